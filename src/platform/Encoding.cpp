@@ -1,0 +1,68 @@
+#include "platform/Encoding.h"
+
+#include <QStringDecoder>
+
+#include <array>
+#include <numeric>
+
+namespace {
+
+using CodePage = std::array<char16_t, 256>;
+
+/// Both code pages are Latin-1 with some places changed.
+constexpr CodePage latin1With(std::size_t first, std::u16string_view characters)
+{
+    CodePage page{};
+    std::iota(page.begin(), page.end(), char16_t{0});
+    std::ranges::copy(characters, page.begin() + first);
+    return page;
+}
+
+const CodePage& codePage(Encoding encoding)
+{
+    static constexpr CodePage windows = latin1With(0x80, u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8dŽ\x8f\x90‘’“”•–—˜™š›œ\x9džŸ");
+    static constexpr CodePage latin9 = latin1With(0xa4, u"€¥Š§š©ª«¬\xad®¯°±²³Žµ¶·ž¹º»ŒœŸ");
+    return encoding == Encoding::Windows1252 ? windows : latin9;
+}
+
+} // namespace
+
+std::optional<char> encodeCharacter(char32_t character, Encoding encoding)
+{
+    if (character < 0x80)
+        return static_cast<char>(character);
+    const CodePage& page = codePage(encoding);
+    const auto found = std::find(page.begin() + 0x80, page.end(), character);
+    return found == page.end() ? std::nullopt : std::optional(static_cast<char>(found - page.begin()));
+}
+
+QByteArray encodeText(const QString& text, Encoding encoding)
+{
+    if (encoding == Encoding::Utf8)
+        return text.toUtf8();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        if (!c.isLowSurrogate())
+            bytes += encodeCharacter(c.unicode(), encoding).value_or('?');
+    }
+    return bytes;
+}
+
+QString decodeText(QByteArrayView bytes, Encoding encoding)
+{
+    if (encoding == Encoding::Utf8)
+        return QString::fromUtf8(bytes);
+    const CodePage& page = codePage(encoding);
+    QString text(bytes.size(), Qt::Uninitialized);
+    std::ranges::transform(bytes, text.begin(),
+                           [&](char byte) { return QChar(page[static_cast<unsigned char>(byte)]); });
+    return text;
+}
+
+QString decodeUnmarkedText(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? decodeText(bytes, Encoding::Windows1252) : text;
+}

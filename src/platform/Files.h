@@ -1,0 +1,22 @@
+// Reading files and replacing them so that nothing is lost. Every failure throws an Error that names the file.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+QByteArray readFile(const QString& path);
+
+/// Afterwards the file is wholly old or wholly new, also when the disk fills up or the process is killed.
+void replaceFile(const QString& path, const QByteArray& content);
+/// The same for content that is streamed. When `write` throws, the old file stays.
+void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write);
+
+/// Makes a typed text safe as a part of a file name: separators and control characters become "_".
+QString safeFileNamePart(QString text);
+
+/// The path of `name` in `folder`. When only an entry in another letter case exists, the path of that one.
+QString pathIgnoringCase(const QString& folder, const QString& name);

@@ -1,0 +1,75 @@
+#include "platform/SecretStore.h"
+
+#include "platform/Log.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHash>
+
+#include <qt6keychain/keychain.h>
+
+namespace {
+
+constexpr const char* Service = "Vereins-Vorta";
+
+/// What this run has read or written, so that the service is asked once per key. Empty means "known to be absent".
+QHash<QString, QString> known;
+bool memoryOnly = false;
+
+void run(QKeychain::Job& job, const QString& key)
+{
+    if (memoryOnly || !QCoreApplication::instance())
+        return;
+    job.setAutoDelete(false);
+    job.setInsecureFallback(false);
+    job.setKey(key);
+
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
+        Log::info("Der Schlüsselbund ist nicht verfügbar: " + job.errorString());
+}
+
+bool isKnownAs(const QString& key, const QString& secret)
+{
+    return known.contains(key) && known.value(key) == secret;
+}
+
+} // namespace
+
+QString SecretStore::read(const QString& key)
+{
+    if (!known.contains(key)) {
+        QKeychain::ReadPasswordJob job(Service);
+        run(job, key);
+        known.insert(key, job.textData());
+    }
+    return known.value(key);
+}
+
+void SecretStore::write(const QString& key, const QString& secret)
+{
+    if (isKnownAs(key, secret))
+        return;
+    known.insert(key, secret);
+    QKeychain::WritePasswordJob job(Service);
+    job.setTextData(secret);
+    run(job, key);
+}
+
+void SecretStore::remove(const QString& key)
+{
+    if (isKnownAs(key, {}))
+        return;
+    known.insert(key, {});
+    QKeychain::DeletePasswordJob job(Service);
+    run(job, key);
+}
+
+void SecretStore::useMemoryOnly()
+{
+    known.clear();
+    memoryOnly = true;
+}

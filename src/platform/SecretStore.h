@@ -1,0 +1,17 @@
+// Secrets that the user asks the program to remember. They go to the desktop's secret service, never into a file of
+// ours. Where no such service runs they last until the program ends.
+#pragma once
+
+#include <QString>
+
+namespace SecretStore {
+
+/// Empty when there is none.
+QString read(const QString& key);
+void write(const QString& key, const QString& secret);
+void remove(const QString& key);
+
+/// Forgets what this run knows and keeps away from the desktop's service from now on; for tests and benchmarks.
+void useMemoryOnly();
+
+} // namespace SecretStore

@@ -1,0 +1,81 @@
+#include "platform/Files.h"
+#include "platform/IniFile.h"
+#include "platform/Log.h"
+#include "platform/xml/Reader.h"
+#include "platform/xml/Writer.h"
+#include "support/ProgramFolder.h"
+
+TEST(Files, AFailedWriteLeavesTheOldFile)
+{
+    const ProgramFolder folder;
+    const QString path = folder.path("data/a.txt");
+    replaceFile(path, "old");
+    const auto writeHalf = [](QIODevice& file) {
+        file.write("half");
+        throw Error("stop");
+    };
+    EXPECT_THROW(replaceFile(path, writeHalf), Error);
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_THAT(QDir(folder.path("data")).entryList(QDir::Files), ElementsAre("a.txt"));
+    EXPECT_THAT(failureOf([&] { replaceFile(folder.path("none/a.txt"), "x"); }), HasText("none/a.txt"));
+}
+
+TEST(IniFile, KeepsOrderAndWhatItDoesNotKnow)
+{
+    const ProgramFolder folder;
+    const QString path = folder.path("a.INI");
+    replaceFile(path, "; note\r\n[verein]\r\nName = Gr\xfcn=1\r\nFremd=x\r\n\r\n[B]\r\nFlag=-1\r\n");
+
+    IniFile ini(path);
+    EXPECT_EQ(ini.readString("Verein", "name"), "Grün=1");
+    EXPECT_EQ(ini.readInteger("Verein", "Fremd", 7), 7);
+    EXPECT_TRUE(ini.readBool("B", "Flag", false));
+
+    ini.writeInteger("Verein", "Jahr", 2013);
+    ini.writeString("Verein", "Name", "a\n[B]");
+    ini.writeBool("C", "Neu", true);
+    ini.save();
+    EXPECT_EQ(readFile(path), "; note\n[verein]\nName=a [B]\nFremd=x\nJahr=2013\n\n[B]\nFlag=-1\n[C]\nNeu=1\n");
+}
+
+TEST(Log, GoesWhereThePropertiesSay)
+{
+    const ProgramFolder folder;
+    replaceFile(folder.path("test.properties"), "log4j.rootLogger=INFO, A\n"
+                                                "log4j.appender.A=org.apache.log4j.FileAppender\n"
+                                                "log4j.appender.A.File=${VORTA_LOG_DIR}/test.log\n"
+                                                "log4j.appender.A.Encoding=UTF-8\n"
+                                                "log4j.appender.A.layout=org.apache.log4j.SimpleLayout\n");
+    Log::configure(folder.path("test.properties"));
+    Log::debug("hidden");
+    Log::info("Größe 5 €");
+    Log::shutdown();
+    EXPECT_EQ(readFile(folder.path("test.log")), "INFO - Größe 5 €\n");
+}
+
+TEST(Xml, AnyTextCanBeReadBackInEveryEncoding)
+{
+    const QString text = " <a> & \"ä€Š\" \r\n\t☺😀 ";
+    xml::Element root{.name = "Root"};
+    root.setAttribute("key", text);
+    root.add("Text", text);
+    root.add("Empty");
+
+    for (const Encoding encoding : {Encoding::Utf8, Encoding::Iso8859_15, Encoding::Windows1252})
+        EXPECT_EQ(xml::parse(xml::serialize(root, encoding)), root);
+    EXPECT_TRUE(xml::serialize(root, Encoding::Iso8859_15).contains("\xe4\xa4\xa6"));
+    EXPECT_TRUE(xml::serialize(root, Encoding::Windows1252).contains("\xe4\x80\x8a"));
+    EXPECT_EQ(xml::parse(xml::serialize({.name = "A", .text = "a\x01z"})).text, "a z");
+}
+
+TEST(Xml, DamagedDocumentsAreRefused)
+{
+    const QByteArray documents[] = {"",
+                                    "<a><b>1</b>",
+                                    "<a></b>",
+                                    "<a/><b/>",
+                                    "<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>",
+                                    QByteArray("<a>").repeated(100'000)};
+    for (const QByteArray& document : documents)
+        EXPECT_THROW(xml::parse(document), Error) << document.left(40).toStdString();
+}

@@ -1,0 +1,23 @@
+// The entry point of every test program: an application without a display.
+
+#include "platform/SecretStore.h"
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+
+/// The database engine and what it loads keep some memory to the end of the process.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfbclient.so\nleak:libEngine12.so\nleak:libicuuc.so\nleak:libicui18n.so\nleak:__gconv\nleak:libfontconfig.so\n";
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    const QApplication application(argc, argv);
+    SecretStore::useMemoryOnly();
+    return RUN_ALL_TESTS();
+}
