@@ -1,0 +1,72 @@
+#include "db/DAO_Konto.h"
+
+#include "domain/DTOA_Konto.h"
+
+namespace {
+
+struct Renaming {
+    int nummer;
+    const char* bezeichnung;
+};
+
+constexpr Renaming namesOfVersion21[] = {
+    {614, "Freibeträge § 3 Nr.26,26a /26b EStG"}, {713, "Geschenke §4Abs.5 Nr.1 S. 1 EStG"},
+    {714, "Geschenke §4Abs.5 Nr.1 S. 2"},         {716, "Bewirt. §4Abs.5 Nr.2 S. 1 EStG"},
+    {717, "Bewirt. §4Abs.5 Nr.2 S. 1 EStG"},      {724, "Bewirt. §4Abs. 5 .Nr5 EStG"},
+};
+
+} // namespace
+
+KontoDAO::KontoDAO(sql::Connection& db) : table(db, "KONTO", KontoDTOA::toKontoDTO, KontoDTOA::toKontoEO) {}
+
+std::optional<KontoDTO> KontoDAO::getKontoByNummer(int pVereinID, int pNummer) const
+{
+    return table.find(pVereinID, "NUMMER = ?", {pNummer});
+}
+
+std::vector<KontoDTO> KontoDAO::getKontoListe(int pVereinID) const
+{
+    return table.list(pVereinID, {}, {}, "NUMMER");
+}
+
+std::vector<KontoDTO> KontoDAO::getKontoListe(const QString& pKennzahl, int pVereinID) const
+{
+    return table.list(pVereinID,
+                      "NUMMER IN (SELECT KONTO_NUMMER FROM MAP_EUER_KONTEN WHERE VEREIN_ID = ? AND KENNZAHL = ?)",
+                      {pVereinID, pKennzahl}, "NUMMER");
+}
+
+std::vector<int> KontoDAO::usedNumbers(int pVereinID, const QString& column) const
+{
+    return table.db.list("SELECT DISTINCT " + column + " AS NUMMER FROM BUCHUNG WHERE VEREIN_ID = ? ORDER BY 1",
+                         {pVereinID}, [](const Row& row) { return row.integer("NUMMER"); });
+}
+
+void KontoDAO::updateKontoTable(int pVereinID, int pDateiVersion)
+{
+    sql::Transaction transaction(table.db);
+    if (pDateiVersion < 21) {
+        for (const auto& [nummer, bezeichnung] : namesOfVersion21)
+            table.db.execute("UPDATE KONTO SET BEZEICHNUNG = ? WHERE VEREIN_ID = ? AND NUMMER = ?",
+                             {bezeichnung, pVereinID, nummer});
+    }
+    if (pDateiVersion < 22) {
+        const QString bezeichnung = "Kranz und Grabgebinde";
+        if (auto konto = getKontoByNummer(pVereinID, 718)) {
+            konto->Bezeichnung = bezeichnung;
+            update(*konto);
+        } else if (auto model = getKontoByNummer(pVereinID, 716)) {
+            model->ID = getID(pVereinID);
+            model->Nummer = 718;
+            model->Bezeichnung = bezeichnung;
+            insert(*model);
+        }
+    }
+    transaction.commit();
+}
+
+std::vector<KontoDTO> KontoPlanDAO::getKontoListe(int pVereinID, int pVereinTypeID) const
+{
+    return db.list("SELECT * FROM KONTO_PLAN WHERE VEREIN_TYPE_ID = ? ORDER BY NUMMER", {pVereinTypeID},
+                   [&](const Row& row) { return KontoPlanDTOA::toKontoDTO(pVereinID, row); });
+}

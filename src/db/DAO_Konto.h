@@ -1,0 +1,48 @@
+// The charts of accounts: those of the clubs, and the templates from which they start.
+#pragma once
+
+#include "db/Table.h"
+#include "domain/DTO_Konto.h"
+
+class KontoDAO {
+public:
+    explicit KontoDAO(sql::Connection& db);
+
+    void insert(const KontoDTO& pKonto) { table.insert(pKonto); }
+    void insert(std::span<const KontoDTO> pKontoListe) { table.insert(pKontoListe); }
+    void update(const KontoDTO& pKonto) { table.update(pKonto); }
+    void update(std::span<const KontoDTO> pKontoList) { table.update(pKontoList); }
+    void deleteAll(int pVereinID) { table.remove(pVereinID); }
+    void deleteByNummer(int pVereinID, int pNummer) { table.remove(pVereinID, "NUMMER = ?", {pNummer}); }
+    int getID(int pVereinID) { return table.nextID(pVereinID); }
+
+    std::optional<KontoDTO> getKontoByNummer(int pVereinID, int pNummer) const;
+    /// By number.
+    std::vector<KontoDTO> getKontoListe(int pVereinID) const;
+    /// The accounts that are assigned to a line of the EÜR, by number.
+    std::vector<KontoDTO> getKontoListe(const QString& pKennzahl, int pVereinID) const;
+
+    /// The numbers that the club's bookings use as financial, counter and tax account.
+    std::vector<int> getBenutztFKonto(int pVereinID) const { return usedNumbers(pVereinID, "F_KONTO_NR"); }
+    std::vector<int> getBenutztGKonto(int pVereinID) const { return usedNumbers(pVereinID, "G_KONTO_NR"); }
+    std::vector<int> getBenutztSKonto(int pVereinID) const { return usedNumbers(pVereinID, "S_KONTO_NR"); }
+
+    /// Brings the account names of a club whose data came from a file of that version up to date.
+    void updateKontoTable(int pVereinID, int pDateiVersion);
+
+private:
+    std::vector<int> usedNumbers(int pVereinID, const QString& column) const;
+
+    Table<KontoDTO> table;
+};
+
+class KontoPlanDAO {
+public:
+    explicit KontoPlanDAO(sql::Connection& db) : db(db) {}
+
+    /// The template of a club type as accounts of the given club.
+    std::vector<KontoDTO> getKontoListe(int pVereinID, int pVereinTypeID) const;
+
+private:
+    sql::Connection& db;
+};

@@ -1,0 +1,37 @@
+// What the numbers of the chart of accounts mean.
+#pragma once
+
+/// Account numbers from `first` to `last`, both included.
+struct AccountRange {
+    int first;
+    int last;
+
+    constexpr bool contains(int number) const { return first <= number && number <= last; }
+};
+
+namespace Accounts {
+
+constexpr AccountRange CostCentres{1, 99};
+/// Cash and banks.
+constexpr AccountRange Financial{100, 199};
+/// Income and expenses, as sums and lists select them.
+constexpr AccountRange Nominal{200, 899};
+/// The highest nominal account that can be created or booked.
+constexpr int HighestBookable = 898;
+
+/// The nominal accounts that belong wholly to one sphere.
+constexpr AccountRange SphereI{200, 259};
+constexpr AccountRange SphereV{260, 279};
+constexpr AccountRange SphereZ{280, 499};
+constexpr AccountRange SphereW{500, 599};
+/// Expenses that are shared among the spheres.
+constexpr AccountRange Allocatable{600, 899};
+/// Bookings on these can have a donation receipt.
+constexpr AccountRange Donations{210, 214};
+
+constexpr AccountRange Tax{909, 954};
+/// Purchases and sales of assets.
+constexpr int Inventory = 990;
+constexpr int OpeningBalance = 999;
+
+} // namespace Accounts

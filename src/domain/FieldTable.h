@@ -1,0 +1,151 @@
+// One table per entity says where each field stands in the entity's three outer forms: a database row, an element of
+// the backup file, and a record of the old "|||" backup format. The table's order is the order of the elements.
+//
+//     const FieldTable<KontoDTO> kontoFields{
+//         {&KontoDTO::Nummer, column("NUMMER"), element("Nummer"), piece(1)},
+//         {&KontoDTO::IstManuell, column("IST_MANUELL"), element("IsManuell"), since(16)},
+//     };
+//
+// Reading never fails on content: what does not parse becomes 0 or no date. The exceptions are fields marked strict,
+// and records with too few pieces.
+#pragma once
+
+#include "platform/Value.h"
+#include "platform/xml/Element.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace fields {
+
+/// How one field appears in the outer forms. A form that is not named here leaves the field at its default.
+struct Forms {
+    std::string_view column;
+    QString element;
+    int piece = -1;
+    int since = 0;
+    Value before;
+    std::optional<Value> inRecord;
+    Value unreadable;
+    bool strictInElement = false;
+    bool strictInRecord = false;
+};
+
+using Option = std::function<void(Forms&)>;
+
+Option column(std::string_view name);
+Option element(const char* name);
+/// The field's place in the old record, counted from 0.
+Option piece(int index);
+/// The element exists from this file version on; older files give `before`.
+Option since(int version, Value before = {});
+/// The old record lacks the field and stands for this value.
+Option inRecord(Value constant);
+/// What an element gives that is missing or does not parse, in place of 0.
+Option unreadable(Value fallback);
+/// A text that does not parse fails the read.
+Option strictInElement();
+Option strictInRecord();
+
+/// The part of a field table that does not depend on the entity's type.
+class AnyTable {
+public:
+    using Member = std::variant<int*, double*, QString*, QDate*>;
+
+    struct Field {
+        Forms forms;
+        /// Either a plain member of the entity ...
+        std::function<Member(void* entity)> member;
+        /// ... or a nested entity with a table of its own.
+        std::function<void*(void* entity)> nested;
+        const AnyTable* nestedTable = nullptr;
+    };
+
+protected:
+    void readRow(void* entity, const Row& row) const;
+    void writeRow(const void* entity, WritableRow& row) const;
+    void readElement(void* entity, const xml::Element& element, int version) const;
+    void writeElement(const void* entity, xml::Element& element) const;
+    void readRecord(void* entity, const QString& record) const;
+
+    std::vector<Field> fields;
+};
+
+} // namespace fields
+
+template <class Entity>
+class FieldTable : public fields::AnyTable {
+public:
+    struct Entry : Field {
+        /// A plain member.
+        template <class T>
+        Entry(T Entity::*field, std::same_as<fields::Option> auto... options)
+        {
+            member = [field](void* entity) -> Member { return &(static_cast<Entity*>(entity)->*field); };
+            (options(forms), ...);
+        }
+
+        /// One member of a nested entity, such as the ID that a foreign key holds.
+        template <class Nested, class T>
+        Entry(Nested Entity::*outer, T Nested::*field, std::same_as<fields::Option> auto... options)
+        {
+            member = [=](void* entity) -> Member { return &(static_cast<Entity*>(entity)->*outer.*field); };
+            (options(forms), ...);
+        }
+
+        /// A nested entity as a child element.
+        template <class Nested>
+        Entry(Nested Entity::*outer, const FieldTable<Nested>& table, const fields::Option& name)
+        {
+            nested = [outer](void* entity) -> void* { return &(static_cast<Entity*>(entity)->*outer); };
+            nestedTable = &table;
+            name(forms);
+        }
+    };
+
+    FieldTable(std::initializer_list<Entry> entries) { fields.assign(entries.begin(), entries.end()); }
+
+    Entity fromRow(const Row& row) const
+    {
+        Entity entity;
+        readRow(&entity, row);
+        return entity;
+    }
+
+    Entity fromElement(const xml::Element& element, int version) const
+    {
+        Entity entity;
+        readElement(&entity, element, version);
+        return entity;
+    }
+
+    Entity fromRecord(const QString& record) const
+    {
+        Entity entity;
+        readRecord(&entity, record);
+        return entity;
+    }
+
+    /// For entities that carry their club.
+    Entity fromRecord(int pVereinID, const QString& record) const
+    {
+        Entity entity = fromRecord(record);
+        entity.VereinID = pVereinID;
+        return entity;
+    }
+
+    void toRow(const Entity& entity, WritableRow& row) const { writeRow(&entity, row); }
+
+    /// The row of a club's table: also says whose it is and when it was written.
+    void toClubRow(int pVereinID, const Entity& entity, WritableRow& row) const
+    {
+        writeRow(&entity, row);
+        row.set("VEREIN_ID", pVereinID);
+        row.set("LAST_UPDATE_DATE", QDate::currentDate());
+    }
+
+    void toElement(const Entity& entity, xml::Element& element) const { writeElement(&entity, element); }
+};
