@@ -1,6 +1,9 @@
 // The entry point of every test program: an application without a display.
 
+#include "base/controls/Look.h"
 #include "platform/SecretStore.h"
+#include "support/Folders.h"
+#include "support/Ui.h"
 
 #include <gmock/gmock.h>
 
@@ -15,9 +18,11 @@ extern "C" const char* __lsan_default_suppressions()
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + sourcePath("tests/support/screen.json").toUtf8());
     qputenv("LC_ALL", "C.UTF-8");
     const QApplication application(argc, argv);
+    applyProgramLook();
+    installUiDriver();
     SecretStore::useMemoryOnly();
     return RUN_ALL_TESTS();
 }

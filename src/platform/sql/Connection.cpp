@@ -21,6 +21,9 @@ constexpr std::array<unsigned char, 5> ReadOnly{isc_tpb_version3, isc_tpb_read, 
 constexpr std::array<unsigned char, 5> ReadWrite{isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                                  isc_tpb_rec_version, isc_tpb_nowait};
 
+/// Shared by all connections, so that no two states of any database have the same revision.
+quint64 lastRevision = 0;
+
 /// For destructors: a failure to clean up must not hide the failure that is being handled.
 void logFailureOf(const auto& cleanUp) noexcept
 {
@@ -161,7 +164,7 @@ public:
 
     void rollback() noexcept
     {
-        ++revision;
+        revision = ++lastRevision;
         bool undone = false;
         if (depth > 1) {
             logFailureOf([&] {
@@ -182,7 +185,7 @@ public:
     Status status;
     int depth = 0;
     int openCursors = 0;
-    quint64 revision = 0;
+    quint64 revision = ++lastRevision;
 
 private:
     void savepoint(const char* command, int level)
@@ -227,6 +230,17 @@ public:
 
 } // namespace detail
 
+QString insertStatement(const QString& table, const QStringList& columns)
+{
+    return QString("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, columns.join(", "), QStringList(columns.size(), "?").join(", "));
+}
+
+QString updateStatement(const QString& table, const QStringList& columns, const QStringList& key)
+{
+    return QString("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, columns.join(" = ?, "), key.join(" = ? AND "));
+}
+
 Cursor::Cursor(std::unique_ptr<detail::OpenStatement> statement) : statement(std::move(statement)) {}
 Cursor::Cursor(Cursor&&) noexcept = default;
 Cursor::~Cursor() = default;
@@ -270,7 +284,7 @@ qint64 Connection::execute(const QString& text, const Params& params)
 
     const auto statement = attachment->prepare(text);
     statement->bind(params);
-    ++attachment->revision;
+    attachment->revision = ++detail::lastRevision;
     statement->handle->execute(&attachment->status, attachment->transaction(), statement->input.metadata(),
                                statement->input.data(), nullptr, nullptr);
     return statement->changesSchema ? 0

@@ -4,6 +4,8 @@
 #include "platform/Error.h"
 #include "platform/Value.h"
 
+#include <QStringList>
+
 #include <memory>
 #include <span>
 #include <vector>
@@ -18,6 +20,10 @@ struct Query {
     QString text;
     Params params;
 };
+
+/// Statements over all of `columns`, then over those of `key`, with a "?" for each.
+QString insertStatement(const QString& table, const QStringList& columns);
+QString updateStatement(const QString& table, const QStringList& columns, const QStringList& key);
 
 struct Login {
     QString user = "SYSDBA";

@@ -1,0 +1,171 @@
+#include "base/controls/FieldMarks.h"
+#include "base/controls/Look.h"
+#include "base/controls/MessageDialog.h"
+#include "base/controls/QIRButton.h"
+#include "base/controls/QIREdit.h"
+#include "support/Ui.h"
+
+namespace {
+
+class Controls : public testing::Test {
+protected:
+    template <class Widget>
+    Widget& add(const char* name, auto... arguments)
+    {
+        auto* widget = new Widget(arguments...);
+        widget->setObjectName(name);
+        layout.addWidget(widget);
+        return *widget;
+    }
+
+    void run(std::function<void()> drive)
+    {
+        dialog.setObjectName("dialog");
+        expectWindow("dialog", std::move(drive));
+        dialog.exec();
+    }
+
+    QDialog dialog;
+    QVBoxLayout layout{&dialog};
+};
+
+TEST_F(Controls, AButtonIsPressedByMouseKeysAndAcceleratorUnlessDisabled)
+{
+    auto& button = add<TQIRButton>("button", "&Buchen");
+    int clicks = 0;
+    button.OnClick = [&] { ++clicks; };
+    const auto pressInEveryWay = [&] {
+        QTest::mouseClick(&button, Qt::LeftButton);
+        type("\n ");
+        press(Qt::Key_B, Qt::AltModifier);
+    };
+    run([&] {
+        pressInEveryWay();
+        EXPECT_EQ(clicks, 4);
+        QTest::keyRelease(&button, Qt::Key_Return); // of the Enter that brought the focus here
+        button.setEnabled(false);
+        pressInEveryWay();
+        EXPECT_EQ(clicks, 4);
+    });
+}
+
+TEST_F(Controls, TheModalResultFollowsOnlyAHandlerThatSucceeded)
+{
+    auto& button = add<TQIRButton>("button");
+    button.setKind(bkYes);
+    run([&] {
+        button.OnClick = [] { throw Error("<b>kaputt</b>"); };
+        expectMessage("<b>kaputt</b>");
+        click("button");
+        ASSERT_TRUE(dialog.isVisible());
+        button.OnClick = {};
+        click("button");
+    });
+    EXPECT_EQ(dialog.result(), mrYes);
+}
+
+TEST_F(Controls, SpeedButtonsOfAGroupExcludeEachOther)
+{
+    auto& first = add<TQIRSpeedButton>("first");
+    auto& second = add<TQIRSpeedButton>("second");
+    first.GroupIndex = second.GroupIndex = 1;
+    run([&] {
+        click("first");
+        click("second");
+        click("second");
+        EXPECT_TRUE(!first.Down() && second.Down());
+        second.AllowAllUp = true;
+        click("second");
+        EXPECT_FALSE(second.Down());
+    });
+}
+
+TEST_F(Controls, TheGlyphShowsTheCellOfTheButtonsState)
+{
+    const QColor cells[] = {Qt::red, Qt::green, Qt::blue, Qt::magenta};
+    QPixmap strip(64, 16);
+    for (int i = 0; i < 4; ++i)
+        QPainter(&strip).fillRect(16 * i, 0, 16, 16, cells[i]);
+    auto& button = add<TQIRButton>("button");
+    button.setGlyph(strip);
+
+    const ButtonState states[] = {{}, {.enabled = false}, {.hot = true, .down = true}, {.hot = true}};
+    for (int i = 0; i < 4; ++i) {
+        QImage picture(30, 30, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        PaintButtonFace(painter, picture.size(), {}, button.face(), states[i]);
+        EXPECT_EQ(picture.pixelColor(15, 15), cells[i]) << i;
+    }
+}
+
+TEST_F(Controls, EveryColourSchemePaints)
+{
+    for (int scheme = lcsCustom; scheme <= lcsAqua; ++scheme) {
+        auto& button = add<TQIRButton>("button", "Speichern && &Neu");
+        button.setColorStyle(TQIRColorStyle(scheme));
+        button.setGlyph(glyph("save"));
+        button.resize(button.sizeHint());
+        // Where the gradient turns, it is within one of its steps of the face colour.
+        const QColor painted = button.grab().toImage().pixelColor(3, button.height() / 4);
+        EXPECT_NEAR(qGray(painted.rgb()), qGray(button.face().Color.rgb()), 8) << scheme;
+    }
+    run([] { screenshot("colour-schemes"); });
+}
+
+TEST_F(Controls, TheAmountFieldTakesOnlyANumber)
+{
+    auto& amount = add<TQIREdit>("amount");
+    add<QLineEdit>("next");
+    const std::tuple<QString, QString, double> cases[] = {{"1234,5", "1.234,50", 1234.5},
+                                                          {"1a2,5,0-+", "-12,50", -12.5},
+                                                          {"7+", "7,00", 7},
+                                                          {"0,005", "0,01", 0.01},
+                                                          {"", "0,00", 0}};
+    run([&] {
+        for (const auto& [typed, shown, value] : cases) {
+            enter("amount", typed + '\t');
+            EXPECT_EQ(amount.text(), shown);
+            EXPECT_EQ(amount.Value(), value);
+        }
+        amount.setValue(-1.5);
+        type("\t-2,25\t"); // over the selected text, whose sign and comma do not count
+        EXPECT_EQ(amount.Value(), -2.25);
+    });
+}
+
+TEST_F(Controls, MarksGoOnTextFieldsOnly)
+{
+    auto& text = add<QLineEdit>("text");
+    auto& amount = add<TQIREdit>("amount");
+    MarkEditError(&text, "\"<x>\" ist falsch");
+    MarkEditError(&amount, "falsch");
+    EXPECT_TRUE(isMarkedAsError(&text));
+    EXPECT_THAT(text.toolTip(), HasText("&lt;x&gt;"));
+    EXPECT_FALSE(isMarkedAsError(&amount));
+    MarkEditError(&text, {});
+    EXPECT_FALSE(isMarkedAsError(&text));
+    EXPECT_EQ(text.toolTip(), "");
+}
+
+TEST(MessageDialog, AnswersByKeyboardAndIgnoresEscape)
+{
+    const std::pair<std::function<void()>, int> cases[] = {
+        {[] { type("\n"); }, mrYes},
+        {[] { press(Qt::Key_N, Qt::AltModifier); }, mrNo},
+        {[] { gMessageDialog->close(); }, mrCancel},
+    };
+    for (const auto& [answer, result] : cases) {
+        expectWindow("frmMessage", [&] {
+            screenshot("message");
+            press(Qt::Key_Escape);
+            EXPECT_EQ(currentWindow().windowTitle(), "Bestätigen");
+            answer();
+        });
+        EXPECT_EQ(
+            StyledMessageDialog("Das Programm wird beendet!\r\rSichern?", mtConfirmation, {mbYes, mbNo, mbCancel}),
+            result);
+        EXPECT_EQ(gMessageDialog, nullptr);
+    }
+}
+
+} // namespace

@@ -1,0 +1,270 @@
+#include "support/Ui.h"
+
+#include "base/controls/QIRButton.h"
+#include "platform/widgets/FileDialogs.h"
+#include "platform/widgets/Shell.h"
+
+#include <QTest>
+
+#include <deque>
+
+namespace {
+
+struct Expectation {
+    QString name;
+    std::function<void()> drive;
+};
+
+/// One queue for the test, and one more for each window that is being driven.
+std::vector<std::deque<Expectation>> expectations(1);
+QStringList urls;
+
+QString describe(const QWidget& window)
+{
+    const auto* message = window.findChild<QLabel*>("lblMessage");
+    return window.objectName() + (message ? ": " + message->text() : QString());
+}
+
+void failUnmet()
+{
+    for (const Expectation& unmet : std::exchange(expectations.back(), {}))
+        ADD_FAILURE() << "The window " << unmet.name << " was expected but did not open.";
+}
+
+void answer(const QPointer<QDialog>& dialog)
+{
+    if (!dialog || !dialog->isVisible())
+        return;
+    if (expectations.back().empty() || expectations.back().front().name != dialog->objectName()) {
+        ADD_FAILURE() << "Unexpected window " << describe(*dialog);
+    } else {
+        const Expectation expected = std::move(expectations.back().front());
+        expectations.back().pop_front();
+        expectations.emplace_back();
+        if (const QString failure = failureOf(expected.drive); !failure.isEmpty())
+            ADD_FAILURE() << "While driving " << expected.name << ": " << failure;
+        if (dialog && dialog->isVisible())
+            dialog->reject();
+        failUnmet();
+        expectations.pop_back();
+    }
+    if (dialog && dialog->isVisible())
+        dialog->QDialog::done(mrCancel);
+}
+
+class Driver : public QObject, public testing::EmptyTestEventListener {
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            if (auto* dialog = qobject_cast<QDialog*>(object); dialog && dialog->isModal())
+                QTimer::singleShot(0, this, [shown = QPointer(dialog)] { answer(shown); });
+        }
+        return false;
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        failUnmet();
+        urls.clear();
+    }
+};
+
+QWidget& usable(const QString& name)
+{
+    QWidget& widget = findControl(name);
+    if (!widget.isVisible() || !widget.isEnabled())
+        throw Error(name + " is hidden or disabled.");
+    return widget;
+}
+
+QWidget* keyTarget()
+{
+    QWidget& window = currentWindow();
+    return window.focusWidget() ? window.focusWidget() : &window;
+}
+
+void sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    // The release goes where the focus is by then, as it does on a desktop.
+    const QPointer<QWidget> window = &currentWindow();
+    QTest::sendKeyEvent(QTest::Press, keyTarget(), key, text, modifiers);
+    if (window && window->isVisible())
+        QTest::sendKeyEvent(QTest::Release, keyTarget(), key, text, modifiers);
+}
+
+QPoint centreOfRow(QAbstractItemView& grid, int row)
+{
+    const QModelIndex cell = grid.model()->index(row, 0);
+    if (!cell.isValid())
+        throw Error("The grid has no such row.");
+    grid.scrollTo(cell);
+    return grid.visualRect(cell).center();
+}
+
+} // namespace
+
+void installUiDriver()
+{
+    auto* driver = new Driver;
+    qApp->installEventFilter(driver);
+    testing::UnitTest::GetInstance()->listeners().Append(driver);
+    setDesktopOpener([](const QUrl& url) {
+        urls << (url.isLocalFile() ? url.toLocalFile() : url.toString());
+        return true;
+    });
+}
+
+QStringList openedUrls()
+{
+    return urls;
+}
+
+void expectWindow(const QString& name, std::function<void()> drive)
+{
+    expectations.back().push_back({name, std::move(drive)});
+}
+
+void expectMessage(const QString& textPart, int result)
+{
+    expectWindow("frmMessage", [=] {
+        EXPECT_THAT(textOf("lblMessage"), HasText(QString(textPart).replace('\r', '\n')));
+        for (QAbstractButton* button : currentWindow().findChildren<QAbstractButton*>()) {
+            if (dynamic_cast<TQIRButton&>(*button).ModalResult() == result)
+                return QTest::mouseClick(button, Qt::LeftButton);
+        }
+        ADD_FAILURE() << "No button gives " << result << " in " << describe(currentWindow());
+    });
+}
+
+void expectFileDialog(const QString& path)
+{
+    expectWindow("QFileDialog", [=] {
+        if (path.isEmpty())
+            return;
+        control<QLineEdit>("fileNameEdit").setText(path);
+        static_cast<QDialog&>(currentWindow()).accept();
+    });
+}
+
+QWidget& currentWindow()
+{
+    QApplication::processEvents();
+    QWidget* window = frontWindow();
+    if (!window)
+        throw Error("No window is open.");
+    // Without a window manager, nobody gives the focus back when a dialog has closed.
+    if (QApplication::activeWindow() != window || QGuiApplication::focusWindow() != window->windowHandle()) {
+        window->activateWindow();
+        QApplication::processEvents();
+    }
+    return *window;
+}
+
+QWidget& findControl(const QString& name)
+{
+    QWidget& window = currentWindow();
+    for (QWidget* found : window.findChildren<QWidget*>(name)) {
+        if (found->window() == &window)
+            return *found;
+    }
+    throw Error("There is no " + name + " in " + describe(window));
+}
+
+void type(const QString& keys)
+{
+    for (const QChar c : keys) {
+        if (c == '\n')
+            sendKey(Qt::Key_Return, "\r", {});
+        else
+            sendKey(c == '\t' ? Qt::Key_Tab : Qt::Key(c.toUpper().unicode()), c, {});
+    }
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    sendKey(key, {}, modifiers);
+}
+
+void enter(const QString& name, const QString& keys)
+{
+    auto& field = dynamic_cast<QLineEdit&>(usable(name));
+    if (field.isReadOnly())
+        throw Error(name + " is read-only.");
+    field.setFocus(Qt::MouseFocusReason);
+    field.setFocus(Qt::MouseFocusReason); // the field that was left may have sent the focus elsewhere
+    field.selectAll();
+    press(Qt::Key_Delete);
+    type(keys);
+}
+
+void click(const QString& name)
+{
+    QWidget& widget = usable(name);
+    // Check boxes and radio buttons only take clicks on their mark and text.
+    const bool hasMark = qobject_cast<QCheckBox*>(&widget) || qobject_cast<QRadioButton*>(&widget);
+    if (widget.focusPolicy() & Qt::ClickFocus)
+        widget.setFocus(Qt::MouseFocusReason);
+    currentWindow();
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, hasMark ? QPoint(6, widget.height() / 2) : widget.rect().center());
+}
+
+void choose(const QString& name, const QString& text)
+{
+    auto& list = dynamic_cast<QComboBox&>(usable(name));
+    const int index = list.findText(text);
+    if (index < 0)
+        throw Error(name + " does not offer " + text);
+    list.setFocus(Qt::MouseFocusReason);
+    list.setCurrentIndex(index);
+    emit list.activated(index);
+}
+
+QString textOf(const QString& name)
+{
+    const QWidget& widget = findControl(name);
+    for (const char* property : {"currentText", "title", "text", "plainText"}) {
+        if (widget.property(property).isValid())
+            return widget.property(property).toString();
+    }
+    throw Error(name + " has no text.");
+}
+
+QString focusedName()
+{
+    return keyTarget()->objectName();
+}
+
+QStringList gridColumn(int column, const QString& grid)
+{
+    const QAbstractItemModel& model = *control<QAbstractItemView>(grid).model();
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.index(row, column).data().toString();
+    return texts;
+}
+
+int gridRow(const QString& grid)
+{
+    return control<QAbstractItemView>(grid).selectionModel()->selectedRows().value(0).row();
+}
+
+void selectRow(int column, const QString& text, const QString& grid)
+{
+    auto& view = dynamic_cast<QAbstractItemView&>(usable(grid));
+    view.setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                      centreOfRow(view, int(gridColumn(column, grid).indexOf(text))));
+}
+
+void doubleClickRow(int row, const QString& grid)
+{
+    auto& view = dynamic_cast<QAbstractItemView&>(usable(grid));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centreOfRow(view, row));
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, centreOfRow(view, row));
+}
+
+void screenshot(const QString& name)
+{
+    if (const QString folder = qEnvironmentVariable("VORTA_SHOTS"); !folder.isEmpty())
+        currentWindow().grab().save(folder + '/' + name + ".png");
+}
