@@ -1,75 +1,68 @@
-// The data module: owns the connection to the books and hands out the DAO of each table.
+// The data module: starts the data layer, owns the connection to the books and hands out the DAO of each table.
 #pragma once
 
-#include "platform/sql/Connection.h"
-
-#include <map>
-#include <typeindex>
-
-class VereinDAO;
-class VereinTypeDAO;
-class AdresseDAO;
-class StammdatenDAO;
-class FinanzamtDAO;
-class BeraterDAO;
-class VorsitzendeDAO;
-class KontoDAO;
-class KontoPlanDAO;
-class BuchungDAO;
-class KostenstelleDAO;
-class AbrechnungDAO;
-class PlanungDAO;
-class InventarDAO;
-class InventarKontoDAO;
-class InventarKontoPlanDAO;
-class SpenderDAO;
-class SpendQuittungDAO;
-class EuerKontoDAO;
-class EuerKontoPlanDAO;
+#include "db/DAO_Buchung.h"
+#include "db/DAO_EUERKonto.h"
+#include "db/DAO_Inventar.h"
+#include "db/DAO_Konto.h"
+#include "db/DAO_Kostenstelle.h"
+#include "db/DAO_Spender.h"
+#include "db/DAO_Verein.h"
+#include "db/IniSettings.h"
 
 class TDBXDAOFacotry {
 public:
-    /// Opens the database of the program folder `gProgrammPfad`; where there is none, it is created.
+    /// Reads the INI file of the program folder `gProgrammPfad`, opens the database, which is created where there is
+    /// none, and brings its schema up to date. Any failure throws an Error that names the cause.
     TDBXDAOFacotry();
 
-    // Each getter needs the header of its DAO at the place of the call, and only that one.
-    // clang-format off
-    template <class DAO = VereinDAO> DAO& getVereinDAO() { return dao<DAO>(); }
-    template <class DAO = VereinTypeDAO> DAO& getVereinTypeDAO() { return dao<DAO>(); }
-    template <class DAO = AdresseDAO> DAO& getAdresseDAO() { return dao<DAO>(); }
-    template <class DAO = StammdatenDAO> DAO& getStammdatenDAO() { return dao<DAO>(); }
-    template <class DAO = FinanzamtDAO> DAO& getFinanzamtDAO() { return dao<DAO>(); }
-    template <class DAO = BeraterDAO> DAO& getBeraterDAO() { return dao<DAO>(); }
-    template <class DAO = VorsitzendeDAO> DAO& getVorsitzendDAO() { return dao<DAO>(); }
-    template <class DAO = KontoDAO> DAO& getKontoDAO() { return dao<DAO>(); }
-    template <class DAO = KontoPlanDAO> DAO& getKontoPlanDAO() { return dao<DAO>(); }
-    template <class DAO = BuchungDAO> DAO& getBuchungDAO() { return dao<DAO>(); }
-    template <class DAO = KostenstelleDAO> DAO& getKostenstelleDAO() { return dao<DAO>(); }
-    template <class DAO = AbrechnungDAO> DAO& getAbrechungDAO() { return dao<DAO>(); }
-    template <class DAO = PlanungDAO> DAO& getPlanungDAO() { return dao<DAO>(); }
-    template <class DAO = InventarDAO> DAO& getInventarDAO() { return dao<DAO>(); }
-    template <class DAO = InventarKontoDAO> DAO& getInventarKontoDAO() { return dao<DAO>(); }
-    template <class DAO = InventarKontoPlanDAO> DAO& getInventarKontoPlanDAO() { return dao<DAO>(); }
-    template <class DAO = SpenderDAO> DAO& getSpenderDAO() { return dao<DAO>(); }
-    template <class DAO = SpendQuittungDAO> DAO& getSpendQuittungDAO() { return dao<DAO>(); }
-    template <class DAO = EuerKontoDAO> DAO& getEuerKontoDAO() { return dao<DAO>(); }
-    template <class DAO = EuerKontoPlanDAO> DAO& getEuerKontoPlanDAO() { return dao<DAO>(); }
-    // clang-format on
+    /// The club that was in work when the program last ended.
+    const ClubKey lastClub;
 
     sql::Connection sccAktVorta;
 
-private:
-    /// Made on the first request and kept.
-    template <class DAO>
-    DAO& dao()
-    {
-        std::shared_ptr<void>& slot = daos[typeid(DAO)];
-        if (!slot)
-            slot = std::make_shared<DAO>(sccAktVorta);
-        return *static_cast<DAO*>(slot.get());
-    }
+    VereinDAO& getVereinDAO() { return iVereinDAO; }
+    VereinTypeDAO& getVereinTypeDAO() { return iVereinTypeDAO; }
+    AdresseDAO& getAdresseDAO() { return iAdresseDAO; }
+    StammdatenDAO& getStammdatenDAO() { return iStammdatenDAO; }
+    FinanzamtDAO& getFinanzamtDAO() { return iFinanzamtDAO; }
+    BeraterDAO& getBeraterDAO() { return iBeraterDAO; }
+    VorsitzendeDAO& getVorsitzendDAO() { return iVorsitzendDAO; }
+    KontoDAO& getKontoDAO() { return iKontoDAO; }
+    KontoPlanDAO& getKontoPlanDAO() { return iKontoPlanDAO; }
+    BuchungDAO& getBuchungDAO() { return iBuchungDAO; }
+    KostenstelleDAO& getKostenstelleDAO() { return iKostenstelleDAO; }
+    AbrechnungDAO& getAbrechungDAO() { return iAbrechungDAO; }
+    PlanungDAO& getPlanungDAO() { return iPlanungDAO; }
+    InventarDAO& getInventarDAO() { return iInventarDAO; }
+    InventarKontoDAO& getInventarKontoDAO() { return iInventarKontoDAO; }
+    InventarKontoPlanDAO& getInventarKontoPlanDAO() { return iInventarKontoPlanDAO; }
+    SpenderDAO& getSpenderDAO() { return iSpenderDAO; }
+    SpendQuittungDAO& getSpendQuittungDAO() { return iSpendQuittungDAO; }
+    EuerKontoDAO& getEuerKontoDAO() { return iEuerKontoDAO; }
+    EuerKontoPlanDAO& getEuerKontoPlanDAO() { return iEuerKontoPlanDAO; }
 
-    std::map<std::type_index, std::shared_ptr<void>> daos;
+private:
+    VereinDAO iVereinDAO{sccAktVorta};
+    VereinTypeDAO iVereinTypeDAO{sccAktVorta};
+    AdresseDAO iAdresseDAO{sccAktVorta};
+    StammdatenDAO iStammdatenDAO{sccAktVorta};
+    FinanzamtDAO iFinanzamtDAO{sccAktVorta};
+    BeraterDAO iBeraterDAO{sccAktVorta};
+    VorsitzendeDAO iVorsitzendDAO{sccAktVorta};
+    KontoDAO iKontoDAO{sccAktVorta};
+    KontoPlanDAO iKontoPlanDAO{sccAktVorta};
+    BuchungDAO iBuchungDAO{sccAktVorta};
+    KostenstelleDAO iKostenstelleDAO{sccAktVorta};
+    AbrechnungDAO iAbrechungDAO{sccAktVorta};
+    PlanungDAO iPlanungDAO{sccAktVorta};
+    InventarDAO iInventarDAO{sccAktVorta};
+    InventarKontoDAO iInventarKontoDAO{sccAktVorta};
+    InventarKontoPlanDAO iInventarKontoPlanDAO{sccAktVorta};
+    SpenderDAO iSpenderDAO{sccAktVorta};
+    SpendQuittungDAO iSpendQuittungDAO{sccAktVorta};
+    EuerKontoDAO iEuerKontoDAO{sccAktVorta};
+    EuerKontoPlanDAO iEuerKontoPlanDAO{sccAktVorta};
 };
 
 /// Set at the start of the program, before any business object or window is used.

@@ -17,38 +17,37 @@ constexpr Renaming namesOfVersion21[] = {
 
 } // namespace
 
-KontoDAO::KontoDAO(sql::Connection& db) : table(db, "KONTO", KontoDTOA::toKontoDTO, KontoDTOA::toKontoEO) {}
+KontoDAO::KontoDAO(sql::Connection& db) : Table(db, "KONTO", KontoDTOA::toKontoDTO, KontoDTOA::toKontoEO) {}
 
 std::optional<KontoDTO> KontoDAO::getKontoByNummer(int pVereinID, int pNummer) const
 {
-    return table.find(pVereinID, "NUMMER = ?", {pNummer});
+    return find(pVereinID, "NUMMER = ?", {pNummer});
 }
 
 std::vector<KontoDTO> KontoDAO::getKontoListe(int pVereinID) const
 {
-    return table.list(pVereinID, {}, {}, "NUMMER");
+    return list(pVereinID, {}, {}, "NUMMER");
 }
 
 std::vector<KontoDTO> KontoDAO::getKontoListe(const QString& pKennzahl, int pVereinID) const
 {
-    return table.list(pVereinID,
-                      "NUMMER IN (SELECT KONTO_NUMMER FROM MAP_EUER_KONTEN WHERE VEREIN_ID = ? AND KENNZAHL = ?)",
-                      {pVereinID, pKennzahl}, "NUMMER");
+    return list(pVereinID, "NUMMER IN (SELECT KONTO_NUMMER FROM MAP_EUER_KONTEN WHERE VEREIN_ID = ? AND KENNZAHL = ?)",
+                {pVereinID, pKennzahl}, "NUMMER");
 }
 
 std::vector<int> KontoDAO::usedNumbers(int pVereinID, const QString& column) const
 {
-    return table.db.list("SELECT DISTINCT " + column + " AS NUMMER FROM BUCHUNG WHERE VEREIN_ID = ? ORDER BY 1",
-                         {pVereinID}, [](const Row& row) { return row.integer("NUMMER"); });
+    return db.list("SELECT DISTINCT " + column + " AS NUMMER FROM BUCHUNG WHERE VEREIN_ID = ? ORDER BY 1", {pVereinID},
+                   [](const Row& row) { return row.integer("NUMMER"); });
 }
 
 void KontoDAO::updateKontoTable(int pVereinID, int pDateiVersion)
 {
-    sql::Transaction transaction(table.db);
+    sql::Transaction transaction(db);
     if (pDateiVersion < 21) {
         for (const auto& [nummer, bezeichnung] : namesOfVersion21)
-            table.db.execute("UPDATE KONTO SET BEZEICHNUNG = ? WHERE VEREIN_ID = ? AND NUMMER = ?",
-                             {bezeichnung, pVereinID, nummer});
+            db.execute("UPDATE KONTO SET BEZEICHNUNG = ? WHERE VEREIN_ID = ? AND NUMMER = ?",
+                       {bezeichnung, pVereinID, nummer});
     }
     if (pDateiVersion < 22) {
         const QString bezeichnung = "Kranz und Grabgebinde";

@@ -4,17 +4,11 @@
 #include "db/Table.h"
 #include "domain/DTO_Konto.h"
 
-class KontoDAO {
+class KontoDAO : public Table<KontoDTO> {
 public:
     explicit KontoDAO(sql::Connection& db);
 
-    void insert(const KontoDTO& pKonto) { table.insert(pKonto); }
-    void insert(std::span<const KontoDTO> pKontoListe) { table.insert(pKontoListe); }
-    void update(const KontoDTO& pKonto) { table.update(pKonto); }
-    void update(std::span<const KontoDTO> pKontoList) { table.update(pKontoList); }
-    void deleteAll(int pVereinID) { table.remove(pVereinID); }
-    void deleteByNummer(int pVereinID, int pNummer) { table.remove(pVereinID, "NUMMER = ?", {pNummer}); }
-    int getID(int pVereinID) { return table.nextID(pVereinID); }
+    void deleteByNummer(int pVereinID, int pNummer) { remove(pVereinID, "NUMMER = ?", {pNummer}); }
 
     std::optional<KontoDTO> getKontoByNummer(int pVereinID, int pNummer) const;
     /// By number.
@@ -32,8 +26,6 @@ public:
 
 private:
     std::vector<int> usedNumbers(int pVereinID, const QString& column) const;
-
-    Table<KontoDTO> table;
 };
 
 class KontoPlanDAO {

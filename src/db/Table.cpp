@@ -2,35 +2,6 @@
 
 namespace {
 
-/// Collects what a row writer sets. The writers name their columns with literals, so the names outlive the row.
-struct CollectedRow final : WritableRow {
-    void set(std::string_view column, Value value) override
-    {
-        if (const auto known = std::ranges::find(columns, column); known != columns.end()) {
-            values[known - columns.begin()] = std::move(value);
-        } else {
-            columns.push_back(column);
-            values.push_back(std::move(value));
-        }
-    }
-
-    Value at(const QString& column) const
-    {
-        return values.at(std::ranges::find(columns, column.toStdString()) - columns.begin());
-    }
-
-    QStringList names() const
-    {
-        QStringList list;
-        for (const std::string_view column : columns)
-            list << QLatin1String(column.data(), std::ssize(column));
-        return list;
-    }
-
-    std::vector<std::string_view> columns;
-    sql::Params values;
-};
-
 QString whereClub(const QString& condition)
 {
     return condition.isEmpty() ? " WHERE VEREIN_ID = ?" : " WHERE VEREIN_ID = ? AND (" + condition + ')';
@@ -43,6 +14,31 @@ sql::Params withClub(int pVereinID, sql::Params params)
 }
 
 } // namespace
+
+void CollectedRow::set(std::string_view column, Value value)
+{
+    // A list is written through one row, whose columns come in the same order each time.
+    if (next >= columns.size() || columns[next] != column)
+        next = std::ranges::find(columns, column) - columns.begin();
+    if (next == columns.size()) {
+        columns.push_back(column);
+        values.emplace_back();
+    }
+    values[next++] = std::move(value);
+}
+
+Value CollectedRow::at(const QString& column) const
+{
+    return values.at(std::ranges::find(columns, column.toStdString()) - columns.begin());
+}
+
+QStringList CollectedRow::names() const
+{
+    QStringList list;
+    for (const std::string_view column : columns)
+        list << QLatin1String(column.data(), std::ssize(column));
+    return list;
+}
 
 QString generatorName(const QString& table, int pVereinID)
 {
@@ -58,6 +54,19 @@ sql::Cursor ClubRows::select(int pVereinID, const QString& condition, const sql:
                     withClub(pVereinID, params));
 }
 
+Value ClubRows::aggregate(int pVereinID, const QString& expression, const QString& condition,
+                          const sql::Params& params) const
+{
+    return db.scalar("SELECT " + expression + " FROM " + name + whereClub(condition), withClub(pVereinID, params));
+}
+
+std::vector<int> ClubRows::distinct(int pVereinID, const QString& column, const QString& condition,
+                                    const sql::Params& params) const
+{
+    return db.list("SELECT DISTINCT " + column + " FROM " + name + whereClub(condition) + " ORDER BY 1",
+                   withClub(pVereinID, params), [](const sql::Cursor& row) { return row.valueAt(0).toInt(); });
+}
+
 void ClubRows::insertRows(std::size_t count, const Writer& write)
 {
     sql::Transaction transaction(db);
@@ -65,11 +74,8 @@ void ClubRows::insertRows(std::size_t count, const Writer& write)
     QString statement;
     for (std::size_t i = 0; i < count; ++i) {
         write(i, row);
-        if (statement.isEmpty()) {
-            const QStringList names = row.names();
-            statement = QString("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(name, names.join(", "), QStringList(names.size(), "?").join(", "));
-        }
+        if (statement.isEmpty())
+            statement = sql::insertStatement(name, row.names());
         db.execute(statement, row.values);
     }
     transaction.commit();
@@ -83,8 +89,7 @@ void ClubRows::updateRows(std::size_t count, const Writer& write)
     for (std::size_t i = 0; i < count; ++i) {
         write(i, row);
         if (statement.isEmpty())
-            statement = "UPDATE " + name + " SET " + row.names().join(" = ?, ") + " = ?"
-                        + whereClub(key.join(" = ? AND ") + " = ?");
+            statement = sql::updateStatement(name, row.names(), QStringList{"VEREIN_ID"} + key);
         sql::Params params = row.values;
         params.push_back(row.at("VEREIN_ID"));
         for (const QString& column : key)
@@ -99,7 +104,7 @@ void ClubRows::remove(int pVereinID, const QString& condition, const sql::Params
     db.execute("DELETE FROM " + name + whereClub(condition), withClub(pVereinID, params));
 }
 
-int ClubRows::nextID(int pVereinID)
+int ClubRows::getID(int pVereinID)
 {
     const QString draw = "SELECT GEN_ID(" + generatorName(name, pVereinID) + ", 1) FROM RDB$DATABASE";
     const int id = db.scalar(draw).toInt();
@@ -112,7 +117,7 @@ int ClubRows::nextID(int pVereinID)
 
 void ClubRows::alignGenerator(int pVereinID)
 {
-    const qint64 highest = db.scalar("SELECT MAX(ID) FROM " + name + whereClub({}), {pVereinID}).toInt64();
+    const qint64 highest = aggregate(pVereinID, "MAX(ID)").toInt64();
     db.scalar(QString("SELECT GEN_ID(%1, CAST(? AS BIGINT) - GEN_ID(%1, 0)) FROM RDB$DATABASE")
                   .arg(generatorName(name, pVereinID)),
               {highest});

@@ -8,6 +8,19 @@
 #include <optional>
 #include <span>
 
+/// Collects what a row writer sets. The writers name their columns with literals, so the names outlive the row.
+struct CollectedRow final : WritableRow {
+    void set(std::string_view column, Value value) override;
+    Value at(const QString& column) const;
+    QStringList names() const;
+
+    std::vector<std::string_view> columns;
+    sql::Params values;
+
+private:
+    std::size_t next = 0;
+};
+
 /// The generator from which a club draws the IDs of a table.
 QString generatorName(const QString& table, int pVereinID);
 
@@ -17,14 +30,22 @@ public:
     /// `key` names the columns that tell a club's rows apart.
     ClubRows(sql::Connection& db, QString name, QStringList key) : db(db), name(std::move(name)), key(std::move(key)) {}
 
-    /// Deletes the club's rows that meet the condition; without one, all of them.
-    void remove(int pVereinID, const QString& condition = {}, const sql::Params& params = {});
+    void deleteAll(int pVereinID) { remove(pVereinID, {}, {}); }
+    void deleteByID(int pVereinID, int pID) { remove(pVereinID, "ID = ?", {pID}); }
+    void remove(int pVereinID, const QString& condition, const sql::Params& params);
     /// The next free ID of the club. IDs that are drawn and not used are not handed out again.
-    int nextID(int pVereinID);
-
-    sql::Connection& db;
+    int getID(int pVereinID);
 
 protected:
+    sql::Connection& db;
+
+    /// An aggregate over the club's rows, such as "SUM(BETRAG)".
+    Value aggregate(int pVereinID, const QString& expression, const QString& condition = {},
+                    const sql::Params& params = {}) const;
+    /// The different values of a column, ascending.
+    std::vector<int> distinct(int pVereinID, const QString& column, const QString& condition = {},
+                              const sql::Params& params = {}) const;
+
     /// Fills the row of the entity with this index.
     using Writer = std::function<void(std::size_t index, WritableRow& row)>;
 
@@ -70,13 +91,13 @@ public:
         return entities;
     }
 
-    /// The entity brings its ID, drawn with nextID().
+    /// The entity brings its ID, drawn with getID().
     void insert(int pVereinID, const Entity& entity)
     {
         insertRows(1, [&](std::size_t, WritableRow& row) { write(pVereinID, entity, row); });
     }
 
-    /// All or none. The entities may bring IDs from elsewhere: nextID() goes on after the highest.
+    /// All or none. The entities may bring IDs from elsewhere: getID() goes on after the highest.
     void insert(int pVereinID, std::span<const Entity> entities)
     {
         insertRows(entities.size(), [&](std::size_t i, WritableRow& row) { write(pVereinID, entities[i], row); });

@@ -1,0 +1,436 @@
+#include "db/BookingSums.h"
+
+#include "db/Sum.h"
+
+namespace {
+
+const QString OutputTaxAccounts = "BETWEEN 909 AND 929";
+
+QString amount(const Sphere& s)
+{
+    return s.column("BETRAG");
+}
+
+QString positiveAmount(const Sphere& s)
+{
+    return "MAXVALUE(" + amount(s) + ", 0)";
+}
+
+QString negativeAmount(const Sphere& s)
+{
+    return "MINVALUE(" + amount(s) + ", 0)";
+}
+
+QString inputTax(const Sphere& s)
+{
+    return "MINVALUE(" + s.column("STEUER") + ", 0)";
+}
+
+QString deductibleInputTax(const Sphere& s)
+{
+    return inputTax(s) + " * " + s.deductibleSql();
+}
+
+/// A column of the spheres whose tax counts, or of those whose tax does not.
+SphereSql onlyWhere(bool deductible, const char* column)
+{
+    return [=](const Sphere& s) {
+        return s.column(column) + (deductible ? " * " + s.deductibleSql() : " * (1 - " + s.deductibleSql() + ')');
+    };
+}
+
+QString netAmount(const Sphere& s)
+{
+    return '(' + amount(s) + " - " + onlyWhere(true, "STEUER")(s) + ')';
+}
+
+QString deductibleTax()
+{
+    return overSpheres(onlyWhere(true, "STEUER"));
+}
+
+QString deductibleShare()
+{
+    return overSpheres(onlyWhere(true, "ANTEIL"));
+}
+
+QString weighted(const PerSphere<int>& weights, const SphereSql& term)
+{
+    return overSpheres([&](const Sphere& s) { return weights[s.index()] != 0 ? term(s) : "0"; });
+}
+
+QString accountExists(const QString& condition)
+{
+    return "EXISTS (SELECT 1 FROM KONTO K WHERE K.VEREIN_ID = B.VEREIN_ID AND K.NUMMER = B.G_KONTO_NR AND " + condition
+           + ')';
+}
+
+double inGroup(Sum sum, int group, int account)
+{
+    if (account >= 0)
+        sum.counter(account);
+    return sum.where(accountExists("K.KONTO_GROUP_ID = ?"), {group}).of("BETRAG");
+}
+
+Sum counters(Sum sum, int first, int account)
+{
+    return account == BookingSums::AllAccounts ? sum.counterFrom(first) : sum.counter(account);
+}
+
+Sum taxAccounts(Sum sum, const QString& all, int account)
+{
+    return account == BookingSums::AllAccounts ? sum.where("S_KONTO_NR " + all) : sum.taxAccount(account);
+}
+
+/// Any value but 19, 7 and OtherRates leaves the rate free.
+Sum rate(Sum sum, double percent)
+{
+    if (percent == 19 || percent == 7)
+        return sum.where("S_PROZENT = ?", {percent});
+    return percent == BookingSums::OtherRates ? sum.where("S_PROZENT NOT IN (19, 7, 0)") : sum;
+}
+
+Sum ratePair(Sum sum, double percent)
+{
+    return percent == 19 || percent == 7 ? rate(sum, percent) : sum.where("S_PROZENT NOT IN (19, 7)");
+}
+
+BookingSums::Turnover turnover(const Sum& sum, double percent, const QString& tax)
+{
+    // As floating point, because decimal division would cut each row's base off.
+    const auto sums =
+        rate(sum, percent).of({"CAST(" + tax + " AS DOUBLE PRECISION) * 100 / NULLIF(S_PROZENT, 0)", tax});
+    return {sums[0], sums[1]};
+}
+
+Sum euer(int pVereinID, QDate from, QDate to)
+{
+    return Sum(pVereinID).period(from, to).finance().noInfo().counterFrom(200);
+}
+
+Sum taxable(Sum sum)
+{
+    return sum.where("S_KONTO_NR " + OutputTaxAccounts + " AND S_PROZENT > 0 AND " + deductibleShare() + " > 0");
+}
+
+Sum listed(int pVereinID, const BookingSums::AccountLists& accounts, double percent)
+{
+    Sum sum = Sum(pVereinID)
+                  .noInfo()
+                  .oneOf("F_KONTO_NR", accounts.pFKontoNr)
+                  .oneOf("G_KONTO_NR", accounts.pGKontoNr)
+                  .oneOf("S_KONTO_NR", accounts.pSKontoNr);
+    if (accounts.pFKontoNr.empty())
+        sum.finance();
+    if (percent >= 0)
+        return sum.where("S_PROZENT = ?", {percent});
+    return percent == BookingSums::RatesAboveZero ? sum.where("S_PROZENT > 0") : rate(sum, percent);
+}
+
+} // namespace
+
+double BookingSums::getFinanzKontoSaldo(int pVereinID, int pKontoNummer)
+{
+    return Sum(pVereinID).where("F_KONTO_NR = ?", {pKontoNummer}).noInfo().of("BETRAG");
+}
+
+double BookingSums::getLineSaldo(int pVereinID, int pFKontoNr, int pID)
+{
+    return Sum(pVereinID).where("F_KONTO_NR = ? AND ID <= ?", {pFKontoNr, pID}).noInfo().of("BETRAG");
+}
+
+double BookingSums::getEinnahmeByKontoGroupID(int pVereinID, int pKontoGroupID, QDate from, QDate to)
+{
+    return BereichKontoEinnahme(pVereinID, pKontoGroupID, from, to, AllAccounts);
+}
+
+double BookingSums::getAusgabeByKontoGroupID(int pVereinID, int pKontoGroupID, QDate from, QDate to)
+{
+    return BereichKontoAusgabe(pVereinID, pKontoGroupID, from, to, AllAccounts);
+}
+
+double BookingSums::BereichKontoEinnahme(int pVereinID, int aKontoGrpID, QDate from, QDate to, int aKontoNr)
+{
+    return inGroup(Sum(pVereinID).period(from, to).finance().noInfo().income(), aKontoGrpID, aKontoNr);
+}
+
+double BookingSums::BereichKontoAusgabe(int pVereinID, int aKontoGrpID, QDate from, QDate to, int aKontoNr)
+{
+    return inGroup(Sum(pVereinID).period(from, to).finance().noInfo().expense(), aKontoGrpID, aKontoNr);
+}
+
+double BookingSums::BereichEinnahme(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr)
+{
+    return counters(Sum(pVereinID).period(from, to).finance().noInfo(), 200, aKontoNr).of(positiveAmount, sphere);
+}
+
+double BookingSums::BereichAusgabe(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr)
+{
+    return counters(Sum(pVereinID).period(from, to).finance().noInfo(), 200, aKontoNr).of(negativeAmount, sphere);
+}
+
+double BookingSums::BereichZuteilenEinnahme(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr)
+{
+    return counters(Sum(pVereinID).period(from, to).finance().noInfo().income(), 600, aKontoNr).of(amount, sphere);
+}
+
+double BookingSums::BereichZuteilenAusgabe(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr)
+{
+    return counters(Sum(pVereinID).period(from, to).finance().noInfo().expense(), 600, aKontoNr).of(amount, sphere);
+}
+
+double BookingSums::BereichZuteilenAbzugfaehigVorsteuer(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr)
+{
+    return counters(Sum(pVereinID).period(from, to).finance(), 600, aKontoNr).of(deductibleInputTax, sphere);
+}
+
+double BookingSums::getBereichEinnahme200to899(int pVereinID, int sphere, QDate from, QDate to)
+{
+    return Sum(pVereinID).period(from, to).finance().counterFrom(200).of(positiveAmount, sphere);
+}
+
+double BookingSums::getBereichEinnahme600to899(int pVereinID, int sphere, QDate from, QDate to)
+{
+    return Sum(pVereinID).period(from, to).finance().counterFrom(600).of(positiveAmount, sphere);
+}
+
+double BookingSums::getBereichAusgabe200to899(int pVereinID, int sphere, QDate from, QDate to)
+{
+    return Sum(pVereinID).period(from, to).finance().counterFrom(200).of(negativeAmount, sphere);
+}
+
+double BookingSums::getBereichAusgabe600to899(int pVereinID, int sphere, QDate from, QDate to)
+{
+    return Sum(pVereinID).period(from, to).finance().counterFrom(600).of(negativeAmount, sphere);
+}
+
+double BookingSums::getBereichAusgabeByGKontoNummer(int pVereinID, int sphere, QDate from, QDate to, int pGKontoNummer)
+{
+    return Sum(pVereinID).period(from, to).finance().counter(pGKontoNummer).of(negativeAmount, sphere);
+}
+
+double BookingSums::getBereichAbzugfaehigVSteuer600to899(int pVereinID, int sphere, QDate from, QDate to)
+{
+    return Sum(pVereinID).period(from, to).finance().counterFrom(600).of(
+        sphereByNumber(sphere).letter == 'I' ? inputTax : deductibleInputTax, sphere);
+}
+
+double BookingSums::getBereichAbzugfaehigVSteuerByGKontoNummer(int pVereinID, int sphere, QDate from, QDate to,
+                                                               int pGKontoNummer)
+{
+    return Sum(pVereinID).period(from, to).finance().counter(pGKontoNummer).of(deductibleInputTax, sphere);
+}
+
+double BookingSums::BereichBruttoSteuerVonSKontoUndSPozent(int pVereinID, int sphere, int aKontoNr, double aPozent,
+                                                           QDate from, QDate to, bool isUSteuer, bool isFrei)
+{
+    return ratePair(Sum(pVereinID).period(from, to).finance().noInfo().taxAccount(aKontoNr), aPozent)
+        .of(onlyWhere(!isFrei, isUSteuer ? "STEUER" : "BETRAG"), sphere);
+}
+
+double BookingSums::getBereichAbzugfaehigUSteuerBySKontoNummerUndSProzent(int pVereinID, int sphere, int pSKontoNummer,
+                                                                          double pProzent, QDate from, QDate to)
+{
+    return ratePair(Sum(pVereinID).period(from, to).finance().taxAccount(pSKontoNummer), pProzent)
+        .of(onlyWhere(true, "STEUER"), sphere);
+}
+
+double BookingSums::getBereichNichtAbzugfaehigUSteuerBySKontoNummerUndSProzent(int pVereinID, int sphere,
+                                                                               int pSKontoNummer, double pProzent,
+                                                                               QDate from, QDate to)
+{
+    return ratePair(Sum(pVereinID).period(from, to).finance().taxAccount(pSKontoNummer), pProzent)
+        .of(onlyWhere(false, "STEUER"), sphere);
+}
+
+double BookingSums::getBereichBetragBySKontoNummerUndSProzent(int pVereinID, int sphere, int pSKontoNummer,
+                                                              double pProzent, QDate from, QDate to)
+{
+    return ratePair(Sum(pVereinID).period(from, to).finance().taxAccount(pSKontoNummer), pProzent).of(amount, sphere);
+}
+
+double BookingSums::BetragVonSKontoNr(int pVereinID, int aSKontoNr, QDate from, QDate to)
+{
+    return Sum(pVereinID).period(from, to).finance().taxAccount(aSKontoNr).of("BETRAG");
+}
+
+double BookingSums::getBetragBySKontoNummer(int pVereinID, int pSKontoNr, QDate from, QDate to)
+{
+    return BetragVonSKontoNr(pVereinID, pSKontoNr, from, to);
+}
+
+double BookingSums::getSteuerVonSKontoNr(int pVereinID, int pSKontoNr, QDate from, QDate to)
+{
+    return Sum(pVereinID).period(from, to).finance().taxAccount(pSKontoNr).of("S_BETRAG");
+}
+
+double BookingSums::AbzugsfaehigVorsteuerVonSKontoNr(int pVereinID, int aSKontoNr, QDate from, QDate to)
+{
+    return taxAccounts(Sum(pVereinID).period(from, to).finance(), "BETWEEN 930 AND 938 AND S_KONTO_NR <> 933",
+                       aSKontoNr)
+        .of(deductibleTax());
+}
+
+double BookingSums::getAbzugsfaehigVorsteuerVonSKontoNr(int pVereinID, int pSKontoNr, QDate from, QDate to)
+{
+    return AbzugsfaehigVorsteuerVonSKontoNr(pVereinID, pSKontoNr, from, to);
+}
+
+double BookingSums::getUSTBetragVonSKontoNr(int pVereinID, int pSKontoNr, double pProzent, QDate from, QDate to)
+{
+    return rate(Sum(pVereinID).period(from, to).finance().taxAccount(pSKontoNr), pProzent).of("UST_BETRAG");
+}
+
+double BookingSums::getVSTBetragVonSKontoNr(int pVereinID, int pSKontoNr, double pProzent, QDate from, QDate to)
+{
+    return rate(Sum(pVereinID).period(from, to).finance().taxAccount(pSKontoNr), pProzent).of("VST_BETRAG");
+}
+
+double BookingSums::getBemessungsGrundlageVonSKontoNr(int pVereinID, int pSKontoNr, double pProzent, QDate from,
+                                                      QDate to)
+{
+    return rate(Sum(pVereinID).period(from, to).finance().taxAccount(pSKontoNr), pProzent).of("BEMESSUNGS_GRUNDLAGE");
+}
+
+BookingSums::Turnover BookingSums::SteuerPflichtigUmsatz(int pVereinID, int aSKontoNr, double aSPozent, QDate from,
+                                                         QDate to, const std::vector<int>& pGKontoNr)
+{
+    return turnover(taxAccounts(Sum(pVereinID)
+                                    .period(from, to)
+                                    .finance()
+                                    .noInfo()
+                                    .where("G_KONTO_NR + 0 > 199")
+                                    .oneOf("G_KONTO_NR", pGKontoNr),
+                                OutputTaxAccounts, aSKontoNr)
+                        .where("S_PROZENT <> 0"),
+                    aSPozent, deductibleTax());
+}
+
+BookingSums::Turnover BookingSums::getSteuerPflichtigUmsatzBySKontoNummer(int pVereinID, int pSKontoNr,
+                                                                          double pSProzent, QDate from, QDate to)
+{
+    return turnover(taxAccounts(Sum(pVereinID).period(from, to).finance(),
+                                "BETWEEN 910 AND 929 AND S_KONTO_NR NOT IN (915, 924, 925)", pSKontoNr)
+                        .where("S_PROZENT <> 0"),
+                    pSProzent, deductibleTax());
+}
+
+BookingSums::Turnover BookingSums::getInnergemeinschaftErwerbeBySKontoNummer(int pVereinID, int pSKontoNr,
+                                                                             double pSProzent, QDate from, QDate to,
+                                                                             bool pMitAbzug)
+{
+    Sum sum = taxAccounts(Sum(pVereinID).period(from, to).finance(), "IN (913, 914, 915)", pSKontoNr);
+    if (pMitAbzug)
+        sum.where("MIT_VST_ABZUG = 1");
+    if (pSProzent == 0)
+        sum.where("S_PROZENT = 0");
+    return turnover(sum, pSProzent, "S_BETRAG");
+}
+
+BookingSums::Turnover BookingSums::InnergemeinschaftErwerbe(int pVereinID, double aSPozent, QDate from, QDate to,
+                                                            bool aMitAbzug)
+{
+    return getInnergemeinschaftErwerbeBySKontoNummer(pVereinID, 915, aSPozent, from, to, aMitAbzug);
+}
+
+double BookingSums::SteuerFreiUmsatz(int pVereinID, QDate from, QDate to)
+{
+    return taxAccounts(Sum(pVereinID).period(from, to).finance().noInfo().where("G_KONTO_NR + 0 > 199"),
+                       OutputTaxAccounts, AllAccounts)
+        .of("IIF(S_PROZENT = 0, BETRAG, " + overSpheres(onlyWhere(false, "BETRAG")) + ')');
+}
+
+double BookingSums::getSteuerFreiUmsatz(int pVereinID, QDate from, QDate to)
+{
+    const auto exempt = [](const Sphere& s) { return s.letter == 'I' ? amount(s) : onlyWhere(false, "BETRAG")(s); };
+    return Sum(pVereinID)
+        .period(from, to)
+        .finance()
+        .where("S_KONTO_NR BETWEEN 910 AND 929")
+        .of("IIF(S_KONTO_NR = 925, BETRAG, " + overSpheres(exempt) + ')');
+}
+
+double BookingSums::getEUEREinnahme(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)
+{
+    return euer(pVereinID, from, to).income().where(accountExists("1 = 1")).of(weighted(weights, amount));
+}
+
+double BookingSums::getEUERSteuerFreiUmsatz(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)
+{
+    return euer(pVereinID, from, to)
+        .income()
+        .where("S_KONTO_NR + 0 IN (925, 0, -1) OR S_PROZENT = 0 OR " + deductibleShare() + " = 0")
+        .of(weighted(weights, amount));
+}
+
+double BookingSums::getEUERSteuerPflichtigNetto(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)
+{
+    return taxable(euer(pVereinID, from, to)).of(weighted(weights, netAmount));
+}
+
+double BookingSums::getEUERSteuerPflichtigSteuer(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)
+{
+    return taxable(euer(pVereinID, from, to)).of(weighted(weights, onlyWhere(true, "STEUER")));
+}
+
+double BookingSums::getEUERSteuerPflichtigUmsatz(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)
+{
+    return euer(pVereinID, from, to)
+        .income()
+        .where("S_PROZENT > 0 AND " + deductibleShare() + " > 0")
+        .of(weighted(weights, amount));
+}
+
+double BookingSums::getEUERSteuerFreiUmsatz(int pVereinID, const std::vector<int>& pGKontoListe, QDate from, QDate to,
+                                            const PerSphere<int>& weights)
+{
+    return taxAccounts(Sum(pVereinID).period(from, to).finance().noInfo().oneOf("G_KONTO_NR", pGKontoListe),
+                       OutputTaxAccounts, AllAccounts)
+        .where("S_PROZENT = 0 OR " + deductibleShare() + " = 0")
+        .of(weighted(weights, amount));
+}
+
+double BookingSums::getEUERSteuerPflichtigNetto(int pVereinID, const std::vector<int>& pGKontoListe, QDate from,
+                                                QDate to, const PerSphere<int>& weights)
+{
+    return taxable(Sum(pVereinID).period(from, to).finance().noInfo().oneOf("G_KONTO_NR", pGKontoListe))
+        .of(weighted(weights, netAmount));
+}
+
+std::map<int, BookingSums::EuerAccountSums> BookingSums::getEUERKontoSummen(int pVereinID,
+                                                                            const PerSphere<int>& weights)
+{
+    const auto fullyNet = [](const Sphere& s) { return '(' + amount(s) + " - " + s.column("STEUER") + ')'; };
+    const auto ofIncome = [&](const SphereSql& term) { return "IIF(BETRAG > 0, " + weighted(weights, term) + ", 0)"; };
+    const auto ofExpense = [&](const SphereSql& term) {
+        return "IIF(BETRAG < 0, ABS(" + weighted(weights, term) + "), 0)";
+    };
+    const QStringList expressions{ofIncome(amount), ofIncome(fullyNet), ofExpense(amount), ofExpense(netAmount),
+                                  ofExpense(onlyWhere(true, "STEUER"))};
+
+    std::map<int, EuerAccountSums> accounts;
+    for (const auto& [number, sums] : Sum(pVereinID).noInfo().groupedBy("G_KONTO_NR", expressions))
+        accounts[number] = {sums[0], sums[1], sums[2], sums[3], sums[4]};
+    return accounts;
+}
+
+double BookingSums::getEinnahmeBrutto(int pVereinID, const AccountLists& accounts, double pProzent, QDate from,
+                                      QDate to)
+{
+    return listed(pVereinID, accounts, pProzent).period(from, to).income().of("BETRAG");
+}
+
+double BookingSums::getEinnahmeNetto(int pVereinID, const AccountLists& accounts, double pProzent, QDate from, QDate to)
+{
+    return listed(pVereinID, accounts, pProzent).period(from, to).income().of("BETRAG - " + deductibleTax());
+}
+
+double BookingSums::getAusgabeBrutto(int pVereinID, const AccountLists& accounts, double pProzent, QDate from, QDate to)
+{
+    return listed(pVereinID, accounts, pProzent).period(from, to).expense().of("BETRAG");
+}
+
+double BookingSums::getAusgabeNetto(int pVereinID, const AccountLists& accounts, double pProzent, QDate from, QDate to)
+{
+    return listed(pVereinID, accounts, pProzent).period(from, to).expense().of("BETRAG - " + deductibleTax());
+}

@@ -1,0 +1,107 @@
+#include "db/SchemaUpdate.h"
+
+#include "base/ProgramPaths.h"
+#include "base/QIRVariable.h"
+#include "db/SqlScript.h"
+#include "db/Table.h"
+#include "platform/Encoding.h"
+#include "platform/Files.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+const QString ClubPlaceholder = "%VEREIN_NUMMER%";
+const QString ClubScript = "update_verein_tabledata_%1.sql";
+
+/// Empty when there is no such script.
+QString scriptPath(const QString& pattern, int version)
+{
+    const QString path = pathIgnoringCase(ProgramPaths::sqlFolder(), pattern.arg(version));
+    return QFile::exists(path) ? path : QString();
+}
+
+QStringList statementsOf(const QString& pattern, int version)
+{
+    const QString path = scriptPath(pattern, version);
+    return path.isEmpty() ? QStringList() : readSQL(path);
+}
+
+QStringList clubStatements(int version, int pVereinID)
+{
+    QStringList statements = statementsOf(ClubScript, version).filter(ClubPlaceholder);
+    return statements.replaceInStrings(ClubPlaceholder, QString::number(pVereinID), Qt::CaseInsensitive);
+}
+
+void updateGenerators(sql::Connection& db, int version, const std::vector<int>& clubs)
+{
+    const QString path = scriptPath("update_generator_%1.txt", version);
+    if (path.isEmpty())
+        return;
+    for (const QString& table :
+         decodeUnmarkedText(readFile(path)).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+        for (const int club : clubs) {
+            if (const QString generator = generatorName(table.toUpper(), club); !db.hasGenerator(generator))
+                db.execute("CREATE GENERATOR " + generator);
+        }
+    }
+}
+
+/// Runs those statements of a script that no earlier run has done.
+void runOnce(sql::Connection& db, const QString& script, const QStringList& statements)
+{
+    if (statements.isEmpty())
+        return;
+    if (!db.hasTable("SCHEMA_UPDATE"))
+        db.execute("CREATE TABLE SCHEMA_UPDATE (SCRIPT VARCHAR(100) NOT NULL PRIMARY KEY, DONE INTEGER NOT NULL)");
+
+    for (int done = db.scalar("SELECT DONE FROM SCHEMA_UPDATE WHERE SCRIPT = ?", {script}).toInt();
+         done < statements.size(); ++done) {
+        try {
+            sql::Transaction transaction(db);
+            db.execute("UPDATE OR INSERT INTO SCHEMA_UPDATE (SCRIPT, DONE) VALUES (?, ?)", {script, done + 1});
+            db.execute(statements[done]);
+            transaction.commit();
+        } catch (const Error& error) {
+            throw Error(QString("%1, Anweisung %2: %3").arg(script, QString::number(done + 1), errorText(error)));
+        }
+    }
+}
+
+} // namespace
+
+void updateTable(sql::Connection& db, int pDateiVersion)
+{
+    for (int version = std::clamp(pDateiVersion, 0, CurrentDateiVersion) + 1; version <= CurrentDateiVersion;
+         ++version) {
+        const auto run = [&](const QString& pattern) {
+            runOnce(db, pattern.arg(version), statementsOf(pattern, version));
+        };
+        run("update_table_%1.sql");
+        const auto clubs = db.list("SELECT ID FROM VEREIN ORDER BY REGISTER_JAHR, NAME", {},
+                                   [](const Row& row) { return row.integer("ID"); });
+        updateGenerators(db, version, clubs);
+        run("update_tabledata_%1.sql");
+        for (const int club : clubs)
+            runOnce(db, QString("%1, Verein %2").arg(ClubScript.arg(version)).arg(club), clubStatements(version, club));
+    }
+}
+
+void updateTableDate(sql::Connection& db, int pDateiVersion, int pVereinID)
+{
+    sql::Transaction transaction(db);
+    for (int version = std::max(pDateiVersion, 0); version < CurrentDateiVersion; ++version) {
+        for (const QString& statement : clubStatements(version + 1, pVereinID))
+            db.execute(statement);
+    }
+    transaction.commit();
+}
+
+void addMissingColumns(sql::Connection& db)
+{
+    for (const QString table : {"BUCHUNG", "STAMMDATEN"}) {
+        if (!db.hasColumn(table, "IS_PAUSCHAL"))
+            db.execute("ALTER TABLE " + table + " ADD IS_PAUSCHAL INTEGER");
+    }
+}

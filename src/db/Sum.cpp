@@ -1,0 +1,77 @@
+#include "db/Sum.h"
+
+#include "db/DAOFactory_DBX.h"
+
+namespace {
+
+using Groups = std::map<int, std::vector<double>>;
+
+/// The rows of a statement whose first column is the group.
+const Groups& run(const QString& statement, const sql::Params& params)
+{
+    static std::map<std::pair<QString, sql::Params>, Groups> results;
+    static quint64 revision = 0;
+    if (std::exchange(revision, database().revision()) != database().revision())
+        results.clear();
+    if (const auto known = results.find({statement, params}); known != results.end())
+        return known->second;
+
+    Groups groups;
+    for (const sql::Cursor& row : database().query(statement, params)) {
+        std::vector<double>& sums = groups[row.valueAt(0).toInt()];
+        for (int i = 1; i < std::ssize(row.columns()); ++i)
+            sums.push_back(row.valueAt(i).toDouble());
+    }
+    return results[{statement, params}] = std::move(groups);
+}
+
+QStringList forEachSphere(const SphereSql& term)
+{
+    QStringList terms;
+    for (const Sphere& sphere : Spheres)
+        terms << term(sphere);
+    return terms;
+}
+
+QString select(const QString& group, const QStringList& expressions, const QStringList& conditions)
+{
+    return "SELECT " + group + ", SUM(" + expressions.join("), SUM(") + ") FROM BUCHUNG B WHERE ("
+           + conditions.join(") AND (") + ')';
+}
+
+} // namespace
+
+QString overSpheres(const SphereSql& term)
+{
+    return '(' + forEachSphere(term).join(" + ") + ')';
+}
+
+Sum& Sum::where(const QString& condition, const sql::Params& values)
+{
+    conditions << condition;
+    params.insert(params.end(), values.begin(), values.end());
+    return *this;
+}
+
+Sum& Sum::oneOf(const QString& column, const std::vector<int>& numbers)
+{
+    if (numbers.empty())
+        return *this;
+    return where(column + " IN (" + QStringList(std::ssize(numbers), "?").join(", ") + ')',
+                 {numbers.begin(), numbers.end()});
+}
+
+std::vector<double> Sum::of(const QStringList& expressions) const
+{
+    return run(select("0", expressions, conditions), params).at(0);
+}
+
+double Sum::of(const SphereSql& expression, int sphereNumber) const
+{
+    return of(forEachSphere(expression))[sphereByNumber(sphereNumber).index()];
+}
+
+std::map<int, std::vector<double>> Sum::groupedBy(const QString& column, const QStringList& expressions) const
+{
+    return run(select(column, expressions, conditions) + " GROUP BY 1", params);
+}

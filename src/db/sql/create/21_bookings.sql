@@ -1,0 +1,49 @@
+-- The journal. The indexes serve the balances, the sums by counter and tax account, and the link to an asset.
+
+CREATE TABLE BUCHUNG (
+    VEREIN_ID            INTEGER NOT NULL,
+    ID                   INTEGER NOT NULL,
+    BELEG_NR             INTEGER,
+    DATUM                DATE,
+    BETRAG               NUMERIC(18, 2),
+    G_KONTO_NR           INTEGER NOT NULL,
+    F_KONTO_NR           INTEGER NOT NULL,
+    S_KONTO_NR           INTEGER NOT NULL,
+    S_PROZENT            NUMERIC(18, 2),
+    S_BETRAG             NUMERIC(18, 2),
+    I_ANTEIL             NUMERIC(18, 2),
+    V_ANTEIL             NUMERIC(18, 2),
+    Z_ANTEIL             NUMERIC(18, 2),
+    W_ANTEIL             NUMERIC(18, 2),
+    I_BETRAG             NUMERIC(18, 2),
+    V_BETRAG             NUMERIC(18, 2),
+    Z_BETRAG             NUMERIC(18, 2),
+    W_BETRAG             NUMERIC(18, 2),
+    I_STEUER             NUMERIC(18, 2),
+    V_STEUER             NUMERIC(18, 2),
+    Z_STEUER             NUMERIC(18, 2),
+    W_STEUER             NUMERIC(18, 2),
+    IS_I_ABZUGFAEHIG     INTEGER,
+    IS_V_ABZUGFAEHIG     INTEGER,
+    IS_Z_ABZUGFAEHIG     INTEGER,
+    BEMERKUNG            VARCHAR(50),
+    INVENTAR_ZWECK       INTEGER,
+    INVENTAR_BETRAG      NUMERIC(18, 2),
+    MIT_VST_ABZUG        INTEGER,
+    FBUCHUNG_ID          INTEGER NOT NULL,
+    INVENTAR_ID          INTEGER NOT NULL,
+    SPENDQUITTUNG_ID     INTEGER NOT NULL,
+    BEMESSUNGS_GRUNDLAGE NUMERIC(18, 2),
+    UST_BETRAG           NUMERIC(18, 2),
+    VST_BETRAG           NUMERIC(18, 2),
+    IS_MANUELL           INTEGER,
+    IS_INFO              INTEGER,
+    UST_ID_NR            VARCHAR(100),
+    IS_PAUSCHAL          INTEGER,
+    LAST_UPDATE_DATE     DATE,
+    CONSTRAINT PK_BUCHUNG PRIMARY KEY (VEREIN_ID, ID)
+)^
+CREATE INDEX BUCHUNG_BY_F_KONTO ON BUCHUNG (VEREIN_ID, F_KONTO_NR)^
+CREATE INDEX BUCHUNG_BY_G_KONTO ON BUCHUNG (VEREIN_ID, G_KONTO_NR)^
+CREATE INDEX BUCHUNG_BY_S_KONTO ON BUCHUNG (VEREIN_ID, S_KONTO_NR, DATUM)^
+CREATE INDEX BUCHUNG_BY_INVENTAR ON BUCHUNG (VEREIN_ID, INVENTAR_ID)^

@@ -1,0 +1,73 @@
+#include "domain/DTOA_Verein.h"
+
+#include "base/QIRUtils.h"
+#include "domain/DTOA_Adresse.h"
+#include "domain/DTOA_Stammdaten.h"
+#include "domain/FieldTable.h"
+
+namespace {
+
+using namespace fields;
+
+// clang-format off
+const FieldTable<VereinTypeDTO> typeFields{
+    {&VereinTypeDTO::ID,          element("ID")},
+    {&VereinTypeDTO::Bezeichnung, element("Bezeichnung")},
+};
+
+const FieldTable<VereinDTO> vereinFields{
+    {&VereinDTO::ID,           column("ID"),            element("ID"), unreadable(-1)},
+    {&VereinDTO::Name,         column("NAME"),          element("Name")},
+    {&VereinDTO::Nummer,       column("NUMMER"),        element("Nummer")},
+    {&VereinDTO::RegisterJahr, column("REGISTER_JAHR"), element("RegisterJahr")},
+    {&VereinDTO::Importiert,   column("IMPORTIERT"),    element("Importiert")},
+    {&VereinDTO::VereinType, &VereinTypeDTO::ID, column("VEREIN_TYPE_ID")},
+    {&VereinDTO::Adresse,    &AdresseDTO::ID,    column("ADRESSE_ID")},
+};
+// clang-format on
+
+} // namespace
+
+VereinDTO VereinDTOA::toVereinDTO(const Row& pVereinEO)
+{
+    return vereinFields.fromRow(pVereinEO);
+}
+
+VereinDTO VereinDTOA::toVereinDTO(const xml::Element& node, int pVersion)
+{
+    VereinDTO club = vereinFields.fromElement(node, pVersion);
+    club.VereinType = typeFields.fromElement(node.child("VereinType"), pVersion);
+    club.Finanzamt = FinanzamtDTOA::toFinanzamtDTO(node.child("Finanzamt"), pVersion);
+    club.Vorsetzende = VorsitzendeDTOA::toVorsitzendeDTO(node.child("Vorsitzend"), pVersion);
+    club.Stammdaten = StammdatenDTOA::toStammdatenDTO(node.child("Stammdaten"), pVersion);
+    club.Berater = BeraterDTOA::toBeraterDTO(node.child("Berater"), pVersion);
+    club.Adresse = AdresseDTOA::toAdresseDTO(node.child("Adresse"), pVersion);
+
+    if (pVersion < 15) {
+        const auto notice = FreistellungsbescheinigungDTOA::toFreistellungsbescheinigungDTO(
+            node.child("Freistellungsbescheinigung"), pVersion);
+        club.Stammdaten.FreistellungErstelltAm = notice.ErstelltAm;
+        club.Stammdaten.FreistellungGueltigtAb = notice.GueltigtAb;
+        club.Stammdaten.FreistellungGueltigtFor = notice.GueltigtFor;
+        club.Stammdaten.ElsterSteuerNummer = node.child("ElsterSteuernummer").text;
+    }
+    return club;
+}
+
+void VereinDTOA::toVereinEO(const VereinDTO& pVereinDTO, WritableRow& pVereinEO)
+{
+    vereinFields.toRow(pVereinDTO, pVereinEO);
+}
+
+void VereinDTOA::toVereinXMLNode(const VereinDTO& club, xml::Element& node)
+{
+    vereinFields.toElement(club, node);
+    node.add("Version", GetProgramFileVersion());
+    node.add("DateiVersion", QString::number(CurrentDateiVersion));
+    typeFields.toElement(club.VereinType, node.add("VereinType"));
+    FinanzamtDTOA::toFinanzamtXMLNode(club.Finanzamt, node.add("Finanzamt"));
+    VorsitzendeDTOA::toVorsitzendeXMLNode(club.Vorsetzende, node.add("Vorsitzend"));
+    StammdatenDTOA::toStammdateXMLNode(club.Stammdaten, node.add("Stammdaten"));
+    BeraterDTOA::toBeraterXMLNode(club.Berater, node.add("Berater"));
+    AdresseDTOA::toAdresseXMLNode(club.Adresse, node.add("Adresse"));
+}

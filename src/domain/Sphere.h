@@ -1,0 +1,72 @@
+// The four tax spheres of a public-benefit body, and where each keeps its values in the entities and the journal.
+#pragma once
+
+#include "domain/Accounts.h"
+#include "domain/DTO_Buchung.h"
+#include "domain/DTO_EUERKonto.h"
+#include "domain/DTO_Konto.h"
+#include "domain/DTO_Stammdaten.h"
+
+#include <array>
+
+struct Sphere {
+    /// 2 to 5; also the group of the sphere's own accounts.
+    int number;
+    char letter;
+    const char* name;
+    AccountRange accounts;
+
+    double BuchungDTO::*share;
+    double BuchungDTO::*amount;
+    double BuchungDTO::*tax;
+    /// None for W, whose tax always counts.
+    int BuchungDTO::*deductibleFlag;
+    double KontoDTO::*accountShare;
+    double StammdatenDTO::*depreciationShare;
+    int StammdatenDTO::*inEuer;
+    int EUERKontoDTO::*inEuerLine;
+
+    /// The place in `Spheres`.
+    int index() const { return number - 2; }
+    bool isDeductible(const BuchungDTO& booking) const { return !deductibleFlag || booking.*deductibleFlag == 1; }
+    /// "I_BETRAG" for "BETRAG".
+    QString column(const char* suffix) const { return QChar(letter) + QString('_') + suffix; }
+    /// SQL that is 1 where the sphere's tax counts, else 0.
+    QString deductibleSql() const
+    {
+        return deductibleFlag ? QString("COALESCE(IS_%1_ABZUGFAEHIG, 0)").arg(letter) : "1";
+    }
+};
+
+inline constexpr std::array<Sphere, 4> Spheres{{
+    {2, 'I', "Ideeller Bereich", Accounts::SphereI, &BuchungDTO::IAnteil, &BuchungDTO::IBetrag, &BuchungDTO::ISteuer,
+     &BuchungDTO::ISIAbzugfaehig, &KontoDTO::IAnteil, &StammdatenDTO::IProzent, &StammdatenDTO::IsEuerIZugeordnet,
+     &EUERKontoDTO::IZuordnung},
+    {3, 'V', "Vermögensverwaltung", Accounts::SphereV, &BuchungDTO::VAnteil, &BuchungDTO::VBetrag, &BuchungDTO::VSteuer,
+     &BuchungDTO::ISVAbzugfaehig, &KontoDTO::VAnteil, &StammdatenDTO::VProzent, &StammdatenDTO::IsEuerVZugeordnet,
+     &EUERKontoDTO::VZuordnung},
+    {4, 'Z', "Zweckbetrieb", Accounts::SphereZ, &BuchungDTO::ZAnteil, &BuchungDTO::ZBetrag, &BuchungDTO::ZSteuer,
+     &BuchungDTO::ISZAbzugfaehig, &KontoDTO::ZAnteil, &StammdatenDTO::ZProzent, &StammdatenDTO::IsEuerZZugeordnet,
+     &EUERKontoDTO::ZZuordnung},
+    {5, 'W', "Wirtschaftlicher Geschäftsbetrieb", Accounts::SphereW, &BuchungDTO::WAnteil, &BuchungDTO::WBetrag,
+     &BuchungDTO::WSteuer, nullptr, &KontoDTO::WAnteil, &StammdatenDTO::WProzent, &StammdatenDTO::IsEuerWZugeordnet,
+     &EUERKontoDTO::WZuordnung},
+}};
+
+/// One value per sphere, in the order I, V, Z, W.
+template <class T>
+using PerSphere = std::array<T, Spheres.size()>;
+
+/// Throws for a number other than 2 to 5.
+inline const Sphere& sphereByNumber(int number)
+{
+    return Spheres.at(number - Spheres.front().number);
+}
+
+/// The sphere to which an account belongs wholly, or nullptr.
+inline const Sphere* sphereOfAccount(int number)
+{
+    const auto found =
+        std::ranges::find_if(Spheres, [=](const Sphere& sphere) { return sphere.accounts.contains(number); });
+    return found == Spheres.end() ? nullptr : &*found;
+}
