@@ -1,0 +1,20 @@
+// The ways from a window to windows of later layers. The application fills them in at its start.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+/// The lists of the account picker.
+enum class AccountKind { Vat = 7, InputVat = 8, Counter = 11, Nominal = 12 };
+
+struct Navigator {
+    std::function<void()> showBackupDialog;
+    std::function<void()> showJournalExport;
+    std::function<void()> showReportChooser;
+    std::function<void()> showEuerNotice;
+    /// The account picker; returns its modal result.
+    std::function<int(AccountKind kind, int& pKontoNr)> chooseAccount;
+};
+
+inline Navigator navigator;
