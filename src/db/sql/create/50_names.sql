@@ -1,0 +1,39 @@
+-- Starting data: the club types, the legal forms, and the groups of accounts and of asset classes.
+
+INSERT INTO VEREIN_TYPE (ID, BEZEICHNUNG) VALUES (1, 'Sportverein')^
+INSERT INTO VEREIN_TYPE (ID, BEZEICHNUNG) VALUES (2, 'Musikverein')^
+INSERT INTO VEREIN_TYPE (ID, BEZEICHNUNG) VALUES (3, 'Obst- und Gartenbauverein')^
+INSERT INTO VEREIN_TYPE (ID, BEZEICHNUNG) VALUES (4, 'Handels- und Gewerbeverein')^
+INSERT INTO VEREIN_TYPE (ID, BEZEICHNUNG) VALUES (5, 'Gesangverein')^
+INSERT INTO VEREIN_TYPE (ID, BEZEICHNUNG) VALUES (6, 'Narrenzunft')^
+INSERT INTO VEREIN_TYPE (ID, BEZEICHNUNG) VALUES (7, 'Krankenpflegeverein')^
+INSERT INTO VEREIN_TYPE (ID, BEZEICHNUNG) VALUES (8, 'Kultureller Verein')^
+INSERT INTO VEREIN_TYPE (ID, BEZEICHNUNG) VALUES (9, 'Kreis- oder Landesverband')^
+
+-- A new club starts with 83; one from a backup that names no legal form gets 12.
+INSERT INTO RECHTSFORMS (ID, BEZEICHNUNG) VALUES (12, 'Verein (ohne nähere Angabe)')^
+INSERT INTO RECHTSFORMS (ID, BEZEICHNUNG) VALUES (83, 'Eingetragener Verein (e. V.)')^
+INSERT INTO RECHTSFORMS (ID, BEZEICHNUNG) VALUES (84, 'Nicht eingetragener Verein')^
+INSERT INTO RECHTSFORMS (ID, BEZEICHNUNG) VALUES (85, 'Wirtschaftlicher Verein (§ 22 BGB)')^
+INSERT INTO RECHTSFORMS (ID, BEZEICHNUNG) VALUES (86, 'Altrechtlicher Verein')^
+
+INSERT INTO KONTO_GROUP (ID, BEZEICHNUNG) VALUES (-1, 'Steuerkonten und Eröffnung')^
+INSERT INTO KONTO_GROUP (ID, BEZEICHNUNG) VALUES ( 1, 'Finanzkonten')^
+INSERT INTO KONTO_GROUP (ID, BEZEICHNUNG) VALUES ( 2, 'Ideeller Vereinsbereich')^
+INSERT INTO KONTO_GROUP (ID, BEZEICHNUNG) VALUES ( 3, 'Vermögensverwaltung')^
+INSERT INTO KONTO_GROUP (ID, BEZEICHNUNG) VALUES ( 4, 'Zweckbetriebsbereich')^
+INSERT INTO KONTO_GROUP (ID, BEZEICHNUNG) VALUES ( 5, 'Wirtschaftlicher Bereich')^
+INSERT INTO KONTO_GROUP (ID, BEZEICHNUNG) VALUES ( 6, 'Zuteilbare Aufwandskonten')^
+INSERT INTO KONTO_GROUP (ID, BEZEICHNUNG) VALUES ( 7, 'Inventarkonto')^
+INSERT INTO KONTO_GROUP (ID, BEZEICHNUNG) VALUES ( 9, 'Kostenstellen')^
+
+INSERT INTO INVENTAR_GROUP (ID, BEZEICHNUNG) VALUES ( 1, 'Immaterielle Werte und Rechte')^
+INSERT INTO INVENTAR_GROUP (ID, BEZEICHNUNG) VALUES ( 2, 'Finanzanlagen')^
+INSERT INTO INVENTAR_GROUP (ID, BEZEICHNUNG) VALUES ( 3, 'Grund und Boden')^
+INSERT INTO INVENTAR_GROUP (ID, BEZEICHNUNG) VALUES ( 4, 'Gebäude')^
+INSERT INTO INVENTAR_GROUP (ID, BEZEICHNUNG) VALUES ( 5, 'Außenanlagen und Betriebsvorrichtungen')^
+INSERT INTO INVENTAR_GROUP (ID, BEZEICHNUNG) VALUES ( 6, 'Technische Anlagen')^
+INSERT INTO INVENTAR_GROUP (ID, BEZEICHNUNG) VALUES ( 7, 'Geräte und Vereinsausstattung')^
+INSERT INTO INVENTAR_GROUP (ID, BEZEICHNUNG) VALUES ( 8, 'Einrichtung, Büro und Fahrzeuge')^
+INSERT INTO INVENTAR_GROUP (ID, BEZEICHNUNG) VALUES ( 9, 'Sonstige und geringwertige Güter')^
+INSERT INTO INVENTAR_GROUP (ID, BEZEICHNUNG) VALUES (10, 'Sammelposten')^

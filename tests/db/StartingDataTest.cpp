@@ -1,0 +1,194 @@
+#include "db/SchemaUpdate.h"
+#include "domain/Accounts.h"
+#include "support/ProgramFolder.h"
+
+#include <map>
+#include <set>
+
+using testing::AnyOf;
+using testing::Contains;
+using testing::Pair;
+using testing::UnorderedElementsAreArray;
+
+namespace {
+
+constexpr int Club = 7;
+constexpr int Defaults = defaultAssignmentsID(2013);
+constexpr int NetExpenses = 4;
+
+using Chart = std::map<int, KontoDTO>;
+using Assignments = std::vector<std::pair<int, QString>>;
+
+/// The group of a number, from a table of each group's first number.
+int groupOf(int number, const std::map<int, int>& firstNumbers)
+{
+    return std::prev(firstNumbers.upper_bound(number))->second;
+}
+
+Assignments assignmentsOf(int club)
+{
+    Assignments assignments;
+    for (const EUERKontoMapDTO& map : DBXDAOFacotry->getEuerKontoDAO().getEuerKontoMapListe(club))
+        assignments.emplace_back(map.KontoNummer, map.Kennzahl);
+    return assignments;
+}
+
+void expectProposalsThatPassTheChecks(const KontoDTO& konto)
+{
+    EXPECT_THAT(std::pair(konto.USTKonto, konto.USTProzent),
+                AnyOf(Pair(0, 0), Pair(909, 0), Pair(910, 19), Pair(911, 7), Pair(925, 0), Pair(940, 100)));
+    EXPECT_THAT(std::pair(konto.VSTKonto, konto.VSTProzent),
+                AnyOf(Pair(0, 0), Pair(930, AnyOf(7, 19, 100)), Pair(939, AnyOf(7, 19)), Pair(940, 100)));
+}
+
+void expectSharesOfItsRange(const KontoDTO& konto)
+{
+    const bool nominal = Accounts::Nominal.contains(konto.Nummer) || konto.Nummer == Accounts::Inventory;
+    EXPECT_EQ(konto.IAnteil + konto.VAnteil + konto.ZAnteil + konto.WAnteil, nominal ? 100 : 0);
+    for (const auto& [sphere, share] : {std::pair{Accounts::SphereI, konto.IAnteil},
+                                        {Accounts::SphereV, konto.VAnteil},
+                                        {Accounts::SphereZ, konto.ZAnteil},
+                                        {Accounts::SphereW, konto.WAnteil}})
+        EXPECT_TRUE(!sphere.contains(konto.Nummer) || share == 100);
+}
+
+void expectSpecialAccounts(const Chart& chart)
+{
+    const AccountRange special[]{{81, 81},   {88, 88},   {210, 214}, {255, 255}, {496, 498}, {596, 598},
+                                 {614, 614}, {675, 679}, {713, 714}, {716, 718}, {724, 724}, {881, 881},
+                                 {909, 926}, {929, 940}, {944, 948}, {950, 954}, {990, 990}, {999, 999}};
+    for (const AccountRange range : special) {
+        for (int number = range.first; number <= range.last; ++number)
+            ASSERT_TRUE(chart.contains(number)) << number;
+    }
+    EXPECT_EQ(chart.at(81).Bezeichnung, "Manuell");
+    EXPECT_EQ(chart.at(881).Bezeichnung, "AO Ertrag");
+    // The booking window locks the tax fields of these, so nobody could correct a proposal.
+    for (const int number : {255, 496, 497, 498, 596, 597, 598, 676, 677, 678})
+        EXPECT_THAT(std::pair(chart.at(number).USTKonto, chart.at(number).VSTKonto), Pair(0, 0)) << number;
+    EXPECT_EQ(chart.at(675).VSTKonto, 940);
+}
+
+class StartingData : public DatabaseTest {
+protected:
+    static bool exists(const QString& table, int id)
+    {
+        return !database().scalar("SELECT BEZEICHNUNG FROM " + table + " WHERE ID = ?", {id}).isNull();
+    }
+
+    static void checkChart(int type)
+    {
+        const std::map<int, int> groups{{0, 9},   {100, 1}, {200, 2},  {260, 3}, {280, 4},
+                                        {500, 5}, {600, 6}, {899, -1}, {990, 7}, {991, -1}};
+        Chart chart;
+        for (const KontoDTO& konto : DBXDAOFacotry->getKontoPlanDAO().getKontoListe(Club, type)) {
+            SCOPED_TRACE(konto.Nummer);
+            EXPECT_TRUE(chart.emplace(konto.Nummer, konto).second);
+            EXPECT_EQ(konto.KontoGroup.ID, groupOf(konto.Nummer, groups));
+            EXPECT_TRUE(exists("KONTO_GROUP", konto.KontoGroup.ID));
+            EXPECT_EQ(konto.Status, Accounts::Financial.contains(konto.Nummer) ? StatusNichtEroeffnet : "");
+            expectSharesOfItsRange(konto);
+            expectProposalsThatPassTheChecks(konto);
+        }
+        EXPECT_GE(std::distance(chart.begin(), chart.upper_bound(Accounts::HighestBookable)), 120);
+        expectSpecialAccounts(chart);
+        for (const auto& [number, line] : assignmentsOf(Defaults))
+            EXPECT_TRUE(chart.contains(number)) << number << " on " << line;
+    }
+
+    static void checkAssetClasses(int type)
+    {
+        const std::map<int, int> groups{{100, 1}, {110, 2}, {120, 3}, {130, 4},  {150, 5},
+                                        {190, 6}, {200, 7}, {900, 8}, {1000, 9}, {5000, 10}};
+        std::set<int> numbers;
+        for (const InventarKontoDTO& konto :
+             DBXDAOFacotry->getInventarKontoPlanDAO().getInventarKontoListe(Club, type)) {
+            SCOPED_TRACE(konto.InventarNr);
+            EXPECT_TRUE(numbers.insert(konto.InventarNr).second);
+            EXPECT_FALSE((AccountRange{200, 219}.contains(konto.InventarNr)));
+            EXPECT_EQ(konto.InventarGroup.ID, groupOf(konto.InventarNr, groups));
+            EXPECT_TRUE(exists("INVENTAR_GROUP", konto.InventarGroup.ID));
+            EXPECT_NEAR(konto.AFA * konto.Jahre, konto.Jahre == 0 ? 0 : 100, 1);
+            EXPECT_TRUE(!(AccountRange{110, 129}.contains(konto.InventarNr)) || konto.Jahre == 0);
+        }
+        EXPECT_GE(numbers.size(), 40);
+        EXPECT_THAT(numbers, testing::IsSupersetOf({5008, 5009, 5010, 5011, 5012, 5013}));
+    }
+};
+
+TEST_F(StartingData, EveryClubTypeHasAChartAndAssetClassesToBookWith)
+{
+    const auto types = DBXDAOFacotry->getVereinTypeDAO().getVereinTypeList();
+    ASSERT_EQ(types.size(), 9);
+    EXPECT_EQ(types.front().Bezeichnung, "Sportverein");
+    for (const VereinTypeDTO& type : types) {
+        SCOPED_TRACE(type.Bezeichnung);
+        checkChart(type.ID);
+        checkAssetClasses(type.ID);
+    }
+    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM KONTO_PLAN WHERE STATUS IS NULL").toInt(), 0);
+    EXPECT_TRUE(exists("RECHTSFORMS", 12));
+    EXPECT_TRUE(exists("RECHTSFORMS", 83));
+}
+
+TEST_F(StartingData, TheEuerHasEveryFieldAndCountsNoExpenseTwice)
+{
+    // clang-format off
+    const std::map<int, std::vector<int>> fieldsByCalculation{
+        {0, {6000401, 6000501, 6000601, 6001101, 6001201, 6001901, 6002001, 6002101, 6002201, 6002301, 6002401,
+             6003302, 6005201, 6005301, 6005501, 6005601, 6006301, 6006302, 6006801, 6007002, 6007102, 6007202,
+             6012201, 6012301, 6012403, 6012501, 6012601, 6012802, 6012901, 6013201, 6013202, 6013301, 6013401,
+             6013502, 6013702, 6013801, 6013901}},
+        {1, {6000701}},
+        {2, {6000801, 6000901, 6001001}},
+        {4, {6001401, 6001601, 6001701, 6001801, 6002701, 6003101, 6003201, 6003301, 6003901, 6004001, 6004002,
+             6004003, 6004004, 6004101, 6004102, 6004202, 6004303, 6004304, 6004402, 6004501, 6004801, 6004901,
+             6005001, 6005002, 6005101, 6005302, 6005303, 6005801, 6005903, 6006003, 6006103}},
+        {9, {6000101, 6000201, 6000301, 6001501, 6003102, 6003702, 6003703, 6004301, 6004302, 6004804, 6005102,
+             6005401, 6005402, 6005901, 6005902, 6006202, 6006401, 6006601, 6006701, 6006702, 6006703, 6006901,
+             6006902, 6006903, 6012502, 6012602, 6012702, 6013001, 6013501, 6013601, 6013602, 6013802}},
+    };
+    // clang-format on
+    std::map<int, std::vector<int>> found;
+    std::set<std::tuple<QString, int, int>> places;
+    for (const EUERKontoDTO& line : DBXDAOFacotry->getEuerKontoPlanDAO().getEuerKontoListe(Club)) {
+        found[line.RechnungsWeise].push_back(line.Kennzahl.toInt());
+        EXPECT_TRUE(places.emplace(line.SteuerType, line.Zeile, line.Spalte).second) << line.Kennzahl;
+    }
+    EXPECT_EQ(places.size(), 104);
+    for (const auto& [calculation, fields] : fieldsByCalculation)
+        EXPECT_THAT(found[calculation], UnorderedElementsAreArray(fields)) << calculation;
+
+    std::set<int> expenseAccounts;
+    for (const auto& [number, line] : assignmentsOf(Defaults)) {
+        if (line == "6000701" || line == "6000801")
+            continue;
+        EXPECT_THAT(found[NetExpenses], Contains(line.toInt()));
+        EXPECT_NE(line, "6005001") << "The input VAT ignores its accounts, so " << number << " would count nowhere";
+        EXPECT_TRUE(Accounts::Nominal.contains(number)) << number;
+        EXPECT_TRUE(expenseAccounts.insert(number).second) << number;
+    }
+    EXPECT_THAT(expenseAccounts, Not(IsEmpty()));
+}
+
+TEST_F(StartingData, TheClubScriptRestoresTheDefaultsOfOneClubAndMayRunTwice)
+{
+    createGenerator("KONTO", Club);
+    auto chart = DBXDAOFacotry->getKontoPlanDAO().getKontoListe(Club, 1);
+    std::erase_if(chart, [](const KontoDTO& konto) { return konto.Nummer != 550 && konto.Nummer != 620; });
+    DBXDAOFacotry->getKontoDAO().insert(chart);
+    EuerKontoDAO& euer = DBXDAOFacotry->getEuerKontoDAO();
+    euer.updateEuerKonto({.Kennzahl = "6004301", .Betrag = 50, .VereinId = Club});
+    euer.insertEuerKontoMap({"6001701", 550, Club});
+    euer.insertEuerKontoMap({"6001701", 550, Club + 1});
+
+    for (int run = 0; run < 2; ++run) {
+        updateTableDate(database(), 27, Club);
+        EXPECT_THAT(assignmentsOf(Club), ElementsAre(Pair(550, "6001601")));
+        EXPECT_THAT(assignmentsOf(Club + 1), ElementsAre(Pair(550, "6001701")));
+        EXPECT_EQ(euer.getEuerKontenListe(Club).size(), 104);
+        EXPECT_EQ(euer.getEuerKonto("6004301", Club).value().Betrag, 50);
+    }
+}
+
+} // namespace
