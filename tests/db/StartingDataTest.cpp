@@ -14,7 +14,6 @@ namespace {
 
 constexpr int Club = 7;
 constexpr int Defaults = defaultAssignmentsID(2013);
-constexpr int NetExpenses = 4;
 
 using Chart = std::map<int, KontoDTO>;
 using Assignments = std::vector<std::pair<int, QString>>;
