@@ -38,6 +38,10 @@ public:
         return list(pVereinID, OfCentreAndAccount, {pKostenstelleNummer, pKontoNummer});
     }
 
+    double getBuchungSaldo(int pVereinID, int pBuchungID) const
+    {
+        return aggregate(pVereinID, "SUM(BETRAG)", "BUCHUNG_ID = ?", {pBuchungID}).toDouble();
+    }
     double getKostenstelleGesamtSaldo(int pVereinID, int pKostenstelleNummer) const
     {
         return aggregate(pVereinID, "SUM(BETRAG)", OfCentre, {pKostenstelleNummer}).toDouble();

@@ -12,6 +12,9 @@ struct AccountRange {
 namespace Accounts {
 
 constexpr AccountRange CostCentres{1, 99};
+/// Amounts that are entered by hand in cost accounting are information bookings between these two.
+constexpr int ManualCounter = 81;
+constexpr int ManualFinancial = 88;
 /// Cash and banks.
 constexpr AccountRange Financial{100, 199};
 /// Income and expenses, as sums and lists select them.

@@ -33,5 +33,16 @@ struct VereinDTO {
     /// "2013 | Sportfreunde", as lists of clubs show it.
     QString listText() const { return QString::number(RegisterJahr) + " | " + Name; }
 
+    /// Numbers the sub-records and their addresses as those of every stored club are.
+    void giveFixedIDs()
+    {
+        Stammdaten.ID = Finanzamt.ID = Berater.ID = Vorsetzende.ID = FixedIDs::SubRecord;
+        Adresse.ID = FixedIDs::ClubAddress;
+        Finanzamt.Adresse.ID = FixedIDs::TaxOfficeAddress;
+        Berater.Adresse.ID = FixedIDs::AdviserAddress;
+        Vorsetzende.Adresse.ID = FixedIDs::ChairAddress;
+        Adresse.VereinID = Finanzamt.Adresse.VereinID = Berater.Adresse.VereinID = Vorsetzende.Adresse.VereinID = ID;
+    }
+
     bool operator==(const VereinDTO&) const = default;
 };

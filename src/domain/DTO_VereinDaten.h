@@ -29,8 +29,8 @@ struct VereinDatenDTO {
     std::vector<EUERKontoDTO> EuerKontoList;
     std::vector<EUERKontoMapDTO> EuerKontoMapList;
 
-    /// Files carry the EÜR from version 26 on.
-    bool hasEuer() const { return DateiVersion > 25; }
+    static constexpr int LastVersionWithoutEuer = 25;
+    bool hasEuer() const { return DateiVersion > LastVersionWithoutEuer; }
 
     bool operator==(const VereinDatenDTO&) const = default;
 };

@@ -1,0 +1,118 @@
+#include "rules/BO_Buchung.h"
+
+#include "platform/Decimal.h"
+#include "platform/GermanFormat.h"
+#include "rules/BO_BetriebWirtschaft.h"
+#include "rules/BO_Spend.h"
+
+namespace {
+
+constexpr std::pair<AccountRange, int> accountGroups[] = {
+    {{0, 99}, 9},
+    {Accounts::Financial, 1},
+    {Accounts::SphereI, 2},
+    {Accounts::SphereV, 3},
+    {Accounts::SphereZ, 4},
+    {Accounts::SphereW, 5},
+    {Accounts::Allocatable, 6},
+    {{Accounts::Inventory, Accounts::Inventory}, 7},
+};
+
+const QString CsvSeparator = ";;;";
+
+QString csvLine(const BuchungDTO& b)
+{
+    QStringList fields;
+    const auto add = [&](std::initializer_list<double> numbers) {
+        for (const double number : numbers)
+            fields << formatGeneral(roundTo(number, 4, Tie::ToEven));
+    };
+    fields << QString::number(b.ID) << QString::number(b.BelegNr) << formatDate(b.Datum.isValid() ? b.Datum : ZeroDate)
+           << QString::number(b.GKontoNr) << QString::number(b.FKontoNr);
+    // The export has W before Z.
+    add({b.IBetrag, b.VBetrag, b.WBetrag, b.ZBetrag, b.IAnteil, b.VAnteil, b.WAnteil, b.ZAnteil});
+    fields << b.Bemerkung << QString::number(b.SKontoNR);
+    add({b.SProzent, b.SBetrag, b.ISteuer, b.VSteuer, b.WSteuer, b.ZSteuer, b.Betrag});
+    return fields.join(CsvSeparator);
+}
+
+} // namespace
+
+int BuchungBO::getKontoGroupID(int pKontoNr)
+{
+    for (const auto& [range, group] : accountGroups) {
+        if (range.contains(pKontoNr))
+            return group;
+    }
+    return -1;
+}
+
+std::vector<int> BuchungBO::getEigenKontoplan(int pVereinID)
+{
+    std::vector<int> numbers;
+    for (const auto& used : {getBenutztGKonto(pVereinID), getBenutztFKonto(pVereinID), getBenutztSKonto(pVereinID)})
+        numbers.insert(numbers.end(), used.begin(), used.end());
+    return numbers;
+}
+
+std::optional<BuchungDTO> BuchungBO::getEroeffenungsbuchung(int pVereinID, int pFKontoNR)
+{
+    const auto found = getBuchungListByFKonto_GKonto(pVereinID, pFKontoNR, Accounts::OpeningBalance);
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+double BuchungBO::getFinanzKontoSaldo(int pKontoNummer, std::span<const BuchungDTO> pBuchungList)
+{
+    std::int64_t cents = 0;
+    for (const BuchungDTO& booking : pBuchungList) {
+        if (booking.FKontoNr == pKontoNummer && booking.IsInfo == 0
+            && __builtin_add_overflow(cents, toCents(booking.Betrag), &cents))
+            throw Error("Der Saldo ist zu groß.");
+    }
+    return fromScaled(cents, 2);
+}
+
+void BuchungBO::setOpeningBalance(const VereinDTO& club, int pFKontoNr, double balance)
+{
+    if (auto opening = getEroeffenungsbuchung(club.ID, pFKontoNr)) {
+        opening->Betrag = balance;
+        return updateBuchung(*opening);
+    }
+    insertBuchung({.ID = getNextBuchungID(club.ID),
+                   .BelegNr = 1,
+                   .Datum = club.firstDay(),
+                   .Betrag = balance,
+                   .GKontoNr = Accounts::OpeningBalance,
+                   .FKontoNr = pFKontoNr,
+                   .Bemerkung = "Konto Eröffnung",
+                   .InventarZweck = NoLink,
+                   .FBuchungID = NoLink,
+                   .InventarID = NoLink,
+                   .SpendenQuittungID = NoLink,
+                   .VereinID = club.ID});
+}
+
+void BuchungBO::deleteBuchung(int pVereinID, int pBuchungID)
+{
+    // Receipts without a booking carry NoLink, and would all go.
+    if (pBuchungID == NoLink)
+        return;
+    sql::Transaction transaction(database());
+    BetriebWirtschaftBO::getInstance().deleteAbrechnungByBuchungID(pVereinID, pBuchungID);
+    SpendBO::getInstance().deleteSpendQuittungByBuchungID(pVereinID, pBuchungID);
+    bookings().deleteByID(pVereinID, pBuchungID);
+    transaction.commit();
+}
+
+QStringList BuchungBO::getBuchungCSVList(int pVereinID)
+{
+    QStringList lines{
+        "laufende nr.;;;Belegnummer;;;Datum;;;Gegenkonto;;;Finanzkonto;;;Betrag ideell;;;Verm. Ideell;;;"
+        "wirt. Betrag;;;zweckbetrieb;;;% Ideell;;;% Vermögen;;;% Wirtschafts;;;% Zweck;;;Text;;;Ust Konto;;;"
+        "UStSatz;;;Ust gesamt;;;Ust Ideell;;;Ust Verm;;;Ust Wirtsch;;;Ust Zweck;;;Betrag"};
+    for (const BuchungDTO& booking : getBuchungList(pVereinID)) {
+        if (booking.FKontoNr != Accounts::ManualFinancial)
+            lines << csvLine(booking);
+    }
+    return lines;
+}

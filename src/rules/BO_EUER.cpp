@@ -1,0 +1,91 @@
+#include "rules/BO_EUER.h"
+
+#include "db/SchemaUpdate.h"
+#include "domain/ClubInWork.h"
+#include "platform/GermanFormat.h"
+
+#include <set>
+
+void EuerBO::refresh()
+{
+    refresh(QIRVerein.value().ID);
+}
+
+void EuerBO::refresh(int pVereinID)
+{
+    std::vector<EUERKontoMapDTO> added;
+    for (const int number : getNichtZugeordneteKonto(pVereinID))
+        added.push_back({CatchAllKennzahl, number});
+    insertEuerKontoMapListe(added, pVereinID);
+}
+
+void EuerBO::zuruecksetzen()
+{
+    const VereinDTO& club = QIRVerein.value();
+    sql::Transaction transaction(database());
+    updateTableDate(database(), 27, club.ID); // the club script of version 28 holds the default assignments
+    for (EUERKontoDTO& line : getEuerKontoListe(club.ID)) {
+        for (const Sphere& sphere : Spheres)
+            line.*sphere.inEuerLine = club.Stammdaten.*sphere.inEuer;
+        line.Betrag = 0;
+        updateEuerKonto(line);
+    }
+    transaction.commit();
+}
+
+std::optional<EUERKontoDTO> EuerBO::getEuerKonto(const QString& pKennzahl)
+{
+    return getEuerKonto(pKennzahl, QIRVerein.value().ID);
+}
+
+double EuerBO::getEuerSumme(const QString& pKennenzahl)
+{
+    const auto kennzahl = parseInteger(pKennenzahl);
+    if (!kennzahl)
+        throw Error(QString("\"%1\" ist keine gültige Kennzahl.").arg(pKennenzahl));
+    if (!amounts || revision != database().revision() || !amounts->isFor(QIRVerein.value())) {
+        refresh();
+        amounts.emplace(*QIRVerein);
+        revision = database().revision();
+    }
+    return amounts->of(*kennzahl);
+}
+
+std::vector<int> EuerBO::getNichtZugeordneteKonto(int pVereinID)
+{
+    std::set<int> assigned;
+    for (const EUERKontoMapDTO& assignment : lines().getZugeordnetEuerKontoMapListe(NetExpenses, pVereinID))
+        assigned.insert(assignment.KontoNummer);
+
+    std::vector<int> numbers;
+    for (const KontoDTO& konto : DBXDAOFacotry->getKontoDAO().getKontoListe(pVereinID)) {
+        if (AccountRange{Accounts::Nominal.first, Accounts::HighestBookable}.contains(konto.Nummer)
+            && !assigned.contains(konto.Nummer))
+            numbers.push_back(konto.Nummer);
+    }
+    return numbers;
+}
+
+std::vector<KontoDTO> EuerBO::getMapKontoList(const QString& pKennzahl)
+{
+    return DBXDAOFacotry->getKontoDAO().getKontoListe(pKennzahl, QIRVerein.value().ID);
+}
+
+std::vector<KontoDTO> EuerBO::getGegenMapKontoList(const QString& pKennzahl)
+{
+    const std::vector<KontoDTO> assigned = getMapKontoList(pKennzahl);
+    std::vector<KontoDTO> candidates = DBXDAOFacotry->getKontoDAO().getKontoListe(QIRVerein.value().ID);
+    std::erase_if(candidates, [&](const KontoDTO& konto) {
+        return (!Accounts::Nominal.contains(konto.Nummer) && konto.Nummer != Accounts::Inventory)
+               || std::ranges::count(assigned, konto) > 0;
+    });
+    return candidates;
+}
+
+void EuerBO::deleteEuerKontoMapListe(std::span<const EUERKontoMapDTO> pList)
+{
+    sql::Transaction transaction(database());
+    for (const EUERKontoMapDTO& assignment : pList)
+        lines().deleteEuerKontoMap(assignment);
+    transaction.commit();
+}

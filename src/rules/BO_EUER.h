@@ -1,0 +1,71 @@
+// The lines of the income-surplus statement, the accounts assigned to them, and their amounts. What takes no club ID
+// works on the club in work. Amounts are worked out when asked for and are never stale.
+#pragma once
+
+#include "db/DAOFactory_DBX.h"
+#include "rules/EuerAmounts.h"
+
+class EuerBO {
+public:
+    static EuerBO& getInstance()
+    {
+        static EuerBO gEuerBO;
+        return gEuerBO;
+    }
+
+    /// Assigns every nominal account that no expense line holds to the catch-all line.
+    void refresh();
+    void refresh(int pVereinID);
+    /// Restores the default assignments, gives every line the spheres of the master data, and clears what was entered.
+    void zuruecksetzen();
+
+    // Lines
+
+    std::optional<EUERKontoDTO> getEuerKonto(const QString& pKennzahl);
+    std::optional<EUERKontoDTO> getEuerKonto(const QString& pKennzahl, int pVereinID)
+    {
+        return lines().getEuerKonto(pKennzahl, pVereinID);
+    }
+    std::vector<EUERKontoDTO> getEuerKontoListe(int pVereinID) { return lines().getEuerKontenListe(pVereinID); }
+    std::vector<EUERKontoDTO> getEuerKontoListe(const QString& pSteuerType, int pVereinID)
+    {
+        return lines().getEuerKontenListe(pSteuerType, pVereinID);
+    }
+    std::vector<EUERKontoDTO> getEuerKontoPlanListe(int pVereinID) { return templates().getEuerKontoListe(pVereinID); }
+    void insertEuerKontoListe(std::span<const EUERKontoDTO> pEuerKontoListe, int pVereinID)
+    {
+        lines().insertEuerKontenListe(pEuerKontoListe, pVereinID);
+    }
+    void updateEuerKonto(const EUERKontoDTO& pEuerKonto) { lines().updateEuerKonto(pEuerKonto); }
+    void deleteEuerKonto(int pVereinID) { lines().deleteEuerKonto(pVereinID); }
+
+    /// Not rounded; 0 for a line that the club lacks.
+    double getEuerSumme(const QString& pKennenzahl);
+    double getEuerSumme(const EUERKontoDTO& pEUERKonto) { return getEuerSumme(pEUERKonto.Kennzahl); }
+
+    // Assignments
+
+    /// The nominal accounts that no expense line holds.
+    std::vector<int> getNichtZugeordneteKonto(int pVereinID);
+    /// The accounts of a line, and those that could be added to it.
+    std::vector<KontoDTO> getMapKontoList(const QString& pKennzahl);
+    std::vector<KontoDTO> getGegenMapKontoList(const QString& pKennzahl);
+    std::vector<EUERKontoMapDTO> getEuerKontoMapListe(int pVereinID) { return lines().getEuerKontoMapListe(pVereinID); }
+    void insertEuerKontoMap(const EUERKontoMapDTO& pEuerKontoMap) { lines().insertEuerKontoMap(pEuerKontoMap); }
+    void insertEuerKontoMapListe(std::span<const EUERKontoMapDTO> pList, int pVereinID)
+    {
+        lines().insertEuerKontoMapListe(pList, pVereinID);
+    }
+    void deleteEuerKontoMap(int pVereinID) { lines().deleteEuerKontoMap(pVereinID); }
+    void deleteEuerKontoMapListe(std::span<const EUERKontoMapDTO> pList);
+
+    QString getRechtsform(int pRechtsformID) { return templates().getRechtsform(pRechtsformID); }
+
+private:
+    static EuerKontoDAO& lines() { return DBXDAOFacotry->getEuerKontoDAO(); }
+    static EuerKontoPlanDAO& templates() { return DBXDAOFacotry->getEuerKontoPlanDAO(); }
+
+    /// The amounts as of one state of the database and of the club in work.
+    std::optional<EuerAmounts> amounts;
+    quint64 revision = 0;
+};

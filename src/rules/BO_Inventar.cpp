@@ -1,0 +1,58 @@
+#include "rules/BO_Inventar.h"
+
+#include "domain/ClubInWork.h"
+#include "platform/Decimal.h"
+#include "platform/Log.h"
+#include "rules/BO_Buchung.h"
+
+void InventarBO::deleteInventar(int pVereinID, int pInventarID)
+{
+    // Bookings without an asset carry NoLink, and would all go.
+    if (pInventarID == NoLink)
+        return;
+    sql::Transaction transaction(database());
+    BuchungBO& journal = BuchungBO::getInstance();
+    for (const BuchungDTO& booking : journal.getBuchungListeByInventarID(pVereinID, pInventarID))
+        journal.deleteBuchung(pVereinID, booking.ID);
+    assets().deleteByID(pVereinID, pInventarID);
+    transaction.commit();
+}
+
+int InventarBO::getInventarGroupID(int pInventarNr)
+{
+    // The first numbers of the groups 1 to 10.
+    static constexpr int firsts[] = {0, 110, 120, 130, 150, 190, 200, 900, 1000, 5000};
+    return pInventarNr < 0 ? std::ssize(firsts) : std::ranges::upper_bound(firsts, pInventarNr) - firsts;
+}
+
+void InventarBO::updateInventarKontoTable(const VereinDTO& club, int pDateiVersion)
+{
+    Log::info("Begin procedure InventarBO.updateInventarKontoTable(pDateiVersion: Integer);--->");
+    if (pDateiVersion < 23) {
+        sql::Transaction transaction(database());
+        Log::debug("delete all inventar konten");
+        deleteInventarKonto(club.ID);
+        Log::debug("load all inventar konten from Inventar Konto Plan");
+        insertInventarKontoListe(club.ID, getInventarKontoListe(club.ID, club.VereinType.ID));
+        transaction.commit();
+    }
+    Log::info("End procedure InventarBO.updateInventarKontoTable(pDateiVersion: Integer);<---");
+}
+
+double InventarBO::getJahresabschluss(int pVereinID)
+{
+    return roundToCents(assets().getGesamtAbschreibung(pVereinID) + assets().getGesamtVBetrag(pVereinID)
+                        + assets().getGesamtSBetrag(pVereinID));
+}
+
+double InventarBO::sum(double InventarDTO::*field, const Numbers& numbers, std::optional<double> rate)
+{
+    double total = 0;
+    for (const InventarDTO& asset : getInventarList(QIRVerein.value().ID)) {
+        const bool listed =
+            std::ranges::any_of(numbers, [&](AccountRange range) { return range.contains(asset.Nummer); });
+        if (listed && (!rate || sameCents(asset.AFA, *rate)))
+            total += asset.*field;
+    }
+    return roundToCents(total);
+}

@@ -1,0 +1,93 @@
+// A club's assets and asset classes. How they are depreciated is in Depreciation.h.
+#pragma once
+
+#include "db/DAOFactory_DBX.h"
+#include "domain/Accounts.h"
+
+class InventarBO {
+public:
+    static InventarBO& getInstance()
+    {
+        static InventarBO gInventarBO;
+        return gInventarBO;
+    }
+
+    // Assets
+
+    int getInventarID(int pVereinID) { return assets().getID(pVereinID); }
+    int getInventarTeilNr(int pVereinID, int pInventarNr) { return assets().getInventarTeilNr(pVereinID, pInventarNr); }
+    std::optional<InventarDTO> getInventar(int pVereinID, int pInventarID)
+    {
+        return assets().get(pVereinID, pInventarID);
+    }
+    std::optional<InventarDTO> getInventarByAltID(int pVereinID, int pAltInventarID)
+    {
+        return assets().getInventarByAltID(pVereinID, pAltInventarID);
+    }
+    std::vector<InventarDTO> getInventarList(int pVereinID) { return assets().list(pVereinID); }
+    std::vector<int> getBenutztInventarNrList(int pVereinID) { return assets().getBenutztInventarNrList(pVereinID); }
+    void insertInventar(const InventarDTO& pInventar) { assets().insert(pInventar); }
+    void insertInventarList(int pVereinID, std::span<const InventarDTO> pList) { assets().insert(pVereinID, pList); }
+    void updateInventar(const InventarDTO& pInventar) { assets().update(pInventar); }
+    /// All assets of the club; their bookings stay.
+    void deleteInventar(int pVereinID) { assets().deleteAll(pVereinID); }
+    /// With every booking that refers to it.
+    void deleteInventar(int pVereinID, int pInventarID);
+
+    // Asset classes
+
+    static int getInventarGroupID(int pInventarNr);
+    int getNextInventarKontoID(int pVereinID) { return classes().getID(pVereinID); }
+    std::optional<InventarKontoDTO> getInventarKonto(int pVereinID, int pID) { return classes().get(pVereinID, pID); }
+    std::optional<InventarKontoDTO> getInventarKontoByInventarNummer(int pVereinID, int pInventarNr)
+    {
+        return classes().getInventarKontoByNummer(pVereinID, pInventarNr);
+    }
+    std::vector<InventarKontoDTO> getInventarKontoList(int pVereinID)
+    {
+        return classes().getInventarKontoList(pVereinID);
+    }
+    /// The template of a club type.
+    std::vector<InventarKontoDTO> getInventarKontoListe(int pVereinID, int pVereinTypeID)
+    {
+        return templates().getInventarKontoListe(pVereinID, pVereinTypeID);
+    }
+    void insertInventarKonto(const InventarKontoDTO& pInventarKonto) { classes().insert(pInventarKonto); }
+    void insertInventarKontoListe(int pVereinID, std::span<const InventarKontoDTO> pList)
+    {
+        classes().insert(pVereinID, pList);
+    }
+    void updateInventarKonto(const InventarKontoDTO& pInventarKonto) { classes().update(pInventarKonto); }
+    void updateInventarKonto(std::span<const InventarKontoDTO> pList) { classes().update(pList); }
+    void deleteInventarKonto(int pVereinID) { classes().deleteAll(pVereinID); }
+    void updateInventarKontoPlanTable(int pDateiVersion) { templates().updateTable(pDateiVersion); }
+    /// Replaces the classes of a club whose data came from a file before version 23 by the template.
+    void updateInventarKontoTable(const VereinDTO& club, int pDateiVersion);
+
+    // Year-end sums
+
+    /// All that reduces the year's result: depreciation, disposals and special depreciation.
+    double getJahresabschluss(int pVereinID);
+
+    /// Class numbers. The sums that take them are over the assets of the club in work.
+    using Numbers = std::vector<AccountRange>;
+    inline static const Numbers All{{INT_MIN, INT_MAX}};
+    double getAnschaffungsKosten(const Numbers& numbers) { return sum(&InventarDTO::ABetrag, numbers); }
+    double getBeginnBuchwert(const Numbers& numbers) { return sum(&InventarDTO::BBetrag, numbers); }
+    double getZugaenge(const Numbers& numbers) { return sum(&InventarDTO::ZBetrag, numbers); }
+    double getAbgaenge(const Numbers& numbers = All) { return sum(&InventarDTO::VBetrag, numbers); }
+    double getSonderAfA(const Numbers& numbers = All) { return sum(&InventarDTO::SBetrag, numbers); }
+    double getEndeBuchwert(const Numbers& numbers) { return sum(&InventarDTO::EBetrag, numbers); }
+    /// With a rate, only of the assets that have it.
+    double getAfA(const Numbers& numbers, std::optional<double> AfAProzent = {})
+    {
+        return sum(&InventarDTO::Abschreibung, numbers, AfAProzent);
+    }
+
+private:
+    static InventarDAO& assets() { return DBXDAOFacotry->getInventarDAO(); }
+    static InventarKontoDAO& classes() { return DBXDAOFacotry->getInventarKontoDAO(); }
+    static InventarKontoPlanDAO& templates() { return DBXDAOFacotry->getInventarKontoPlanDAO(); }
+
+    double sum(double InventarDTO::*field, const Numbers& numbers, std::optional<double> rate = {});
+};

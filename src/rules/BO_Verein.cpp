@@ -1,0 +1,148 @@
+#include "rules/BO_Verein.h"
+
+#include "db/SchemaUpdate.h"
+#include "platform/Log.h"
+#include "rules/BO_Buchung.h"
+#include "rules/BO_EUER.h"
+#include "rules/BO_Inventar.h"
+#include "rules/backup/Restore.h"
+
+namespace {
+
+// Tax office, adviser and chairperson are alike: one row, and an address.
+
+template <class Party>
+Party readParty(const Table<Party>& table, int pVereinID)
+{
+    Party party = table.get(pVereinID, FixedIDs::SubRecord).value_or(Party{});
+    party.Adresse = DBXDAOFacotry->getAdresseDAO().getAdresse(pVereinID, party.Adresse.ID).value_or(party.Adresse);
+    return party;
+}
+
+template <class Party>
+void insertParty(Table<Party>& table, int pVereinID, Party party)
+{
+    party.ID = table.getID(pVereinID);
+    party.Adresse.ID = DBXDAOFacotry->getAdresseDAO().getID(pVereinID);
+    table.insert(pVereinID, party);
+    DBXDAOFacotry->getAdresseDAO().insert(pVereinID, party.Adresse);
+}
+
+template <class Party>
+void updateParty(Table<Party>& table, int pVereinID, const Party& party)
+{
+    sql::Transaction transaction(database());
+    table.update(pVereinID, party);
+    DBXDAOFacotry->getAdresseDAO().update(pVereinID, party.Adresse);
+    transaction.commit();
+}
+
+void insertTemplates(const VereinDTO& club)
+{
+    InventarBO& assets = InventarBO::getInstance();
+    assets.insertInventarKontoListe(club.ID, assets.getInventarKontoListe(club.ID, club.VereinType.ID));
+    BuchungBO& journal = BuchungBO::getInstance();
+    journal.insertKontoListe(club.ID, journal.getKontoPlanListe(club.ID, club.VereinType.ID));
+    EuerBO& euer = EuerBO::getInstance();
+    euer.insertEuerKontoListe(euer.getEuerKontoPlanListe(club.ID), club.ID);
+    euer.insertEuerKontoMapListe(euer.getEuerKontoMapListe(defaultAssignmentsID(club.RegisterJahr)), club.ID);
+}
+
+} // namespace
+
+std::optional<VereinDTO> VereinBO::withSubRecords(std::optional<VereinDTO> club)
+{
+    if (club) {
+        club->Stammdaten = masterData().getStammdaten(club->ID, FixedIDs::SubRecord).value_or(StammdatenDTO{});
+        club->Finanzamt = readParty(DBXDAOFacotry->getFinanzamtDAO(), club->ID);
+        club->Berater = readParty(DBXDAOFacotry->getBeraterDAO(), club->ID);
+        club->Vorsetzende = readParty(DBXDAOFacotry->getVorsitzendDAO(), club->ID);
+    }
+    return club;
+}
+
+std::optional<VereinDTO> VereinBO::getVerein(int pID)
+{
+    return withSubRecords(clubs().getVereinDTO(pID));
+}
+
+std::optional<VereinDTO> VereinBO::getVerein(const QString& pNummer, int pVereinTypeID, int pRegJahr)
+{
+    return withSubRecords(clubs().getVereinDTO(pNummer, pVereinTypeID, pRegJahr));
+}
+
+std::vector<VereinDTO> VereinBO::getVereinList()
+{
+    std::vector<VereinDTO> list = clubs().getVereinList();
+    for (VereinDTO& club : list)
+        club = *withSubRecords(club);
+    return list;
+}
+
+void VereinBO::insertVerein(VereinDTO club)
+{
+    sql::Transaction transaction(database());
+    club.Adresse.ID = FixedIDs::ClubAddress;
+    clubs().insertVerein(club);
+    insertAdresse(club.ID, club.Adresse);
+    // The new generators hand out the fixed IDs, provided that they are drawn in this order.
+    club.Stammdaten.ID = masterData().getID(club.ID);
+    masterData().insertStammDaten(club.ID, club.Stammdaten);
+    insertParty(DBXDAOFacotry->getFinanzamtDAO(), club.ID, club.Finanzamt);
+    insertParty(DBXDAOFacotry->getBeraterDAO(), club.ID, club.Berater);
+    insertParty(DBXDAOFacotry->getVorsitzendDAO(), club.ID, club.Vorsetzende);
+    insertTemplates(club);
+    transaction.commit();
+}
+
+void VereinBO::updateVerein(const VereinDTO& club)
+{
+    sql::Transaction transaction(database());
+    clubs().updateVerein(club);
+    updateAdresse(club.ID, club.Adresse);
+    updateFinanzamt(club.ID, club.Finanzamt);
+    updateBerater(club.ID, club.Berater);
+    updateVorsizende(club.ID, club.Vorsetzende);
+    updateStammdaten(club.ID, club.Stammdaten); // last, as the secret store cannot roll back
+    transaction.commit();
+}
+
+void VereinBO::deleteVerein(int pID)
+{
+    if (!clubs().getVereinDTO(pID))
+        return;
+    sql::Transaction transaction(database());
+    replaceLists(pID, {.DateiVersion = CurrentDateiVersion});
+    DBXDAOFacotry->getFinanzamtDAO().deleteAll(pID);
+    DBXDAOFacotry->getBeraterDAO().deleteAll(pID);
+    DBXDAOFacotry->getVorsitzendDAO().deleteAll(pID);
+    clubs().deleteVerein(pID);
+    masterData().deleteStammDaten(pID);
+    transaction.commit();
+}
+
+void VereinBO::updateFinanzamt(int pVereinID, const FinanzamtDTO& pFinanzamt)
+{
+    updateParty(DBXDAOFacotry->getFinanzamtDAO(), pVereinID, pFinanzamt);
+}
+
+void VereinBO::updateVorsizende(int pVereinID, const VorsitzendeDTO& pVorsitzende)
+{
+    updateParty(DBXDAOFacotry->getVorsitzendDAO(), pVereinID, pVorsitzende);
+}
+
+void VereinBO::updateBerater(int pVereinID, const BeraterDTO& pBerater)
+{
+    updateParty(DBXDAOFacotry->getBeraterDAO(), pVereinID, pBerater);
+}
+
+void VereinBO::updateVerein(int pVereinID, int pDateiVersion)
+{
+    Log::info(QString("call updateVersion begin----> DateiVersion: %1").arg(pDateiVersion));
+    BuchungBO::getInstance().updateKontoTable(pVereinID, pDateiVersion);
+    InventarBO::getInstance().updateInventarKontoPlanTable(pDateiVersion);
+    InventarBO::getInstance().updateInventarKontoTable(clubs().getVereinDTO(pVereinID).value(), pDateiVersion);
+    updateTableDate(database(), pDateiVersion, pVereinID);
+    if (pDateiVersion < CurrentDateiVersion)
+        EuerBO::getInstance().refresh(pVereinID);
+}

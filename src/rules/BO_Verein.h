@@ -1,0 +1,96 @@
+// Clubs and years with their master data, and a club year's way into and out of files. Each operation that writes is
+// one transaction.
+#pragma once
+
+#include "db/DAOFactory_DBX.h"
+#include "rules/backup/BackupFile.h"
+#include "rules/backup/TakeOver.h"
+
+class VereinBO {
+public:
+    static VereinBO& getInstance()
+    {
+        static VereinBO gVereinBO;
+        return gVereinBO;
+    }
+
+    // Clubs
+
+    int getID() { return clubs().getID(); }
+    std::optional<VereinDTO> getVerein(int pID);
+    std::optional<VereinDTO> getVerein(const QString& pNummer, int pVereinTypeID, int pRegJahr);
+    /// By year and name.
+    std::vector<VereinDTO> getVereinList();
+    std::vector<int> getVereinJahrList(const QString& pVereinNummer, int pVereinType)
+    {
+        return clubs().getVereinJahrList(pVereinNummer, pVereinType);
+    }
+    std::vector<VereinTypeDTO> getVereinTypeList() { return types().getVereinTypeList(); }
+
+    /// With the charts of its type. The club brings its own ID; its sub-records get the fixed ones.
+    void insertVerein(VereinDTO pVereinDTO);
+    /// The club's row and all its sub-records.
+    void updateVerein(const VereinDTO& pVereinDTO);
+    /// With every row that belongs to it.
+    void deleteVerein(int pID);
+
+    // Sub-records; those with an address are written together with it
+
+    void updateStammdaten(int pVereinID, const StammdatenDTO& pStammdaten)
+    {
+        masterData().updateStammDaten(pVereinID, pStammdaten);
+    }
+    void updateFinanzamt(int pVereinID, const FinanzamtDTO& pFinanzamt);
+    void updateVorsizende(int pVereinID, const VorsitzendeDTO& pVorsitzende);
+    void updateBerater(int pVereinID, const BeraterDTO& pBerater);
+
+    int getAdresseID(int pVereinID) { return addresses().getID(pVereinID); }
+    std::optional<AdresseDTO> getAdresse(int pVereinID, int pAddresseID)
+    {
+        return addresses().getAdresse(pVereinID, pAddresseID);
+    }
+    std::vector<AdresseDTO> getAdresseList(int pVereinID) { return addresses().list(pVereinID); }
+    void insertAdresse(int pVereinID, const AdresseDTO& pAdresse) { addresses().insert(pVereinID, pAdresse); }
+    void insertAdresseList(int pVereinID, std::span<const AdresseDTO> pList) { addresses().insert(pVereinID, pList); }
+    void updateAdresse(int pVereinID, const AdresseDTO& pAdresse) { addresses().update(pVereinID, pAdresse); }
+    void deleteAdresse(int pVereinID) { addresses().deleteAll(pVereinID); }
+    void deleteAdresse(int pVereinID, int pAdresseID) { addresses().deleteByID(pVereinID, pAdresseID); }
+
+    // Writing files. A failure throws and leaves an earlier file of that name as it was.
+
+    /// Throws for an unknown club.
+    VereinDatenDTO getVereinDaten(int pVereinID);
+    void savetoFile(int pVereinID, const QString& pFileName, const Progress& pProzent = {});
+    /// The automatic backup, into the data folder.
+    void saveToFile(int pVereinID, const Progress& pProzent = {});
+    /// "2013_1_123-45-6_sicherung.xqir"
+    static QString sicherungsName(const ClubKey& club);
+    static QString getSicherungsDateiName(const VereinDTO& club);
+    /// The journal as CSV.
+    void exportToFile(int pVereinID, const QString& pFilename);
+
+    // Reading files of either format. Each returns the message for the user when it refuses the file or fails, and then
+    // has changed nothing; on success the text is empty, and the caller reloads the club in work.
+
+    /// Restore: the backup of this very club year replaces its data.
+    QString loadFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent = {});
+    /// Take-over: the backup of the previous year seeds this one. After it, show the TakeOverNotice.
+    QString uebernameFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent = {});
+    /// Only the names and print flags of the accounts.
+    QString uebernameKontenFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent = {});
+    /// Import: the backup becomes a club year of its own.
+    QString importFromFile(const QString& pFilename, const Progress& pProzent = {});
+
+    /// The name of a tax office, which old files lack. Set by the application; without it the name stays empty.
+    TaxOfficeLookup findTaxOffice;
+
+private:
+    static VereinDAO& clubs() { return DBXDAOFacotry->getVereinDAO(); }
+    static VereinTypeDAO& types() { return DBXDAOFacotry->getVereinTypeDAO(); }
+    static AdresseDAO& addresses() { return DBXDAOFacotry->getAdresseDAO(); }
+    static StammdatenDAO& masterData() { return DBXDAOFacotry->getStammdatenDAO(); }
+
+    /// Brings a club whose data came from a file of that version up to date.
+    void updateVerein(int pVereinID, int pDateiVersion);
+    std::optional<VereinDTO> withSubRecords(std::optional<VereinDTO> club);
+};

@@ -1,0 +1,149 @@
+// The operations of VereinBO that write and read files.
+
+#include "base/ProgramPaths.h"
+#include "platform/Encoding.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "rules/BO_Buchung.h"
+#include "rules/BO_Verein.h"
+#include "rules/backup/Restore.h"
+
+namespace {
+
+VereinDTO existingClub(int pVereinID)
+{
+    if (auto club = VereinBO::getInstance().getVerein(pVereinID))
+        return *club;
+    throw Error("Das Verein wird nicht gefunden!");
+}
+
+bool isYearOf(const VereinDTO& backup, const VereinDTO& club, int year)
+{
+    return backup.Nummer == club.Nummer && backup.VereinType.ID == club.VereinType.ID && backup.RegisterJahr == year;
+}
+
+QString wrongBackup(const VereinDTO& club, int year)
+{
+    return QString(
+               "Dies ist keine Sicherung für diesen %1 : \r%2 Jahr %3\r\rBitte wählen Sie eine andere Sicherung aus!")
+        .arg(club.VereinType.Bezeichnung, club.Name, QString::number(year));
+}
+
+/// Reads the file and applies it in one transaction. `apply` returns its refusal, or nothing.
+QString applyFile(const QString& path, const std::function<VereinDatenDTO()>& read,
+                  const std::function<QString(VereinDatenDTO&)>& apply)
+try {
+    VereinDatenDTO data = read();
+    sql::Transaction transaction(database());
+    const QString refusal = apply(data);
+    if (refusal.isEmpty())
+        transaction.commit();
+    else
+        Log::info(refusal);
+    return refusal;
+} catch (const Error& error) {
+    Log::error(path + ": " + errorText(error));
+    return QString("Die Sicherung %1 konnte nicht eingelesen werden. Es wurde nichts geändert.\r\r%2")
+        .arg(path, errorText(error));
+}
+
+QString applyFile(const QString& path, const std::function<QString(VereinDatenDTO&)>& apply)
+{
+    const auto read = [&] {
+        return isXmlBackup(path) ? readBackup(path) : readOldBackup(path, VereinBO::getInstance().findTaxOffice);
+    };
+    return applyFile(path, read, apply);
+}
+
+} // namespace
+
+VereinDatenDTO VereinBO::getVereinDaten(int pVereinID)
+{
+    VereinDatenDTO data = readLists(pVereinID);
+    data.Verein = existingClub(pVereinID);
+    return data;
+}
+
+void VereinBO::savetoFile(int pVereinID, const QString& pFileName, const Progress& pProzent)
+{
+    writeBackup(getVereinDaten(pVereinID), pFileName, pProzent);
+}
+
+void VereinBO::saveToFile(int pVereinID, const Progress& pProzent)
+{
+    savetoFile(pVereinID, getSicherungsDateiName(existingClub(pVereinID)), pProzent);
+}
+
+QString VereinBO::sicherungsName(const ClubKey& club)
+{
+    return safeFileNamePart(QString("%1_%2_%3_sicherung.xqir").arg(club.jahr).arg(club.vereinTypeID).arg(club.nummer));
+}
+
+QString VereinBO::getSicherungsDateiName(const VereinDTO& club)
+{
+    return ProgramPaths::dataFile(sicherungsName({club.Nummer, club.VereinType.ID, club.RegisterJahr}));
+}
+
+void VereinBO::exportToFile(int pVereinID, const QString& pFilename)
+{
+    const QStringList lines = BuchungBO::getInstance().getBuchungCSVList(pVereinID);
+    replaceFile(pFilename, [&](QIODevice& file) {
+        for (const QString& line : lines)
+            file.write(encodeText(line, Encoding::Windows1252) + "\r\n");
+    });
+}
+
+QString VereinBO::loadFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent)
+{
+    return applyFile(pFileName, [&](const VereinDatenDTO& data) {
+        const VereinDTO club = existingClub(pVereinID);
+        // Club IDs repeat across installations, so the ID alone does not tell.
+        if (data.Verein.ID != club.ID || !isYearOf(data.Verein, club, club.RegisterJahr))
+            return wrongBackup(club, club.RegisterJahr);
+        loadFromDaten(pVereinID, data, pProzent);
+        if (isXmlBackup(pFileName))
+            updateVerein(pVereinID, data.DateiVersion);
+        return QString();
+    });
+}
+
+QString VereinBO::uebernameFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent)
+{
+    return applyFile(pFileName, [&](const VereinDatenDTO& data) {
+        Log::debug("Start Daten Übernahme.....");
+        const VereinDTO club = existingClub(pVereinID);
+        if (!isYearOf(data.Verein, club, club.RegisterJahr - 1))
+            return wrongBackup(club, club.RegisterJahr - 1);
+        uebernameFromDaten(club, data, pProzent);
+        if (isXmlBackup(pFileName))
+            updateVerein(pVereinID, data.DateiVersion);
+        return QString();
+    });
+}
+
+QString VereinBO::uebernameKontenFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent)
+{
+    return applyFile(
+        pFileName, [&] { return readBackup(pFileName); },
+        [&](const VereinDatenDTO& data) {
+            const VereinDTO club = existingClub(pVereinID);
+            if (!isYearOf(data.Verein, club, club.RegisterJahr - 1))
+                return wrongBackup(club, club.RegisterJahr - 1);
+            uebernameKonten(club, data, pProzent);
+            return QString();
+        });
+}
+
+QString VereinBO::importFromFile(const QString& pFilename, const Progress& pProzent)
+{
+    return applyFile(pFilename, [&](VereinDatenDTO& data) {
+        VereinDTO& club = data.Verein;
+        // A twin under another ID would share the automatic backup's name and overwrite it.
+        if (clubs().getVereinDTO(club.ID) || clubs().getVereinDTO(club.Nummer, club.VereinType.ID, club.RegisterJahr))
+            return QString("Dieser Verein existiert bereits!");
+        club.Importiert = 1;
+        insertVerein(club);
+        loadFromDaten(club.ID, data, pProzent);
+        return QString();
+    });
+}

@@ -1,0 +1,94 @@
+#include "rules/Depreciation.h"
+
+#include "platform/Decimal.h"
+#include "platform/GermanFormat.h"
+
+namespace {
+
+constexpr double PoolRate = 0.2;
+
+QDate orZero(QDate date)
+{
+    return date.isValid() ? date : ZeroDate;
+}
+
+/// Whether the percentage applies. Declining depreciation gives way to the remaining life for as many last years as its
+/// rate would need to write the whole amount off.
+bool goesByRate(const InventarDTO& asset, int year)
+{
+    if (asset.AbschreibungArt == LinearDepreciation)
+        return AssetNumbers::FixedRate.contains(asset.Nummer);
+    return asset.AFA > 0
+           && year <= qint64{orZero(asset.ADatum).year()} + asset.Jahre - toScaled(100 / asset.AFA, 0, Tie::ToEven);
+}
+
+double depreciationOfYear(const InventarDTO& asset, double acquisition)
+{
+    if (asset.Nummer >= AssetNumbers::FirstPool)
+        return roundToCents(PoolRate * asset.ABetrag);
+    const auto from = [&](QDate date, double amount, AfterUsefulLife rest = AfterUsefulLife::NothingMore) {
+        return date.isValid() ? getAbschreibung(asset, amount, date, rest) : 0;
+    };
+    return roundToCents(from(asset.BDatum, AssetNumbers::FixedRate.contains(asset.Nummer) ? acquisition : asset.BBetrag)
+                        + from(asset.ZDatum, asset.ZBetrag, AfterUsefulLife::WrittenOffWhole)
+                        - from(asset.SDatum, asset.SBetrag));
+}
+
+} // namespace
+
+double getAbschreibung(const InventarDTO& asset, double aBetrag, QDate aBeginnDatum, AfterUsefulLife rest)
+{
+    if (asset.Jahre == 0)
+        return 0;
+    if (asset.AbschreibungArt != LinearDepreciation && asset.AbschreibungArt != DecliningDepreciation)
+        return -1;
+
+    const QDate bought = orZero(asset.ADatum);
+    const QDate begin = orZero(aBeginnDatum);
+    const int lastMonth = asset.Verkauft == 1 ? orZero(asset.VDatum).month() : 12;
+    const int months = std::max(0, lastMonth - begin.month() + 1);
+    if (goesByRate(asset, begin.year()))
+        return roundToCents(aBetrag * asset.AFA * months / 1200);
+
+    const double remainingMonths =
+        (double(asset.Jahre) + bought.year() - begin.year()) * 12 + bought.month() - begin.month();
+    if (remainingMonths > 0)
+        return roundToCents(aBetrag * months / remainingMonths);
+    return rest == AfterUsefulLife::WrittenOffWhole ? aBetrag : 0;
+}
+
+double getBeginnWert(InventarDTO asset, double pAnschaffungsBetrag, int pAktJahr)
+{
+    const QDate bought = orZero(asset.ADatum);
+    if (pAktJahr == bought.year())
+        return 0;
+    asset.Verkauft = 0;
+    double value = pAnschaffungsBetrag;
+    for (QDate begin = bought; begin.year() < pAktJahr && value > 0; begin = QDate(begin.year() + 1, 1, 1)) {
+        const double base = AssetNumbers::FixedRate.contains(asset.Nummer) ? pAnschaffungsBetrag : value;
+        value = roundToCents(value - std::max(0.0, getAbschreibung(asset, base, begin)));
+    }
+    return std::max(0.0, value);
+}
+
+void calculateInventar(InventarDTO& asset, int year)
+{
+    if (asset.Gebraucht != 1 && asset.AbschreibungArt != ManualDepreciation) {
+        const double acquisition = asset.ABetrag - asset.ZBetrag + asset.SBetrag;
+        if (asset.InventarAltID == -1)
+            asset.BBetrag = getBeginnWert(asset, acquisition, year);
+        asset.Abschreibung = std::max(0.0, depreciationOfYear(asset, acquisition));
+    }
+
+    const bool isNew = isZeroCents(asset.BBetrag) && asset.ADatum.year() == year;
+    const double available = roundToCents(isNew ? asset.ABetrag : asset.BBetrag + asset.ZBetrag - asset.SBetrag);
+    asset.Abschreibung = std::min(asset.Abschreibung, std::max(0.0, available));
+    asset.EBetrag = roundToCents(available - asset.Abschreibung);
+
+    if (asset.Verkauft == 1) {
+        asset.VBetrag = std::exchange(asset.EBetrag, 0);
+    } else {
+        asset.VBetrag = 0;
+        asset.VDatum = {};
+    }
+}

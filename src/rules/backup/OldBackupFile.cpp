@@ -1,0 +1,159 @@
+// Reads the backup files of older programs: blocks of text, each after its length as 32 bits, low byte first.
+
+#include "base/QIRUtils.h"
+#include "db/DAOFactory_DBX.h"
+#include "domain/DTOA_Konto.h"
+#include "domain/DTOA_Stammdaten.h"
+#include "domain/DTOA_Verein.h"
+#include "platform/Encoding.h"
+#include "platform/Files.h"
+#include "platform/GermanFormat.h"
+#include "platform/xml/Reader.h"
+#include "rules/backup/BackupFile.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QtEndian>
+
+namespace {
+
+/// Files after this version end with the club as an XML document.
+constexpr int LastVersionWithoutXml = 13;
+
+class Blocks {
+public:
+    explicit Blocks(QByteArray content) : content(std::move(content)) {}
+
+    QByteArray bytes() { return take(qFromLittleEndian<quint32>(take(sizeof(quint32)).constData())); }
+
+    QStringList lines()
+    {
+        static const QRegularExpression lineEnd("\r\n|\r|\n");
+        const QByteArray block = bytes();
+        const auto marked = QStringConverter::encodingForData(block);
+        const QString text = marked ? QStringDecoder(*marked)(block) : decodeText(block, Encoding::Windows1252);
+        return text.split(lineEnd, Qt::SkipEmptyParts);
+    }
+
+private:
+    QByteArray take(qsizetype count)
+    {
+        if (count > content.size() - position)
+            throw Error("Die Datei ist unvollständig oder keine Sicherung eines Vereins.");
+        return content.sliced(std::exchange(position, position + count), count);
+    }
+
+    QByteArray content;
+    qsizetype position = 0;
+};
+
+int wholeNumber(const QString& text)
+{
+    if (const auto number = parseInteger(text))
+        return *number;
+    throw Error("Die Angaben zum Verein sind beschädigt.");
+}
+
+void readClub(const QStringList& lines, VereinDatenDTO& data)
+{
+    enum { Name = 1, NumberHead = 2, Year = 5, NumberTail = 6, Type = 7, NumberMiddle = 8 };
+    const QStringList record = SplitTripleBar(lines.value(0));
+    if (record.size() <= NumberMiddle)
+        throw Error("Die Angaben zum Verein sind unvollständig.");
+    data.DateiVersion = wholeNumber(lines.value(1));
+    data.Version = lines.value(2);
+
+    VereinDTO& club = data.Verein;
+    club.ID = wholeNumber(record[Year].right(2) + record[Type] + record[NumberMiddle] + record[NumberTail]);
+    club.Name = record[Name];
+    club.Nummer = record[NumberHead] + '-' + record[NumberMiddle] + '-' + record[NumberTail];
+    club.RegisterJahr = wholeNumber(record[Year]);
+    club.VereinType.ID = wholeNumber(record[Type]);
+    club.VereinType = DBXDAOFacotry->getVereinTypeDAO().getVereinTypeDTO(club.VereinType.ID).value_or(club.VereinType);
+}
+
+/// These files name a plan's cost centre by its ID, and hold only the plan of the following year.
+void readPlans(const QStringList& lines, VereinDatenDTO& data)
+{
+    const int nextYear = Value(qint64{data.Verein.RegisterJahr} + 1).toInt();
+    for (const QString& line : lines) {
+        auto plan = PlanungDTOA::toPlanungDTO(data.Verein.ID, line, nextYear);
+        if (!plan)
+            continue;
+        if (const auto centre =
+                std::ranges::find(data.KostenstelleList, plan->KostenstelleNummer, &KostenstelleDTO::ID);
+            centre != data.KostenstelleList.end()) {
+            plan->KostenstelleNummer = centre->Nummer;
+            data.PlanungList.push_back(*plan);
+        }
+    }
+}
+
+void readMasterData(const QString& record, VereinDatenDTO& data)
+{
+    VereinDTO& club = data.Verein;
+    club.Stammdaten = StammdatenDTOA::toStammdatenDTO(club.ID, record);
+    if (data.DateiVersion <= LastVersionWithoutXml) {
+        club.Vorsetzende = VorsitzendeDTOA::toVorsitzendeDTO(club.ID, record);
+        club.Finanzamt = FinanzamtDTOA::toFinanzamtDTO(club.ID, record);
+        club.Adresse = AdresseDTOA::toAdresseDTO(club.ID, record, AdresseDTOA::Art::Club);
+    }
+}
+
+void readDonors(const QStringList& lines, VereinDatenDTO& data)
+{
+    for (const QString& line : lines) {
+        AdresseDTO& address =
+            data.AdresseList.emplace_back(AdresseDTOA::toAdresseDTO(data.Verein.ID, line, AdresseDTOA::Art::Donor));
+        address.VereinID = data.Verein.ID;
+        data.SpenderList.emplace_back(SpenderDTOA::toSpenderDTO(data.Verein.ID, line)).AdresseID = address.ID;
+    }
+}
+
+void readParties(const QByteArray& document, VereinDatenDTO& data, const TaxOfficeLookup& findTaxOffice)
+{
+    const VereinDTO written = VereinDTOA::toVereinDTO(xml::parse(document), data.DateiVersion);
+    VereinDTO& club = data.Verein;
+    club.Finanzamt = written.Finanzamt;
+    club.Finanzamt.Bezeichnung =
+        findTaxOffice ? findTaxOffice(written.Finanzamt.LandNummer, written.Finanzamt.Nummer) : QString();
+    // In these files the address beside the club is that of its tax office.
+    club.Finanzamt.Adresse = written.Adresse;
+    club.Stammdaten.ElsterSteuerNummer = written.Stammdaten.ElsterSteuerNummer;
+    club.Vorsetzende = written.Vorsetzende;
+    club.Berater = written.Berater;
+}
+
+} // namespace
+
+VereinDatenDTO readOldBackup(const QString& path, const TaxOfficeLookup& findTaxOffice)
+{
+    Blocks blocks(readFile(path));
+    VereinDatenDTO data;
+    const auto readList = [&]<class Entity>(std::vector<Entity>& list, Entity (*fromRecord)(int, const QString&)) {
+        for (const QString& line : blocks.lines())
+            list.push_back(fromRecord(data.Verein.ID, line));
+    };
+
+    readClub(blocks.lines(), data);
+    readList(data.AbrechnungList, AbrechnungDTOA::toAbrechnungDTO);
+    readList(data.BuchungList, BuchungDTOA::toBuchungDTO);
+    readList(data.InventarList, InventarDTOA::toInventarDTO);
+    readList(data.KontoList, KontoDTOA::toKontoDTO);
+    readList(data.KostenstelleList, KostenstelleDTOA::toKostenstelleDTO);
+    readPlans(blocks.lines(), data);
+    readList(data.SpendQuittungList, SpendQuittungDTOA::toSpendQuittungDTO);
+    readMasterData(blocks.lines().value(0), data);
+    readList(data.InventarKontoList, InventarKontoDTOA::toInventarKontoDTO);
+    readDonors(blocks.lines(), data);
+    if (data.DateiVersion > LastVersionWithoutXml)
+        readParties(blocks.bytes(), data, findTaxOffice);
+
+    data.Verein.giveFixedIDs();
+    const VereinDTO& club = data.Verein;
+    data.AdresseList.insert(data.AdresseList.begin(),
+                            {club.Adresse, club.Finanzamt.Adresse, club.Berater.Adresse, club.Vorsetzende.Adresse});
+    // Whatever version the file claims, it has no EÜR that could replace the club's.
+    data.DateiVersion = std::min(data.DateiVersion, VereinDatenDTO::LastVersionWithoutEuer);
+    return data;
+}

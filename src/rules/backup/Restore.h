@@ -1,0 +1,13 @@
+// All lists of a club year at once, out of the database and into it. The caller holds the transaction.
+#pragma once
+
+#include "rules/backup/BackupFile.h"
+
+VereinDatenDTO readLists(int pVereinID);
+
+/// Replaces the club's rows by those of the data, which get the club's ID whatever they carry. Data without an EÜR
+/// leave the club's alone.
+void replaceLists(int pVereinID, const VereinDatenDTO& data, const Progress& progress = {});
+
+/// The same, and the master data, tax office, adviser and chairperson. The club's own row stays as it is.
+void loadFromDaten(int pVereinID, const VereinDatenDTO& data, const Progress& progress);

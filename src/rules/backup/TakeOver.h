@@ -1,0 +1,14 @@
+// Seeds a club year from the backup of the year before. Doing it again gives the same result. The caller has checked
+// that the data are of that year, and holds the transaction.
+#pragma once
+
+#include "rules/backup/BackupFile.h"
+
+/// Accounts, opening balances, assets and their classes, cost centres, plans, donors, EÜR assignments and master data.
+void uebernameFromDaten(const VereinDTO& club, const VereinDatenDTO& previous, const Progress& progress);
+
+/// Only the names and print flags of the accounts that the club has.
+void uebernameKonten(const VereinDTO& club, const VereinDatenDTO& previous, const Progress& progress);
+
+/// What the user is told after a take-over.
+extern const QString TakeOverNotice;

@@ -1,0 +1,65 @@
+#include "rules/Depreciation.h"
+
+#include "support/Testing.h"
+
+namespace {
+
+InventarDTO asset(int nummer, double cost, QDate bought, int years, double rate, int kind = LinearDepreciation)
+{
+    return {.Nummer = nummer,
+            .AFA = rate,
+            .Jahre = years,
+            .ABetrag = cost,
+            .ADatum = bought,
+            .AbschreibungArt = kind,
+            .InventarAltID = -1};
+}
+
+InventarDTO inYear(
+    InventarDTO item, int year, const std::function<void(InventarDTO&)>& change = [](InventarDTO&) {})
+{
+    item.BDatum = {year, 1, 1};
+    if (item.ADatum.year() == year) {
+        item.ZBetrag = item.ABetrag;
+        item.ZDatum = item.ADatum;
+    }
+    change(item);
+    calculateInventar(item, year);
+    return item;
+}
+
+const InventarDTO linear = asset(200, 1000, {2010, 3, 15}, 5, 20);
+const InventarDTO declining = asset(300, 1000, {2010, 1, 1}, 10, 25, DecliningDepreciation);
+
+TEST(Depreciation, YearValues)
+{
+    const auto soldInJune = [](InventarDTO& item) { item.Verkauft = 1, item.VDatum = {2011, 6, 10}; };
+    const auto addedAfterTheSale = [&](InventarDTO& item) {
+        soldInJune(item), item.ZBetrag = 60, item.ABetrag += 60, item.ZDatum = {2011, 10, 1};
+    };
+    const auto specialOf800 = [](InventarDTO& item) {
+        item.SBetrag = 800, item.ABetrag -= 800, item.SDatum = {2011, 12, 31};
+    };
+    const struct {
+        InventarDTO item;
+        double start, depreciation, end, disposal;
+    } cases[] = {
+        {inYear(linear, 2010), 0, 166.67, 833.33, 0},
+        {inYear(linear, 2011), 833.33, 200, 633.33, 0},
+        {inYear(linear, 2015), 33.33, 33.33, 0, 0},
+        {inYear(linear, 2011, soldInJune), 833.33, 100, 0, 733.33},
+        {inYear(linear, 2011, addedAfterTheSale), 833.33, 100, 0, 793.33},
+        {inYear(linear, 2011, specialOf800), 833.33, 33.33, 0, 0},
+        {inYear(asset(130, 10000, {2012, 7, 1}, 50, 2), 2013), 9900, 200, 9700, 0},
+        {inYear(declining, 2012), 562.5, 140.62, 421.88, 0},
+        {inYear(declining, 2017), 133.48, 44.49, 88.99, 0},
+        {inYear(asset(300, 1200, {2013, 1, 1}, 10, 0, DecliningDepreciation), 2013), 0, 120, 1080, 0},
+        {inYear(asset(5013, 999, {2013, 12, 1}, 5, 20), 2013), 0, 199.8, 799.2, 0},
+        {inYear(asset(120, 500, {2000, 1, 1}, 0, 0), 2013), 500, 0, 500, 0},
+    };
+    for (const auto& [item, start, depreciation, end, disposal] : cases)
+        EXPECT_THAT((std::array{item.BBetrag, item.Abschreibung, item.EBetrag, item.VBetrag}),
+                    ElementsAre(start, depreciation, end, disposal));
+}
+
+} // namespace
