@@ -45,7 +45,8 @@ void insertTemplates(const VereinDTO& club)
     journal.insertKontoListe(club.ID, journal.getKontoPlanListe(club.ID, club.VereinType.ID));
     EuerBO& euer = EuerBO::getInstance();
     euer.insertEuerKontoListe(euer.getEuerKontoPlanListe(club.ID), club.ID);
-    euer.insertEuerKontoMapListe(euer.getEuerKontoMapListe(defaultAssignmentsID(club.RegisterJahr)), club.ID);
+    // Clubs of every year start with the same chart, so the same assignments fit them all.
+    euer.insertEuerKontoMapListe(euer.getEuerKontoMapListe(defaultAssignmentsID(ProgramYear)), club.ID);
 }
 
 } // namespace
