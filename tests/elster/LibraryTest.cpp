@@ -27,7 +27,7 @@ TEST_F(ElsterLibrary, AMissingOrIncompleteLibraryEndsTheActionAndIsTriedAgain)
     ASSERT_TRUE(QFile::remove(library));
     EXPECT_EQ(failure(), "ELSTER Telemodul DLL's not found");
 
-    ASSERT_TRUE(QFile::link(QLibraryInfo::path(QLibraryInfo::LibrariesPath) + "/libQt6Core.so.6", library));
+    ASSERT_TRUE(QFile::link(buildPath("tests/libincomplete_eric.so"), library));
     EXPECT_EQ(failure(), "ELSTER Telemodul DLL's not found");
 
     ASSERT_TRUE(QFile::remove(library) && QFile::link(buildPath("program/libericapi.so"), library));
