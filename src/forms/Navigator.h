@@ -12,6 +12,8 @@ struct Navigator {
     std::function<void()> showBackupDialog;
     std::function<void()> showJournalExport;
     std::function<void()> showReportChooser;
+    /// The report centre with the report of that caption, within the menu entry `parentCaption`.
+    std::function<void(int kommvon, const QString& caption, const QString& parentCaption)> showReport;
     std::function<void()> showEuerNotice;
     /// The account picker; returns its modal result.
     std::function<int(AccountKind kind, int& pKontoNr)> chooseAccount;

@@ -231,6 +231,13 @@ bool TfrmBasicForm::finishEntry()
     return focusFrozen || !focusWidget() || leave(focusWidget());
 }
 
+bool TfrmBasicForm::refuse(QWidget* field, const QString& reason, MessageType type)
+{
+    showMessage(reason, type);
+    focus(field);
+    return false;
+}
+
 void TfrmBasicForm::checkEntries()
 {
     for (QLineEdit* control : findChildren<QLineEdit*>()) {

@@ -68,6 +68,8 @@ protected:
     /// Does for the focused field what leaving it would do, as is due before an accelerator saves. False if that
     /// failed.
     bool finishEntry();
+    /// Says why a field's content is not accepted, and focuses it. Returns false, for a check to return.
+    bool refuse(QWidget* field, const QString& reason, MessageType type = mtInformation);
     /// Throws for a field whose text is not valid, and focuses it.
     void checkEntries();
     /// The tab order follows the layouts; call this in FormShow() where the reading order is another.

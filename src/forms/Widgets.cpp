@@ -97,6 +97,13 @@ void setDigitWidth(QWidget* widget, int count)
     widget->setFixedWidth(widget->fontMetrics().horizontalAdvance(QString(count, '0')) + Frame);
 }
 
+void keepRoomWhenHidden(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
 void setBold(QWidget* widget, bool bold)
 {
     QFont font = widget->font();

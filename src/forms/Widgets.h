@@ -40,6 +40,8 @@ QLabel* label(const QString& text = {}, const char* name = "");
 QLabel* paragraph(const QString& text = {}, const char* name = "");
 
 void setDigitWidth(QWidget* widget, int count);
+/// Keeps the controls around it from jumping when it is hidden.
+void keepRoomWhenHidden(QWidget* widget);
 void setBold(QWidget* widget, bool bold = true);
 
 /// Makes a field as wide as that many digits.

@@ -1,0 +1,188 @@
+#include "app/accounts/U_Finanzkonten.h"
+#include "app/accounts/U_Kontenauswaehlen.h"
+#include "app/accounts/U_Kontenplan.h"
+#include "app/accounts/U_Kontenverwalten.h"
+#include "rules/BO_Buchung.h"
+#include "support/ClubTest.h"
+#include "support/Ui.h"
+
+namespace {
+
+using testing::Contains;
+
+class AccountWindows : public ClubTest {
+protected:
+    KontoDTO konto(int nummer) { return chart.getKontoByNummer(clubID, nummer).value_or(KontoDTO{}); }
+
+    /// Makes the number a free one of the template.
+    void makeFree(int nummer)
+    {
+        chart.deleteKontoByNummer(clubID, nummer);
+        chart.insertKonto(
+            {.ID = chart.getNextKontoID(clubID), .Nummer = nummer, .Bezeichnung = BezeichnungFrei, .VereinID = clubID});
+    }
+
+    BuchungBO& chart = BuchungBO::getInstance();
+};
+
+TEST_F(AccountWindows, OnlyAnOpenedAccountIsBookedAndOnlyAnEmptyOneClosed)
+{
+    expectWindow("frmFinanzkonten", [] {
+        screenshot("financial-accounts");
+        expectMessage("Das Konto 100 ist bisher nicht eröffnet.", mrNo);
+        type("\n\n");
+        expectMessage("Wollen Sie das Konto 100 eröffnen ?", mrYes);
+        expectWindow("frmKontoEroeffnen", [] {
+            type("1250,5-");
+            screenshot("open-account");
+            type("\n\n");
+        });
+        type("\n");
+    });
+    int chosen = -1;
+    EXPECT_EQ(TfrmFinanzkonten::DoIt(chosen), ModulCode::mcBuchhaltung);
+    EXPECT_EQ(chosen, 100);
+    const BuchungDTO opening = chart.getEroeffenungsbuchung(clubID, 100).value();
+    EXPECT_EQ(opening.Betrag, -1250.5);
+    EXPECT_EQ(opening.Datum, QDate(2013, 1, 1));
+
+    expectWindow("frmFinanzkonten", [&] {
+        expectMessage("Das Finanzkonto 100 muss einen Saldo von Null ausweisen!");
+        click("btnSchliessen");
+        openAccount(100, 0);
+        click("btnSchliessen");
+        EXPECT_EQ(gridColumn(2).first(), "nicht eröffnet");
+    });
+    EXPECT_EQ(TfrmFinanzkonten::DoIt(chosen), mrCancel);
+    EXPECT_EQ(chart.getBuchungList(clubID).size(), 1);
+}
+
+TEST_F(AccountWindows, ANewAccountTakesAFreeNumberOnlyWhenItIsSaved)
+{
+    makeFree(615);
+    expectWindow("frmKontenplan", [&] {
+        EXPECT_THAT(gridColumn(0), Not(Contains("615")));
+        click("btnNeu");
+        type("615\n");
+        click("btnVerwerfen");
+        EXPECT_EQ(konto(615).Bezeichnung, "frei");
+
+        click("btnNeu");
+        type("615\nVereinsbus\n\n911\n");
+        screenshot("chart-editor");
+        press(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(textOf("editKontoNr"), "615");
+    });
+    TfrmKontenplan::DoIt();
+
+    const KontoDTO made = konto(615);
+    EXPECT_EQ(made, (KontoDTO{made.ID, 615, "Vereinsbus", "", 0, 0, 0, 0, 911, 7, 930, 19, {6}, 1, 1, clubID}));
+    EXPECT_THAT(DBXDAOFacotry->getEuerKontoDAO().getEuerKontoMapListe(615, clubID),
+                ElementsAre(EUERKontoMapDTO{"6004901", 615, clubID}));
+}
+
+TEST_F(AccountWindows, TheChartEditorRefusesWhatCannotBeBooked)
+{
+    makeFree(615);
+    expectWindow("frmKontenplan", [&] {
+        click("btnNeu");
+        const std::tuple<QString, QString, QString> steps[] = {
+            {"editKontoNr", "899", "nur Nummern kleiner als 899"},
+            {"editKontoNr", "615", "Die Kontobezeichung darf nicht leer sein!"},
+        };
+        for (const auto& [field, typed, message] : steps) {
+            enter(field, typed + '\n');
+            expectMessage(message);
+            click("btnSpeichern");
+        }
+        type("Bus");
+        enter("editUSteuerNr", "934\n");
+        EXPECT_FALSE(isMarkedAsError(&control("editUSteuerNr")));
+        expectMessage("\"934\" ist kein gültiges USt Konto!");
+        click("btnOK");
+        type("0");
+        enter("editVStNr", "934\n");
+        EXPECT_TRUE(isMarkedAsError(&control("editVStNr")));
+        expectMessage("\"934\" ist kein gültiges VSt Konto!");
+        click("btnOK");
+
+        expectMessage("Das Konto existiert bereits!", mrNo);
+        enter("editKontoNr", "210\n");
+        EXPECT_EQ(textOf("editKontoNr"), "615");
+        expectMessage("Das Konto existiert bereits!", mrYes);
+        type("210\n");
+        enter("editKontobez", "Spenden");
+        click("btnOK");
+    });
+    int nummer = -1;
+    EXPECT_EQ(TfrmKontenplan::DoIt(Dataset::State::Browse, nummer), mrOk);
+    EXPECT_EQ(nummer, 210);
+    EXPECT_EQ(konto(210).Bezeichnung, "Spenden");
+    EXPECT_EQ(konto(615).Bezeichnung, "frei");
+}
+
+TEST_F(AccountWindows, TheOwnChartIsMarkedByHandAndByUse)
+{
+    openAccount(110);
+    QString report;
+    navigator.showReport = [&](int, const QString& caption, const QString&) { report = caption; };
+    expectWindow("frmKontenplan", [] {
+        selectRow(0, "210");
+        click("chbEigenekontenplan");
+        click("btnEigenerKontenplan");
+    });
+    TfrmKontenplan::DoIt();
+    EXPECT_EQ(report, "Eigener Kontenplan");
+    EXPECT_THAT((std::array{konto(100).SollDrucken, konto(110).SollDrucken, konto(210).SollDrucken}),
+                ElementsAre(0, 1, 1));
+}
+
+TEST_F(AccountWindows, ThePickerListsItsKindAndCreatesTheTypedAccount)
+{
+    const std::tuple<AccountKind, QString, QString> kinds[] = {{AccountKind::Vat, "940", "930"},
+                                                               {AccountKind::InputVat, "940", "939"},
+                                                               {AccountKind::Counter, "100", "999"},
+                                                               {AccountKind::Nominal, "990", "100"}};
+    for (const auto& [kind, listed, unlisted] : kinds) {
+        expectWindow("frmKontenauswaehlen",
+                     [&] { EXPECT_THAT(gridColumn(0), testing::AllOf(Contains(listed), Not(Contains(unlisted)))); });
+        int nummer = 200;
+        EXPECT_EQ(TfrmKontenauswaehlen::DoIt(kind, nummer), mrCancel);
+        EXPECT_EQ(nummer, -1);
+    }
+
+    makeFree(151);
+    expectWindow("frmKontenauswaehlen", [] {
+        screenshot("account-picker");
+        expectWindow("frmKontenplan", [] {
+            type("Sparbuch");
+            expectMessage("Auf dem Finanzkonto \"151\" wurde bisher nicht gebucht.", mrNo);
+            click("btnOK");
+        });
+        click("btnKontenplan");
+        expectMessage("Wollen Sie nun es eröffnen ?", mrNo);
+        click("btnOK");
+    });
+    int nummer = 151;
+    EXPECT_EQ(TfrmKontenauswaehlen::DoIt(AccountKind::Counter, nummer), mrOk);
+    EXPECT_EQ(nummer, 151);
+    EXPECT_EQ(konto(151).Status, "nicht eröffnet");
+}
+
+TEST_F(AccountWindows, TheChartMenuReturnsTheChoice)
+{
+    for (const auto& [name, plan] : {std::pair{"btnOK", 105},
+                                     {"btnInventarkontenplan", 109},
+                                     {"btnKostenstellenplan", 115},
+                                     {"btnAbbrechen", 0}}) {
+        expectWindow("frmKontenverwalten", [name = name] {
+            screenshot("chart-menu");
+            click(name);
+        });
+        int chosen = -1;
+        TfrmKontenverwalten::DoIt(chosen);
+        EXPECT_EQ(chosen, plan);
+    }
+}
+
+} // namespace
