@@ -1,5 +1,6 @@
 #include "base/controls/MessageDialog.h"
 
+#include "base/controls/Look.h"
 #include "base/controls/QIRButton.h"
 #include "platform/widgets/FileDialogs.h"
 
@@ -8,7 +9,6 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QStyle>
 
 namespace {
 
@@ -38,15 +38,15 @@ constexpr ButtonPreset buttonPresets[] = {
 
 struct TypePreset {
     const char* title;
-    QStyle::StandardPixmap icon;
+    const char* icon;
 };
 
 /// By MessageType, without mtCustom.
 constexpr TypePreset typePresets[] = {
-    {"Warnung", QStyle::SP_MessageBoxWarning},
-    {"Fehler", QStyle::SP_MessageBoxCritical},
-    {"Informationen", QStyle::SP_MessageBoxInformation},
-    {"Bestätigen", QStyle::SP_MessageBoxQuestion},
+    {"Warnung", "warning"},
+    {"Fehler", "error"},
+    {"Informationen", "information"},
+    {"Bestätigen", "question"},
 };
 
 class MessageForm : public QDialog {
@@ -59,7 +59,8 @@ public:
         auto* message = new QHBoxLayout;
         if (type != mtCustom) {
             auto* icon = new QLabel;
-            icon->setPixmap(style()->standardIcon(typePresets[type].icon).pixmap(IconSize));
+            const QPixmap strip = glyph(typePresets[type].icon, IconSize);
+            icon->setPixmap(strip.copy(0, 0, strip.height(), strip.height()));
             message->addWidget(icon, 0, Qt::AlignTop);
         }
         message->addWidget(messageLabel(text), 1);

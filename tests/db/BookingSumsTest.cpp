@@ -1,0 +1,136 @@
+#include "db/BookingSums.h"
+
+#include "support/ProgramFolder.h"
+
+namespace {
+
+using S = BookingSums;
+constexpr int I = 2, V = 3, Z = 4, W = 5;
+
+/// One small journal of club 1, whose sums are worked out by hand below. Z deducts input VAT; I and V do not.
+class Journal : public DatabaseTest {
+protected:
+    Journal()
+    {
+        for (const auto& [nummer, group] : {std::pair{200, 2}, {280, 4}, {500, 5}, {610, 6}})
+            DBXDAOFacotry->getKontoDAO().insert(
+                KontoDTO{.ID = nummer, .Nummer = nummer, .KontoGroup = {group}, .VereinID = 1});
+        // clang-format off
+        //   amount  counter tax  rate  amounts I, V, Z, W      taxes I, V, Z, W
+        book(1000,   999,    0,   0,    {},                     {});
+        book(50,     200,    925, 0,    {50, 0, 0, 0},          {});
+        book(107,    280,    911, 7,    {0, 0, 107, 0},         {0, 0, 7, 0});
+        book(238,    500,    910, 19,   {0, 119, 0, 119},       {0, 19, 0, 19});
+        book(116,    501,    909, 16,   {0, 0, 0, 116},         {0, 0, 0, 16});
+        book(-476,   610,    930, 19,   {-119, -119, -119, -119}, {-19, -19, -19, -19});
+        book(-119,   990,    930, 19,   {0, 0, -119, 0},        {0, 0, -19, 0});
+        book(-100,   610,    913, 19,   {0, 0, 0, -100},        {0, 0, 0, 19},  [](auto& b) { b.BemessungsGrundlage = -100, b.USTBetrag = b.VSTBetrag = 19; });
+        book(-19,    610,    931, 100,  {0, 0, 0, -19},         {0, 0, 0, -19}, [](auto& b) { b.IsInfo = 1; });
+        book(-30,    610,    0,   0,    {-30, 0, 0, 0},         {},             [](auto& b) { b.FKontoNr = 88; });
+        book(9,      200,    925, 0,    {9, 0, 0, 0},           {},             [](auto& b) { b.Datum = {2013, 4, 1}; });
+        book(7777,   200,    910, 19,   {0, 0, 0, 7777},        {0, 0, 0, 77},  [](auto& b) { b.VereinID = 2, b.ID = 1; });
+        // clang-format on
+    }
+
+    void book(
+        double amount, int counter, int taxAccount, double rate, PerSphere<double> amounts, PerSphere<double> taxes,
+        const std::function<void(BuchungDTO&)>& change = [](BuchungDTO&) {})
+    {
+        BuchungDTO b{.ID = ++lastID,
+                     .Datum = lastID % 2 ? from : to,
+                     .Betrag = amount,
+                     .GKontoNr = counter,
+                     .FKontoNr = 100,
+                     .SKontoNR = taxAccount,
+                     .SProzent = rate,
+                     .ISZAbzugfaehig = 1,
+                     .VereinID = 1};
+        for (const Sphere& sphere : Spheres) {
+            b.*sphere.amount = amounts[sphere.index()];
+            b.*sphere.share = amounts[sphere.index()] / amount * 100;
+            b.SBetrag += b.*sphere.tax = taxes[sphere.index()];
+        }
+        change(b);
+        DBXDAOFacotry->getBuchungDAO().insert(b);
+    }
+
+    const QDate from{2013, 1, 1}, to{2013, 3, 31};
+    int lastID = 0;
+};
+
+#define SUM(call, expected) EXPECT_NEAR(S::call, expected, 1e-9)
+
+TEST_F(Journal, BalancesAndSumsBySphere)
+{
+    SUM(getFinanzKontoSaldo(1, 100), 825);
+    SUM(getLineSaldo(1, 100, 3), 1157);
+    SUM(getEinnahmeByKontoGroupID(1, 5, from, to), 238);
+    SUM(getAusgabeByKontoGroupID(1, 6, from, to), -576);
+    SUM(BereichKontoEinnahme(1, 5, from, to, 501), 0);
+    SUM(BereichEinnahme(1, I, from, to, -1), 50);
+    SUM(BereichEinnahme(1, W, from, to, -1), 235);
+    SUM(BereichAusgabe(1, Z, from, to, -1), -238);
+    SUM(BereichAusgabe(1, Z, from, to, 990), -119);
+    SUM(BereichAusgabe(1, W, from, to, -1), -219);
+    SUM(BereichZuteilenEinnahme(1, W, from, to, -1), 0);
+    SUM(BereichZuteilenAusgabe(1, I, from, to, -1), -119);
+    SUM(BereichZuteilenAbzugfaehigVorsteuer(1, V, from, to, -1), 0);
+    SUM(BereichZuteilenAbzugfaehigVorsteuer(1, W, from, to, -1), -38);
+    SUM(getBereichEinnahme200to899(1, V, from, to), 119);
+    SUM(getBereichEinnahme600to899(1, V, from, to), 0);
+    SUM(getBereichAusgabe200to899(1, W, from, to), -238);
+    SUM(getBereichAusgabe600to899(1, Z, from, to), -238);
+    SUM(getBereichAusgabeByGKontoNummer(1, Z, from, to, 610), -119);
+    SUM(getBereichAbzugfaehigVSteuer600to899(1, I, from, to), -19);
+    SUM(getBereichAbzugfaehigVSteuerByGKontoNummer(1, I, from, to, 610), 0);
+    SUM(BereichEinnahme(1, I, to, from, -1), 0);
+
+    book(5, 200, 925, 0, {5, 0, 0, 0}, {});
+    SUM(BereichEinnahme(1, I, from, to, -1), 55);
+}
+
+TEST_F(Journal, SumsByTaxAccountAndRate)
+{
+    SUM(BereichBruttoSteuerVonSKontoUndSPozent(1, V, 910, 19, from, to, false, true), 119);
+    SUM(BereichBruttoSteuerVonSKontoUndSPozent(1, V, 910, 19, from, to, true, false), 0);
+    SUM(BereichBruttoSteuerVonSKontoUndSPozent(1, W, 909, 0, from, to, true, false), 16);
+    SUM(getBereichAbzugfaehigUSteuerBySKontoNummerUndSProzent(1, Z, 911, 7, from, to), 7);
+    SUM(getBereichNichtAbzugfaehigUSteuerBySKontoNummerUndSProzent(1, W, 910, 19, from, to), 0);
+    SUM(getBereichBetragBySKontoNummerUndSProzent(1, V, 910, 19, from, to), 119);
+    SUM(BetragVonSKontoNr(1, 931, from, to), -19);
+    SUM(getSteuerVonSKontoNr(1, 930, from, to), -95);
+    SUM(AbzugsfaehigVorsteuerVonSKontoNr(1, 930, from, to), -57);
+    SUM(AbzugsfaehigVorsteuerVonSKontoNr(1, -1, from, to), -76);
+    SUM(getUSTBetragVonSKontoNr(1, 913, 19, from, to), 19);
+    SUM(getVSTBetragVonSKontoNr(1, 913, S::OtherRates, from, to), 0);
+    SUM(getBemessungsGrundlageVonSKontoNr(1, 913, S::AllRates, from, to), -100);
+    SUM(SteuerPflichtigUmsatz(1, 910, 19, from, to).betrag, 100);
+    SUM(SteuerPflichtigUmsatz(1, -1, S::OtherRates, from, to).steuer, 16);
+    SUM(SteuerPflichtigUmsatz(1, -1, S::AllRates, from, to, {280, 500}).steuer, 26);
+    SUM(getSteuerPflichtigUmsatzBySKontoNummer(1, -1, S::AllRates, from, to).betrag, 300);
+    SUM(getInnergemeinschaftErwerbeBySKontoNummer(1, -1, 19, from, to, false).betrag, 100);
+    SUM(getInnergemeinschaftErwerbeBySKontoNummer(1, -1, 19, from, to, true).betrag, 0);
+    SUM(InnergemeinschaftErwerbe(1, 0, from, to, false).betrag, 0);
+    SUM(SteuerFreiUmsatz(1, from, to), 169);
+    SUM(getSteuerFreiUmsatz(1, from, to), 169);
+}
+
+TEST_F(Journal, SumsOfTheEuerAndOverLists)
+{
+    const PerSphere<int> all{1, 1, 1, 1}, onlyW{0, 0, 0, 1};
+    SUM(getEUEREinnahme(1, from, to, all), 395); // 501 is not in the chart
+    SUM(getEUEREinnahme(1, from, to, {}), 0);
+    SUM(getEUERSteuerFreiUmsatz(1, from, to, all), 50);
+    SUM(getEUERSteuerFreiUmsatz(1, {280}, from, to, all), 0);
+    SUM(getEUERSteuerPflichtigUmsatz(1, from, to, onlyW), 235);
+    SUM(getEUERSteuerPflichtigNetto(1, from, to, all), 100 + 219 + 100 - 119);
+    SUM(getEUERSteuerPflichtigNetto(1, {500}, from, to, onlyW), 100);
+    SUM(getEUERSteuerPflichtigSteuer(1, from, to, all), 7 + 19 + 16 + 19);
+    SUM(getEUERKontoSummen(1, all).at(610).netExpenses, 438 + 119 + 30);
+    SUM(getEinnahmeBrutto(1, {}, S::RatesAboveZero, from, to), 461);
+    SUM(getEinnahmeNetto(1, {.pSKontoNr = {910}}, 19, from, to), 219);
+    SUM(getAusgabeBrutto(1, {.pFKontoNr = {88}}, S::AllRates, from, to), -30);
+    SUM(getAusgabeNetto(1, {.pGKontoNr = {990}}, S::AllRates, from, to), -100);
+}
+
+} // namespace

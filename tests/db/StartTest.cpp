@@ -1,0 +1,83 @@
+#include "base/ProgramPaths.h"
+#include "base/QIRUtils.h"
+#include "platform/Files.h"
+#include "platform/IniFile.h"
+#include "support/ClubTest.h"
+
+namespace {
+
+class Start : public testing::Test {
+protected:
+    static void start()
+    {
+        DBXDAOFacotry.reset();
+        DBXDAOFacotry = std::make_unique<TDBXDAOFacotry>();
+    }
+    void script(const QString& name, const QByteArray& text) const { replaceFile(folder.path("SQL/" + name), text); }
+    static int iniVersion() { return IniFile(ProgramPaths::iniFile()).readInteger("QIR_Vorta", "DateiVersion", 0); }
+
+    ProgramFolder folder;
+};
+
+TEST_F(Start, TheFirstStartMakesTheDatabaseWhollyOrNotAtAll)
+{
+    script("create/99_broken.sql", "NONSENSE");
+    EXPECT_THAT(failureOf(start), HasText("99_broken.sql"));
+    EXPECT_THAT(QDir(ProgramPaths::dataFolder()).entryList(QDir::Files), IsEmpty());
+
+    QFile::remove(folder.path("SQL/create/99_broken.sql"));
+    start();
+    EXPECT_EQ(DBXDAOFacotry->lastClub.nummer, "13156789");
+    EXPECT_TRUE(gIsNeuInstallation && gHitergrundBilder);
+
+    QIRVerein = createClub("7/8");
+    gHitergrundBilder = false;
+    writeIniFile();
+    QIRVerein.reset();
+    start();
+    EXPECT_EQ(DBXDAOFacotry->lastClub.nummer, "7/8");
+    EXPECT_FALSE(gIsNeuInstallation || gHitergrundBilder);
+}
+
+TEST_F(Start, NamesWhatIsInTheWayAndReplacesNothing)
+{
+    replaceFile(ProgramPaths::databaseFile(), "not a database");
+    EXPECT_THAT(failureOf(start), HasText("VEREINSDATEN.FDB kann nicht geöffnet werden"));
+    EXPECT_EQ(readFile(ProgramPaths::databaseFile()), "not a database");
+
+    QDir(ProgramPaths::dataFolder()).removeRecursively();
+    EXPECT_THAT(failureOf(start), HasText("Datenordner"));
+}
+
+TEST_F(Start, AFailedUpdateGoesOnWhereItStopped)
+{
+    folder.addDatabase();
+    start();
+    const int first = createClub("1").ID, second = createClub("2").ID;
+    database().execute("ALTER TABLE BUCHUNG DROP IS_PAUSCHAL");
+
+    replaceFile(ProgramPaths::iniFile(), "[QIR_Vorta]\nVersion=0.9\nDateiVersion=26\n");
+    script("update_table_26.sql", "NEVER RUN");
+    script("update_table_27.sql", "CREATE TABLE SPUR (N INTEGER, TEXT VARCHAR(20));^\r\n");
+    script("update_generator_27.txt", "SPUR\r\n");
+    script("update_tabledata_27.sql", "INSERT INTO SPUR VALUES (0, 'gr\xfcn')");
+    script("update_verein_tabledata_27.sql",
+           "INSERT INTO SPUR VALUES (%VEREIN_NUMMER%, '%verein_nummer%')^ DELETE FROM SPUR");
+    script("update_tabledata_28.sql", "INSERT INTO SPUR VALUES (8, 'a')^ BROKEN^ INSERT INTO SPUR VALUES (9, 'c')");
+    EXPECT_THAT(failureOf(start), HasText("update_tabledata_28.sql, Anweisung 2"));
+    EXPECT_EQ(iniVersion(), 26);
+
+    script(
+        "update_tabledata_28.sql",
+        "INSERT INTO SPUR VALUES (8, 'a')^ UPDATE SPUR SET TEXT = 'b' WHERE N = 8^ INSERT INTO SPUR VALUES (9, 'c')");
+    start();
+    EXPECT_THAT(
+        database().list("SELECT TEXT FROM SPUR ORDER BY N", {}, [](const Row& row) { return row.text("TEXT"); }),
+        ElementsAre("grün", QString::number(first), QString::number(second), "b", "c"));
+    EXPECT_TRUE(database().hasGenerator(generatorName("SPUR", second)));
+    EXPECT_TRUE(database().hasColumn("BUCHUNG", "IS_PAUSCHAL"));
+    writeIniFile();
+    EXPECT_EQ(iniVersion(), 28);
+}
+
+} // namespace

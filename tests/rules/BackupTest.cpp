@@ -1,0 +1,288 @@
+#include "base/ProgramPaths.h"
+#include "platform/Files.h"
+#include "rules/BO_BetriebWirtschaft.h"
+#include "rules/BO_Buchung.h"
+#include "rules/BO_EUER.h"
+#include "rules/BO_Verein.h"
+#include "support/ClubTest.h"
+#include "support/OldRecord.h"
+
+#include <QtEndian>
+
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+QByteArray block(const QByteArray& text)
+{
+    const quint32 length = qToLittleEndian<quint32>(text.size());
+    return QByteArray(reinterpret_cast<const char*>(&length), sizeof length) + text;
+}
+
+/// The year 2011 of a small club, in the format of older programs.
+QByteArray oldBackup(int version)
+{
+    const auto record = [](QString pieces, int count) {
+        QStringList list = pieces.split(';');
+        while (list.size() < count)
+            list << "0";
+        return oldRecord(list).toLatin1() + "\r\n";
+    };
+    QByteArray file;
+    for (const QByteArray& text : {
+             record("0;Schützen;9;0;0;2011;45;1;123", 9) + QByteArray::number(version) + "\r\n0.9\r\n",
+             record("1;1;3;0;12,5;Fest", 6),
+             record("1;1;05.03.2011;12,5;200;100", 29) + record("2;2;06.03.2011;-2;200;100", 29),
+             QByteArray(),
+             record("1;100;Kasse;", 14),
+             record("7;3;Fest;-1", 4),
+             record("1;0;0;200;0;0;80;Plan;1;7", 10) + record("2;0;0;200;0;0;80;Fremd;1;8", 10),
+             QByteArray(),
+             record("1;11/22;Amt Süd;Weg 1;Ort;99990;5;Größl", 25),
+             QByteArray(),
+             "\xef\xbb\xbf" + QString::fromLatin1(record("1;1;Böhm;Jörg;Gasse 2", 15)).toUtf8(),
+         })
+        file += block(text);
+    if (version > 13)
+        file += block(
+            "<Verein><Finanzamt><Nummer>9198</Nummer><LandNummer>91</LandNummer></Finanzamt><Berater><Name>Rat</Name></Berater></Verein>");
+    return file;
+}
+
+class Backup : public SampleClubTest {
+protected:
+    QString write(const QString& name, const QByteArray& content) const
+    {
+        replaceFile(folder.path(name), content);
+        return folder.path(name);
+    }
+
+    std::vector<VereinDatenDTO> allBooks()
+    {
+        std::vector<VereinDatenDTO> books;
+        for (const VereinDTO& club : clubs.getVereinList())
+            books.push_back(clubs.getVereinDaten(club.ID));
+        return books;
+    }
+
+    /// Runs the work in a process of its own, which is killed after that time, and opens the books again.
+    void runAndKill(const std::function<void()>& work, std::chrono::microseconds after)
+    {
+        DBXDAOFacotry.reset();
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            DBXDAOFacotry = std::make_unique<TDBXDAOFacotry>();
+            close(ready[1]);
+            _exit(failureOf(work).isEmpty() ? 0 : 1);
+        }
+        close(ready[1]);
+        char ignored;
+        ASSERT_EQ(read(ready[0], &ignored, 1), 0);
+        close(ready[0]);
+        std::this_thread::sleep_for(after);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        DBXDAOFacotry = std::make_unique<TDBXDAOFacotry>();
+    }
+
+    VereinBO& clubs = VereinBO::getInstance();
+    const QString backup = VereinBO::getSicherungsDateiName(*QIRVerein);
+};
+
+TEST_F(Backup, EveryFieldOfTheSampleSurvivesRowsAndElements)
+{
+    VereinDatenDTO sample = readBackup(sampleFile());
+    sample.Verein.Importiert = 1;
+    sample.BuchungList[0].Bemerkung = "a\rb <&> \"€\"";
+    BuchungBO::getInstance().updateBuchung(sample.BuchungList[0]);
+    clubs.saveToFile(clubID);
+    VereinDatenDTO written = readBackup(backup);
+    EXPECT_EQ(written.EuerKontoList, EuerBO::getInstance().getEuerKontoListe(clubID));
+    EXPECT_EQ(written.EuerKontoMapList, EuerBO::getInstance().getEuerKontoMapListe(clubID));
+
+    // The file brings no EÜR, and the tables keep no group names.
+    written.EuerKontoList.clear();
+    written.EuerKontoMapList.clear();
+    written.DateiVersion = sample.DateiVersion;
+    for (KontoDTO& konto : sample.KontoList)
+        konto.KontoGroup.Bezeichnung.clear();
+    std::ranges::sort(sample.AdresseList, {}, &AdresseDTO::ID);
+    EXPECT_TRUE(written == sample);
+}
+
+TEST_F(Backup, RestoreTakesOnlyThisClubYearAndKeepsItsRowsInIt)
+{
+    const VereinDTO other = createClub("../x");
+    clubs.saveToFile(other.ID);
+    EXPECT_TRUE(QFile::exists(folder.path("data/2013_1_.._x_sicherung.xqir")));
+    const QByteArray sample = readFile(sampleFile());
+    const auto before = allBooks();
+
+    for (const auto& [from, to] :
+         {std::pair{"<ID>2012001<", "<ID>5<"}, {">101-21-1<", ">101<"}, {"Jahr>2012<", "Jahr>2011<"}}) {
+        const QString path = write("other.xqir", QByteArray(sample).replace(from, to));
+        EXPECT_THAT(clubs.loadFromFile(clubID, path), HasText("Dies ist keine Sicherung für diesen Sportverein"));
+    }
+    EXPECT_THAT(clubs.loadFromFile(clubID, folder.path("missing.qir")), HasText("nichts geändert"));
+    EXPECT_EQ(clubs.importFromFile(sampleFile()), "Dieser Verein existiert bereits!");
+    EXPECT_TRUE(allBooks() == before);
+
+    const QByteArray foreignRows =
+        QByteArray(sample).replace("<VereinID>2012001", "<VereinID>" + QByteArray::number(other.ID));
+    EXPECT_EQ(clubs.loadFromFile(clubID, write("foreign.xqir", foreignRows)), "");
+    EXPECT_TRUE(clubs.getVereinDaten(clubID).BuchungList == before[0].BuchungList);
+    EXPECT_TRUE(clubs.getVereinDaten(other.ID) == before[1]);
+}
+
+TEST_F(Backup, TakingOverTwiceGivesTheSameYear)
+{
+    // A namesake, and a plan for the year after next on an account that next year's plan has too.
+    VereinDatenDTO previous = clubs.getVereinDaten(clubID);
+    previous.SpenderList.push_back(previous.SpenderList.front());
+    previous.SpenderList.back().ID = 99;
+    previous.PlanungList = {{1, 2012, 200, 1, 1}, {2, 2013, 200, 1, 2}, {3, 2014, 200, 1, 3}};
+    previous.EuerKontoMapList = {{"6001701", 550}};
+    writeBackup(previous, backup);
+
+    const int next = createClub().ID;
+    EXPECT_THAT(clubs.uebernameFromFile(clubID, backup), HasText("Jahr 2011"));
+    ASSERT_EQ(clubs.uebernameFromFile(next, backup), "");
+    const VereinDatenDTO once = clubs.getVereinDaten(next);
+    ASSERT_EQ(clubs.uebernameFromFile(next, backup), "");
+    EXPECT_TRUE(clubs.getVereinDaten(next) == once);
+
+    EXPECT_EQ(BuchungBO::getInstance().getGesamteSaldo(next, 110), 8761.27);
+    EXPECT_EQ(once.Verein.Berater.Name, "D'Amico");
+    EXPECT_EQ(once.SpenderList.size(), 7);
+    EXPECT_THAT(BetriebWirtschaftBO::getInstance().getPlanungJahrList(next, 1), ElementsAre(2013, 2014));
+    EXPECT_THAT(DBXDAOFacotry->getEuerKontoDAO().getEuerKontoMapListe(550, next),
+                ElementsAre(EUERKontoMapDTO{"6001701", 550, next}));
+    EXPECT_EQ(std::ssize(once.InventarList), std::ranges::count(previous.InventarList, 0, &InventarDTO::Verkauft));
+    for (const InventarDTO& asset : once.InventarList) {
+        EXPECT_EQ(asset.BBetrag,
+                  std::ranges::find(previous.InventarList, asset.InventarAltID, &InventarDTO::ID)->EBetrag);
+        EXPECT_NEAR(asset.EBetrag, asset.BBetrag - asset.Abschreibung, 1e-9);
+    }
+}
+
+TEST_F(Backup, OldFilesAreImported)
+{
+    clubs.findTaxOffice = [](const QString& land, const QString& office) { return land + '/' + office; };
+    for (const auto& [version, office, adviser] : {std::tuple{13, "Amt Süd", ""}, {14, "91/9198", "Rat"}}) {
+        const VereinDatenDTO old = clubs.getVereinDaten(importClub(write("alt.qir", oldBackup(version))).ID);
+        EXPECT_EQ(old.Verein.ID, 11112345);
+        EXPECT_EQ(old.Verein.Name + ' ' + old.Verein.Nummer, "Schützen 9-123-45");
+        EXPECT_EQ(old.Verein.Finanzamt.Bezeichnung, office);
+        EXPECT_EQ(old.Verein.Berater.Name, adviser);
+        EXPECT_EQ(BuchungBO::getInstance().getGesamteSaldo(old.Verein.ID, 100), 10.5);
+        EXPECT_THAT(old.PlanungList, ElementsAre(PlanungDTO{1, 2012, 200, 3, 80, "Plan", old.Verein.ID}));
+        EXPECT_EQ(old.SpenderList.at(0).Name + clubs.getAdresse(old.Verein.ID, old.SpenderList[0].AdresseID)->STRASSE,
+                  "BöhmGasse 2");
+        clubs.deleteVerein(old.Verein.ID);
+    }
+    clubs.findTaxOffice = {};
+}
+
+TEST_F(Backup, DamagedFilesAreReadOrRefusedWithoutATrace)
+{
+    VereinDatenDTO small = clubs.getVereinDaten(clubID);
+    const auto shorten = [](auto&... lists) { (lists.resize(2), ...); };
+    shorten(small.BuchungList, small.KontoList, small.InventarList, small.AbrechnungList, small.PlanungList,
+            small.EuerKontoList, small.EuerKontoMapList);
+    writeBackup(small, backup);
+    const int oldClub = importClub(write("alt.qir", oldBackup(14))).ID;
+    const int nextYear = createClub().ID;
+
+    std::mt19937 random(2013);
+    auto books = allBooks();
+    for (int round = 0; round < 300; ++round) {
+        const bool isXml = round % 2 == 0;
+        QByteArray content = isXml ? readFile(backup) : oldBackup(14);
+        const qsizetype at = random() % (content.size() - 12);
+        const qsizetype value = isXml ? content.indexOf('>', at) + 1 : at;
+        const bool cut = round % 10 < 2;
+        const QByteArray insertions[] = {"99999999999999999999", "2147483647", "-", "1e300",
+                                         QByteArray(600, 'x'),   "|||"};
+        if (cut)
+            content.truncate(at);
+        else if (round % 10 < 6)
+            content[value] = static_cast<char>(random());
+        else
+            content.insert(value, insertions[random() % std::size(insertions)]);
+
+        const QString path = write(isXml ? "damaged.xqir" : "damaged.qir", content);
+        const QString refusal = round % 3 == 0            ? clubs.importFromFile(path)
+                                : round % 3 == 1 && isXml ? clubs.uebernameFromFile(nextYear, path)
+                                                          : clubs.loadFromFile(isXml ? clubID : oldClub, path);
+        const auto before = std::exchange(books, allBooks());
+        ASSERT_TRUE(refusal.isEmpty() ? !cut : books == before) << "round " << round << ": " << refusal;
+    }
+}
+
+TEST_F(Backup, AKilledProcessLeavesBooksAndBackupWhollyOldOrNew)
+{
+    const VereinDatenDTO small = clubs.getVereinDaten(clubID);
+    VereinDatenDTO large = small;
+    for (int id = 1000; id < 2000; ++id)
+        large.BuchungList.push_back({.ID = id, .Datum = {2012, 1, 1}, .Betrag = 1, .VereinID = clubID});
+    const QString smallFile = folder.path("small.xqir"), largeFile = folder.path("large.xqir");
+    writeBackup(small, smallFile);
+    writeBackup(large, largeFile);
+
+    const auto isWhole = [&](VereinDatenDTO data) {
+        data.DateiVersion = small.DateiVersion;
+        data.Version = small.Version;
+        return data == small || data == large;
+    };
+    const struct {
+        std::function<void()> prepare, work;
+    } actions[] = {
+        {[&] { clubs.loadFromFile(clubID, smallFile); }, [&] { clubs.loadFromFile(clubID, largeFile); }},
+        {[&] { clubs.loadFromFile(clubID, largeFile), writeBackup(small, backup); }, [&] { clubs.saveToFile(clubID); }},
+        {[&] { clubs.deleteVerein(clubID); }, [&] { clubs.importFromFile(largeFile); }},
+    };
+    clubs.saveToFile(clubID);
+    std::mt19937 random(28);
+    for (const auto& [prepare, work] : actions) {
+        // The moments are spread over the time that the action takes here.
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const auto takes =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        for (int round = 0; round < 5; ++round) {
+            prepare();
+            runAndKill(work, takes * (round * 100 + random() % 100) / 400);
+            EXPECT_TRUE(isWhole(readBackup(backup)));
+            if (clubs.getVerein(clubID))
+                EXPECT_TRUE(isWhole(clubs.getVereinDaten(clubID)));
+            else
+                EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM BUCHUNG"), 0);
+        }
+    }
+}
+
+TEST_F(Backup, AFullDiskLeavesTheOldBackup)
+{
+    replaceFile(backup, "old");
+    const VereinDatenDTO data = clubs.getVereinDaten(clubID);
+    rlimit unlimited;
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit limited{10'000, unlimited.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const QString failure = failureOf([&] { writeBackup(data, backup); });
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+
+    EXPECT_THAT(failure, HasText("kann nicht geschrieben werden"));
+    EXPECT_EQ(readFile(backup), "old");
+}
+
+} // namespace

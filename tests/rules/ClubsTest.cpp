@@ -1,0 +1,152 @@
+#include "base/ProgramPaths.h"
+#include "platform/Files.h"
+#include "platform/SecretStore.h"
+#include "rules/BO_BetriebWirtschaft.h"
+#include "rules/BO_Buchung.h"
+#include "rules/BO_EUER.h"
+#include "rules/BO_Inventar.h"
+#include "rules/BO_Spend.h"
+#include "rules/BO_Verein.h"
+#include "support/ClubTest.h"
+
+namespace {
+
+class Clubs : public SampleClubTest {
+protected:
+    static int rowsOf(int club)
+    {
+        int rows = 0;
+        const auto tables =
+            database().list("SELECT RDB$RELATION_NAME AS T FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = 'VEREIN_ID'",
+                            {}, [](const Row& row) { return row.text("T"); });
+        for (const QString& table : tables)
+            rows += database().scalar("SELECT COUNT(*) FROM " + table + " WHERE VEREIN_ID = ?", {club}).toInt();
+        return rows;
+    }
+
+    VereinBO& clubs = VereinBO::getInstance();
+};
+
+TEST_F(Clubs, AreCreatedAndDeletedWhollyAndAlone)
+{
+    VereinDTO broken{.ID = clubs.getID(), .VereinType = {1}, .Vorsetzende = {.Name = QString(61, 'x')}};
+    EXPECT_THROW(clubs.insertVerein(broken), Error);
+    EXPECT_EQ(rowsOf(broken.ID), 0);
+    broken.Vorsetzende = {};
+    clubs.insertVerein(broken);
+    broken.giveFixedIDs();
+    broken.VereinType.Bezeichnung = "Sportverein";
+    EXPECT_EQ(clubs.getVerein(broken.ID), broken);
+
+    const int rowsOfOther = rowsOf(broken.ID);
+    clubs.deleteVerein(clubID);
+    EXPECT_EQ(rowsOf(clubID), 0);
+    EXPECT_FALSE(database().hasGenerator(generatorName("BUCHUNG", clubID)));
+    EXPECT_EQ(rowsOf(broken.ID), rowsOfOther);
+}
+
+TEST_F(Clubs, NewIDsSkipThoseInUse)
+{
+    for (const int taken : {clubID, defaultAssignmentsID(ProgramYear)}) {
+        database().execute(QString("SET GENERATOR SEQ_VEREIN TO %1").arg(taken - 1));
+        EXPECT_EQ(clubs.getID(), taken + 1);
+    }
+    EXPECT_EQ(BuchungBO::getInstance().getNextBuchungID(clubID), 177);
+}
+
+TEST_F(Clubs, ThePinIsRememberedOnlyInTheSecretStore)
+{
+    changeStammdaten(
+        [](StammdatenDTO& s) { s.ElsterZertifikatPasswort = "geheim-4711", s.IsZertifikatPinSpeihert = 1; });
+    clubs.saveToFile(clubID);
+    EXPECT_EQ(clubs.getVerein(clubID)->Stammdaten.ElsterZertifikatPasswort, "geheim-4711");
+    EXPECT_FALSE(readFile(VereinBO::getSicherungsDateiName(*QIRVerein)).contains("geheim"));
+    EXPECT_EQ(database().scalar("SELECT ZERTIFIKAT_PASSWORT FROM STAMMDATEN"), "");
+
+    changeStammdaten([](StammdatenDTO& s) { s.IsZertifikatPinSpeihert = 0; });
+    changeStammdaten([](StammdatenDTO& s) { s.ElsterZertifikatPasswort.clear(), s.IsZertifikatPinSpeihert = 1; });
+    EXPECT_EQ(clubs.getVerein(clubID)->Stammdaten.ElsterZertifikatPasswort, "");
+}
+
+TEST_F(Clubs, DeletingTakesAlongWhatHangsOnARecord)
+{
+    BuchungBO& journal = BuchungBO::getInstance();
+    BetriebWirtschaftBO& costs = BetriebWirtschaftBO::getInstance();
+    SpendBO& donations = SpendBO::getInstance();
+    const int donation = journal.getBuchungListByGKonto(clubID, 210).front().ID;
+    donations.insertSpendQuittung({.ID = 90, .BuchungID = donation, .VereinID = clubID});
+    costs.insertAbrechnung({900, 1, "", donation, 1, clubID});
+    journal.deleteBuchung(clubID, donation);
+    EXPECT_FALSE(journal.getBuchung(clubID, donation) || donations.getSpendQuittung(clubID, 90)
+                 || costs.getAbrechung(clubID, 900));
+
+    const int asset = journal.getBuchungListByGKonto(clubID, Accounts::Inventory).front().InventarID;
+    InventarBO::getInstance().deleteInventar(clubID, asset);
+    EXPECT_THAT(journal.getBuchungListeByInventarID(clubID, asset), IsEmpty());
+
+    double byAccount = 0;
+    for (const PlanungDTO& line : costs.getPlanungList(clubID, 1)) {
+        EXPECT_EQ(line.PlanBetrag, costs.getKostenstelleKontoGesamtSaldo(clubID, 1, line.KontoNummer));
+        byAccount += line.PlanBetrag;
+    }
+    EXPECT_NEAR(byAccount, costs.getKostenstelleGesamtSaldo(clubID, 1), 1e-6);
+    ASSERT_THAT(costs.getPlanungJahrList(clubID, 1), Not(IsEmpty()));
+    costs.deleteKostenstelle(clubID, costs.getKostenstelleByNummer(clubID, 1)->ID);
+    EXPECT_THAT(costs.getPlanungJahrList(clubID, 1), IsEmpty());
+    EXPECT_THAT(costs.getAbrechnungListByKostenstelleNr(clubID, 1), Not(IsEmpty()));
+}
+
+class Euer : public ClubTest {
+protected:
+    void book(double amount, int counter)
+    {
+        BuchungBO& journal = BuchungBO::getInstance();
+        journal.insertBuchung({.ID = journal.getNextBuchungID(clubID),
+                               .Datum = {2013, 5, 1},
+                               .Betrag = amount,
+                               .GKontoNr = counter,
+                               .FKontoNr = 100,
+                               .WAnteil = 100,
+                               .WBetrag = amount,
+                               .VereinID = clubID});
+    }
+    void enterAmount(const char* kennzahl, double amount)
+    {
+        EUERKontoDTO line = euer.getEuerKonto(kennzahl).value();
+        line.Betrag = amount;
+        euer.updateEuerKonto(line);
+    }
+    double of(const char* kennzahl) { return euer.getEuerSumme(kennzahl); }
+
+    EuerBO& euer = EuerBO::getInstance();
+};
+
+TEST_F(Euer, NoAmountIsStale)
+{
+    book(17499.99, 500);
+    EXPECT_EQ(of("6000101"), 17499.99);
+    book(0.01, 500);
+    EXPECT_THAT((std::array{of("6000101"), of("6000201"), of("6000501")}), ElementsAre(0, 0, 17500));
+
+    // An account that no line holds counts at once.
+    euer.deleteEuerKontoMap(clubID);
+    book(-300, 550);
+    EXPECT_EQ(of("6004901"), 300);
+    enterAmount("6004301", 50);
+    enterAmount("6006903", 7);
+    EXPECT_EQ(of("6007202"), 17157);
+
+    euer.zuruecksetzen();
+    EXPECT_THAT((std::array{of("6004901"), of("6001601"), of("6007202")}), ElementsAre(0, 300, 17200));
+}
+
+TEST_F(Euer, InterestOnExcessWithdrawalsIsAddedBack)
+{
+    enterAmount("6006601", 5000);
+    enterAmount("6013501", 2550);
+    EXPECT_DOUBLE_EQ(of("6007102"), 300);
+    enterAmount("6013501", 2000);
+    EXPECT_EQ(of("6007102"), 0);
+}
+
+} // namespace
