@@ -1,6 +1,8 @@
 // The ways from a window to windows of later layers. The application fills them in at its start.
 #pragma once
 
+#include "domain/Zeitraum.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,6 +16,8 @@ struct Navigator {
     std::function<void()> showReportChooser;
     /// The report centre with the report of that caption, within the menu entry `parentCaption`.
     std::function<void(int kommvon, const QString& caption, const QString& parentCaption)> showReport;
+    /// The report centre, modal, with the printed VAT pre-return.
+    std::function<void(const Zeitraum& period, bool pBerichtigt)> showVatReturn;
     std::function<void()> showEuerNotice;
     /// The account picker; returns its modal result.
     std::function<int(AccountKind kind, int& pKontoNr)> chooseAccount;

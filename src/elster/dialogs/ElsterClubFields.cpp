@@ -1,0 +1,187 @@
+#include "elster/dialogs/ElsterClubFields.h"
+
+#include "domain/ClubInWork.h"
+#include "elster/BO_Elster.h"
+#include "platform/GermanFormat.h"
+#include "rules/BO_Verein.h"
+
+namespace {
+
+/// Refills the list and selects the entry of that number, if there is one, without running the list's handler.
+template <class Entry>
+void fill(QComboBox& list, const std::vector<Entry>& entries, const QString& selected)
+{
+    const QSignalBlocker quiet(list);
+    list.clear();
+    for (const Entry& entry : entries)
+        list.addItem(elsterListText(entry), entry.Nummer);
+    list.setCurrentIndex(list.findData(selected));
+}
+
+} // namespace
+
+ElsterClubFields::ElsterClubFields()
+{
+    VorsitzendeDTO& chair = draft.Vorsetzende;
+    std::vector<LabelledItem> sender =
+        personFields({"EditAbsenderName", "EditAbsenderVorname", "EditAbsenderStrasse", "editAbsenderHausnummer",
+                      "editAbsenderZusatzNr", "EditAbsenderPlz", "editAbsenderOrt", "editAbsenderTelVorwahl",
+                      "editAbsenderTelNummer", "editAbsenderEmail"},
+                     chair.Name, chair.Vorname, chair.Adresse);
+    sender.insert(sender.begin(), {{"Steuernummer", field("EditSteuerNummer", draft.Stammdaten.SteuerNummer)},
+                                   {"Elster Steuernummer", row({EditSteuerNr, btnSteuernummer})}});
+
+    BeraterDTO& berater = draft.Berater;
+    std::vector<LabelledItem> adviser =
+        personFields({"editBeraterName", "editBeraterVorname", "editBeraterStrasse", "editBeraterHausnummer",
+                      "editBeraterZusatzNummer", "editBeraterPLZ", "editBeraterOrt", "editBeraterTelVorwahl",
+                      "editBeraterTelNummer", "editBeraterEmail"},
+                     berater.Name, berater.Vorname, berater.Adresse);
+    adviser.insert(adviser.begin(), {{"Berufsbezeichnung:", field("editBeraterBeruf", berater.BerufBezeichnung)},
+                                     {"Name Mandant:", field("EditBeraterMandant", berater.Mandant)}});
+
+    setLayout(column({group("grbFinanzamt", "Finanzamt", taxOfficeFields()),
+                      row({{group("GroupBox1", "Angaben zum Absender", labelsBeside(sender)), 1},
+                           {group("GroupBox2", "Info des Beraters", labelsBeside(adviser)), 1}})}));
+    layout()->setContentsMargins(0, 0, 0, 0);
+
+    // As high as a field, so that the rows of both groups stay level whether or not it shows.
+    btnSteuernummer->setFixedHeight(EditSteuerNr->sizeHint().height());
+    EditSteuerNr->setMinimumWidth(fontMetrics().horizontalAdvance(QString(ElsterNumberLength + 2, '0')));
+    onAction(cmbBundesLand, &QComboBox::currentIndexChanged, [this] { cmbBundesLandChange(); });
+    onAction(cmbFinanzamt, &QComboBox::currentIndexChanged, [this] { cmbFinanzamtChange(); });
+}
+
+QLineEdit* ElsterClubFields::field(const char* name, QString& value)
+{
+    auto* edit = named<QLineEdit>(name);
+    connect(edit, &QLineEdit::textChanged, this, [&value](const QString& text) { value = text; });
+    fields.emplace_back(edit, &value);
+    return edit;
+}
+
+std::vector<LabelledItem> ElsterClubFields::personFields(const PersonNames& names, QString& name, QString& firstName,
+                                                         AdresseDTO& address)
+{
+    return {{"Name:", field(names.name, name)},
+            {"Vorname:", field(names.firstName, firstName)},
+            {"Straße", field(names.street, address.STRASSE)},
+            {"Nr.", row({digits(field(names.houseNumber, address.HAUSENUMMER), 6), "Zusatz Nr.",
+                         field(names.addition, address.HAUSENUMMER_ZUSATZ)})},
+            {"Postleitzahl", row({digits(field(names.postcode, address.PLZ), 6), "Ort", field(names.town, address.ORT)})},
+            {"Tel:", row({digits(field(names.areaCode, address.TELEFON_VORWAHL), 6), "/",
+                          field(names.phone, address.TELEFON_NUMMER)})},
+            {"Email:", field(names.email, address.EMAIL)}};
+}
+
+QLayout* ElsterClubFields::taxOfficeFields()
+{
+    for (QLineEdit* shown : {editLandesNr, editFinanzamtsNr, editDatum, editZeit})
+        setFieldWritable(shown, false);
+    for (QComboBox* list : {cmbBundesLand, cmbFinanzamt})
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+
+    auto* lists = labelsBeside({{"Bundesland:", cmbBundesLand}, {"Name des Finanzamtes", cmbFinanzamt}});
+    auto* numbers = labelsBeside({{"Nummer des Landes:", digits(editLandesNr, 4)}, {"Nummer des  Finanzamtes", digits(editFinanzamtsNr, 4)}});
+    return column({row({{lists, 1}, numbers}),
+                   row({stretch, "Erstellungsdatum:", digits(editDatum, 10), "Erstellungszeit", digits(editZeit, 8)})});
+}
+
+void ElsterClubFields::anzeigen()
+{
+    draft = QIRVerein.value();
+    for (const auto& [edit, value] : fields)
+        edit->setText(QString(*value));
+    editDatum->setText(formatDate(QDate::currentDate()));
+    editZeit->setText(QTime::currentTime().toString("hh:mm:ss"));
+
+    states = ElsterBO::getInstance().getLands();
+    fill(*cmbBundesLand, states, draft.Finanzamt.LandNummer);
+    cmbBundesLandChange();
+    editFinanzamtsNr->setText(draft.Finanzamt.Nummer);
+}
+
+void ElsterClubFields::setEditable(bool editable)
+{
+    for (const auto& [edit, value] : fields)
+        setFieldWritable(edit, editable);
+    cmbBundesLand->setEnabled(editable);
+    cmbFinanzamt->setEnabled(editable);
+    btnSteuernummer->setVisible(editable);
+}
+
+void ElsterClubFields::cmbBundesLandChange()
+{
+    if (cmbBundesLand->currentIndex() < 0)
+        return;
+    const ElsterLandDTO& state = states.at(cmbBundesLand->currentIndex());
+    draft.Finanzamt.LandNummer = state.Nummer;
+    draft.Finanzamt.LandName = state.Name;
+    editLandesNr->setText(state.Nummer);
+
+    offices = ElsterBO::getInstance().getFinanzamts(state.Nummer);
+    fill(*cmbFinanzamt, offices, draft.Finanzamt.Nummer);
+    cmbFinanzamtChange();
+}
+
+void ElsterClubFields::cmbFinanzamtChange()
+{
+    if (cmbFinanzamt->currentIndex() < 0)
+        return;
+    const ElsterFinanzamtDTO& office = offices.at(cmbFinanzamt->currentIndex());
+    draft.Finanzamt.Nummer = office.Nummer;
+    draft.Finanzamt.Bezeichnung = office.Name;
+    editFinanzamtsNr->setText(office.Nummer);
+}
+
+void ElsterClubFields::btnSteuernummerClick()
+{
+    const QString answer = ElsterBO::getInstance().getElsterNummer(draft.Stammdaten.SteuerNummer,
+                                                                   draft.Finanzamt.LandNummer, draft.Finanzamt.Nummer);
+    if (answer.trimmed().isEmpty())
+        return;
+    const bool isNumber = answer.size() == ElsterNumberLength;
+    EditSteuerNr->setText(isNumber ? answer : QString());
+    if (!isNumber)
+        showMessage(answer, mtError);
+}
+
+bool ElsterClubFields::pruefen()
+{
+    const auto refuse = [](const QString& message, MessageType type, QWidget* control) {
+        showMessage(message, type);
+        if (control)
+            control->setFocus();
+        return false;
+    };
+    // A stored state that the library does not list counts as none.
+    VereinDTO shown = draft;
+    shown.Finanzamt.LandNummer = editLandesNr->text();
+
+    switch (ElsterBO::getInstance().findFault(shown)) {
+    case MasterDataFault::TaxNumber:
+        return refuse("Steuernummer ist nicht korrekt!\r\rSollten Sie nicht Sicher sein, fragen Sie die Elster "
+                      "Steuernummer mit Ihrem Steuerberater oder mit dem Finanzamt.",
+                      mtError, EditSteuerNr);
+    case MasterDataFault::State: return refuse("Bitte wählen Sie Ihr Bundesland aus!", mtInformation, cmbBundesLand);
+    case MasterDataFault::TaxOffice: return refuse("Bitte wählen Sie Ihr Finanzamt aus!", mtInformation, cmbFinanzamt);
+    case MasterDataFault::Sender: return refuse("Angabe des Absenders darf nicht leer sein!", mtInformation, nullptr);
+    case MasterDataFault::None: break;
+    }
+    return true;
+}
+
+void ElsterClubFields::speichern(const std::function<void(VereinDTO&)>& more)
+{
+    // Starts from the club in work, to which the certificate dialog may have written meanwhile.
+    VereinDTO club = QIRVerein.value();
+    club.Finanzamt = draft.Finanzamt;
+    club.Vorsetzende = draft.Vorsetzende;
+    club.Berater = draft.Berater;
+    club.Stammdaten.SteuerNummer = draft.Stammdaten.SteuerNummer;
+    club.Stammdaten.ElsterSteuerNummer = draft.Stammdaten.ElsterSteuerNummer;
+    if (more)
+        more(club);
+    VereinBO::getInstance().updateVerein(club);
+    QIRVerein = club;
+}

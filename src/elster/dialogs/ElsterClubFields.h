@@ -1,0 +1,47 @@
+// The club's data that every filing needs, as the master-data dialog and the VAT pre-return dialog show them: tax
+// office, tax number, sender and adviser. They edit a copy, so the club in work changes only when it is stored.
+#pragma once
+
+#include "domain/DTO_Verein.h"
+#include "forms/Widgets.h"
+
+class ElsterClubFields : public QWidget {
+public:
+    ElsterClubFields();
+
+    /// Fills the fields from the club in work.
+    void anzeigen();
+    void setEditable(bool editable);
+    /// True when the club could file with these entries; otherwise the user has been told what is wrong.
+    bool pruefen();
+    /// Stores the entries with the club in work, together with what `more` changes.
+    void speichern(const std::function<void(VereinDTO&)>& more = {});
+
+private:
+    /// The object names of a person's fields.
+    struct PersonNames {
+        const char *name, *firstName, *street, *houseNumber, *addition, *postcode, *town, *areaCode, *phone, *email;
+    };
+
+    QLineEdit* field(const char* name, QString& value);
+    std::vector<LabelledItem> personFields(const PersonNames& names, QString& name, QString& firstName, AdresseDTO& address);
+    QLayout* taxOfficeFields();
+    void cmbBundesLandChange();
+    void cmbFinanzamtChange();
+    void btnSteuernummerClick();
+
+    VereinDTO draft;
+    /// Each field with the text of `draft` that it edits.
+    std::vector<std::pair<QLineEdit*, QString*>> fields;
+    std::vector<ElsterLandDTO> states;
+    std::vector<ElsterFinanzamtDTO> offices;
+
+    QComboBox* cmbBundesLand = named<QComboBox>("cmbBundesLand");
+    QComboBox* cmbFinanzamt = named<QComboBox>("cmbFinanzamt");
+    QLineEdit* editLandesNr = named<QLineEdit>("editLandesNr");
+    QLineEdit* editFinanzamtsNr = named<QLineEdit>("editFinanzamtsNr");
+    QLineEdit* editDatum = named<QLineEdit>("editDatum");
+    QLineEdit* editZeit = named<QLineEdit>("editZeit");
+    QLineEdit* EditSteuerNr = field("EditSteuerNr", draft.Stammdaten.ElsterSteuerNummer);
+    TQIRButton* btnSteuernummer = button("btnSteuernummer", "Er&mitteln", [this] { btnSteuernummerClick(); });
+};

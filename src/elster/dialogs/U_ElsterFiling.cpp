@@ -1,0 +1,117 @@
+#include "elster/dialogs/U_ElsterFiling.h"
+
+#include "elster/BO_Elster.h"
+#include "elster/bindings/XDB_Elster.h"
+#include "elster/dialogs/U_ElsterStammdaten.h"
+#include "elster/dialogs/U_ZertifikatPasswort.h"
+#include "platform/Files.h"
+#include "platform/widgets/FileDialogs.h"
+#include "platform/widgets/Shell.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QScopeGuard>
+
+namespace {
+
+/// Incomplete master data end the action even when the user completes them at once.
+bool hasMasterData()
+{
+    const QString fault = ElsterBO::getInstance().checkStammdaten();
+    if (!fault.isEmpty() && askYesNo(fault))
+        TfrmElsterStammdaten::DoIt();
+    return fault.isEmpty();
+}
+
+bool hasManufacturerID()
+{
+    const bool isSet = !gSettings.herstellerID.trimmed().isEmpty();
+    if (!isSet) {
+        showMessage("Zum Senden fehlt die Hersteller-ID der Finanzverwaltung.\rSie wird in der Datei Vorta2011.INI im "
+                    "Abschnitt [Installation] als HerstellerID eingetragen.",
+                    mtError);
+    }
+    return isSet;
+}
+
+} // namespace
+
+TfrmElsterFiling::TfrmElsterFiling(const char* name, const Texts& texts, Filing filing)
+    : TfrmCustomDialog(name, texts), filing(std::move(filing))
+{
+    panWarten->setParent(this);
+    panWarten->setFrameStyle(QFrame::Box);
+    panWarten->setMargin(2 * fontMetrics().height());
+    setBold(panWarten);
+    setBackground(panWarten, clWindow);
+    panWarten->hide();
+}
+
+void TfrmElsterFiling::run(Action action)
+{
+    if (!finishEntry() || !prepareFiling())
+        return;
+    std::optional<QByteArray> document;
+    if (action == Action::Test && filing.buildsTestFirst)
+        document = build(Testmerker::Test);
+    if (!hasMasterData() || (action == Action::Send && !hasManufacturerID()))
+        return;
+    if (action != Action::Preview && TfrmZertifkatPasswort::DoIt() != mrOk)
+        return;
+
+    if (!process(action, document))
+        showMessage(failureText(action), mtError);
+    else if (askYesNo((action == Action::Preview ? QString() : filing.sentNotice) + filing.keepQuestion))
+        keepPdf();
+}
+
+bool TfrmElsterFiling::process(Action action, std::optional<QByteArray> document)
+{
+    showWaitingPanel();
+    const QScopeGuard hidePanel([this] { panWarten->hide(); });
+    if (!document)
+        document = build(action == Action::Test ? Testmerker::Test : Testmerker::Real);
+    if (document->isEmpty())
+        return false;
+
+    const ElsterBO& elster = ElsterBO::getInstance();
+    if (action == Action::Preview)
+        return elster.print(*document) == EricOk;
+    const StammdatenDTO& stored = QIRVerein->Stammdaten;
+    const auto transmit = action == Action::Test ? &ElsterBO::testAuth : &ElsterBO::sendAuth;
+    return (elster.*transmit)(*document, stored.ElsterZertifikatPfad, stored.ElsterZertifikatPasswort) == EricOk;
+}
+
+void TfrmElsterFiling::showWaitingPanel()
+{
+    panWarten->adjustSize();
+    panWarten->move(panRight->geometry().center() - panWarten->rect().center());
+    panWarten->show();
+    panWarten->raise();
+    // The library blocks the event loop, so the panel has to be on the screen before.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString TfrmElsterFiling::failureText(Action action) const
+{
+    switch (action) {
+    case Action::Preview: return "Während Elster Drucken ist einen Fehler aufgetritten!";
+    case Action::Test: return filing.testFailure;
+    case Action::Send: break;
+    }
+    return "Während Elster Senden ist einen Fehler aufgetritten!";
+}
+
+void TfrmElsterFiling::keepPdf() const
+{
+    const QString proposal = QString("%1_%2_%3").arg(filing.pdfName, QString::number(QIRVerein->RegisterJahr),
+                                                     QDateTime::currentDateTime().toString("yyyyMMdd_hhmm"));
+    const QString target = chooseFileToSave("PDF speichern", "PDF Datei (*.pdf)", QDir::home().filePath(proposal), ".pdf");
+    if (target.isEmpty())
+        return;
+    if (QFile::exists(target)
+        && !askYesNo("Die Datei \"" + target + "\" existiert bereits.\rWollen Sie die Datei überschreiben?"))
+        return;
+    replaceFile(target, readFile(ElsterBO::printFile()));
+    openDocument(target);
+}

@@ -1,0 +1,45 @@
+// The base of the windows that file with ELSTER. It has the one flow of preview, test and send: checks, certificate,
+// document, the library's call behind a waiting panel, and the offer to keep the PDF.
+#pragma once
+
+#include "forms/U_CustomDialog.h"
+
+class TfrmElsterFiling : public TfrmCustomDialog {
+protected:
+    struct Filing {
+        /// The start of the proposed file name.
+        QString pdfName;
+        /// "Wollen Sie ... speichern?", and what stands before it after a transmission.
+        QString keepQuestion;
+        QString sentNotice;
+        QString testFailure = "Während Elster Testen ist einen Fehler aufgetritten!";
+        /// A test leaves its document in the data folder even when the user gives no certificate.
+        bool buildsTestFirst = false;
+    };
+
+    /// The window adds the four buttons to its bar, in its own order.
+    TfrmElsterFiling(const char* name, const Texts& texts, Filing filing);
+
+    /// Runs first in preview, test and send; false ends the action.
+    virtual bool prepareFiling() { return true; }
+    /// The finished document; empty when the library refused it.
+    virtual QByteArray build(const QString& pTestmerker) = 0;
+    virtual void btnDruckenClick() = 0;
+
+    TQIRButton* btnSeitenansicht = button("btnSeitenansicht", "&Seitenansicht", [this] { run(Action::Preview); }, "search");
+    TQIRButton* BtnTest = button("BtnTest", "Senden &testen", [this] { run(Action::Test); });
+    TQIRButton* btnSend = button("btnSend", "&Senden", [this] { run(Action::Send); }, "send");
+    TQIRButton* btnDrucken = button("btnDrucken", "&Drucken", [this] { btnDruckenClick(); }, "print");
+
+private:
+    enum class Action { Preview, Test, Send };
+
+    void run(Action action);
+    bool process(Action action, std::optional<QByteArray> document);
+    void showWaitingPanel();
+    QString failureText(Action action) const;
+    void keepPdf() const;
+
+    const Filing filing;
+    QLabel* panWarten = label("Bitte warten Sie ......", "panWarten");
+};

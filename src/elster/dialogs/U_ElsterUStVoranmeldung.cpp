@@ -1,0 +1,82 @@
+#include "elster/dialogs/U_ElsterUStVoranmeldung.h"
+
+#include "elster/XDBA_USTVoranmeldung.h"
+#include "elster/dialogs/ElsterTexts.h"
+#include "forms/Navigator.h"
+
+TfrmElsterUStVoranmeldung::TfrmElsterUStVoranmeldung(ZeitType aZeitArt, int aZeitNr, bool aBerichtigt)
+    : TfrmElsterFiling("frmElsterUStVoranmeldung",
+                       {ElsterTexts::SettingsCaption, ElsterTexts::VatReturnTitle, ElsterTexts::VatReturn},
+                       {.pdfName = "UmsatzsteuerVoranmeldung",
+                        .keepQuestion = "Wollen Sie die Elster Umsatzsteuervoranmeldung speichern?",
+                        .sentNotice = "Umsatzsteuervoranmeldung wurde erfolgreich gesendet. \r\r",
+                        .testFailure = "Während Elster Senden ist einen Fehler aufgetritten!",
+                        .buildsTestFirst = true})
+{
+    addContent(clubFields);
+    addContent(group("grbZeitraum", "Voranmeldungszeitraum",
+                     row({rbtMonatlich, rbtQuatal, digits(listZeit, 18), stretch, chkBerichtigt})));
+    addContent(stretch);
+    BtnTest->setObjectName("btnTest");
+    BtnTest->setText("&Test");
+    btnSeitenansicht->setText("S&eitenansicht");
+    btnSend->setObjectName("btnSenden");
+    btnSend->setText("Sen&den");
+    addButtons({BtnTest, btnSeitenansicht, btnSend, btnDrucken});
+
+    // The yearly return, to which only the report centre leads, has no button of its own.
+    for (const auto& [choice, type] : {std::pair(rbtMonatlich, ZeitType::Month), {rbtQuatal, ZeitType::Quarter}}) {
+        choice->setChecked(type == aZeitArt);
+        connect(choice, &QRadioButton::toggled, this, [this, chosen = type](bool on) {
+            if (on)
+                setZeitArt(chosen);
+        });
+    }
+    setZeitArt(aZeitArt);
+    if (aZeitArt != ZeitType::Year)
+        listZeit->setCurrentIndex(aZeitNr - 1);
+    chkBerichtigt->setChecked(aBerichtigt);
+}
+
+void TfrmElsterUStVoranmeldung::FormShow()
+{
+    TfrmElsterFiling::FormShow();
+    clubFields->anzeigen();
+}
+
+void TfrmElsterUStVoranmeldung::setZeitArt(ZeitType type)
+{
+    ZeitArt = type;
+    listZeit->clear();
+    listZeit->addItems(type == ZeitType::Year ? QStringList{"ganzes Jahr"} : periodNames(type));
+}
+
+Zeitraum TfrmElsterUStVoranmeldung::period() const
+{
+    return ComputeZeitraum(QIRVerein->RegisterJahr, ZeitArt, listZeit->currentIndex() + 1);
+}
+
+bool TfrmElsterUStVoranmeldung::prepareFiling()
+{
+    if (!clubFields->pruefen())
+        return false;
+    clubFields->speichern();
+    return true;
+}
+
+QByteArray TfrmElsterUStVoranmeldung::build(const QString& pTestmerker)
+{
+    return USTVoranmeldungXDBA::newUStVoranmeldung(period(), chkBerichtigt->isChecked(), pTestmerker);
+}
+
+void TfrmElsterUStVoranmeldung::btnDruckenClick()
+{
+    clubFields->speichern();
+    navigator.showVatReturn(period(), chkBerichtigt->isChecked());
+}
+
+void TfrmElsterUStVoranmeldung::btnOKClick()
+{
+    clubFields->speichern();
+    done(mrOk);
+}

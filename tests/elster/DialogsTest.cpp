@@ -1,0 +1,297 @@
+// The ELSTER windows and each way in which preview, test and send can end.
+
+#include "base/ProgramPaths.h"
+#include "elster/XDBA_Sondervorauszahlung.h"
+#include "elster/bindings/XDB_USTVoranmeldung.h"
+#include "elster/dialogs/U_Elster.h"
+#include "elster/dialogs/U_ElsterDauerfristverlaengerung.h"
+#include "elster/dialogs/U_ElsterSondervorauszahlung.h"
+#include "elster/dialogs/U_ElsterStammdaten.h"
+#include "elster/dialogs/U_ElsterUStVoranmeldung.h"
+#include "forms/Navigator.h"
+#include "rules/BO_Verein.h"
+#include "support/ClubTest.h"
+#include "support/FilingClub.h"
+#include "support/ScriptedEric.h"
+#include "support/Ui.h"
+#include "support/VatBookings.h"
+
+namespace {
+
+const QString SendFailure = "Während Elster Senden ist einen Fehler aufgetritten!";
+
+class ElsterDialogs : public ClubTest {
+protected:
+    ElsterDialogs()
+    {
+        makeReadyToFile(*QIRVerein);
+        QIRVerein->Stammdaten.ElsterZertifikatPfad = testCertificate();
+        VereinBO::getInstance().updateVerein(*QIRVerein);
+        gSettings.herstellerID = "12345";
+    }
+
+    VereinDTO stored() const { return VereinBO::getInstance().getVerein(clubID).value(); }
+
+    static void expectPin()
+    {
+        expectWindow("frmZertifkatPasswort", [] {
+            type(TestPin);
+            click("btnOK");
+        });
+    }
+
+    static void inVatDialog(const std::function<void()>& drive)
+    {
+        expectWindow("frmElsterUStVoranmeldung", drive);
+        TfrmElsterUStVoranmeldung::DoIt();
+    }
+
+    static void inPrepaymentDialog(const std::function<void()>& drive)
+    {
+        expectWindow("frmElsterSondervorauszahlung", drive);
+        TfrmElsterSondervorauszahlung::DoIt();
+    }
+
+    static void inExtensionDialog(const std::function<void()>& drive)
+    {
+        expectWindow("frmElsterDauerfristverlaengerung", drive);
+        TfrmElsterDauerfristverlaengerung::DoIt();
+    }
+};
+
+TEST_F(ElsterDialogs, TheMenuReturnsTheChosenWindow)
+{
+    int notices = 0;
+    navigator.showEuerNotice = [&] { ++notices; };
+    const std::pair<const char*, int> entries[] = {{"btnOK", 126}, {"btnEUER", 127}, {"btnSondervorauszahlung", 128},
+        {"btnDauerfristverlaengerung", 129}, {"QIRButton1", 130}, {"btnAbbrechen", mrCancel}};
+    for (const auto& [name, code] : entries) {
+        expectWindow("frmElster", [pressed = name] {
+            screenshot("elster_menu");
+            click(pressed);
+        });
+        EXPECT_EQ(TfrmElster::DoIt(), code);
+    }
+    EXPECT_EQ(notices, 1);
+}
+
+TEST_F(ElsterDialogs, OnlyATestCarriesTheTestMarker)
+{
+    const ScriptedEric eric;
+    const auto previewTestAndSend = [](const char* test, const char* send) {
+        return [=] {
+            screenshot("elster_" + currentWindow().objectName());
+            for (const char* action : {"btnSeitenansicht", test, send}) {
+                if (action == test || action == send)
+                    expectPin();
+                expectMessage("speichern?", mrNo);
+                click(action);
+                EXPECT_FALSE(control("panWarten").isVisible());
+            }
+        };
+    };
+    inVatDialog(previewTestAndSend("btnTest", "btnSenden"));
+    inPrepaymentDialog(previewTestAndSend("BtnTest", "btnSend"));
+    inExtensionDialog(previewTestAndSend("BtnTest", "btnSend"));
+
+    QStringList calls;
+    for (const ScriptedEric::Call& call : eric.calls)
+        calls << QString("%1 %2 %3").arg(call.flags).arg(call.marker(), call.pin.value_or("-"));
+    const QStringList each{"34 000000000 -", "50 700000004 " + TestPin, "50 000000000 " + TestPin};
+    EXPECT_EQ(calls, each + each + each);
+}
+
+TEST_F(ElsterDialogs, SendsTheChosenPeriodAndKeepsThePdf)
+{
+    const ScriptedEric eric;
+    bookMarch();
+    const QString pdf = folder.path("Meldung.pdf");
+    replaceFile(pdf, QByteArray("earlier"));
+
+    expectWindow("frmElsterUStVoranmeldung", [&] {
+        EXPECT_EQ(textOf("listZeit"), "3. Quartal");
+        click("rbtMonatlich");
+        EXPECT_EQ(textOf("listZeit"), "01 Januar");
+        choose("listZeit", "03 März");
+        for (const int overwrite : {mrNo, mrYes}) {
+            EXPECT_EQ(readFile(pdf), "earlier");
+            expectPin();
+            expectMessage("wurde erfolgreich gesendet", mrYes);
+            expectFileDialog(folder.path("Meldung"));
+            expectMessage("Meldung.pdf\" existiert bereits", overwrite);
+            click("btnSenden");
+        }
+    });
+    TfrmElsterUStVoranmeldung::DoIt(ZeitType::Quarter, 3, true);
+
+    const xml::Element& sent = *findReturn(eric.calls.at(0).document, VatFiling::Voranmeldung);
+    EXPECT_EQ(sent.child("Zeitraum").text, "03");
+    EXPECT_EQ(sent.child("Kz10").text, "1");
+    EXPECT_EQ(sent.child("Kz83").text, "159.00");
+    EXPECT_EQ(readFile(pdf), ScriptedEric::Pdf);
+    EXPECT_THAT(openedUrls(), ElementsAre(HasText("Meldung.pdf")));
+}
+
+TEST_F(ElsterDialogs, AFailedCopyOfThePdfIsReported)
+{
+    inExtensionDialog([&] {
+        expectMessage("speichern?", mrYes);
+        expectFileDialog("/proc/Antrag");
+        expectMessage("/proc/Antrag.pdf");
+        click("btnSeitenansicht");
+    });
+    EXPECT_THAT(openedUrls(), IsEmpty());
+}
+
+TEST_F(ElsterDialogs, WithOurLibraryTestAndSendFail)
+{
+    inVatDialog([] {
+        for (const char* action : {"btnTest", "btnSenden"}) {
+            expectPin();
+            expectMessage(SendFailure);
+            click(action);
+        }
+    });
+}
+
+TEST_F(ElsterDialogs, NothingIsSentAfterARefusal)
+{
+    ScriptedEric eric;
+    inExtensionDialog([&] {
+        expectWindow("frmZertifkatPasswort", [&] {
+            screenshot("elster_certificate");
+            expectMessage("Pin ist nicht richtig.");
+            type("0000");
+            click("btnOK");
+            expectFileDialog(sourcePath("README.md"));
+            click("BtnZertifikat");
+            expectMessage("README.md ist keinen gültigen Zertifikat Pfad");
+            click("btnOK");
+            click("btnAbbrechen");
+        });
+        click("btnSend");
+        EXPECT_EQ(QIRVerein->Stammdaten.ElsterZertifikatPfad, testCertificate());
+
+        eric.refuse(&ElsterQO::CreateTH);
+        expectPin();
+        expectMessage(SendFailure);
+        click("btnSend");
+
+        gSettings.herstellerID.clear();
+        expectMessage("fehlt die Hersteller-ID");
+        click("btnSend");
+
+        QIRVerein->Vorsetzende.Name.clear();
+        expectMessage("Angabe des Absenders ist leer !", mrYes);
+        expectWindow("frmElsterStammdaten", [] {});
+        click("BtnTest");
+    });
+    EXPECT_THAT(eric.calls, IsEmpty());
+}
+
+TEST_F(ElsterDialogs, ThePinIsShownAgainOnlyWhenItIsToBeRemembered)
+{
+    const ScriptedEric eric;
+    inExtensionDialog([&] {
+        for (const bool remembered : {false, false, true}) {
+            expectWindow("frmZertifkatPasswort", [&] {
+                EXPECT_EQ(control<QLineEdit>("editZertifkatPasswort").echoMode(), QLineEdit::Password);
+                EXPECT_EQ(textOf("editZertifkatPasswort"), remembered ? TestPin : "");
+                enter("editZertifkatPasswort", TestPin);
+                if (eric.calls.size() == 1)
+                    click("chbPinSpeichert");
+                click("btnOK");
+            });
+            expectMessage("speichern?", mrNo);
+            click("BtnTest");
+        }
+    });
+    EXPECT_EQ(stored().Stammdaten.ElsterZertifikatPasswort, TestPin);
+    DBXDAOFacotry.reset();
+    for (const QFileInfo& file : QDir(ProgramPaths::dataFolder()).entryInfoList(QDir::Files))
+        EXPECT_FALSE(readFile(file.filePath()).contains(TestPin.toUtf8())) << file.fileName();
+}
+
+TEST_F(ElsterDialogs, MasterDataAreCheckedStepByStepAndStored)
+{
+    expectWindow("frmElsterStammdaten", [&] {
+        EXPECT_FALSE(control("cmbBundesLand").isEnabled());
+        click("btnAendern");
+        screenshot("elster_master_data");
+        const auto refused = [](const QString& message) {
+            expectMessage(message);
+            click("btnOK");
+        };
+        choose("cmbBundesLand", "28 Baden-Württemberg");
+        refused("Bitte wählen Sie Ihr Bundesland aus!");
+        choose("cmbFinanzamt", "2893 Stuttgart I");
+        expectMessage("gehört nicht zu dem gewählten Finanzamt");
+        click("btnSteuernummer");
+        refused("Steuernummer ist nicht korrekt!");
+        enter("EditSteuerNr", "2895081508152");
+        refused("Bitte wählen Sie Ihr Finanzamt aus!");
+        EXPECT_EQ(focusedName(), "cmbFinanzamt");
+        enter("EditSteuerNummer", "93815/08152");
+        click("btnSteuernummer");
+        control<QLineEdit>("editAbsenderHausnummer").clear();
+        refused("Angabe des Absenders darf nicht leer sein!");
+        enter("editAbsenderHausnummer", "9");
+        refused("Elster Zertifikat Pin ist nicht richtig.");
+        EXPECT_EQ(stored().Finanzamt.Nummer, "9143");
+        enter("EditZertifikatPin", TestPin);
+        enter("editBeraterOrt", "Ulm");
+        click("btnOK");
+    });
+    EXPECT_EQ(TfrmElsterStammdaten::DoIt(), mrOk);
+
+    for (const VereinDTO& club : {stored(), *QIRVerein}) {
+        EXPECT_EQ(club.Finanzamt.LandName, "Baden-Württemberg");
+        EXPECT_EQ(club.Finanzamt.Bezeichnung, "Stuttgart I");
+        EXPECT_EQ(club.Stammdaten.ElsterSteuerNummer, "2893081508152");
+        EXPECT_EQ(club.Vorsetzende.Adresse.HAUSENUMMER, "9");
+        EXPECT_EQ(club.Berater.Adresse.ORT, "Ulm");
+    }
+}
+
+TEST_F(ElsterDialogs, CancellingTakesBackStateOfficeAndTaxNumber)
+{
+    const VereinDTO before = *QIRVerein;
+    inVatDialog([] {
+        choose("cmbBundesLand", "28 Baden-Württemberg");
+        choose("cmbFinanzamt", "2893 Stuttgart I");
+        expectMessage("Bitte wählen Sie Ihr Bundesland aus!");
+        click("btnSeitenansicht");
+        enter("EditSteuerNummer", "93815/08152");
+        click("btnSteuernummer");
+        click("btnAbbrechen");
+    });
+    EXPECT_EQ(*QIRVerein, before);
+    EXPECT_EQ(stored(), before);
+}
+
+TEST_F(ElsterDialogs, ThePrepaymentIsKeptInWholeEurosEvenWithoutTheLibrary)
+{
+    gElsterQO.reset();
+    ASSERT_TRUE(QFile::remove(folder.path("libericapi.so")));
+    inPrepaymentDialog([] {
+        enter("EditKZX", "13580,16\n1234,56");
+        control<QCheckBox>("chkKZ26").click();
+        expectMessage("ELSTER Telemodul DLL's not found");
+        click("btnSend");
+        click("btnOK");
+    });
+    for (int opening = 0; opening < 2; ++opening) {
+        inPrepaymentDialog([] {
+            EXPECT_EQ(SondervorauszahlungXDBA::getInstance(), (SondervorauszahlungXDBA{.kzX = 13580, .kz38 = 1235, .kz26 = true}));
+            EXPECT_EQ(textOf("EditKZ38"), "1.235,00");
+            enter("EditKZ38", "1");
+            click("btnAbbrechen");
+        });
+    }
+
+    replaceFile(elsterFile("_Sondervorauszahlung.xml"), QByteArray("<Elster>"));
+    expectMessage("kann nicht gelesen werden");
+    inPrepaymentDialog([] { EXPECT_EQ(textOf("EditKZ38"), "0,00"); });
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// The documents of the three VAT filings and their files.
+
+#include "base/ProgramPaths.h"
+#include "elster/BO_Elster.h"
+#include "elster/XDBA_Dauerfristverlaengerung.h"
+#include "elster/XDBA_Sondervorauszahlung.h"
+#include "elster/XDBA_USTVoranmeldung.h"
+#include "elster/bindings/XDB_USTVoranmeldung.h"
+#include "support/ClubTest.h"
+#include "support/FilingClub.h"
+#include "support/Pdf.h"
+#include "support/ScriptedEric.h"
+#include "support/VatBookings.h"
+
+namespace {
+
+using DauerfristverlaengerungXDBA::newDauerfristverlaengerung;
+using USTVoranmeldungXDBA::newUStVoranmeldung;
+
+const Zeitraum March = ComputeZeitraum(2013, ZeitType::Month, 3);
+
+class ElsterDocuments : public ClubTest {
+protected:
+    ElsterDocuments()
+    {
+        makeReadyToFile(*QIRVerein);
+        QIRVerein->Name = "1-€-Freunde Grünwiesen & Co";
+        gSettings.herstellerID = "12345";
+        gIniVersion = "1.0.0.0";
+    }
+
+    /// "Zeitraum=03 Kz81=1000 Kz83=190.00"
+    static QString figures(const Zeitraum& period)
+    {
+        const xml::Element document = xml::parse(newUStVoranmeldung(period, false, Testmerker::Real));
+        QStringList fields;
+        for (const xml::Element& field : findReturn(document, VatFiling::Voranmeldung)->children) {
+            if (!QStringList{"Jahr", "Steuernummer", "Kz09"}.contains(field.name))
+                fields << field.name + '=' + field.text;
+        }
+        return fields.join(' ');
+    }
+
+    /// The expected files have a line per element, and no particular day.
+    void expectFile(const QString& suffix) const
+    {
+        QByteArray saved = readFile(folder.path("data/2013_1_101-21-1_" + suffix));
+        saved.replace(QDate::currentDate().toString("yyyyMMdd").toLatin1(), "TODAY").replace("\r\n", "");
+        QByteArray expected;
+        for (const QByteArray& line : readFile(sourcePath("tests/elster/expected/" + suffix)).split('\n'))
+            expected += line.trimmed();
+        EXPECT_EQ(saved, expected) << suffix;
+    }
+
+    SondervorauszahlungXDBA prepayment{.kzX = 13580.16, .kz38 = 1234.56, .kz10 = true, .kz29 = true};
+};
+
+TEST_F(ElsterDocuments, MatchTheirExpectedFiles)
+{
+    bookMarch();
+    newUStVoranmeldung(March, true, Testmerker::Test);
+    expectFile("UStVoranmeldung_original.xml");
+
+    QIRVerein->Berater.Vorname = "Only a first name";
+    prepayment.newSondervorauszahlung(Testmerker::Real, true);
+    expectFile("Sondervorauszahlung_Elster.xml");
+
+    QIRVerein->Berater = {.NameVorsatz = "Herr",
+                          .NameZusatz = "jun.",
+                          .Name = "Weiß",
+                          .Vorname = "Jörg",
+                          .BerufBezeichnung = "Steuerberater",
+                          .Mandant = "M-17",
+                          .Adresse = {1, "Markt", "2", "b", "Hinterhaus", "11111", "Ort", "A-1", "Land", "99", "Postort",
+                                      "22222", "33333", "030", "4711", {}, {}, "weiss@example.org"}};
+    const QByteArray returned = newDauerfristverlaengerung(Testmerker::Real);
+    expectFile("Dauerfristverlaengerung.xml");
+    EXPECT_EQ(returned, readFile(elsterFile("_Dauerfristverlaengerung.xml")));
+}
+
+TEST_F(ElsterDocuments, EveryTaxAccountReachesItsKennzahl)
+{
+    std::vector<VatBooking> bookings{{909, 116, 16, 16},  {910, 119, 19, 19}, {911, 214, 7, 14},
+                                     {912, -912.4},       {917, 100, 17, 17}, {924, 924, 5, 0, 0, 2.4},
+                                     {926, 100, 26, 26},  {933, -100, 19, 0, 0, 0, -3.3},
+                                     {935, 0, 7, 0, 0, 0, 3.5}, {913, -913, 19, 0, -913, 1.3},
+                                     {914, -914, 7, 0, -914, 1.4}};
+    for (const int account : {918, 919, 920, 921, 922, 923, 950, 951, 952, 953, 954})
+        bookings.push_back({account, 1.0 * account});
+    for (const int account : {915, 916, 944, 945, 946, 947, 948})
+        bookings.push_back({account, -1, 10, 0, -1.0 * account, (account - 900) / 10.0});
+    for (const int account : {930, 931, 932, 936, 937})
+        bookings.push_back({account, -100, 19, (900 - account) / 10.0});
+    bookVat(March.begin, bookings);
+
+    // Owed: 16 + 19 + 14 + 17 + 2,40 + 26 + 2,70 + 26,10; deducted: 6,80 + 16,60
+    EXPECT_EQ(figures(March),
+              "Zeitraum=03 Kz41=918 Kz44=919 Kz49=920 Kz43=921 Kz48=922 Kz81=100 Kz86=200 Kz35=100 Kz36=16.00 Kz77=923 "
+              "Kz76=924 Kz80=2.40 Kz91=912 Kz89=913 Kz93=914 Kz95=915 Kz98=1.50 Kz94=916 Kz96=1.60 Kz42=950 Kz68=951 "
+              "Kz60=952 Kz21=953 Kz45=954 Kz46=944 Kz47=4.40 Kz52=945 Kz53=4.50 Kz73=946 Kz74=4.60 Kz78=948 Kz79=4.80 "
+              "Kz84=947 Kz85=4.70 Kz65=17.00 Kz66=3.00 Kz61=3.10 Kz62=3.20 Kz67=3.60 Kz63=3.50 Kz64=3.30 Kz59=3.70 "
+              "Kz69=26.00 Kz83=99.80");
+}
+
+TEST_F(ElsterDocuments, OnlyTheReturnForDecemberCreditsTheSpecialPrepayment)
+{
+    bookVat({2013, 2, 10}, {{940, -300, 100, -300}});
+    EXPECT_EQ(figures(ComputeZeitraum(2013, ZeitType::Month, 12)), "Zeitraum=12 Kz39=300.00 Kz83=-300.00");
+    EXPECT_EQ(figures(ComputeZeitraum(2013, ZeitType::Month, 2)), "Zeitraum=02 Kz83=0.00");
+    EXPECT_EQ(figures(ComputeZeitraum(2013, ZeitType::Quarter, 4)), "Zeitraum=44 Kz83=0.00");
+    EXPECT_EQ(figures(ComputeZeitraum(2013, ZeitType::Year)), "Zeitraum=00 Kz83=0.00");
+}
+
+TEST_F(ElsterDocuments, InputTaxThatIsPaidBackIsNotClaimed)
+{
+    bookVat(March.begin, {{930, 119, 19, 19}});
+    EXPECT_EQ(figures(March), "Zeitraum=03 Kz66=-19.00 Kz83=19.00");
+}
+
+TEST_F(ElsterDocuments, ARefusedHeaderLeavesTheSavedFile)
+{
+    ScriptedEric eric;
+    const QByteArray saved = newUStVoranmeldung(March, false, Testmerker::Real);
+    eric.refuse(&ElsterQO::CreateTH);
+    EXPECT_EQ(newUStVoranmeldung(March, true, Testmerker::Real), "");
+    EXPECT_EQ(readFile(elsterFile("_UStVoranmeldung.xml")), saved);
+}
+
+TEST_F(ElsterDocuments, TheClubNumberCannotLeadOutOfTheDataFolder)
+{
+    QIRVerein->Nummer = "/../../VR 1/2";
+    newDauerfristverlaengerung(Testmerker::Real);
+    EXPECT_EQ(QDir(ProgramPaths::dataFolder()).entryList({"*_Dauerfristverlaengerung.xml"}).size(), 1);
+}
+
+TEST_F(ElsterDocuments, OurLibraryPrintsTheFieldsAsNotTransmitted)
+{
+    bookMarch();
+    ASSERT_EQ(ElsterBO::getInstance().print(newUStVoranmeldung(March, false, Testmerker::Real)), EricOk);
+    const QString text = pdfText(ElsterBO::printFile()).simplified();
+    for (const char* part : {"nicht übermittelt", "1-€-Freunde Grünwiesen & Co", "Kz83 159.00", "QIR Vorta 1.0.0.0"})
+        EXPECT_THAT(text, HasText(part));
+}
+
+} // namespace
