@@ -4,7 +4,7 @@
 
 QByteArray DauerfristverlaengerungXDBA::newDauerfristverlaengerung(const QString& pTestmerker)
 {
-    const xml::Element document =
-        newAnmeldung(VatFiling::Dauerfristverlaengerung, pTestmerker, {yearField(), taxNumberField(), manufacturerField()});
+    const xml::Element document = newAnmeldung(VatFiling::Dauerfristverlaengerung, pTestmerker,
+                                               {yearField(), taxNumberField(), manufacturerField()});
     return completeAnmeldung(document, pTestmerker, "_Dauerfristverlaengerung.xml");
 }

@@ -67,6 +67,8 @@ QString SondervorauszahlungXDBA::load()
         return {};
     } catch (const Error& error) {
         Log::error(errorText(error));
-        return QString("Die gespeicherte Sondervorauszahlung kann nicht gelesen werden:\r%1\r\rAlle Werte stehen auf 0.").arg(path);
+        return QString(
+                   "Die gespeicherte Sondervorauszahlung kann nicht gelesen werden:\r%1\r\rAlle Werte stehen auf 0.")
+            .arg(path);
     }
 }

@@ -12,7 +12,9 @@ namespace {
 QString periodCode(const Zeitraum& period)
 {
     constexpr int QuarterCodes = 40;
-    const int code = period.type == ZeitType::Month ? period.nr : period.type == ZeitType::Quarter ? QuarterCodes + period.nr : 0;
+    const int code = period.type == ZeitType::Month     ? period.nr
+                     : period.type == ZeitType::Quarter ? QuarterCodes + period.nr
+                                                        : 0;
     return QString::number(code).rightJustified(2, '0');
 }
 
@@ -35,7 +37,8 @@ void addKennzahlen(const VatReturn& figures, std::vector<xml::Element>& fields)
 
 QByteArray USTVoranmeldungXDBA::newUStVoranmeldung(const Zeitraum& period, bool pBerichtigt, const QString& pTestmerker)
 {
-    std::vector<xml::Element> fields{yearField(), {"Zeitraum", periodCode(period)}, taxNumberField(), manufacturerField()};
+    std::vector<xml::Element> fields{
+        yearField(), {"Zeitraum", periodCode(period)}, taxNumberField(), manufacturerField()};
     if (pBerichtigt)
         fields.push_back({"Kz10", "1"});
     addKennzahlen(computeVatReturn(QIRVerein->ID, period), fields);

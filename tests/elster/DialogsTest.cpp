@@ -63,8 +63,12 @@ TEST_F(ElsterDialogs, TheMenuReturnsTheChosenWindow)
 {
     int notices = 0;
     navigator.showEuerNotice = [&] { ++notices; };
-    const std::pair<const char*, int> entries[] = {{"btnOK", 126}, {"btnEUER", 127}, {"btnSondervorauszahlung", 128},
-        {"btnDauerfristverlaengerung", 129}, {"QIRButton1", 130}, {"btnAbbrechen", mrCancel}};
+    const std::pair<const char*, int> entries[] = {{"btnOK", 126},
+                                                   {"btnEUER", 127},
+                                                   {"btnSondervorauszahlung", 128},
+                                                   {"btnDauerfristverlaengerung", 129},
+                                                   {"QIRButton1", 130},
+                                                   {"btnAbbrechen", mrCancel}};
     for (const auto& [name, code] : entries) {
         expectWindow("frmElster", [pressed = name] {
             screenshot("elster_menu");
@@ -282,7 +286,8 @@ TEST_F(ElsterDialogs, ThePrepaymentIsKeptInWholeEurosEvenWithoutTheLibrary)
     });
     for (int opening = 0; opening < 2; ++opening) {
         inPrepaymentDialog([] {
-            EXPECT_EQ(SondervorauszahlungXDBA::getInstance(), (SondervorauszahlungXDBA{.kzX = 13580, .kz38 = 1235, .kz26 = true}));
+            EXPECT_EQ(SondervorauszahlungXDBA::getInstance(),
+                      (SondervorauszahlungXDBA{.kzX = 13580, .kz38 = 1235, .kz26 = true}));
             EXPECT_EQ(textOf("EditKZ38"), "1.235,00");
             enter("EditKZ38", "1");
             click("btnAbbrechen");

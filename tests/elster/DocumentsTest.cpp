@@ -71,8 +71,24 @@ TEST_F(ElsterDocuments, MatchTheirExpectedFiles)
                           .Vorname = "Jörg",
                           .BerufBezeichnung = "Steuerberater",
                           .Mandant = "M-17",
-                          .Adresse = {1, "Markt", "2", "b", "Hinterhaus", "11111", "Ort", "A-1", "Land", "99", "Postort",
-                                      "22222", "33333", "030", "4711", {}, {}, "weiss@example.org"}};
+                          .Adresse = {1,
+                                      "Markt",
+                                      "2",
+                                      "b",
+                                      "Hinterhaus",
+                                      "11111",
+                                      "Ort",
+                                      "A-1",
+                                      "Land",
+                                      "99",
+                                      "Postort",
+                                      "22222",
+                                      "33333",
+                                      "030",
+                                      "4711",
+                                      {},
+                                      {},
+                                      "weiss@example.org"}};
     const QByteArray returned = newDauerfristverlaengerung(Testmerker::Real);
     expectFile("Dauerfristverlaengerung.xml");
     EXPECT_EQ(returned, readFile(elsterFile("_Dauerfristverlaengerung.xml")));
@@ -80,10 +96,11 @@ TEST_F(ElsterDocuments, MatchTheirExpectedFiles)
 
 TEST_F(ElsterDocuments, EveryTaxAccountReachesItsKennzahl)
 {
-    std::vector<VatBooking> bookings{{909, 116, 16, 16},  {910, 119, 19, 19}, {911, 214, 7, 14},
-                                     {912, -912.4},       {917, 100, 17, 17}, {924, 924, 5, 0, 0, 2.4},
-                                     {926, 100, 26, 26},  {933, -100, 19, 0, 0, 0, -3.3},
-                                     {935, 0, 7, 0, 0, 0, 3.5}, {913, -913, 19, 0, -913, 1.3},
+    std::vector<VatBooking> bookings{{909, 116, 16, 16},          {910, 119, 19, 19},
+                                     {911, 214, 7, 14},           {912, -912.4},
+                                     {917, 100, 17, 17},          {924, 924, 5, 0, 0, 2.4},
+                                     {926, 100, 26, 26},          {933, -100, 19, 0, 0, 0, -3.3},
+                                     {935, 0, 7, 0, 0, 0, 3.5},   {913, -913, 19, 0, -913, 1.3},
                                      {914, -914, 7, 0, -914, 1.4}};
     for (const int account : {918, 919, 920, 921, 922, 923, 950, 951, 952, 953, 954})
         bookings.push_back({account, 1.0 * account});

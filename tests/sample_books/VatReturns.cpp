@@ -27,7 +27,8 @@ const SampleCheck vatReturns("VAT returns", [](const Sample& sample) {
             if (field.name.startsWith("Kz") && field.name != "Kz09")
                 actual[field.name] = field.text;
         }
-        EXPECT_EQ(QJsonDocument(actual).toJson(), QJsonDocument(returns[code].toObject()).toJson()) << "period " << code;
+        EXPECT_EQ(QJsonDocument(actual).toJson(), QJsonDocument(returns[code].toObject()).toJson())
+            << "period " << code;
     }
 });
 

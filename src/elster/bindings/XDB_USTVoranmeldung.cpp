@@ -9,7 +9,8 @@ const QString Datenart = "UStVA";
 
 QString returnElementName(VatFiling filing)
 {
-    constexpr std::array names{"Umsatzsteuervoranmeldung", "Umsatzsteuersondervorauszahlung", "Dauerfristverlaengerung"};
+    constexpr std::array names{"Umsatzsteuervoranmeldung", "Umsatzsteuersondervorauszahlung",
+                               "Dauerfristverlaengerung"};
     return names.at(static_cast<std::size_t>(filing));
 }
 
@@ -23,8 +24,10 @@ xml::Element transferHeader(const QString& pTestmerker, const QString& datenLief
                        {"Testmerker", pTestmerker},
                        {"HerstellerID", gSettings.herstellerID},
                        {"DatenLieferant", datenLieferant}};
-    header.add("Datei").children = {
-        {"Verschluesselung", "PKCS#7v1.5"}, {"Kompression", "GZIP"}, {"DatenGroesse", "1234556"}, {"TransportSchluessel"}};
+    header.add("Datei").children = {{"Verschluesselung", "PKCS#7v1.5"},
+                                    {"Kompression", "GZIP"},
+                                    {"DatenGroesse", "1234556"},
+                                    {"TransportSchluessel"}};
     xml::Element& codes = header.add("RC");
     for (const char* name : {"Rueckgabe", "Stack"})
         codes.add(name).children = {{"Code", "0"}, {"Text"}};

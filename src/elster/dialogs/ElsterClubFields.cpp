@@ -63,15 +63,16 @@ QLineEdit* ElsterClubFields::field(const char* name, QString& value)
 std::vector<LabelledItem> ElsterClubFields::personFields(const PersonNames& names, QString& name, QString& firstName,
                                                          AdresseDTO& address)
 {
-    return {{"Name:", field(names.name, name)},
-            {"Vorname:", field(names.firstName, firstName)},
-            {"Straße", field(names.street, address.STRASSE)},
-            {"Nr.", row({digits(field(names.houseNumber, address.HAUSENUMMER), 6), "Zusatz Nr.",
-                         field(names.addition, address.HAUSENUMMER_ZUSATZ)})},
-            {"Postleitzahl", row({digits(field(names.postcode, address.PLZ), 6), "Ort", field(names.town, address.ORT)})},
-            {"Tel:", row({digits(field(names.areaCode, address.TELEFON_VORWAHL), 6), "/",
-                          field(names.phone, address.TELEFON_NUMMER)})},
-            {"Email:", field(names.email, address.EMAIL)}};
+    return {
+        {"Name:", field(names.name, name)},
+        {"Vorname:", field(names.firstName, firstName)},
+        {"Straße", field(names.street, address.STRASSE)},
+        {"Nr.", row({digits(field(names.houseNumber, address.HAUSENUMMER), 6), "Zusatz Nr.",
+                     field(names.addition, address.HAUSENUMMER_ZUSATZ)})},
+        {"Postleitzahl", row({digits(field(names.postcode, address.PLZ), 6), "Ort", field(names.town, address.ORT)})},
+        {"Tel:", row({digits(field(names.areaCode, address.TELEFON_VORWAHL), 6), "/",
+                      field(names.phone, address.TELEFON_NUMMER)})},
+        {"Email:", field(names.email, address.EMAIL)}};
 }
 
 QLayout* ElsterClubFields::taxOfficeFields()
@@ -82,7 +83,8 @@ QLayout* ElsterClubFields::taxOfficeFields()
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
     auto* lists = labelsBeside({{"Bundesland:", cmbBundesLand}, {"Name des Finanzamtes", cmbFinanzamt}});
-    auto* numbers = labelsBeside({{"Nummer des Landes:", digits(editLandesNr, 4)}, {"Nummer des  Finanzamtes", digits(editFinanzamtsNr, 4)}});
+    auto* numbers = labelsBeside(
+        {{"Nummer des Landes:", digits(editLandesNr, 4)}, {"Nummer des  Finanzamtes", digits(editFinanzamtsNr, 4)}});
     return column({row({{lists, 1}, numbers}),
                    row({stretch, "Erstellungsdatum:", digits(editDatum, 10), "Erstellungszeit", digits(editZeit, 8)})});
 }

@@ -24,7 +24,8 @@ private:
     };
 
     QLineEdit* field(const char* name, QString& value);
-    std::vector<LabelledItem> personFields(const PersonNames& names, QString& name, QString& firstName, AdresseDTO& address);
+    std::vector<LabelledItem> personFields(const PersonNames& names, QString& name, QString& firstName,
+                                           AdresseDTO& address);
     QLayout* taxOfficeFields();
     void cmbBundesLandChange();
     void cmbFinanzamtChange();

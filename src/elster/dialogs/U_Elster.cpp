@@ -7,7 +7,8 @@ TfrmElster::TfrmElster()
     : TfrmCustomDialog("frmElster", {.caption = "Elster", .title = "Elster", .explanation = ElsterTexts::Procedure})
 {
     const auto entry = [this](const char* name, const QString& caption, int code, const char* glyphName) {
-        return button(name, caption, [=, this] { done(code); }, glyphName);
+        return button(
+            name, caption, [=, this] { done(code); }, glyphName);
     };
     const auto openEuer = [this] {
         navigator.showEuerNotice();
@@ -18,10 +19,10 @@ TfrmElster::TfrmElster()
     panBottom->layout()->removeWidget(btnOK);
 
     const QWidgetList entries{
-        btnOK,
-        button("btnEUER", "EÜR -  Einnahmenüberschussrechnung", openEuer, "report"),
+        btnOK, button("btnEUER", "EÜR -  Einnahmenüberschussrechnung", openEuer, "report"),
         entry("btnSondervorauszahlung", "Anmeldung der Sondervorauszahlung", ModulCode::mcSondervorauszahlung, "send"),
-        entry("btnDauerfristverlaengerung", "Antrag auf Dauerfristverlängerung", ModulCode::mcDauerfristverlaengerung, "send"),
+        entry("btnDauerfristverlaengerung", "Antrag auf Dauerfristverlängerung", ModulCode::mcDauerfristverlaengerung,
+              "send"),
         entry("QIRButton1", "Stammdaten", ModulCode::mcElsterStammdaten, "club")};
     for (QWidget* choice : entries) {
         choice->setMinimumSize(fontMetrics().averageCharWidth() * 52, fontMetrics().height() * 3);

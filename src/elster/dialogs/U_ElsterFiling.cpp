@@ -104,9 +104,11 @@ QString TfrmElsterFiling::failureText(Action action) const
 
 void TfrmElsterFiling::keepPdf() const
 {
-    const QString proposal = QString("%1_%2_%3").arg(filing.pdfName, QString::number(QIRVerein->RegisterJahr),
-                                                     QDateTime::currentDateTime().toString("yyyyMMdd_hhmm"));
-    const QString target = chooseFileToSave("PDF speichern", "PDF Datei (*.pdf)", QDir::home().filePath(proposal), ".pdf");
+    const QString proposal = QString("%1_%2_%3")
+                                 .arg(filing.pdfName, QString::number(QIRVerein->RegisterJahr),
+                                      QDateTime::currentDateTime().toString("yyyyMMdd_hhmm"));
+    const QString target =
+        chooseFileToSave("PDF speichern", "PDF Datei (*.pdf)", QDir::home().filePath(proposal), ".pdf");
     if (target.isEmpty())
         return;
     if (QFile::exists(target)

@@ -26,10 +26,13 @@ protected:
     virtual QByteArray build(const QString& pTestmerker) = 0;
     virtual void btnDruckenClick() = 0;
 
-    TQIRButton* btnSeitenansicht = button("btnSeitenansicht", "&Seitenansicht", [this] { run(Action::Preview); }, "search");
+    TQIRButton* btnSeitenansicht = button(
+        "btnSeitenansicht", "&Seitenansicht", [this] { run(Action::Preview); }, "search");
     TQIRButton* BtnTest = button("BtnTest", "Senden &testen", [this] { run(Action::Test); });
-    TQIRButton* btnSend = button("btnSend", "&Senden", [this] { run(Action::Send); }, "send");
-    TQIRButton* btnDrucken = button("btnDrucken", "&Drucken", [this] { btnDruckenClick(); }, "print");
+    TQIRButton* btnSend = button(
+        "btnSend", "&Senden", [this] { run(Action::Send); }, "send");
+    TQIRButton* btnDrucken = button(
+        "btnDrucken", "&Drucken", [this] { btnDruckenClick(); }, "print");
 
 private:
     enum class Action { Preview, Test, Send };

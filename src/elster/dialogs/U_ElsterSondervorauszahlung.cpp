@@ -23,11 +23,12 @@ TfrmElsterSondervorauszahlung::TfrmElsterSondervorauszahlung()
     : TfrmElsterFiling(
         "frmElsterSondervorauszahlung",
         {.title = "Sondervorauszahlung",
-         .explanation = "Eine  Fristverlängerung zur Abgabe der Umsatzsteuervoranmeldungen ist bei einem Unternehmer, der "
-                        "dieUSt Voranmeldungen monatlich abzugeben hat, unter der Auflage zu gewähren, dass dieser "
-                        "eineSondervorauszahlung auf die Steuer eines jeden Kalenderjahres entrichtet.Die "
-                        "Sondervorauszahlung beträgt ein Elftel der Summe der Vorauszahlungen für das "
-                        "vorangegangeneKalenderjahr "},
+         .explanation =
+             "Eine  Fristverlängerung zur Abgabe der Umsatzsteuervoranmeldungen ist bei einem Unternehmer, der "
+             "dieUSt Voranmeldungen monatlich abzugeben hat, unter der Auflage zu gewähren, dass dieser "
+             "eineSondervorauszahlung auf die Steuer eines jeden Kalenderjahres entrichtet.Die "
+             "Sondervorauszahlung beträgt ein Elftel der Summe der Vorauszahlungen für das "
+             "vorangegangeneKalenderjahr "},
         {.pdfName = "Sondervorauszahlung", .keepQuestion = "Wollen Sie die Elster Sondervorauszahlung speichern?"})
 {
     addContent(group("panelSondervorauszahlung", {}, formSection()));
@@ -46,20 +47,24 @@ QLayout* TfrmElsterSondervorauszahlung::formSection()
     } lines[] = {
         {"Berichtigte Anmeldung", "10", chkKZ10},
         {QString("1. Summe der verbleibenden Umsatzsteuer-Vorauszahlung zugüglich der angerechneten "
-                 "Sondervorauszahlung für das Kalenderjahr %1").arg(year - 1), "", digits(EditKZX, AmountDigits)},
+                 "Sondervorauszahlung für das Kalenderjahr %1")
+             .arg(year - 1),
+         "", digits(EditKZX, AmountDigits)},
         {QString("2. Davon \"/\" = Sondervorauszahlung %1").arg(year), "", digits(EditKZ38, AmountDigits)},
         {"Verrechnung des Erstattungsbetrags erwünscht / Erstattungsbetrag ist abgetreten", "29", chkKZ29},
         {"Die Einzugsermächtigung wird ausnahmsweise (z. B. wegen Verrechnungswünschen) für die Sondervorauszahlung "
-         "dieses Jahres widerrufen ", "26", chkKZ26},
+         "dieses Jahres widerrufen ",
+         "26", chkKZ26},
     };
 
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(fontMetrics().height());
     grid->addWidget(bold(label("II.")), 0, 0, Qt::AlignTop);
-    grid->addWidget(bold(paragraph(QString("Berechnung und Anmdelung der Sondervorauszahlung auf die Steuer für das "
-                                           "Kalenderjahr %1 von Unternhemern, die ihre Voranmeldungen monatlich abzugeben haben")
-                                       .arg(year))),
-                    0, 1, 1, 3);
+    grid->addWidget(
+        bold(paragraph(QString("Berechnung und Anmdelung der Sondervorauszahlung auf die Steuer für das "
+                               "Kalenderjahr %1 von Unternhemern, die ihre Voranmeldungen monatlich abzugeben haben")
+                           .arg(year))),
+        0, 1, 1, 3);
     for (const auto& [wording, kennzahl, entry] : lines) {
         const int at = grid->rowCount();
         QLabel* caption = digits(paragraph(wording), WordingDigits);

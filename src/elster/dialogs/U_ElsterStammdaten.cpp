@@ -6,8 +6,10 @@
 #include <QTextDocument>
 
 TfrmElsterStammdaten::TfrmElsterStammdaten()
-    : TfrmCustomDialog("frmElsterStammdaten", {ElsterTexts::SettingsCaption, ElsterTexts::VatReturnTitle, ElsterTexts::VatReturn}),
-      BtnZertifikat(chooserButton("BtnZertifikat", EditZertifkat, [this] { chooseCertificate(*EditZertifkat); }, "folder"))
+    : TfrmCustomDialog("frmElsterStammdaten",
+                       {ElsterTexts::SettingsCaption, ElsterTexts::VatReturnTitle, ElsterTexts::VatReturn}),
+      BtnZertifikat(chooserButton(
+          "BtnZertifikat", EditZertifkat, [this] { chooseCertificate(*EditZertifkat); }, "folder"))
 {
     addContent(clubFields);
     addContent(group("grbZertifikat", "Zertifikat",
@@ -46,7 +48,8 @@ bool TfrmElsterStammdaten::pruefen()
     // The certificate may be left out: every transmission asks for it.
     return clubFields->pruefen()
            && (EditZertifkat->text().isEmpty()
-               || acceptCertificate(EditZertifkat->text(), EditZertifikatPin->text(), "Elster Zertifikat Pin ist nicht richtig."));
+               || acceptCertificate(EditZertifkat->text(), EditZertifikatPin->text(),
+                                    "Elster Zertifikat Pin ist nicht richtig."));
 }
 
 void TfrmElsterStammdaten::speichern()

@@ -23,6 +23,8 @@ private:
     QLineEdit* EditZertifkat = named<QLineEdit>("EditZertifkat");
     QLineEdit* EditZertifikatPin = named<QLineEdit>("EditZertifikatPin");
     TQIRSpeedButton* BtnZertifikat;
-    TQIRButton* btnAendern = button("btnAendern", "&Ändern", [this] { btnAendernClick(); }, "edit");
-    TQIRButton* btnSpeichern = button("btnSpeichern", "&Speichern", [this] { btnSpeichernClick(); }, "save");
+    TQIRButton* btnAendern = button(
+        "btnAendern", "&Ändern", [this] { btnAendernClick(); }, "edit");
+    TQIRButton* btnSpeichern = button(
+        "btnSpeichern", "&Speichern", [this] { btnSpeichernClick(); }, "save");
 };

@@ -12,8 +12,9 @@ const QString WhatHappens = "Ihre Steuerdatei wird authentifiziert über Elster 
 
 QString explanation()
 {
-    const QString duty = "Seit dem 01.01.2013 müssen Steuerdaten authentifiziert übertragen werden. Dafür müssen Sie sich "
-                         "vorher bei ELSTER registrieren; dabei erhalten Sie das Zertifikat für diesen Computer.";
+    const QString duty =
+        "Seit dem 01.01.2013 müssen Steuerdaten authentifiziert übertragen werden. Dafür müssen Sie sich "
+        "vorher bei ELSTER registrieren; dabei erhalten Sie das Zertifikat für diesen Computer.";
     return gSettings.supportWeb.isEmpty() ? duty : duty + "\r\rEine Anleitung finden Sie unter " + gSettings.supportWeb;
 }
 
@@ -30,7 +31,9 @@ bool acceptCertificate(const QString& path, const QString& pin, const QString& w
 {
     const CertificateCheck check = ElsterBO::getInstance().checkCertificate(path, pin);
     if (check != CertificateCheck::Ok)
-        showMessage(check == CertificateCheck::WrongPin ? wrongPinMessage : path + " ist keinen gültigen Zertifikat Pfad", mtError);
+        showMessage(check == CertificateCheck::WrongPin ? wrongPinMessage
+                                                        : path + " ist keinen gültigen Zertifikat Pfad",
+                    mtError);
     return check == CertificateCheck::Ok;
 }
 
@@ -40,15 +43,17 @@ TfrmZertifkatPasswort::TfrmZertifkatPasswort()
                                                 .explanation = explanation()})
 {
     addContent(digits(
-        paragraph(WhatHappens
-                      + " \r\rSofern Ihr Zertifikat und Ihre Pin schon eingetragen sind, überprüfen Sie diese bitte auf  "
-                        "Richtigkeit\r\rSofern Sie das Zertifikat schon in den Stammdaten eingetragen haben, wird es hierher "
-                        "automatisch übernommen.  überprüfen Sie diese bitte auf  Richtigkeit \r\rNach dem Klick auf   - OK -    "
-                        "werden die Daten an die Finanzverwaltung authentifiziert übertragen. Sollte die Übertragung nicht "
-                        "möglich sein, überprüfen Sie bitte die Angaben in Elster.",
-                  "Label2"),
+        paragraph(
+            WhatHappens
+                + " \r\rSofern Ihr Zertifikat und Ihre Pin schon eingetragen sind, überprüfen Sie diese bitte auf  "
+                  "Richtigkeit\r\rSofern Sie das Zertifikat schon in den Stammdaten eingetragen haben, wird es hierher "
+                  "automatisch übernommen.  überprüfen Sie diese bitte auf  Richtigkeit \r\rNach dem Klick auf   - OK -    "
+                  "werden die Daten an die Finanzverwaltung authentifiziert übertragen. Sollte die Übertragung nicht "
+                  "möglich sein, überprüfen Sie bitte die Angaben in Elster.",
+            "Label2"),
         80));
-    auto* BtnZertifikat = button("BtnZertifikat", "Aus&wählen", [this] { chooseCertificate(*editZertifikatPfad); }, "folder");
+    auto* BtnZertifikat = button(
+        "BtnZertifikat", "Aus&wählen", [this] { chooseCertificate(*editZertifikatPfad); }, "folder");
     addContent(group("grbZertifikat", "Bitte laden Sie hier das Zertifikat hoch!",
                      labelsBeside({{"Datei", EditZertifikat}, {"Pfad", row({editZertifikatPfad, BtnZertifikat})}})));
     addContent(group("grbPin", "Bitte tragen Sie hier Ihre Pin ein!",
