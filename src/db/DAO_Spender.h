@@ -22,6 +22,10 @@ struct SpendQuittungDAO : Table<SpendQuittungDTO> {
     }
 
     void deleteByBuchungID(int pVereinID, int pBuchungID) { remove(pVereinID, "BUCHUNG_ID = ?", {pBuchungID}); }
+    void deleteOthersOfBuchung(int pVereinID, int pBuchungID, int keptID)
+    {
+        remove(pVereinID, "BUCHUNG_ID = ? AND ID <> ?", {pBuchungID, keptID});
+    }
     auto getSpendQuittungByBuchungID(int pVereinID, int pBuchungID) const
     {
         return find(pVereinID, "BUCHUNG_ID = ?", {pBuchungID});

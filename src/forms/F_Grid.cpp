@@ -7,11 +7,9 @@ namespace {
 TQIRSpeedButton* toolButton(const char* name, const char* glyphName, const QString& hint,
                             std::function<void()> onClick = {})
 {
-    auto* made = named<TQIRSpeedButton>(name);
-    made->setColorStyle(lcsAqua);
+    TQIRSpeedButton* made = speedButton(name, {}, std::move(onClick));
     made->setGlyph(glyph(glyphName));
     made->setToolTip(hint);
-    made->OnClick = std::move(onClick);
     return made;
 }
 

@@ -62,14 +62,20 @@ TQIRButton* button(const char* name, const QString& caption, std::function<void(
     return made;
 }
 
+TQIRSpeedButton* speedButton(const char* name, const QString& caption, std::function<void()> onClick)
+{
+    auto* made = named<TQIRSpeedButton>(name, caption);
+    made->setColorStyle(lcsAqua);
+    made->OnClick = std::move(onClick);
+    return made;
+}
+
 TQIRSpeedButton* chooserButton(const char* name, QWidget* field, std::function<void()> onClick, const char* glyphName)
 {
-    auto* made = named<TQIRSpeedButton>(name);
-    made->setColorStyle(lcsAqua);
+    TQIRSpeedButton* made = speedButton(name, {}, std::move(onClick));
     made->setGlyph(glyph(glyphName, 14));
     made->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     made->setToolTip("Auswählen (F4)");
-    made->OnClick = std::move(onClick);
     auto* key = new QShortcut(Qt::Key_F4, field, nullptr, nullptr, Qt::WidgetShortcut);
     QObject::connect(key, &QShortcut::activated, made, &QAbstractButton::click);
     return made;
@@ -91,17 +97,25 @@ QLabel* paragraph(const QString& text, const char* name)
     return made;
 }
 
+DataLabel* nameLabel(const char* name, Dataset& dataset, const std::string& field)
+{
+    auto* made = named<DataLabel>(name, dataset, field);
+    made->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return made;
+}
+
 void setDigitWidth(QWidget* widget, int count)
 {
     constexpr int Frame = 14;
     widget->setFixedWidth(widget->fontMetrics().horizontalAdvance(QString(count, '0')) + Frame);
 }
 
-void keepRoomWhenHidden(QWidget* widget)
+QWidget* keepRoomWhenHidden(QWidget* widget)
 {
     QSizePolicy policy = widget->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     widget->setSizePolicy(policy);
+    return widget;
 }
 
 void setBold(QWidget* widget, bool bold)

@@ -30,6 +30,8 @@ Widget* named(const char* name, Arguments&&... arguments)
 /// A button in the program's colours; `glyphName` as for glyph().
 TQIRButton* button(const char* name, const QString& caption, std::function<void()> onClick = {},
                    const char* glyphName = nullptr);
+/// The same, but it leaves the focus where it is.
+TQIRSpeedButton* speedButton(const char* name, const QString& caption, std::function<void()> onClick = {});
 /// The small button beside a field that opens a list to choose from. F4 in the field presses it.
 TQIRSpeedButton* chooserButton(const char* name, QWidget* field, std::function<void()> onClick,
                                const char* glyphName = "search");
@@ -39,9 +41,12 @@ QLabel* label(const QString& text = {}, const char* name = "");
 /// The same, wrapped to the width it gets.
 QLabel* paragraph(const QString& text = {}, const char* name = "");
 
+/// The name behind a number, such as an account's. A long one is cut off rather than widening the window.
+DataLabel* nameLabel(const char* name, Dataset& dataset, const std::string& field);
+
 void setDigitWidth(QWidget* widget, int count);
 /// Keeps the controls around it from jumping when it is hidden.
-void keepRoomWhenHidden(QWidget* widget);
+QWidget* keepRoomWhenHidden(QWidget* widget);
 void setBold(QWidget* widget, bool bold = true);
 
 /// Makes a field as wide as that many digits.

@@ -58,6 +58,10 @@ public:
     {
         receipts().deleteByBuchungID(pVereinID, pBuchungID);
     }
+    void deleteSpendQuittungByBuchungID(int pVereinID, int pBuchungID, int keptID)
+    {
+        receipts().deleteOthersOfBuchung(pVereinID, pBuchungID, keptID);
+    }
 
 private:
     static SpenderDAO& donors() { return DBXDAOFacotry->getSpenderDAO(); }

@@ -47,3 +47,15 @@ void DatabaseTest::createGenerator(const QString& table, int pVereinID)
 {
     database().execute("CREATE GENERATOR " + generatorName(table, pVereinID));
 }
+
+void DatabaseTest::refuse(const QString& write, const QString& table, const QString& condition)
+{
+    database().execute("CREATE OR ALTER EXCEPTION REFUSED 'verweigert'");
+    database().execute(QString("CREATE TRIGGER REFUSE_%1 FOR %1 BEFORE %2 AS BEGIN IF (%3) THEN EXCEPTION REFUSED; END")
+                           .arg(table, write, condition));
+}
+
+void DatabaseTest::stopRefusing(const QString& table)
+{
+    database().execute("ALTER TRIGGER REFUSE_" + table + " INACTIVE");
+}

@@ -28,6 +28,10 @@ protected:
 
     /// Lets a club draw IDs without anything else of it being there.
     static void createGenerator(const QString& table, int pVereinID);
+    /// Makes the database fail with "verweigert" on this kind of write to the table's rows that meet the condition,
+    /// until stopRefusing().
+    static void refuse(const QString& write, const QString& table, const QString& condition = "TRUE");
+    static void stopRefusing(const QString& table);
 
     ProgramFolder folder;
 };

@@ -110,6 +110,16 @@ const GridColumn& DataGrid::columnInfo(int index) const
     return rows->columns.at(index);
 }
 
+std::vector<int> DataGrid::markedRows() const
+{
+    std::vector<int> positions;
+    for (const QModelIndex& cell : selectionModel()->selectedRows())
+        positions.push_back(cell.row());
+    if (positions.empty() && dataset && !dataset->isEmpty())
+        positions.push_back(dataset->position());
+    return positions;
+}
+
 void DataGrid::follow(const Dataset::Change& change)
 {
     if (change.kind == Dataset::Change::Rows) {
@@ -130,7 +140,9 @@ void DataGrid::showPosition()
         return;
     const QScopedValueRollback guard(following, true);
     const QModelIndex cell = rows->index(dataset->position(), std::max(0, currentIndex().column()));
-    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // Where the user has moved the cursor, Qt sees to the marks.
+    if (selectionMode() == SingleSelection || cell != currentIndex())
+        selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(cell);
     verticalHeader()->viewport()->update();
 }
@@ -145,10 +157,11 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     showPosition();
 }
 
-QItemSelectionModel::SelectionFlags DataGrid::selectionCommand(const QModelIndex&, const QEvent*) const
+QItemSelectionModel::SelectionFlags DataGrid::selectionCommand(const QModelIndex& cell, const QEvent* event) const
 {
-    // Only the dataset's cursor selects, so the two cannot part.
-    return QItemSelectionModel::NoUpdate;
+    // Without marking, only the dataset's cursor selects, so the two cannot part.
+    return selectionMode() == SingleSelection ? QItemSelectionModel::NoUpdate
+                                              : QTableView::selectionCommand(cell, event);
 }
 
 void DataGrid::keyPressEvent(QKeyEvent* event)

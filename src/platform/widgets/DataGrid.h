@@ -19,6 +19,11 @@ public:
     void setColumns(std::vector<GridColumn> columns);
     const GridColumn& columnInfo(int index) const;
 
+    /// Lets the user mark several rows with Ctrl and Shift.
+    void allowMarking() { setSelectionMode(ExtendedSelection); }
+    /// The positions of the marked rows; without any, that of the current row.
+    std::vector<int> markedRows() const;
+
     /// Sees every key first; returns true when it has used it.
     std::function<bool(const QKeyEvent&)> OnKeyDown;
 

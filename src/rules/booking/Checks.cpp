@@ -1,0 +1,185 @@
+#include "rules/booking/Checks.h"
+
+#include "platform/Decimal.h"
+#include "rules/booking/TaxAccounts.h"
+
+namespace {
+
+const QString CorrectShares = "\rBitte berichtigen Sie die Verteilungsprozente!";
+const QString ChooseFromChart = "Wollen Sie das Konto aus dem Kontenplan auswählen?";
+const QString SaveAnyway = "\r\rWollen Sie diese Buchung speichern?";
+
+/// A finding whose question begins with its hint.
+Finding finding(Finding::Remedy remedy, const QString& hint, const QString& ending)
+{
+    return {remedy, hint, hint + ending};
+}
+
+QString doesNotExist(int number)
+{
+    return QString("Das Konto \"%1\" existiert noch nicht.").arg(number);
+}
+
+bool isCounterAccount(int number)
+{
+    return AccountRange{Accounts::Financial.first, Accounts::HighestBookable}.contains(number)
+           || number == Accounts::Inventory || number == Accounts::OpeningBalance;
+}
+
+std::vector<Finding> checkTransfer(const BuchungDTO& booking, const KontoDTO& account)
+{
+    std::vector<Finding> findings;
+    if (!account.Status.isEmpty())
+        findings.push_back(finding(Finding::OpenCounterAccount,
+                                   QString("Das Finanzkonto \"%1\" ist noch nicht eröffnet.").arg(account.Nummer),
+                                   "\r\rWollen Sie das Konto eröffnen ?"));
+    if (booking.GKontoNr == booking.FKontoNr)
+        findings.push_back(finding(Finding::CorrectCounterAccount,
+                                   "Als Finanzkonto und Gegenkonto ist das selbe Konto eingegeben. \r"
+                                   "Eine solche Buchung kann nicht durchgeführt werden.",
+                                   " Bitte korrigieren Sie Ihre Eingabe"));
+    return findings;
+}
+
+Finding invalidTaxAccount(const BuchungDTO& booking)
+{
+    const bool expense = booking.Betrag < 0;
+    return finding(
+        Finding::ChooseTaxAccount,
+        QString("\"%1\" ist kein gültiges %2 Konto!\r\rÜber die %3konten wird die %3erstattung berechnet.\r"
+                "Bitte verwenden Sie möglichst das vom Programm vorgeschlagene Konto.")
+            .arg(QString::number(booking.SKontoNR), expense ? "VSt" : "USt", expense ? "Vorsteuer" : "Umsatzsteuer"),
+        "\r\r" + ChooseFromChart);
+}
+
+std::optional<Finding> cautionFor(const BuchungDTO& booking)
+{
+    const TaxAccount::Caution caution = taxAccount(booking.SKontoNR).caution;
+    if (caution == TaxAccount::VatRefund && booking.Betrag < 0)
+        return finding(Finding::Confirm,
+                       "Achtung:  Änderungen in der Umsatz- Vorsteuerberechnung!!!\r\r"
+                       "Mit dieser Buchung verändern Sie die Umsatz- bzw. Vorsteuerberechnung.\r"
+                       "Überprüfen Sie die Änderungen!!\r"
+                       "Sollten Sie nicht Sicher sein, besprechen Sie die Änderungen mit Ihrem Steuerberater \r"
+                       "oder mit dem Finanzamt.",
+                       SaveAnyway);
+    if (caution == TaxAccount::InputDoubt && booking.Betrag < 0)
+        return finding(Finding::Confirm,
+                       "Achtung  - Bitte prüfen Sie hier den Vorsteuerabzug!!!\r\r"
+                       "Bei bestimmten - im Gesetz genannten Umsätzen - ist hier zusätzlich ein Vorsteuerabzug \r"
+                       "möglich oder nicht möglich.\r"
+                       "Besprechen Sie die Vorsterabzugmölichkeit mit Ihrem Steuerberater oder mit Ihrem Finanzamt.\r\r"
+                       "Die im Fenster rechts stehenden Zahlen werden in die Umsatzsteuervoranmeldung übernommen.",
+                       SaveAnyway);
+    if (caution == TaxAccount::InputRefund && booking.Betrag > 0)
+        return Finding{Finding::Confirm,
+                       QString("\"%1\" ist gerade als Vorsteuerberichtigungskonto verwendet!\r"
+                               "Über diese Buchung wird die Vorsteuer berichtigt.")
+                           .arg(booking.SKontoNR),
+                       "Achtung  - Berichtigung des Vorsteuerabzuges!!!\r\r"
+                       "Mit dieser Buchung berichtigen Sie den Vorsteuerabzug zu Ihren Ungunsten.\r"
+                       "Besprechen Sie die Vorsteuerberichtigung mit Ihrem Steuerberater oder mit\rIhrem Finanzamt"
+                           + SaveAnyway};
+    if (caution == TaxAccount::FlatNotice)
+        return finding(Finding::Acknowledge,
+                       "Das Umsatz- und Vorsteuerkonto 935 darf nur bei Pauschalierung der Vorsteuer \r"
+                       "nach §23 und § 23a UStG angewandt werden.\r\r"
+                       "Die Pauschalierung nach §23 und §23a UStG muss beim Finanzamt gesondert\r"
+                       "beantragt werden und muss mindestens 5 Jahre durchgeführt werden.",
+                       {});
+    if (caution == TaxAccount::Invalid)
+        return invalidTaxAccount(booking);
+    return {};
+}
+
+Finding wrongRate(int number)
+{
+    constexpr std::array Tolerant{909, 911};
+    const TaxAccount::Rate rate = taxAccount(number).rate;
+    const QString rule =
+        rate.kind == TaxAccount::Rate::Fixed
+            ? QString("Bei Buchungen auf \"%1\" darf der Steuersatz nur %2% betragen!").arg(number).arg(rate.percent)
+            : "Auf Konto " + QString::number(number) + " sind Buchungen mit 7%  und 19% nicht möglich!";
+    return finding(std::ranges::count(Tolerant, number) ? Finding::ChangeRateOrKeep : Finding::ChangeRate,
+                   "Bitte beachten!\r\r" + rule, "\r\rWollen Sie das Steuersatz ändern?");
+}
+
+} // namespace
+
+bool accountExists(const std::optional<KontoDTO>& account)
+{
+    return account && account->Nummer != 0 && account->Bezeichnung != BezeichnungFrei;
+}
+
+std::vector<Finding> checkCounterAccount(const BuchungDTO& booking, const std::optional<KontoDTO>& account,
+                                         bool isStoredOpening)
+{
+    const int number = booking.GKontoNr;
+    if (!accountExists(account))
+        return {finding(Finding::CreateCounterAccount, doesNotExist(number), "\r\rSoll das Konto angelegt werden?")};
+    if (!isCounterAccount(number))
+        return {finding(Finding::ChooseCounterAccount, QString("\"%1\" ist kein gültiges Konto.").arg(number),
+                        '\r' + ChooseFromChart)};
+    if (Accounts::Financial.contains(number))
+        return checkTransfer(booking, *account);
+    if (number == Accounts::OpeningBalance && !isStoredOpening)
+        return {finding(Finding::ChooseCounterAccount, "Das Konto 999 kann nicht manuell bebucht werden",
+                        "\rWollen Sie ein Konto aus dem Kontenplan auswählen?")};
+    return {};
+}
+
+std::vector<Finding> checkTaxAccount(const BuchungDTO& booking, const std::optional<KontoDTO>& account)
+{
+    const int number = booking.SKontoNR;
+    if (number == Accounts::NoTax || number == Accounts::TaxExcluded)
+        return {};
+    if (!accountExists(account))
+        return {finding(Finding::ChooseTaxAccount, doesNotExist(number), "\r\r" + ChooseFromChart)};
+
+    std::vector<Finding> findings;
+    if (const std::optional<Finding> caution = cautionFor(booking))
+        findings.push_back(*caution);
+    if (taxAccountForRate(number, booking.SProzent) != number)
+        findings.push_back(wrongRate(number));
+    if (number == Accounts::IntraCommunitySupply && booking.UstIdNr.trimmed().isEmpty())
+        findings.push_back(finding(Finding::EnterVatId, "USt ID Nr. darf nicht leer sein!",
+                                   "\r\rWollen Sie die USt ID Nr. eintragen? "));
+    return findings;
+}
+
+QString checkBelegNr(const BuchungDTO& booking)
+{
+    if (booking.BelegNr >= 0)
+        return {};
+    return "Die von Ihnen eingegebene Belegnummer ist nicht gültig. \rBitte korrigieren Sie Ihre Eingabe.";
+}
+
+QString checkInventarBuchung(const BuchungDTO& booking, const std::optional<BuchungDTO>& stored)
+{
+    const bool staysAsset =
+        stored && stored->GKontoNr == Accounts::Inventory && booking.GKontoNr == Accounts::Inventory;
+    if (!staysAsset || booking.Betrag * stored->Betrag >= 0)
+        return {};
+    return "Eine Inventarzukaufsbuchung darf nicht zu einer Inventarverkaufsbuchung geaendert werden!\r"
+           "Wollen Sie den alten Betrag wieder zurücksetzen? ";
+}
+
+QString checkAnteile(const BuchungDTO& booking)
+{
+    const bool hasShares = isSplit(booking) && booking.GKontoNr != Accounts::OpeningBalance;
+    return hasShares && !isZeroCents(undistributed(sharesOf(booking))) ? SharesNot100 + CorrectShares : QString();
+}
+
+QString checkShares(const Shares& shares)
+{
+    if (std::ranges::min(shares) < 0)
+        return " Die prozentuale Verteilung in die Bereiche I-V-Z-W darf nicht kleiner als 0! " + CorrectShares;
+    return isZeroCents(undistributed(shares)) ? QString() : SharesNot100 + CorrectShares;
+}
+
+QString checkAllocationAmount(double amount, double elsewhere, double bookingAmount)
+{
+    const bool fits =
+        amount * bookingAmount >= 0 && compareCents(std::abs(elsewhere + amount), std::abs(bookingAmount)) <= 0;
+    return fits ? QString() : "Der Betrag ist nicht möglich!";
+}

@@ -1,0 +1,52 @@
+// What can be wrong with a booking. The checks only find and word it; the window marks fields and asks the questions.
+#pragma once
+
+#include "rules/booking/Split.h"
+
+/// Something about the counter account or the tax account.
+struct Finding {
+    /// What the question offers.
+    enum Remedy {
+        CreateCounterAccount,
+        ChooseCounterAccount,
+        OpenCounterAccount,
+        /// No question, only a message.
+        CorrectCounterAccount,
+        ChooseTaxAccount,
+        ChangeRate,
+        /// "Nein" saves the booking as it is.
+        ChangeRateOrKeep,
+        EnterVatId,
+        /// Warnings: "Ja", or "OK", saves the booking as it is.
+        Confirm,
+        Acknowledge
+    };
+
+    Remedy remedy;
+    /// For the mark on the field.
+    QString hint;
+    /// Asked on saving.
+    QString question;
+};
+
+/// In the order in which they are to be raised. `account` is what the chart holds under the booking's number.
+std::vector<Finding> checkCounterAccount(const BuchungDTO& booking, const std::optional<KontoDTO>& account,
+                                         bool isStoredOpening);
+/// The two numbers for "no tax" need not be in the chart.
+std::vector<Finding> checkTaxAccount(const BuchungDTO& booking, const std::optional<KontoDTO>& account);
+
+/// In the chart, and not merely as a free number.
+bool accountExists(const std::optional<KontoDTO>& account);
+
+// Each of these gives its message, or an empty text when all is well.
+
+QString checkBelegNr(const BuchungDTO& booking);
+/// The purchase of an asset cannot become a sale, nor the other way round.
+QString checkInventarBuchung(const BuchungDTO& booking, const std::optional<BuchungDTO>& stored);
+QString checkAnteile(const BuchungDTO& booking);
+/// Shares that an account is to get.
+QString checkShares(const Shares& shares);
+/// `elsewhere` is what the booking's other allocations take.
+QString checkAllocationAmount(double amount, double elsewhere, double bookingAmount);
+
+inline const QString SharesNot100 = "Die prozentuale Verteilung in die Bereiche I-V-Z-W ergibt keine 100 Prozent!";

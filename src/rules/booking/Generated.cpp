@@ -1,0 +1,57 @@
+#include "rules/booking/Generated.h"
+
+#include "platform/GermanFormat.h"
+#include "rules/booking/Proposals.h"
+#include "rules/booking/Split.h"
+#include "rules/booking/TaxAccounts.h"
+
+namespace {
+
+/// The length of the column.
+constexpr int RemarkLength = 50;
+
+/// The booking's deductible input VAT on a tax account of its own, wholly in W, where tax always counts.
+BuchungDTO inputVatBooking(const BuchungDTO& booking, int account, double rate, double amount, const QString& remark)
+{
+    BuchungDTO info = booking;
+    info.Betrag = amount;
+    info.SKontoNR = account;
+    info.SProzent = rate;
+    info.SBetrag = -booking.VSTBetrag;
+    resplit(info, wholly(Spheres.back()));
+    info.FBuchungID = booking.ID;
+    info.IsInfo = 1;
+    info.Bemerkung = remark.left(RemarkLength);
+    return info;
+}
+
+} // namespace
+
+std::optional<BuchungDTO> generatedBooking(const BuchungDTO& booking, bool isNew)
+{
+    if (Accounts::Financial.contains(booking.GKontoNr))
+        return mirrored(booking, booking);
+
+    const TaxAccount& account = taxAccount(booking.SKontoNR);
+    if (const int counter = isNew ? account.counterIfNew : account.counterIfChanged)
+        return inputVatBooking(booking, counter, 100, -booking.VSTBetrag,
+                               "manuell erzeugt zu BMG " + formatGeneral(booking.BemessungsGrundlage) + " €");
+    if (!isFlatRateIncome(booking))
+        return {};
+
+    BuchungDTO flat = inputVatBooking(booking, Accounts::FlatRateInputVat, FlatRate, 0,
+                                      "abzugsfähige pauschale Vorsteuer 7% von "
+                                          + formatAmount(booking.BemessungsGrundlage, 0) + " € BMG");
+    flat.USTBetrag = 0;
+    return flat;
+}
+
+BuchungDTO mirrored(const BuchungDTO& transfer, BuchungDTO otherSide)
+{
+    otherSide.Betrag = -transfer.Betrag;
+    otherSide.Datum = transfer.Datum;
+    otherSide.FKontoNr = transfer.GKontoNr;
+    otherSide.GKontoNr = transfer.FKontoNr;
+    otherSide.FBuchungID = transfer.ID;
+    return otherSide;
+}

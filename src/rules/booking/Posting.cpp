@@ -1,0 +1,160 @@
+#include "rules/booking/Posting.h"
+
+#include "db/DAOFactory_DBX.h"
+#include "platform/Decimal.h"
+#include "rules/BO_BetriebWirtschaft.h"
+#include "rules/BO_Buchung.h"
+#include "rules/BO_Inventar.h"
+#include "rules/BO_Spend.h"
+#include "rules/booking/Generated.h"
+
+namespace {
+
+void deleteGenerated(const BuchungDTO& booking)
+{
+    if (booking.FBuchungID != NoLink)
+        BuchungBO::getInstance().deleteBuchung(booking.VereinID, booking.FBuchungID);
+}
+
+/// A transfer keeps its other side; whatever else was generated is made anew. Returns the ID to link to.
+int writeGenerated(const BookingChange& change)
+{
+    BuchungBO& journal = BuchungBO::getInstance();
+    const BuchungDTO& booking = change.booking;
+    if (change.keepsCounterAccount() && Accounts::Financial.contains(booking.GKontoNr)) {
+        if (const auto otherSide = journal.getBuchung(booking.VereinID, change.stored->FBuchungID)) {
+            journal.updateBuchung(mirrored(booking, *otherSide));
+            return otherSide->ID;
+        }
+    } else if (change.stored) {
+        deleteGenerated(*change.stored);
+    }
+
+    std::optional<BuchungDTO> generated = generatedBooking(booking, !change.stored);
+    if (!generated)
+        return NoLink;
+    generated->ID = journal.getNextBuchungID(booking.VereinID);
+    journal.insertBuchung(*generated);
+    return generated->ID;
+}
+
+/// Links that were made for the new counter account stay.
+void dropOldLinks(BuchungDTO& booking, const BuchungDTO& stored)
+{
+    if (booking.SpendenQuittungID == stored.SpendenQuittungID)
+        booking.SpendenQuittungID = NoLink;
+    if (Accounts::Donations.contains(stored.GKontoNr))
+        SpendBO::getInstance().deleteSpendQuittungByBuchungID(booking.VereinID, booking.ID, booking.SpendenQuittungID);
+    if (stored.GKontoNr == Accounts::Inventory) {
+        booking.InventarID = booking.InventarZweck = NoLink;
+        booking.InventarBetrag = 0;
+    }
+}
+
+QString updateReceipt(const BuchungDTO& booking)
+{
+    SpendBO& donations = SpendBO::getInstance();
+    std::optional<SpendQuittungDTO> receipt = donations.getSpendQuittungByBuchungID(booking.VereinID, booking.ID);
+    if (!receipt)
+        return {};
+    const bool wordsAreWrong = !sameCents(receipt->Betrag, booking.Betrag) && !receipt->Buchstaben.isEmpty();
+    if (wordsAreWrong)
+        receipt->Buchstaben.clear();
+    receipt->Datum = booking.Datum;
+    receipt->Betrag = booking.Betrag;
+    if (!booking.Bemerkung.isEmpty())
+        receipt->Bemerkung = booking.Bemerkung;
+    donations.updateSpendQuittung(*receipt);
+
+    if (!wordsAreWrong)
+        return {};
+    return QString("Der Betrag der Spendenquittung Nr. %1 wurde geändert.\r"
+                   "Bitte tragen Sie dort den Betrag in Buchstaben neu ein.")
+        .arg(receipt->ID);
+}
+
+void writeAllocation(const BookingChange& change)
+{
+    BetriebWirtschaftBO& costs = BetriebWirtschaftBO::getInstance();
+    const BuchungDTO& booking = change.booking;
+    if (change.stored && !change.keepsAllocations())
+        costs.deleteAbrechnungByBuchungID(booking.VereinID, booking.ID);
+    if (!change.allocation)
+        return;
+
+    const auto [kostenstelle, betrag] = *change.allocation;
+    std::vector<AbrechnungDTO> lines = costs.getAbrechnungListByBuchungID(booking.VereinID, booking.ID);
+    if (lines.empty())
+        return costs.insertAbrechnung(AbrechnungDTO{costs.getNextAbrechnungID(booking.VereinID), kostenstelle,
+                                                    booking.Bemerkung, booking.ID, betrag, booking.VereinID});
+    lines.front().KostenstelleNummer = kostenstelle;
+    lines.front().Betrag = betrag;
+    costs.updateAbrechnung(lines.front());
+}
+
+} // namespace
+
+bool BookingChange::keepsAllocations() const
+{
+    return keepsCounterAccount() && sameCents(stored->Betrag, booking.Betrag);
+}
+
+QString storeBooking(BookingChange change)
+{
+    BuchungBO& journal = BuchungBO::getInstance();
+    BuchungDTO& booking = change.booking;
+    sql::Transaction transaction(database());
+
+    if (change.leavesCounterAccount())
+        dropOldLinks(booking, *change.stored);
+    booking.FBuchungID = writeGenerated(change);
+    change.stored ? journal.updateBuchung(booking) : journal.insertBuchung(booking);
+    writeAllocation(change);
+
+    // Only now that the booking no longer names the asset: its bookings go with it, and their receipts with them.
+    if (change.leavesCounterAccount() && buysAsset(*change.stored))
+        InventarBO::getInstance().deleteInventar(booking.VereinID, change.stored->InventarID);
+    const bool receiptFollows =
+        change.keepsCounterAccount() && Accounts::Donations.contains(booking.GKontoNr) && !change.receiptIsCurrent;
+    const QString notice = receiptFollows ? updateReceipt(booking) : QString();
+
+    transaction.commit();
+    return notice;
+}
+
+void removeBooking(const BuchungDTO& booking)
+{
+    sql::Transaction transaction(database());
+    deleteGenerated(booking);
+    BuchungBO::getInstance().deleteBuchung(booking.VereinID, booking.ID);
+    if (buysAsset(booking))
+        InventarBO::getInstance().deleteInventar(booking.VereinID, booking.InventarID);
+    transaction.commit();
+}
+
+bool movesAsset(const BuchungDTO& booking)
+{
+    return booking.GKontoNr == Accounts::Inventory
+           && InventarBO::getInstance().getInventar(booking.VereinID, booking.InventarID);
+}
+
+bool buysAsset(const BuchungDTO& booking)
+{
+    return booking.InventarZweck == AssetPurchase && movesAsset(booking);
+}
+
+void redistribute(int pVereinID, int pKontoNr, const Shares& shares, const std::vector<int>& bookingIDs)
+{
+    BuchungBO& journal = BuchungBO::getInstance();
+    sql::Transaction transaction(database());
+    for (const int id : bookingIDs) {
+        BuchungDTO booking = journal.getBuchung(pVereinID, id).value();
+        resplit(booking, shares);
+        journal.updateBuchung(booking);
+    }
+    KontoDTO account = journal.getKontoByNummer(pVereinID, pKontoNr).value();
+    for (const Sphere& sphere : Spheres)
+        account.*sphere.accountShare = shares[sphere.index()];
+    journal.updateKonto(account);
+    transaction.commit();
+}

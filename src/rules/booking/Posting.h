@@ -1,0 +1,41 @@
+// Storing and removing a booking together with everything that hangs on it. Each function is one transaction.
+#pragma once
+
+#include "rules/booking/Split.h"
+
+/// The part of a booking that goes to a cost centre.
+struct Allocation {
+    int kostenstelle;
+    double betrag;
+};
+
+/// A booking as it is to be stored, worked out by berechnen().
+struct BookingChange {
+    BuchungDTO booking;
+    /// What the journal holds so far; none for a new booking.
+    std::optional<BuchungDTO> stored;
+    /// Takes the place of the booking's first allocation.
+    std::optional<Allocation> allocation;
+    /// The receipt has just been edited by the user, so the booking must not write over it.
+    bool receiptIsCurrent = false;
+
+    bool keepsCounterAccount() const { return stored && stored->GKontoNr == booking.GKontoNr; }
+    bool leavesCounterAccount() const { return stored && stored->GKontoNr != booking.GKontoNr; }
+    /// Allocations hold only for the amount and the account they were made for.
+    bool keepsAllocations() const;
+};
+
+/// Writes the booking, its generated booking and its allocation, brings its receipt into line, and deletes what
+/// belonged to a former counter account. Returns what the user is to be told, mostly nothing.
+[[nodiscard]] QString storeBooking(BookingChange change);
+
+/// Deletes the booking with its generated booking, allocations and receipt. A purchase takes its asset along, and with
+/// it all bookings of that asset; any other movement must have been taken back from the asset before.
+void removeBooking(const BuchungDTO& booking);
+
+/// The booking has changed an asset that is still there.
+bool movesAsset(const BuchungDTO& booking);
+bool buysAsset(const BuchungDTO& booking);
+
+/// Makes these the shares that bookings on the account start with, and splits the given bookings anew by them.
+void redistribute(int pVereinID, int pKontoNr, const Shares& shares, const std::vector<int>& bookingIDs = {});

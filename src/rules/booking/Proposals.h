@@ -1,0 +1,37 @@
+// What the program fills in while a booking is entered, and which entries an account leaves to the user.
+#pragma once
+
+#include "domain/DTO_Verein.h"
+#include "domain/Sphere.h"
+
+/// An empty booking without ID and links, with the deductibility and the flat rate of the club's master data.
+BuchungDTO newBooking(const VereinDTO& club, int pFKontoNr);
+/// The same entries under another ID, without the links.
+BuchungDTO copyOfBooking(BuchungDTO booking, int pID);
+
+/// That day and month in another year; 29 February becomes the 28th where the year has none.
+QDate sameDayIn(int year, QDate day);
+/// "0103", "01032013", "1.3." or "01.03.2012": the day and month in `year`, whatever year is typed. Null for no date.
+QDate parseBookingDate(const QString& text, int year);
+
+/// Shares, tax account and rate for a counter account that was just entered.
+void proposeForCounterAccount(BuchungDTO& booking, const KontoDTO& account);
+/// Tax account and rate alone, as when income becomes an expense.
+void proposeTaxAccount(BuchungDTO& booking, const KontoDTO& account);
+/// After the sphere's deductibility was switched: its income is tax-free, or taxed as the counter account says.
+void followDeductibility(BuchungDTO& booking, const Sphere& sphere, const KontoDTO& account);
+/// Rate and VAT ID for a tax account that was just entered.
+void proposeForTaxAccount(BuchungDTO& booking, const StammdatenDTO& masterData);
+
+/// Whether the user may choose tax account, rate, and this sphere's share.
+bool mayChooseTaxAccount(const BuchungDTO& booking, const std::optional<KontoDTO>& counterAccount);
+bool mayChooseRate(const BuchungDTO& booking);
+bool mayChooseShare(int pGKontoNr, const Sphere& sphere);
+
+/// Neither a transfer nor an opening balance: it has spheres, and can be allocated to cost centres.
+bool isIncomeOrExpense(int pGKontoNr);
+/// An income for which the club claims flat-rate input VAT.
+bool isFlatRateIncome(const BuchungDTO& booking);
+/// Whether the values for the VAT pre-return, or the deductible input VAT alone, are worth showing.
+bool showsVatReturnValues(const BuchungDTO& booking);
+bool showsDeductibleInputVat(const BuchungDTO& booking);

@@ -1,0 +1,202 @@
+#include "rules/booking/Split.h"
+
+#include "platform/Decimal.h"
+#include "rules/booking/TaxAccounts.h"
+
+#include <numeric>
+
+namespace {
+
+/// One of a sphere's values in a booking: its share, its amount or its tax.
+using SphereValue = double BuchungDTO::*Sphere::*;
+
+PerSphere<double> valuesOf(const BuchungDTO& booking, SphereValue value)
+{
+    PerSphere<double> values;
+    for (const Sphere& sphere : Spheres)
+        values[sphere.index()] = booking.*(sphere.*value);
+    return values;
+}
+
+double sum(const PerSphere<double>& values)
+{
+    return std::accumulate(values.begin(), values.end(), 0.0);
+}
+
+double percentOf(double amount, double percent)
+{
+    return roundToCents(amount * percent / 100);
+}
+
+/// Of several that are equally large, the first.
+const Sphere& largest(const PerSphere<double>& values)
+{
+    return Spheres[std::ranges::max_element(values, {}, [](double value) { return std::abs(value); }) - values.begin()];
+}
+
+/// Makes the spheres' values add up to the total.
+void placeRemainder(BuchungDTO& booking, SphereValue value, double total, const Sphere& taker)
+{
+    double& taken = booking.*(taker.*value);
+    taken = roundToCents(taken + total - sum(valuesOf(booking, value)));
+}
+
+void spread(BuchungDTO& booking, SphereValue value, double total)
+{
+    for (const Sphere& sphere : Spheres)
+        booking.*(sphere.*value) = percentOf(total, booking.*sphere.share);
+}
+
+double taxOn(double amount, double rate, TaxAccount::Method method)
+{
+    if (method == TaxAccount::Whole || (method == TaxAccount::Deducted && sameCents(rate, 100)))
+        return amount;
+    if (method == TaxAccount::OnTop || method == TaxAccount::Owed)
+        return percentOf(method == TaxAccount::Owed ? -amount : amount, rate);
+    return sameCents(rate, -100) ? 0 : roundToCents(amount * rate / (rate + 100));
+}
+
+/// The other way round; none where any rate would do, or no rate.
+std::optional<double> rateOf(double amount, double tax, TaxAccount::Method method)
+{
+    if (method == TaxAccount::Whole)
+        return 100;
+    const double base = method == TaxAccount::OnTop ? amount : method == TaxAccount::Owed ? -amount : amount - tax;
+    return isZeroCents(base) ? std::nullopt : std::optional(roundToCents(tax * 100 / base));
+}
+
+double deductibleShare(const BuchungDTO& booking)
+{
+    double share = 0;
+    for (const Sphere& sphere : Spheres)
+        share += sphere.isDeductible(booking) ? booking.*sphere.share : 0;
+    return share;
+}
+
+void splitAmountAndTax(BuchungDTO& booking, TaxAccount::Method method)
+{
+    spread(booking, &Sphere::amount, booking.Betrag);
+    booking.SBetrag = taxOn(booking.Betrag, booking.SProzent, method);
+    for (const Sphere& sphere : Spheres)
+        booking.*sphere.tax = taxOn(booking.*sphere.amount, booking.SProzent, method);
+
+    if (isZeroCents(undistributed(sharesOf(booking)))) {
+        placeRemainder(booking, &Sphere::amount, booking.Betrag, largest(valuesOf(booking, &Sphere::amount)));
+        placeRemainder(booking, &Sphere::tax, booking.SBetrag, largest(valuesOf(booking, &Sphere::tax)));
+    }
+}
+
+/// Assessment base, VAT and deductible input VAT.
+std::tuple<double, double, double> declared(const BuchungDTO& booking, TaxAccount::Declares declares)
+{
+    const double gross = booking.Betrag;
+    const double net = roundToCents(gross - booking.SBetrag);
+    const double tax = percentOf(booking.SBetrag, deductibleShare(booking));
+    const double flatInput = percentOf(net, FlatRate);
+
+    switch (declares) {
+    case TaxAccount::VatAndInput: return {gross, tax, tax};
+    case TaxAccount::VatOnly: return {gross, tax, 0};
+    case TaxAccount::BaseOnly: return {gross, 0, 0};
+    case TaxAccount::InputOnly: return {0, 0, tax};
+    case TaxAccount::ReversedVat: return {gross, -tax, 0};
+    case TaxAccount::FlatInput:
+        if (gross > 0)
+            return {net, booking.SBetrag, flatInput};
+        return {0, 0, 0};
+    case TaxAccount::BySign: break;
+    }
+    if (gross > 0)
+        return {net, tax, booking.IsPauschal == 1 ? flatInput : 0};
+    return {net, 0, tax};
+}
+
+void deriveRateFromVat(BuchungDTO& booking)
+{
+    const TaxAccount& account = taxAccount(booking.SKontoNR);
+    const double share = deductibleShare(booking);
+    if (isZeroCents(share) || (account.declares == TaxAccount::FlatInput && booking.Betrag <= 0))
+        return;
+    const double vat = account.declares == TaxAccount::ReversedVat ? -booking.USTBetrag : booking.USTBetrag;
+    booking.SProzent =
+        rateOf(booking.Betrag, roundToCents(vat / share * 100), account.method).value_or(booking.SProzent);
+}
+
+} // namespace
+
+Shares sharesOf(const BuchungDTO& booking)
+{
+    return valuesOf(booking, &Sphere::share);
+}
+
+Shares sharesOf(const KontoDTO& account)
+{
+    Shares shares;
+    for (const Sphere& sphere : Spheres)
+        shares[sphere.index()] = account.*sphere.accountShare;
+    return shares;
+}
+
+void setShares(BuchungDTO& booking, const Shares& shares)
+{
+    for (const Sphere& sphere : Spheres)
+        booking.*sphere.share = shares[sphere.index()];
+}
+
+Shares wholly(const Sphere& sphere)
+{
+    Shares shares{};
+    shares[sphere.index()] = 100;
+    return shares;
+}
+
+double undistributed(const Shares& shares)
+{
+    return roundToCents(100 - sum(shares));
+}
+
+void berechnen(BuchungDTO& booking)
+{
+    const TaxAccount& account = taxAccount(booking.SKontoNR);
+    if (account.rate.kind == TaxAccount::Rate::Fixed)
+        booking.SProzent = account.rate.percent;
+    if (isSplit(booking))
+        splitAmountAndTax(booking, account.method);
+    if (booking.IsManuell == 0)
+        std::tie(booking.BemessungsGrundlage, booking.USTBetrag, booking.VSTBetrag) =
+            declared(booking, account.declares);
+}
+
+void resplit(BuchungDTO& booking, const Shares& shares)
+{
+    setShares(booking, shares);
+    spread(booking, &Sphere::amount, booking.Betrag);
+    placeRemainder(booking, &Sphere::amount, booking.Betrag, largest(shares));
+    spread(booking, &Sphere::tax, booking.SBetrag);
+    placeRemainder(booking, &Sphere::tax, booking.SBetrag, largest(shares));
+}
+
+VatReturnValues vatReturnValuesOf(const BuchungDTO& booking)
+{
+    return {booking.BemessungsGrundlage, booking.USTBetrag, booking.VSTBetrag, booking.IsManuell == 1, booking.UstIdNr};
+}
+
+void setVatReturnValues(BuchungDTO& booking, const VatReturnValues& values)
+{
+    booking.BemessungsGrundlage = values.bemessungsGrundlage;
+    booking.USTBetrag = values.ustBetrag;
+    booking.VSTBetrag = values.vstBetrag;
+    booking.IsManuell = values.manuell;
+    booking.UstIdNr = values.ustIdNr;
+    if (values.manuell)
+        deriveRateFromVat(booking);
+    berechnen(booking);
+}
+
+double netAssetAmount(const BuchungDTO& booking)
+{
+    double net = booking.Betrag;
+    for (const Sphere& sphere : std::span(Spheres).subspan(1))
+        net -= sphere.isDeductible(booking) ? booking.*sphere.tax : 0;
+    return roundToCents(net);
+}

@@ -1,0 +1,66 @@
+// What each tax account means for a booking: how its tax is worked out, what goes into the VAT pre-return, which
+// counter-booking it needs and how it is checked.
+#pragma once
+
+#include "domain/Accounts.h"
+
+#include <optional>
+
+namespace Accounts {
+
+/// The tax account of a booking without tax, and of one whose counter account allows none.
+constexpr int NoTax = 0;
+constexpr int TaxExcluded = -1;
+/// Intra-community supplies: tax-free only with the customer's VAT ID.
+constexpr int IntraCommunitySupply = 918;
+/// Supplies on which no VAT is due, so that none can be typed either.
+constexpr AccountRange WithoutVat{918, 921};
+constexpr int TaxFree = 925;
+constexpr int FlatRateInputVat = 935;
+constexpr int NonDeductibleInputVat = 939;
+
+} // namespace Accounts
+
+constexpr double StandardRate = 19;
+constexpr double ReducedRate = 7;
+/// The input VAT of § 23a UStG, in percent of the net turnover.
+constexpr double FlatRate = 7;
+
+struct TaxAccount {
+    enum Method {
+        Contained,
+        /// Contained, except that a rate of 100 means that the whole amount is tax.
+        Deducted,
+        OnTop,
+        /// On top and with the other sign: the club owes it on a purchase.
+        Owed,
+        Whole
+    };
+    /// What a booking puts into the VAT pre-return.
+    enum Declares { BySign, VatAndInput, VatOnly, BaseOnly, InputOnly, FlatInput, ReversedVat };
+    /// When the booking window shows those values.
+    enum Shown { IfFlatRate, Always, Never };
+    /// What the user is warned of.
+    enum Caution { None, VatRefund, InputDoubt, InputRefund, FlatNotice, Invalid };
+    struct Rate {
+        enum Kind { Free, Proposed, Locked, Fixed } kind = Free;
+        double percent = 0;
+    };
+
+    AccountRange numbers;
+    Method method;
+    /// Set when the account is entered. The user may change a Proposed one; a Fixed one is set by every computation.
+    Rate rate;
+    Declares declares;
+    Shown shown;
+    Caution caution;
+    /// The account of the information booking that carries the input VAT, for a new and a changed booking; 0 for none.
+    int counterIfNew = 0;
+    int counterIfChanged = counterIfNew;
+};
+
+/// A number that is no tax account has `Invalid` as its caution.
+const TaxAccount& taxAccount(int number);
+
+/// Some turnover has an account for each rate. The one for `rate` beside account `number`; else `number` itself.
+int taxAccountForRate(int number, double rate);

@@ -1,0 +1,134 @@
+#include "Entered.h"
+
+#include "rules/booking/Checks.h"
+
+namespace {
+
+KontoDTO account(int number)
+{
+    return {.Nummer = number,
+            .Bezeichnung = "Konto",
+            .IAnteil = 30,
+            .VAnteil = 5,
+            .WAnteil = 15,
+            .ZAnteil = 50,
+            .USTKonto = 911,
+            .USTProzent = 7,
+            .VSTKonto = 930,
+            .VSTProzent = 19};
+}
+
+std::vector<Finding::Remedy> remedies(const std::vector<Finding>& findings)
+{
+    std::vector<Finding::Remedy> list;
+    for (const Finding& finding : findings)
+        list.push_back(finding.remedy);
+    return list;
+}
+
+TEST(BookingEntry, ProposalsByCounterAccount)
+{
+    struct Case {
+        int counter;
+        double amount;
+        int flatRate, taxAccount;
+        double rate;
+        Shares shares;
+        bool taxIsFree;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {110, -1, 0,   0,   0, {},              false},
+        {200,  1, 0, 925,   0, {100, 0, 0, 0},  true},
+        {259, -1, 0, 930,  19, {100, 0, 0, 0},  true},
+        {255, -1, 0,   0,   0, {100, 0, 0, 0},  false},
+        {260,  1, 0, 925,   0, {0, 100, 0, 0},  true},
+        {280,  1, 0, 911,   7, {0, 0, 100, 0},  true},
+        {496,  1, 0, 911,   7, {0, 0, 100, 0},  false},
+        {500, -1, 1,   0,   0, {0, 0, 0, 100},  true},
+        {598,  0, 0, 911,   7, {0, 0, 0, 100},  false},
+        {675, -1, 0, 930, 100, {30, 5, 50, 15}, false},
+        {990, -1, 0, 930,  19, {30, 5, 50, 15}, true},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        BuchungDTO b = entered(c.amount, 610, 909, 16, {25, 25, 25, 25});
+        b.GKontoNr = c.counter;
+        b.IsPauschal = c.flatRate;
+        proposeForCounterAccount(b, account(c.counter));
+        EXPECT_EQ(std::tuple(b.SKontoNR, b.SProzent, sharesOf(b), mayChooseTaxAccount(b, account(c.counter))),
+                  std::tuple(c.taxAccount, c.rate, c.shares, c.taxIsFree))
+            << c.counter;
+    }
+
+    const KontoDTO untaxed{.Nummer = 630, .VSTKonto = -1, .VSTProzent = 19};
+    BuchungDTO b = entered(-1, 630);
+    proposeForCounterAccount(b, untaxed);
+    EXPECT_EQ(std::tuple(b.SKontoNR, b.SProzent, mayChooseTaxAccount(b, untaxed)), std::tuple(-1, 0, false));
+}
+
+TEST(BookingEntry, DatesLieInTheClubYear)
+{
+    for (const char* text : {"0103", "010312", "01032012", "1.3", "01.03.", "1.3.2012"})
+        EXPECT_EQ(parseBookingDate(text, 2013), QDate(2013, 3, 1)) << text;
+    for (const char* text : {"", "103", "01031", "3102", "2902", "1.13.", "1..3"})
+        EXPECT_FALSE(parseBookingDate(text, 2013).isValid()) << text;
+    EXPECT_EQ(sameDayIn(2013, {2024, 2, 29}), QDate(2013, 2, 28));
+    EXPECT_EQ(sameDayIn(2012, {2024, 2, 29}), QDate(2012, 2, 29));
+}
+
+TEST(BookingEntry, CounterAccountFindings)
+{
+    using enum Finding::Remedy;
+    const auto check = [](const KontoDTO& counter, bool isStoredOpening = false) {
+        return remedies(checkCounterAccount(entered(1, counter.Nummer), counter, isStoredOpening));
+    };
+    for (const int fine : {110, 200, 898, 990})
+        EXPECT_THAT(check(account(fine)), IsEmpty()) << fine;
+    for (const int invalid : {99, 899, 910, 999})
+        EXPECT_THAT(check(account(invalid)), ElementsAre(ChooseCounterAccount)) << invalid;
+    EXPECT_THAT(check(account(999), true), IsEmpty());
+    EXPECT_THAT(check({.Nummer = 201, .Bezeichnung = "frei"}), ElementsAre(CreateCounterAccount));
+    EXPECT_THAT(check({.Nummer = 100, .Status = StatusNichtEroeffnet}),
+                ElementsAre(OpenCounterAccount, CorrectCounterAccount));
+}
+
+TEST(BookingEntry, TaxAccountFindings)
+{
+    using enum Finding::Remedy;
+    struct Case {
+        std::vector<int> accounts;
+        double amount, rate;
+        std::vector<Finding::Remedy> expected;
+        const char* text = "";
+    };
+    const Case cases[] = {
+        {{0, -1, 912, 913, 916, 930, 933, 934, 937, 938, 939, 940}, -1, 19, {}},
+        {{909, 915, 917, 919, 922, 925, 926, 944, 954}, 1, 16, {}},
+        {{909, 917, 922, 925}, -1, 16, {Confirm}, "Änderungen in der Umsatz- Vorsteuerberechnung"},
+        {{919, 921, 923, 924, 926, 944, 948, 950, 954}, -1, 19, {Confirm}, "prüfen Sie hier den Vorsteuerabzug"},
+        {{930, 932, 933, 934, 936, 937}, 1, 19, {Confirm}, "Berichtigung des Vorsteuerabzuges"},
+        {{935}, 1, 19, {Acknowledge}, "mindestens 5 Jahre"},
+        {{910, 913}, 1, 7, {ChangeRate}, "\" darf der Steuersatz nur 19% betragen!\r\rWollen"},
+        {{914}, 1, 19, {ChangeRate}, "auf \"914\" darf der Steuersatz nur 7% betragen!"},
+        {{915}, 1, 7, {ChangeRate}, "Auf Konto 915 sind Buchungen mit 7%  und 19% nicht"},
+        {{909, 911}, -1, 19, {Confirm, ChangeRateOrKeep}},
+        {{918}, -1, 0, {Confirm, EnterVatId}},
+        {{200, 927, 929, 941, 949, 955}, 0, 0, {ChooseTaxAccount}, "USt Konto!\r\rÜber die Umsatzsteuerkonten"},
+        {{927}, -1, 0, {ChooseTaxAccount}, "VSt Konto!\r\rÜber die Vorsteuerkonten wird die Vorsteuererstattung"},
+    };
+    for (const Case& c : cases) {
+        for (const int number : c.accounts) {
+            const auto findings =
+                checkTaxAccount({.Betrag = c.amount, .SKontoNR = number, .SProzent = c.rate}, account(number));
+            EXPECT_EQ(remedies(findings), c.expected) << number;
+            if (!findings.empty()) {
+                EXPECT_THAT(findings.front().question, HasText(c.text)) << number;
+            }
+        }
+    }
+    EXPECT_THAT(remedies(checkTaxAccount({.SKontoNR = 930}, {})), ElementsAre(ChooseTaxAccount));
+    EXPECT_THAT(checkTaxAccount({.SKontoNR = 0}, {}), IsEmpty());
+}
+
+} // namespace

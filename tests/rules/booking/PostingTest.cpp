@@ -1,0 +1,128 @@
+#include "Entered.h"
+
+#include "rules/BO_BetriebWirtschaft.h"
+#include "rules/BO_Buchung.h"
+#include "rules/BO_Inventar.h"
+#include "rules/BO_Spend.h"
+#include "rules/booking/Posting.h"
+#include "support/ClubTest.h"
+
+namespace {
+
+class Posting : public ClubTest {
+protected:
+    BuchungDTO add(BuchungDTO booking, std::optional<Allocation> allocation = {})
+    {
+        booking.ID = journal.getNextBuchungID(clubID);
+        booking.VereinID = clubID;
+        EXPECT_EQ(storeBooking({booking, {}, allocation}), "");
+        return stored(booking.ID);
+    }
+
+    QString change(int id, const std::function<void(BuchungDTO&)>& edit)
+    {
+        BuchungDTO booking = stored(id);
+        edit(booking);
+        berechnen(booking);
+        return storeBooking({booking, stored(id)});
+    }
+
+    void addReceipt(int id, const BuchungDTO& booking)
+    {
+        donations.insertSpendQuittung({.ID = id,
+                                       .Betrag = booking.Betrag,
+                                       .Buchstaben = "fünfzig",
+                                       .Bemerkung = "Jugend",
+                                       .BuchungID = booking.ID,
+                                       .VereinID = clubID});
+    }
+
+    BuchungDTO stored(int id) { return journal.getBuchung(clubID, id).value(); }
+    std::size_t bookings() { return journal.getBuchungList(clubID).size(); }
+
+    BuchungBO& journal = BuchungBO::getInstance();
+    SpendBO& donations = SpendBO::getInstance();
+};
+
+TEST_F(Posting, TheGeneratedBookingFollowsEveryChange)
+{
+    const int id = add(entered(-100, 550, 913)).ID;
+    const auto generated = [&] { return stored(stored(id).FBuchungID); };
+
+    change(id, [](BuchungDTO& b) { b.Betrag = -200.5; });
+    EXPECT_EQ(std::tuple(generated().SKontoNR, generated().Betrag, generated().Bemerkung, bookings()),
+              std::tuple(931, -38.1, "manuell erzeugt zu BMG -200,5 €", 2));
+
+    for (const int other : {110, 120}) {
+        change(id, [=](BuchungDTO& b) { b.GKontoNr = other; });
+        EXPECT_EQ(std::tuple(generated().FKontoNr, generated().FBuchungID, bookings()), std::tuple(other, id, 2));
+    }
+
+    journal.deleteBuchung(clubID, generated().ID);
+    change(id, [](BuchungDTO& b) { b.Betrag = -7; });
+    EXPECT_EQ(generated().Betrag, 7) << "a missing other side is made anew";
+
+    change(id, [](BuchungDTO& b) { b.GKontoNr = 550, b.SKontoNR = 930; });
+    EXPECT_EQ(std::tuple(stored(id).FBuchungID, bookings()), std::tuple(NoLink, 1));
+}
+
+TEST_F(Posting, AllocationsLastAsLongAsAmountAndAccount)
+{
+    const auto allocated = [&](int id) { return BetriebWirtschaftBO::getInstance().getGeteilteBetrag(clubID, id); };
+    const int id = add(entered(-100, 550), Allocation{1, -60}).ID;
+    change(id, [](BuchungDTO& b) { b.Bemerkung = "neu"; });
+    EXPECT_EQ(allocated(id), -60);
+    change(id, [](BuchungDTO& b) { b.Betrag = -50; });
+    EXPECT_EQ(allocated(id), 0);
+}
+
+TEST_F(Posting, TheReceiptFollowsItsBooking)
+{
+    const int id = add(entered(50, 210)).ID;
+    addReceipt(1, stored(id));
+    EXPECT_EQ(change(id, [](BuchungDTO& b) { b.SpendenQuittungID = 1; }), "");
+
+    EXPECT_THAT(change(id, [](BuchungDTO& b) { b.Betrag = 60; }), HasText("Betrag in Buchstaben"));
+    const SpendQuittungDTO receipt = donations.getSpendQuittung(clubID, 1).value();
+    EXPECT_EQ(std::tuple(receipt.Betrag, receipt.Datum, receipt.Buchstaben, receipt.Bemerkung),
+              std::tuple(60, QDate(2013, 3, 1), "", "Jugend"));
+
+    addReceipt(2, stored(id));
+    change(id, [](BuchungDTO& b) { b.GKontoNr = 211, b.SpendenQuittungID = 2; });
+    EXPECT_THAT(donations.getSpendQuittungListe(clubID), ElementsAre(testing::Field(&SpendQuittungDTO::ID, 2)));
+
+    change(id, [](BuchungDTO& b) { b.GKontoNr = 212; });
+    EXPECT_THAT(donations.getSpendQuittungListe(clubID), IsEmpty());
+    EXPECT_EQ(stored(id).SpendenQuittungID, NoLink);
+}
+
+TEST_F(Posting, APurchaseThatLeavesTheInventoryTakesOnlyItsAssetAlong)
+{
+    InventarBO::getInstance().insertInventar({.ID = 1, .Nummer = 220, .VereinID = clubID});
+    BuchungDTO movement = entered(-100, 990, 913);
+    movement.InventarID = 1;
+    movement.InventarZweck = AssetPurchase;
+    const int id = add(movement).ID;
+    movement.InventarZweck = AssetAddition;
+    add(movement);
+
+    addReceipt(1, stored(id));
+    change(id, [](BuchungDTO& b) { b.GKontoNr = 210, b.SKontoNR = 0, b.SpendenQuittungID = 1; });
+    EXPECT_THAT(InventarBO::getInstance().getInventarList(clubID), IsEmpty());
+    EXPECT_EQ(std::tuple(bookings(), stored(id).InventarID, stored(id).InventarZweck), std::tuple(1, NoLink, NoLink));
+    EXPECT_TRUE(donations.getSpendQuittung(clubID, 1));
+}
+
+TEST_F(Posting, AFailedDeleteOrRedistributionChangesNothing)
+{
+    const BuchungDTO booking = add(entered(-100, 610, 913));
+    const std::vector<BuchungDTO> before = journal.getBuchungList(clubID);
+    refuse("DELETE", "BUCHUNG", "OLD.IS_INFO = 0");
+    refuse("UPDATE", "KONTO");
+
+    EXPECT_THAT(failureOf([&] { removeBooking(booking); }), HasText("verweigert"));
+    EXPECT_THAT(failureOf([&] { redistribute(clubID, 610, {100, 0, 0, 0}, {booking.ID}); }), HasText("verweigert"));
+    EXPECT_EQ(journal.getBuchungList(clubID), before);
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "Entered.h"
+
+#include "rules/booking/Generated.h"
+
+namespace {
+
+using Four = PerSphere<double>;
+
+Four amounts(const BuchungDTO& b)
+{
+    return {b.IBetrag, b.VBetrag, b.ZBetrag, b.WBetrag};
+}
+
+Four taxes(const BuchungDTO& b)
+{
+    return {b.ISteuer, b.VSteuer, b.ZSteuer, b.WSteuer};
+}
+
+TEST(Split, RoundsHalvesToEvenAndGivesTheRemainderToTheLargestPart)
+{
+    EXPECT_EQ(amounts(entered(100, 600, 0, 0, {33.33, 33.33, 33.34, 0})), (Four{33.33, 33.33, 33.34, 0}));
+    EXPECT_EQ(amounts(entered(0.5, 600, 0, 0, {25, 25, 25, 25})), (Four{0.14, 0.12, 0.12, 0.12}));
+    EXPECT_EQ(amounts(entered(-177.98, 600, 0, 0, {25, 25, 25, 25})), (Four{-44.48, -44.5, -44.5, -44.5}));
+    EXPECT_EQ(taxes(entered(-10, 600, 930, 19, {20, 30, 30, 20})), (Four{-0.32, -0.48, -0.48, -0.32}));
+    EXPECT_EQ(taxes(entered(-1, 600, 930, 7, {20, 30, 30, 20})), (Four{-0.01, -0.03, -0.02, -0.01}));
+    // Shares that are not complete leave a visible gap.
+    EXPECT_EQ(amounts(entered(100, 600, 0, 0, {50, 30, 19.99, 0})), (Four{50, 30, 19.99, 0}));
+}
+
+TEST(Split, TaxAndReturnValuesOfEveryTaxAccount)
+{
+    struct Case {
+        std::vector<int> accounts;
+        double amount, typedRate;
+        double rate, tax, base, vat, input;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // Half of each booking is in I, whose tax does not count.
+        {{0},                          119,   19,    0,    0,   119,    0,     0},
+        {{910},                        119,    7,   19,   19,   100,  9.5,     0},
+        {{911},                        107,   19,    7,    7,   100,  3.5,     0},
+        {{-1, 909, 927, 930, 938},     116,   16,   16,   16,   100,    8,     0},
+        {{909, 930, 934, 938, 939},   -116,   16,   16,  -16,  -100,    0,    -8},
+        {{930, 931, 932, 936, 937, 939}, -50, 100, 100,  -50,     0,    0,   -25},
+        {{934, 938},                   -50,  100,  100,  -25,   -25,    0, -12.5},
+        {{912},                       -100,   10,   10,   10,  -110,    0,     5},
+        {{913},                       -100,    0,   19,   19,  -100,  9.5,   9.5},
+        {{914},                       -100,    0,    7,    7,  -100,  3.5,   3.5},
+        {{915},                       -100,   10,   10,   10,  -100,    5,     5},
+        {{916},                       -100,   10,   10,   10,  -100,    5,     0},
+        {{917, 926},                   100,   10,   10,   10,    90,    5,     0},
+        {{918, 919, 920, 921, 923},    100,   10,   10,   10,   100,    0,     0},
+        {{922, 925},                   110,   10,   10,   10,   110,    0,     0},
+        {{924},                        100,   10,   10,   10,   100,    5,     0},
+        {{933},                       -100,   10,   10,  -10,     0,    0,    -5},
+        {{935},                        119,   19,   19,   19,   100,   19,     7},
+        {{935},                       -119,   19,   19,  -19,     0,    0,     0},
+        {{940},                        -80,    0,  100,  -80,     0,    0,   -40},
+        {{944, 945, 946, 947, 948},   -100,   19,   19,  -19,  -100,  9.5,     0},
+        {{950, 951, 952, 953, 954},    -80,   19,   19,  -80,   -80,    0,     0},
+        {{909},                        100, -100, -100,    0,   100,    0,     0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        for (const int account : c.accounts) {
+            const BuchungDTO b = entered(c.amount, 610, account, c.typedRate, {50, 0, 0, 50});
+            EXPECT_THAT((std::array{b.SProzent, b.SBetrag, b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag}),
+                        ElementsAre(c.rate, c.tax, c.base, c.vat, c.input))
+                << account;
+            EXPECT_EQ(taxes(b), (Four{c.tax / 2, 0, 0, c.tax / 2})) << account;
+        }
+    }
+}
+
+TEST(Split, CounterBookingOfEveryTaxAccount)
+{
+    const std::map<int, std::vector<int>> accountsByCounter{{931, {913, 914, 915, 923, 924, 950, 953, 954}},
+                                                            {932, {918}},
+                                                            {936, {944, 945, 946, 947, 948, 951, 952}},
+                                                            {937, {916, 919, 920, 921}}};
+    const auto counterOf = [](int account, bool isNew) {
+        return generatedBooking(entered(-100, 550, account), isNew).value_or(BuchungDTO{}).SKontoNR;
+    };
+    for (int account = 900; account < 960; ++account) {
+        int expected = 0;
+        for (const auto& [counter, accounts] : accountsByCounter)
+            expected = std::ranges::count(accounts, account) ? counter : expected;
+        EXPECT_EQ(counterOf(account, true), expected) << account;
+        EXPECT_EQ(counterOf(account, false), account == 938 ? 930 : expected) << account;
+    }
+}
+
+TEST(Split, TypedReturnValuesStayAndSetTheRate)
+{
+    struct Case {
+        BuchungDTO booking;
+        double vat, rate, tax;
+    };
+    const Case cases[] = {
+        {entered(119, 500, 909, 16), 19, 19, 19},
+        {entered(119, 500, 0), 19, 0, 0},
+        {entered(-200, 610, 915, 0, {50, 0, 0, 50}), 10, 10, 20},
+        {entered(-100, 550, 944, 19), 19, 19, -19},
+        // Nothing to divide by: no deductible share, no amount, no net amount.
+        {entered(-100, 240, 915, 10, {100, 0, 0, 0}), 19, 10, 10},
+        {entered(0, 550, 915, 10), 19, 10, 0},
+        {entered(116, 500, 909, 16), 116, 16, 16},
+    };
+    for (auto [booking, vat, rate, tax] : cases) {
+        setVatReturnValues(booking, {1, vat, 3, true, "ATU1"});
+        EXPECT_THAT((std::array{booking.SProzent, booking.SBetrag, booking.BemessungsGrundlage, booking.USTBetrag,
+                                booking.VSTBetrag}),
+                    ElementsAre(rate, tax, 1, vat, 3))
+            << booking.SKontoNR;
+    }
+
+    BuchungDTO booking = entered(119, 500, 910);
+    setVatReturnValues(booking, {1, 2, 3, false, {}});
+    EXPECT_EQ(booking, entered(119, 500, 910));
+}
+
+TEST(Split, ResplitGivesRemaindersToTheLargestShare)
+{
+    BuchungDTO booking = entered(10, 610, 910);
+    resplit(booking, {33.33, 33.33, 33.34, 0});
+    EXPECT_EQ(amounts(booking), (Four{3.33, 3.33, 3.34, 0}));
+    EXPECT_EQ(taxes(booking), (Four{0.53, 0.53, 0.54, 0}));
+
+    booking = entered(0.05, 610);
+    resplit(booking, {10, 40, 40, 10});
+    EXPECT_EQ(amounts(booking), (Four{0, 0.03, 0.02, 0}));
+}
+
+} // namespace
