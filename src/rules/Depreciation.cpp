@@ -71,17 +71,27 @@ double getBeginnWert(InventarDTO asset, double pAnschaffungsBetrag, int pAktJahr
     return std::max(0.0, value);
 }
 
+double acquisitionValue(const InventarDTO& asset)
+{
+    return roundToCents(asset.ABetrag - asset.ZBetrag + asset.SBetrag);
+}
+
+double valueBeforeDepreciation(const InventarDTO& asset, int year)
+{
+    const bool isNew = isZeroCents(asset.BBetrag) && asset.ADatum.year() == year;
+    return roundToCents(isNew ? asset.ABetrag : asset.BBetrag + asset.ZBetrag - asset.SBetrag);
+}
+
 void calculateInventar(InventarDTO& asset, int year)
 {
     if (asset.Gebraucht != 1 && asset.AbschreibungArt != ManualDepreciation) {
-        const double acquisition = asset.ABetrag - asset.ZBetrag + asset.SBetrag;
+        const double acquisition = acquisitionValue(asset);
         if (asset.InventarAltID == -1)
             asset.BBetrag = getBeginnWert(asset, acquisition, year);
         asset.Abschreibung = std::max(0.0, depreciationOfYear(asset, acquisition));
     }
 
-    const bool isNew = isZeroCents(asset.BBetrag) && asset.ADatum.year() == year;
-    const double available = roundToCents(isNew ? asset.ABetrag : asset.BBetrag + asset.ZBetrag - asset.SBetrag);
+    const double available = valueBeforeDepreciation(asset, year);
     asset.Abschreibung = std::min(asset.Abschreibung, std::max(0.0, available));
     asset.EBetrag = roundToCents(available - asset.Abschreibung);
 

@@ -5,6 +5,9 @@
 #include "domain/DTO_Inventar.h"
 
 namespace AssetNumbers {
+constexpr AccountRange Valid{100, 9999};
+/// Classes that go by a percentage, and never by declining balance.
+constexpr AccountRange ByPercentage{100, 149};
 /// Land and buildings: a fixed percentage of the acquisition cost a year, when linear.
 constexpr AccountRange FixedRate{120, 149};
 /// From here on, pools of low-value assets: a fifth of the acquisition cost a year.
@@ -22,6 +25,11 @@ double getAbschreibung(const InventarDTO& asset, double aBetrag, QDate aBeginnDa
 
 /// The book value on 1 January of a year, rolled forward from the acquisition; 0 in the year of the acquisition.
 double getBeginnWert(InventarDTO asset, double pAnschaffungsBetrag, int pAktJahr);
+
+/// What the asset cost before this year's addition and special depreciation; 0 in the year of the acquisition.
+double acquisitionValue(const InventarDTO& asset);
+/// The book value from which the year's depreciation is taken. Below 0 when the special depreciation is too high.
+double valueBeforeDepreciation(const InventarDTO& asset, int year);
 
 /// Completes the asset's values for a year: start value, depreciation, end value and disposal.
 void calculateInventar(InventarDTO& asset, int year);

@@ -170,6 +170,24 @@ void DataCheckBox::nextCheckState()
         runAction([this] { dataset->set(field, !isChecked()); });
 }
 
+DataRadioButton::DataRadioButton(Dataset& source, std::string name, int ownValue, const QString& caption)
+    : QRadioButton(caption), dataset(&source), field(std::move(name)), value(ownValue)
+{
+    source.watch(this, [this](const Dataset::Change&) {
+        // An exclusive button refuses to be cleared, but the field may have a value that no button stands for.
+        const bool selected = !dataset->isEmpty() && dataset->integer(field) == value;
+        setAutoExclusive(selected);
+        setChecked(selected);
+        setAutoExclusive(true);
+    });
+}
+
+void DataRadioButton::nextCheckState()
+{
+    if (dataset && dataset->isEditing())
+        runAction([this] { dataset->set(field, value); });
+}
+
 DataComboBox::DataComboBox(Dataset& source, std::string name) : dataset(&source), field(std::move(name))
 {
     source.watch(this, [this](const Dataset::Change&) { showValue(); });

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <optional>
 
@@ -67,6 +68,20 @@ private:
     QPointer<Dataset> dataset;
     std::string field;
     bool readOnly = false;
+};
+
+/// Selected when the field has `value`. The buttons of one choice share a parent.
+class DataRadioButton : public QRadioButton {
+public:
+    DataRadioButton(Dataset& dataset, std::string field, int value, const QString& caption);
+
+protected:
+    void nextCheckState() override;
+
+private:
+    QPointer<Dataset> dataset;
+    std::string field;
+    int value;
 };
 
 /// A list of texts, each standing for a value of the field.

@@ -1,0 +1,217 @@
+#include "modules/donations/U_Spend.h"
+
+#include "domain/DTOA_Spender.h"
+#include "modules/donations/U_SpenderListe.h"
+#include "platform/GermanFormat.h"
+#include "rules/BO_Spend.h"
+#include "rules/Donations.h"
+
+namespace {
+
+/// So that an ampersand in a name is not taken for an accelerator.
+QString asCaption(QString text)
+{
+    return text.replace('&', "&&");
+}
+
+} // namespace
+
+int TfrmSpend::DoID(int pSpenderId)
+{
+    TfrmSpend form;
+    form.iSpenderId = pSpenderId;
+    return form.ShowModal();
+}
+
+int TfrmSpend::DoID(DonationKind pSpendQuittungArt)
+{
+    TfrmSpend form;
+    form.iSpendQuittungArt = pSpendQuittungArt;
+    return form.ShowModal();
+}
+
+int TfrmSpend::DoID(int& pSpendQuittungID, const BuchungDTO& pBuchung)
+{
+    TfrmSpend form;
+    form.iSpendQuittungID = pSpendQuittungID;
+    form.iBuchung = pBuchung;
+    const int result = form.ShowModal();
+    pSpendQuittungID = form.iSpendQuittungID;
+    return result;
+}
+
+void TfrmSpend::FormShow()
+{
+    TfrmCustomMainForm::FormShow();
+    SetFieldDisplayFormats(*this, [](double amount) { return formatAmount(amount); });
+    chkSpender->setChecked(iSpenderId == NoLink);
+    DisableEdit();
+    Aktualisieren();
+    if (iBuchung) {
+        startBooking();
+    } else if (iSpendQuittungArt) {
+        btnNeuClick();
+        cdsDaten.set("SPEND_ART", *iSpendQuittungArt);
+    }
+}
+
+void TfrmSpend::startBooking()
+{
+    cdsDaten.locate("ID", iSpendQuittungID) ? btnAendernClick() : btnNeuClick();
+    SpendQuittungDTO receipt = SpendQuittungDTOA::toSpendQuittungDTO(cdsDaten);
+    const QString notice = followBooking(receipt, *iBuchung);
+    SpendQuittungDTOA::toSpendQuittungEO(QIRVerein->ID, receipt, cdsDaten);
+    if (!notice.isEmpty())
+        showMessage(notice);
+}
+
+void TfrmSpend::Aktualisieren()
+{
+    TfrmCustomMainForm::Aktualisieren();
+    cdsDaten.open();
+    if (!cdsDaten.locate("ID", iSpendQuittungID))
+        cdsDaten.last();
+}
+
+void TfrmSpend::anzeigen()
+{
+    const bool inKind = !cdsDaten.isEmpty() && cdsDaten.integer("SPEND_ART") != MoneyDonation;
+    grbSachspende->setVisible(inKind);
+    panErstattung->setVisible(!inKind);
+    if (cdsDaten.isEmpty())
+        cmbArt->setCurrentIndex(0);
+    for (TQIRButton* action : {btnAendern, btnLoeschen})
+        action->setEnabled(!editing && !cdsDaten.isEmpty());
+    showDonor();
+    showBooking();
+}
+
+void TfrmSpend::showDonor()
+{
+    const int donorID = cdsDaten.isEmpty() ? iSpenderId : cdsDaten.integer("SPENDER_ID");
+    if (std::exchange(shownDonor, donorID) != donorID || !cdsDaten.isEditing() || !cdsSpender.isActive())
+        cdsSpender.open();
+    panSpenderHinweis->setVisible(cdsDaten.isEditing() && cdsSpender.isEmpty());
+
+    const QString ofDonor = asCaption("Spendenliste von " + cdsSpender.text("VORNAME") + " " + cdsSpender.text("NAME"));
+    fraGrid->grbGrid->setTitle(showsAllDonors() ? "Spendenliste aller Spender" : ofDonor);
+    btnSpenden->setText(showsAllDonors() ? ofDonor + " anzeigen" : "Alle Spenden anzeigen");
+    btnSpenden->setVisible(!showsAllDonors() || !cdsSpender.isEmpty());
+}
+
+void TfrmSpend::showBooking()
+{
+    const int bookingID = cdsDaten.isEmpty() ? NoLink : cdsDaten.integer("BUCHUNG_ID");
+    if (std::exchange(shownBooking, bookingID) != bookingID || !cdsBuchung.isActive())
+        cdsBuchung.open();
+    panBuchung->setVisible(!cdsBuchung.isEmpty());
+    panNichtGebucht->setVisible(cdsBuchung.isEmpty());
+}
+
+void TfrmSpend::EnableEdit()
+{
+    TfrmCustomMainForm::EnableEdit();
+    fraGrid->setEnabled(false);
+    cmbArt->setEnabled(true);
+    chkSpender->setEnabled(false);
+    btnSpenden->setEnabled(false);
+    btnSpender->setEnabled(true);
+    for (TQIRButton* other : {btnNeu, btnSpeichern, btnVerwerfen})
+        other->setEnabled(!iBuchung);
+}
+
+void TfrmSpend::DisableEdit()
+{
+    fraGrid->setEnabled(true);
+    TfrmCustomMainForm::DisableEdit();
+    cmbArt->setEnabled(false);
+    chkSpender->setEnabled(true);
+    btnSpenden->setEnabled(true);
+    btnSpender->setEnabled(!showsAllDonors());
+}
+
+void TfrmSpend::erzeugen()
+{
+    // Clears the marks of the receipt before.
+    EnableEdit();
+    SpendQuittungDTO receipt = newReceipt(*QIRVerein);
+    if (!showsAllDonors())
+        receipt.SpenderID = iSpenderId;
+    cdsDaten.append();
+    SpendQuittungDTOA::toSpendQuittungEO(QIRVerein->ID, receipt, cdsDaten);
+    if (cdsSpender.isEmpty())
+        focus(btnSpender);
+}
+
+void TfrmSpend::loeschen()
+{
+    if (askYesNo("Wollen Sie die ausgewählte Spendenquittung  mit den eingebenen Daten löschen?"))
+        deleteReceipt(QIRVerein->ID, cdsDaten.integer("ID"));
+}
+
+bool TfrmSpend::requitedField()
+{
+    checkRequiredFields(cdsDaten);
+    if (SpendBO::getInstance().getSpender(QIRVerein->ID, cdsDaten.integer("SPENDER_ID")))
+        return true;
+    showMessage(panSpenderHinweis->text(), mtError);
+    focus(btnSpender);
+    return false;
+}
+
+bool TfrmSpend::speichern()
+{
+    const SpendQuittungDTO receipt = SpendQuittungDTOA::toSpendQuittungDTO(cdsDaten);
+    if (cdsDaten.state() == Dataset::State::Edit)
+        SpendBO::getInstance().updateSpendQuittung(receipt);
+    else
+        SpendBO::getInstance().insertSpendQuittung(receipt);
+    iSpendQuittungID = receipt.ID;
+    iSpenderId = receipt.SpenderID;
+    cdsDaten.refresh();
+    return true;
+}
+
+void TfrmSpend::dateEntered(DataEdit* edit)
+{
+    if (!editing || !cdsDaten.isEditing())
+        return;
+    const QString noDate = QString("Die Eingabe \"%1\" ist kein gültiges Datum. ").arg(edit->text());
+    const bool isDonationDate = edit == editDatum;
+    if (!edit->isValid() || (isDonationDate && edit->text().isEmpty())) {
+        MarkEditError(edit, noDate);
+        edit->undoEntry();
+    } else if (isDonationDate && cdsDaten.date("DATUM").year() != QIRVerein->RegisterJahr) {
+        MarkEditError(edit, noDate + "\rnur aktuelles Jahr möglich!");
+    }
+}
+
+void TfrmSpend::btnSpenderClick()
+{
+    int donorID = shownDonor;
+    TfrmSpenderListe::DoIt(donorID);
+    // Donors may have been changed from the picker.
+    cdsSpender.refresh();
+    cdsDaten.refreshLookups();
+    if (donorID < 0)
+        return;
+    if (cdsDaten.isEditing()) {
+        cdsDaten.set("SPENDER_ID", donorID);
+        focus(editBetrag);
+    } else {
+        iSpenderId = donorID;
+        Aktualisieren();
+    }
+}
+
+void TfrmSpend::chkSpenderClick()
+{
+    iSpendQuittungID = cdsDaten.isEmpty() ? NoLink : cdsDaten.integer("ID");
+    iSpenderId = shownDonor;
+    if (cdsSpender.isEmpty()) {
+        sql::Cursor donors = database().query(donorQuery(QIRVerein->ID));
+        iSpenderId = donors.next() ? donors.integer("ID") : NoLink;
+    }
+    btnSpender->setEnabled(!showsAllDonors());
+    Aktualisieren();
+}

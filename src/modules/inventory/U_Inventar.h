@@ -1,0 +1,77 @@
+// The inventory: the club year's assets with their values. The booking window opens it on one asset to have a movement
+// applied. U_InventarLayout.cpp builds the window, U_InventarFields.cpp answers the entries.
+#pragma once
+
+#include "forms/U_CustomMainForm.h"
+#include "rules/AssetEntry.h"
+#include "rules/AssetMovements.h"
+
+class TfrmInventar : public TfrmCustomMainForm {
+public:
+    /// As a module. The result may be the code of the next one.
+    static int DoIt(int& pKommvon);
+    /// For a booking. OK stores the asset and hands back its ID, its description and movedAmount().
+    static int DoIt(AssetBookingMode mode, int& pInventarID, int pInventarGang, double& pBuchBetrag, QDate pBuchDatum,
+                    QString& pBemerkung);
+
+private:
+    TfrmInventar();
+    void buildList();
+    QLayout* buildIdentity();
+    QLayout* buildValues();
+    void connectFields();
+
+    void FormShow() override;
+    void dscDatenDataChange() override;
+    void Aktualisieren() override;
+    void EnableEdit() override;
+    void DisableEdit() override;
+    void erzeugen() override;
+    void aenderen() override;
+    void verwerfen() override { cdsDaten.cancel(); }
+    void loeschen() override;
+    bool requitedField() override;
+    bool speichern() override;
+    void btnOKClick() override;
+
+    void startBooking();
+    /// False when the user withdraws the sale.
+    bool confirmSale();
+    bool checkClass();
+
+    InventarDTO asset() const;
+    /// Completes the year's values, if the asset has a class, and shows them.
+    void berechnen(InventarDTO changed);
+    void apply(AssetEntry::Rule* rule);
+    void valueEntered(AssetField field, AssetEntry::Rule* rule);
+    void numberEntered();
+    void chooseClass();
+    void showHint(const QWidget* field);
+
+    /// The movement, when a booking has opened the window, and the booking's text.
+    std::optional<AssetBooking> iBuchung;
+    QString iBuchBemerkung;
+    /// The asset before that movement; none for a purchase.
+    std::optional<InventarDTO> iInventar;
+    /// The class of the asset being edited. Without one nothing is calculated.
+    std::optional<InventarKontoDTO> iInventarKonto;
+    /// The number of the class from which that asset has its rate, life and method.
+    int appliedClass = 0;
+    /// The asset being edited, without the entry that is being typed.
+    InventarDTO settled;
+
+    DataEdit* EditINVENTARNR = named<DataEdit>("EditINVENTARNR", cdsDaten, "NUMMER");
+    TQIRSpeedButton* sbtInventarNr = chooserButton("sbtInventarNr", EditINVENTARNR, [this] { chooseClass(); });
+    std::map<AssetField, DataEdit*> edits;
+    /// Fields that are never typed into.
+    std::vector<QLineEdit*> results;
+    QWidget* panAfa;
+    QWidget* panJahre;
+    DataRadioButton* rbtLinear;
+    DataRadioButton* rbtManuell;
+    DataCheckBox* chbGebraucht = named<DataCheckBox>("chbGebraucht", cdsDaten, "GEBRAUCHT", "Gebrauchtes WG");
+    DataCheckBox* chbGeaendert =
+        named<DataCheckBox>("chbGeaendert", cdsDaten, "GEAENDERT", "Daten vom Benutzer geändert!");
+    DataCheckBox* chbVerkauft =
+        named<DataCheckBox>("chbVerkauft", cdsDaten, "VERKAUFT", "Inventar wurde verkauft/gelöscht!");
+};
