@@ -152,11 +152,8 @@ void TfrmSpend::loeschen()
 bool TfrmSpend::requitedField()
 {
     checkRequiredFields(cdsDaten);
-    if (SpendBO::getInstance().getSpender(QIRVerein->ID, cdsDaten.integer("SPENDER_ID")))
-        return true;
-    showMessage(panSpenderHinweis->text(), mtError);
-    focus(btnSpender);
-    return false;
+    return SpendBO::getInstance().getSpender(QIRVerein->ID, cdsDaten.integer("SPENDER_ID"))
+           || refuse(btnSpender, panSpenderHinweis->text(), mtError);
 }
 
 bool TfrmSpend::speichern()

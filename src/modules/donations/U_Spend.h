@@ -61,8 +61,10 @@ private:
     int shownBooking = NoLink;
 
     QCheckBox* chkSpender = named<QCheckBox>("chkSpender", "Alle Spenden anzeigen");
-    TQIRButton* btnSpenden = button("btnSpenden", {}, [this] { chkSpender->click(); }, "journal");
-    TQIRButton* btnSpender = button("btnSpender", "Alle Spender anzeigen", [this] { btnSpenderClick(); }, "people");
+    TQIRButton* btnSpenden = button(
+        "btnSpenden", {}, [this] { chkSpender->click(); }, "journal");
+    TQIRButton* btnSpender = button(
+        "btnSpender", "Alle Spender anzeigen", [this] { btnSpenderClick(); }, "people");
     QLabel* panSpenderHinweis = label("Wählen Sie bitte den Spender aus!", "panSpenderHinweis");
     QLabel* panNichtGebucht = label("Spende noch nicht gebucht!", "panNichtGebucht");
     QWidget* panBuchung;

@@ -63,10 +63,11 @@ void TfrmSpend::buildLists()
         });
     cdsSpender.setQuery([this] { return donorQuery(QIRVerein->ID, shownDonor); });
     cdsBuchung.setQuery([this] {
-        return sql::Query{"SELECT B.BELEG_NR, B.DATUM, B.BETRAG, B.G_KONTO_NR, B.BEMERKUNG, K.BEZEICHNUNG FROM BUCHUNG B "
-                          "LEFT JOIN KONTO K ON K.VEREIN_ID = B.VEREIN_ID AND K.NUMMER = B.G_KONTO_NR "
-                          "WHERE B.VEREIN_ID = ? AND B.ID = ?",
-                          {QIRVerein->ID, shownBooking}};
+        return sql::Query{
+            "SELECT B.BELEG_NR, B.DATUM, B.BETRAG, B.G_KONTO_NR, B.BEMERKUNG, K.BEZEICHNUNG FROM BUCHUNG B "
+            "LEFT JOIN KONTO K ON K.VEREIN_ID = B.VEREIN_ID AND K.NUMMER = B.G_KONTO_NR "
+            "WHERE B.VEREIN_ID = ? AND B.ID = ?",
+            {QIRVerein->ID, shownBooking}};
     });
     fraGrid->setColumns({}, {{"BELEG_NR", "Beleg Nr.", 6},
                              {"DATUM", "Datum", DateDigits},
@@ -85,29 +86,36 @@ QWidget* TfrmSpend::buildDonor()
     onAction(chkSpender, &QCheckBox::clicked, [this] { chkSpenderClick(); });
     setBackground(bold(panSpenderHinweis), HintColor);
     panSpenderHinweis->setMargin(4);
-    return group("grbSpender", "Info des Zuwendenden: ",
-                 column({row({"Name:", {field("editName", "NAME"), 1}, "Vorname:", {field("editVorname", "VORNAME"), 1},
-                              "Tel:", digits(field("editTelVorwahl", "TELEFON_VORWAHL"), 5),
-                              digits(field("editTelNummer", "TELEFON_NUMMER"), 9)}),
-                         row({"Strasse:", {field("editStrasse", "STRASSE"), 1}, "Hausnummer:",
-                              digits(field("editHausnummer", "HAUSENUMMER"), 5), "Zusatz:",
-                              digits(field("editZusatz", "HAUSENUMMER_ZUSATZ"), 5)}),
-                         row({"PLZ:", digits(field("editPLZ", "PLZ"), 6), "Ort:", {field("editOrt", "ORT"), 1},
-                              chkSpender}),
-                         row({btnSpender, panSpenderHinweis, stretch, btnSpenden})}));
+    return group(
+        "grbSpender", "Info des Zuwendenden: ",
+        column({row({"Name:",
+                     {field("editName", "NAME"), 1},
+                     "Vorname:",
+                     {field("editVorname", "VORNAME"), 1},
+                     "Tel:",
+                     digits(field("editTelVorwahl", "TELEFON_VORWAHL"), 5),
+                     digits(field("editTelNummer", "TELEFON_NUMMER"), 9)}),
+                row({"Strasse:",
+                     {field("editStrasse", "STRASSE"), 1},
+                     "Hausnummer:",
+                     digits(field("editHausnummer", "HAUSENUMMER"), 5),
+                     "Zusatz:",
+                     digits(field("editZusatz", "HAUSENUMMER_ZUSATZ"), 5)}),
+                row({"PLZ:", digits(field("editPLZ", "PLZ"), 6), "Ort:", {field("editOrt", "ORT"), 1}, chkSpender}),
+                row({btnSpender, panSpenderHinweis, stretch, btnSpenden})}));
 }
 
 QWidget* TfrmSpend::buildBooking()
 {
     const auto field = [this](const char* name, const char* column) { return display(name, cdsBuchung, column); };
-    panBuchung = panel(
-        "panBuchung",
-        labelsBeside(
-            {{"Beleg Nr.", row({digits(field("editBelegNr", "BELEG_NR"), 6), stretch, "Datum",
-                                digits(field("editBuchungDatum", "DATUM"), DateDigits)})},
-             {"Betrag", digits(field("editBuchungBetrag", "BETRAG"), AmountDigits)},
-             {"Gegenkonto", row({digits(field("editGKontoNr", "G_KONTO_NR"), 6), field("editGKonto", "BEZEICHNUNG")})},
-             {"Bemerkung:", field("editBuchungBemerkung", "BEMERKUNG")}}));
+    panBuchung =
+        panel("panBuchung",
+              labelsBeside({{"Beleg Nr.", row({digits(field("editBelegNr", "BELEG_NR"), 6), stretch, "Datum",
+                                               digits(field("editBuchungDatum", "DATUM"), DateDigits)})},
+                            {"Betrag", digits(field("editBuchungBetrag", "BETRAG"), AmountDigits)},
+                            {"Gegenkonto",
+                             row({digits(field("editGKontoNr", "G_KONTO_NR"), 6), field("editGKonto", "BEZEICHNUNG")})},
+                            {"Bemerkung:", field("editBuchungBemerkung", "BEMERKUNG")}}));
     bold(panNichtGebucht)->setAlignment(Qt::AlignCenter);
     return group("grbBuchung", "Buchung Info:", column({panBuchung, panNichtGebucht}));
 }
@@ -135,11 +143,17 @@ QWidget* TfrmSpend::buildReceipt()
                                       {"in Buchstaben", field("editBuchstaben", "BUCHSTABEN")},
                                       {"vom", editDatum},
                                       {"Spende für Förderung", field("editBemerkung", "BEMERKUNG")}}),
-                         row({"Verein: ", {field("editVerein", "VEREIN_NAME"), 1}, "Vorsitzende/-er:",
-                              {field("editVorsitzende", "VORSITZENDE"), 1}, "Steuernummer:",
+                         row({"Verein: ",
+                              {field("editVerein", "VEREIN_NAME"), 1},
+                              "Vorsitzende/-er:",
+                              {field("editVorsitzende", "VORSITZENDE"), 1},
+                              "Steuernummer:",
                               digits(field("editSteuernummer", "STEUERNUMMER"), 15)}),
-                         row({"Zuwendungsbescheinigungen des Finanzamtes", {field("editFinanzamt", "FINANZAMT"), 3},
-                              " Datum vom", noticeDate, "für den letzten Veranlagungszeitraum",
+                         row({"Zuwendungsbescheinigungen des Finanzamtes",
+                              {field("editFinanzamt", "FINANZAMT"), 3},
+                              " Datum vom",
+                              noticeDate,
+                              "für den letzten Veranlagungszeitraum",
                               {field("editFreistellungFuer", "FREISTELLUNG_GUELTIGT_FOR"), 2}}),
                          statements}));
 }
@@ -161,8 +175,9 @@ QLayout* TfrmSpend::buildExemption()
                    "Wir sind wegen Förderung durch vorläufige Bescheinigung des Finanzamtes als steuerbegünstigten "
                    "Zwecken dienend anerkannt"),
          paragraph("Es wird bestätigt, dass die Zuwendung nur zur Förderung verwendet wird."),
-         paragraph("Nur für steuerbegünstigte Einrichtungen, bei denen die Mitgliedsbeiträge steuerlich nicht abziehbar "
-                   "sind:"),
+         paragraph(
+             "Nur für steuerbegünstigte Einrichtungen, bei denen die Mitgliedsbeiträge steuerlich nicht abziehbar "
+             "sind:"),
          statement(named<DataCheckBox>("chbFoerderung3", cdsDaten, "FOERDERUNG3", QString()),
                    "Es wird bestätigt, dass es sich nicht um einen Mitgliedsbeitrag i. S. v. § 10 b Abs. 1 Satz 2 "
                    "Einkommensteuergesetz handelt."),
@@ -177,11 +192,13 @@ QWidget* TfrmSpend::buildGiftInKind()
         return statement(named<DataCheckBox>(name, cdsDaten, field, QString()), sentence);
     };
     QVBoxLayout* statements = column(
-        {labelsBeside({{"Bezeichung der Sachzuwendung:", named<DataEdit>("editSachbezeichnung", cdsDaten, "SACHBEZEICHNUNG")}}),
-         origin("chbEntnahme1", "ENTNAHME1",
-                "Die Sachzuwendung stammt nach den Angaben des Zuwendenden aus dem Betriebsvermögen. Die Zuwendung wurde "
-                "nach dem Wert der Entnahme (ggt. mit dem niedrigeren gemeinen Wert) und nach der Umsatzsteuer, die auf "
-                "die Entnahme entfällt, bewertet."),
+        {labelsBeside(
+             {{"Bezeichung der Sachzuwendung:", named<DataEdit>("editSachbezeichnung", cdsDaten, "SACHBEZEICHNUNG")}}),
+         origin(
+             "chbEntnahme1", "ENTNAHME1",
+             "Die Sachzuwendung stammt nach den Angaben des Zuwendenden aus dem Betriebsvermögen. Die Zuwendung wurde "
+             "nach dem Wert der Entnahme (ggt. mit dem niedrigeren gemeinen Wert) und nach der Umsatzsteuer, die auf "
+             "die Entnahme entfällt, bewertet."),
          origin("chbEntnahme2", "ENTNAHME2",
                 "Die Sachzuwendung stammt nach den Angaben des Zuwendenden aus dem Privatvermögen "),
          origin("chbEntnahme3", "ENTNAHME3",

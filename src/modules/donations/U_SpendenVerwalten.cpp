@@ -13,7 +13,8 @@ TfrmSpendenVerwalten::TfrmSpendenVerwalten()
                         " Menü \"Ausdrucke\" bei Spenden."})
 {
     const auto entry = [this](const char* name, const char* caption, const char* glyphName, int code) {
-        return button(name, caption, [this, code] { done(code); }, glyphName);
+        return button(
+            name, caption, [this, code] { done(code); }, glyphName);
     };
     btnOK->setText("Spender anlegen");
     btnOK->setGlyph(glyph("new"));
@@ -23,11 +24,11 @@ TfrmSpendenVerwalten::TfrmSpendenVerwalten()
     addContent(group("grbSpender", "Spender",
                      column({btnOK, entry("btnSpnderAuswaehlen", "Spender auswählen", "search", mcSpenderAuswaehlen),
                              entry("btnSpenderAnzeigen", "Alle Spender anzeigen", "people", mcSpenderAnzeigen)})));
-    addContent(group(
-        "grbSpenden", "Spenden",
-        column({entry("btnGeldSpendenAnlegen", "Geldspendenbescheinigung erstellen", "donation", mcGeldspende),
-                entry("btnSachSpendenAnlegen", "Sachspendenbescheinigung erstellen", "inventory", mcSachspende),
-                entry("btnSpendenAnzeigen", "Alle Spenden anzeigen", "journal", mcSpendenAnzeigen)})));
+    addContent(
+        group("grbSpenden", "Spenden",
+              column({entry("btnGeldSpendenAnlegen", "Geldspendenbescheinigung erstellen", "donation", mcGeldspende),
+                      entry("btnSachSpendenAnlegen", "Sachspendenbescheinigung erstellen", "inventory", mcSachspende),
+                      entry("btnSpendenAnzeigen", "Alle Spenden anzeigen", "journal", mcSpendenAnzeigen)})));
     addContent(stretch);
     moUpDn = true;
     resize(640, 400);

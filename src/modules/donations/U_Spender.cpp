@@ -72,8 +72,10 @@ QLayout* TfrmSpender::buildFields()
                       {"Hausnummer: ", digits(editHausnummer, 10)},
                       {"Hausnummer Zusatz", digits(address("editHausnummerZusatz", "HAUSENUMMER_ZUSATZ"), 15)}}),
          labelsAbove({{"PLZ: ", digits(editPLZ, 10)}, {"Ort:", address("editOrt", "ORT")}}),
-         labelsAbove({{"Tel:", phone("Tel", "TELEFON")}, {"Fax:", phone("Fax", "FAX")}, {"Mobil:", phone("Mobil", "MOBILE")}}),
-         labelsAbove({{"E-Mail:", address("editEmail", "EMAIL")}, {"Home Page:", address("editHomepage", "HOMEPAGE")}})});
+         labelsAbove(
+             {{"Tel:", phone("Tel", "TELEFON")}, {"Fax:", phone("Fax", "FAX")}, {"Mobil:", phone("Mobil", "MOBILE")}}),
+         labelsAbove(
+             {{"E-Mail:", address("editEmail", "EMAIL")}, {"Home Page:", address("editHomepage", "HOMEPAGE")}})});
 }
 
 void TfrmSpender::FormShow()
@@ -115,11 +117,8 @@ bool TfrmSpender::requitedField()
                                                           {editPLZ, "Bitte tragen Sie den PLZ ein!"},
                                                           {editHausnummer, "Bitte tragen Sie den Hausnummer ein!"}};
     for (const auto& [edit, message] : required) {
-        if (edit->text().trimmed().isEmpty()) {
-            showMessage(message, mtError);
-            focus(edit);
-            return false;
-        }
+        if (edit->text().trimmed().isEmpty())
+            return refuse(edit, message, mtError);
     }
     return true;
 }

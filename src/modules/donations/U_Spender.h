@@ -33,5 +33,6 @@ private:
     DataEdit* editName = named<DataEdit>("editName", cdsDaten, "NAME");
     DataEdit* editHausnummer = named<DataEdit>("editHausnummer", cdsAdresse, "HAUSENUMMER");
     DataEdit* editPLZ = named<DataEdit>("editPLZ", cdsAdresse, "PLZ");
-    TQIRButton* btnLoeschen = button("btnLoeschen", "&Löschen", [this] { btnLoeschenClick(); }, "delete");
+    TQIRButton* btnLoeschen = button(
+        "btnLoeschen", "&Löschen", [this] { btnLoeschenClick(); }, "delete");
 };

@@ -25,7 +25,8 @@ TfrmSpenderListe::TfrmSpenderListe(int donorID)
                                          {"PLZ", "PLZ", 6},
                                          {"ORT", "Ort"}});
     fraGrid->btnSuchen->OnClick = [this] { TfrmSpenderSuchen::locateIn(cdsDaten); };
-    addButtons({button("btnSpender", "&Spender", [this] { btnSpenderClick(); }, "people")});
+    addButtons({button(
+        "btnSpender", "&Spender", [this] { btnSpenderClick(); }, "people")});
     resize(960, 700);
 }
 

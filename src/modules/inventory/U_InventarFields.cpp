@@ -84,9 +84,9 @@ void TfrmInventar::valueEntered(AssetField field, AssetEntry::Rule* rule)
         return;
     DataEdit* edit = edits.at(field);
     if (!edit->isValid())
-        return MarkEditError(edit, QString("Die Eingabe \"%1\"ist ungültig, es können nur Zahlen als %2 eingegeben werden.")
-                                       .arg(edit->text(),
-                                            field == AssetField::AcquisitionDate ? "Anschaffungsdatum" : "Datum"));
+        return MarkEditError(
+            edit, QString("Die Eingabe \"%1\"ist ungültig, es können nur Zahlen als %2 eingegeben werden.")
+                      .arg(edit->text(), field == AssetField::AcquisitionDate ? "Anschaffungsdatum" : "Datum"));
 
     const auto hintFor = [this](AssetField wanted) {
         const std::vector<AssetFault> faults = faultsOf(asset(), QIRVerein->RegisterJahr);

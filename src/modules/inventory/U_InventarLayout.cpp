@@ -61,7 +61,8 @@ void TfrmInventar::buildList()
         return sql::Query{"SELECT NUMMER, BEZEICHNUNG FROM INVENTAR_KONTO WHERE VEREIN_ID = ?", {QIRVerein->ID}};
     });
     for (const char* movement : {"Z_BETRAG", "S_BETRAG", "V_BETRAG"})
-        cdsDaten.setFormat(movement, [](double amount) { return isZeroCents(amount) ? QString() : formatAmount(amount); });
+        cdsDaten.setFormat(movement,
+                           [](double amount) { return isZeroCents(amount) ? QString() : formatAmount(amount); });
     fraGrid->setColumns("Inventarliste", {{"NUMMER", "Inventar Nr.", 5},
                                           {"TEIL_NR", "Teile Nr.", 4},
                                           {"BEZEICHNUNG", "Bezeichnung"},
@@ -86,11 +87,8 @@ QLayout* TfrmInventar::buildIdentity()
     edits[AssetField::Life] = named<DataEdit>("EditJAHRE", cdsDaten, "JAHRE");
     panAfa = panel("panAfa", labelsAbove({{"Afa in  %", digits(edits[AssetField::Rate], 7)}}));
     panJahre = panel("panJahre", labelsAbove({{"Jahre", digits(edits[AssetField::Life], 4)}}));
-    for (QWidget* optional : {panAfa, panJahre}) {
-        QSizePolicy keepsRoom = optional->sizePolicy();
-        keepsRoom.setRetainSizeWhenHidden(true);
-        optional->setSizePolicy(keepsRoom);
-    }
+    keepRoomWhenHidden(panAfa);
+    keepRoomWhenHidden(panJahre);
 
     // An asset has the declining method only from its class; neither button is selected then.
     rbtLinear = named<DataRadioButton>("rbtLinear", cdsDaten, "ABSCHREIBUNG_ART", LinearDepreciation, "linear");

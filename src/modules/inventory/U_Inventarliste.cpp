@@ -36,7 +36,8 @@ TfrmInventarliste::TfrmInventarliste(double amount)
                           "WHERE I.VEREIN_ID = ? ORDER BY I.NUMMER, I.TEIL_NR, I.ID",
                           {QIRVerein->ID}};
     });
-    cdsDaten.addCalculated("VERKAUFT_TEXT", [](const Row& row) { return row.integer("VERKAUFT") == 1 ? "Ja" : "Nein"; });
+    cdsDaten.addCalculated("VERKAUFT_TEXT",
+                           [](const Row& row) { return row.integer("VERKAUFT") == 1 ? "Ja" : "Nein"; });
     fraGrid->setColumns("Inventarliste", {{"NUMMER", "Inventar Nr. ", 6},
                                           {"TEIL_NR", "Teil Nr.", 4},
                                           {"BEZEICHNUNG", "Bezeichnung"},

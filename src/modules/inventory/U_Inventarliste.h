@@ -21,9 +21,10 @@ private:
     int iInventarID = NoLink;
     int iInventarGang = NoLink;
 
-    TQIRButton* btnZGang =
-        button("btnZGang", "&Bestehendes Inventar verwalten", [this] { chooseAsset(AssetAddition); }, "edit");
-    TQIRButton* btnSGang =
-        button("btnSGang", "Inventar &Sonderabgang", [this] { chooseAsset(AssetSpecialDisposal); }, "down");
-    TQIRButton* btnVGang = button("btnVGang", "Inventar &verkaufen", [this] { chooseAsset(AssetSale); }, "right");
+    TQIRButton* btnZGang = button(
+        "btnZGang", "&Bestehendes Inventar verwalten", [this] { chooseAsset(AssetAddition); }, "edit");
+    TQIRButton* btnSGang = button(
+        "btnSGang", "Inventar &Sonderabgang", [this] { chooseAsset(AssetSpecialDisposal); }, "down");
+    TQIRButton* btnVGang = button(
+        "btnVGang", "Inventar &verkaufen", [this] { chooseAsset(AssetSale); }, "right");
 };

@@ -1,6 +1,7 @@
 #include "modules/inventory/U_Inventarplan.h"
 
 #include "domain/DTOA_Inventar.h"
+#include "forms/Navigator.h"
 #include "platform/GermanFormat.h"
 #include "rules/BO_Inventar.h"
 #include "rules/Depreciation.h"
@@ -133,11 +134,6 @@ void TfrmInventarplan::chbSollDruckenClick()
 bool TfrmInventarplan::requitedField()
 {
     checkRequiredFields(cdsDaten);
-    const auto refuse = [this](QWidget* field, const char* message) {
-        showMessage(message);
-        focus(field);
-        return false;
-    };
     const InventarKontoDTO assetClass = InventarKontoDTOA::toInventarKontoDTO(cdsDaten);
     if (!AssetNumbers::Valid.contains(assetClass.InventarNr))
         return refuse(editNummer, "Die Inventarnummer ist nicht möglich!");
@@ -170,4 +166,5 @@ void TfrmInventarplan::btnEigenerPlanClick()
         assetClass.SollDrucken = std::ranges::count(used, assetClass.InventarNr) > 0;
     inventory.updateInventarKonto(classes);
     cdsDaten.refresh();
+    navigator.showReport(ModulCode::mcInventarplan, "Eigener Kontenplan", "Inventarkontenplan");
 }

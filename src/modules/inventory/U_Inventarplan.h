@@ -32,5 +32,6 @@ private:
     DataRadioButton* rbtDegressiv;
     /// Not bound to the row, since it works while browsing too.
     QCheckBox* chbSollDrucken = named<QCheckBox>("chbSollDrucken", "Eigener Kontenplan");
-    TQIRButton* btnEigenerPlan = button("btnEigenerPlan", "&eigener Plan", [this] { btnEigenerPlanClick(); }, "print");
+    TQIRButton* btnEigenerPlan = button(
+        "btnEigenerPlan", "&eigener Plan", [this] { btnEigenerPlanClick(); }, "print");
 };

@@ -74,9 +74,7 @@ TfrmInventarverteilen::SphereRow TfrmInventarverteilen::buildRow(const Sphere& s
         cdsDaten.set(made.field, cdsDaten.number(made.field) + missingPercent());
         percentEntered(made);
     };
-    QSizePolicy keepsRoom(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    keepsRoom.setRetainSizeWhenHidden(true);
-    digits(made.takeRest, 2)->setSizePolicy(keepsRoom);
+    keepRoomWhenHidden(digits(made.takeRest, 2));
     return made;
 }
 
@@ -172,8 +170,9 @@ void TfrmInventarverteilen::percentEntered(const SphereRow& sphere)
 {
     if (!editing)
         return;
-    MarkEditError(sphere.percent,
-                  isPercentage(cdsDaten.number(sphere.field)) ? "" : "Der I-V-Z-W Anteil muss zwischen 0 und 100 liegen!");
+    MarkEditError(sphere.percent, isPercentage(cdsDaten.number(sphere.field))
+                                      ? ""
+                                      : "Der I-V-Z-W Anteil muss zwischen 0 und 100 liegen!");
     berechnen();
 }
 

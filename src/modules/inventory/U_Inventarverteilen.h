@@ -43,6 +43,8 @@ private:
     /// A text field, as an amount field cannot be marked.
     QLineEdit* editDPozent = named<QLineEdit>("editDPozent");
     TQIREdit* editDBetrag = named<TQIREdit>("editDBetrag");
-    TQIRButton* btnAendern = button("btnAendern", "&Ändern", [this] { setEditing(true); }, "edit");
-    TQIRButton* btnSpeichern = button("btnSpeichern", "&Speichern", [this] { speichern(); }, "save");
+    TQIRButton* btnAendern = button(
+        "btnAendern", "&Ändern", [this] { setEditing(true); }, "edit");
+    TQIRButton* btnSpeichern = button(
+        "btnSpeichern", "&Speichern", [this] { speichern(); }, "save");
 };

@@ -1,0 +1,166 @@
+#include "modules/donations/U_Spend.h"
+#include "rules/BO_Buchung.h"
+#include "support/ClubTest.h"
+#include "support/Donors.h"
+#include "support/Ui.h"
+
+namespace {
+
+class Spend : public ClubTest {
+protected:
+    static void chooseDonor(const QString& name)
+    {
+        expectWindow("frmSpenderListe", [=] {
+            selectRow(0, name);
+            click("btnOK");
+        });
+        click("btnSpender");
+    }
+
+    static void tick(const QString& name)
+    {
+        control(name).setFocus();
+        type(" ");
+    }
+
+    std::vector<SpendQuittungDTO> receipts() const { return SpendBO::getInstance().getSpendQuittungListe(clubID); }
+
+    const int adam = storeDonor("Ida", "Adam");
+    const int zander = storeDonor("Zoe", "Zander");
+    BuchungDTO booking{.ID = 77,
+                       .BelegNr = 12,
+                       .Datum = {2013, 5, 15},
+                       .Betrag = 250,
+                       .GKontoNr = 210,
+                       .FKontoNr = 100,
+                       .Bemerkung = "Jugendarbeit",
+                       .VereinID = clubID};
+};
+
+TEST_F(Spend, ANewReceiptHasTheClubsDataAndWaitsForADonor)
+{
+    changeStammdaten([](StammdatenDTO& data) { data.Vereinszweck = QString("Sport, ").repeated(20); });
+    storeReceipt(adam, 10);
+    expectWindow("frmSpend", [] {
+        EXPECT_TRUE(control("panSpenderHinweis").isVisible());
+        EXPECT_FALSE(control("rbtJa").isVisible());
+        screenshot("spend-sach");
+        expectMessage("Wählen Sie bitte den Spender aus!");
+        click("btnOK");
+        chooseDonor("Zander");
+        EXPECT_EQ(textOf("editVorname"), "Zoe");
+        type("1.080\ntausendachtzig\n3.6.13\n");
+        enter("editSachbezeichnung", "Tornetz");
+        tick("chbEntnahme2");
+        tick("rbtFoerderung2");
+        click("btnOK");
+    });
+    TfrmSpend::DoID(DonationInKind);
+
+    const SpendQuittungDTO made = receipts().at(1);
+    EXPECT_THAT((std::array{made.SpendArt, made.SpenderID, made.BuchungID, made.Foerderung1, made.Foerderung2,
+                            made.Entnahme2, made.Erstattung}),
+                ElementsAre(DonationInKind, zander, NoLink, 0, 1, 1, 1));
+    EXPECT_EQ(made.Betrag, 1080);
+    EXPECT_EQ(made.Datum, QDate(2013, 6, 3));
+    EXPECT_EQ(made.Vorsitzende + "|" + made.Finanzamt, "Vorsitzende Käthe Größl|Grünwiesen-Süd");
+}
+
+TEST_F(Spend, ABookingGetsItsReceiptOnlyWithOK)
+{
+    int id = NoLink;
+    for (const char* way : {"btnAbbrechen", "btnOK"}) {
+        EXPECT_EQ(id, NoLink);
+        EXPECT_THAT(receipts(), IsEmpty());
+        expectWindow("frmSpend", [=] {
+            EXPECT_FALSE(control("btnSpeichern").isEnabled());
+            chooseDonor("Adam");
+            tick("rbtJa");
+            click(way);
+        });
+        TfrmSpend::DoID(id, booking);
+    }
+    const SpendQuittungDTO made = receipts().at(0);
+    EXPECT_EQ(std::tuple(made.ID, made.BuchungID, made.Betrag, made.Datum, made.Bemerkung, made.Erstattung),
+              std::tuple(id, 77, 250.0, booking.Datum, QString("Jugendarbeit"), 0));
+}
+
+TEST_F(Spend, AnAmountChangedByTheBookingLosesItsWords)
+{
+    BuchungBO::getInstance().insertBuchung(booking);
+    int id = storeReceipt(adam, 250, [](SpendQuittungDTO& receipt) {
+                 receipt.Buchstaben = "zweihundertfünfzig";
+                 receipt.BuchungID = 77;
+             }).ID;
+    const SpendQuittungDTO other = storeReceipt(zander, 10);
+    expectWindow("frmSpend", [] {
+        EXPECT_EQ(textOf("editBelegNr") + textOf("editBuchstaben"), "12zweihundertfünfzig");
+        screenshot("spend-geld");
+    });
+    TfrmSpend::DoID(id, booking);
+
+    booking.Betrag = 300;
+    expectMessage("Betrag in Buchstaben");
+    expectWindow("frmSpend", [] { click("btnOK"); });
+    TfrmSpend::DoID(id, booking);
+    EXPECT_EQ(receipts().at(0).Betrag, 300);
+    EXPECT_EQ(receipts().at(0).Buchstaben, "");
+    EXPECT_EQ(receipts().at(1), other);
+}
+
+TEST_F(Spend, TheListSwitchesBetweenOneDonorAndAll)
+{
+    storeReceipt(zander, 10);
+    storeReceipt(adam, 20);
+    storeReceipt(zander, 30);
+    expectWindow("frmSpend", [] {
+        EXPECT_EQ(textOf("grbGrid"), "Spendenliste von Zoe Zander");
+        EXPECT_THAT(gridColumn(2), ElementsAre("10,00", "30,00"));
+        click("btnSpenden");
+        selectRow(2, "20,00");
+        EXPECT_EQ(textOf("btnSpenden"), "Spendenliste von Ida Adam anzeigen");
+        click("btnSpenden");
+        EXPECT_THAT(gridColumn(2), ElementsAre("20,00"));
+
+        // A receipt that is given to another donor takes the list along.
+        click("btnAendern");
+        chooseDonor("Zander");
+        click("btnSpeichern");
+        EXPECT_THAT(gridColumn(2), ElementsAre("10,00", "20,00", "30,00"));
+        EXPECT_EQ(gridRow(), 1);
+        chooseDonor("Adam");
+        EXPECT_FALSE(control("btnAendern").isEnabled());
+        EXPECT_EQ(textOf("editName"), "Adam");
+    });
+    TfrmSpend::DoID(zander);
+}
+
+TEST_F(Spend, ADateOfAnotherYearIsMarkedButKeptAndNoDateIsNot)
+{
+    storeReceipt(adam, 20);
+    expectWindow("frmSpend", [] {
+        click("btnAendern");
+        enter("editDatum", "31.02.2013\n");
+        EXPECT_EQ(textOf("editDatum"), "15.05.2013");
+        enter("editDatum", "30.12.2012\n");
+        EXPECT_THAT(markOf(&control("editDatum")), HasText("nur aktuelles Jahr"));
+        click("btnOK");
+    });
+    TfrmSpend::DoID(NoLink);
+    EXPECT_EQ(receipts().at(0).Datum, QDate(2012, 12, 30));
+}
+
+TEST_F(Spend, ADeletedReceiptLeavesItsBookingWithoutALink)
+{
+    booking.SpendenQuittungID = storeReceipt(adam, 250, [](SpendQuittungDTO& receipt) { receipt.BuchungID = 77; }).ID;
+    BuchungBO::getInstance().insertBuchung(booking);
+    expectWindow("frmSpend", [] {
+        expectMessage("mit den eingebenen Daten löschen?", mrYes);
+        click("btnFunction3");
+    });
+    TfrmSpend::DoID(NoLink);
+    EXPECT_THAT(receipts(), IsEmpty());
+    EXPECT_EQ(BuchungBO::getInstance().getBuchung(clubID, 77)->SpendenQuittungID, NoLink);
+}
+
+} // namespace

@@ -1,0 +1,268 @@
+#include "InventoryTest.h"
+#include "base/controls/FieldMarks.h"
+#include "modules/inventory/U_Inventar.h"
+#include "rules/BO_Buchung.h"
+
+namespace {
+
+class Inventar : public InventoryTest {
+protected:
+    static void inModule(std::function<void()> drive)
+    {
+        expectWindow("frmInventar", std::move(drive));
+        int kommvon = ModulCode::mcAbrechnung;
+        TfrmInventar::DoIt(kommvon);
+        EXPECT_EQ(kommvon, ModulCode::mcInventar);
+    }
+
+    /// Takes a new movement through the window and stores its booking, as the booking window does.
+    BuchungDTO book(AssetMovement movement, double amount, QDate date, int assetID, std::function<void()> drive = ok)
+    {
+        BuchungDTO booking{.ID = journal.getNextBuchungID(clubID),
+                           .Datum = date,
+                           .GKontoNr = Accounts::Inventory,
+                           .Bemerkung = "Trampolin",
+                           .InventarZweck = movement,
+                           .InventarBetrag = amount,
+                           .InventarID = assetID,
+                           .VereinID = clubID};
+        expectWindow("frmInventar", std::move(drive));
+        if (TfrmInventar::DoIt(AssetBookingMode::Book, booking.InventarID, movement, booking.InventarBetrag, date,
+                               booking.Bemerkung)
+            == mrOk)
+            journal.insertBuchung(booking);
+        return booking;
+    }
+
+    BuchungDTO buy()
+    {
+        return book(AssetPurchase, -1200, {2013, 3, 15}, NoLink, [] {
+            EXPECT_FALSE(control("btnSpeichern").isEnabled());
+            type("400\n");
+            click("btnOK");
+        });
+    }
+
+    void change(BuchungDTO booking, double difference, std::function<void()> drive = ok)
+    {
+        expectWindow("frmInventar", std::move(drive));
+        EXPECT_EQ(TfrmInventar::DoIt(AssetBookingMode::Change, booking.InventarID, booking.InventarZweck, difference,
+                                     booking.Datum, booking.Bemerkung),
+                  mrOk);
+    }
+
+    void takeBack(const BuchungDTO& booking, double amount)
+    {
+        change(booking, -amount);
+        journal.deleteBuchung(clubID, booking.ID);
+        updateMovementDate(*QIRVerein, booking.InventarID, booking.InventarZweck);
+    }
+
+    static void ok() { click("btnOK"); }
+
+    BuchungBO& journal = BuchungBO::getInstance();
+};
+
+TEST_F(Inventar, AssetsAreEnteredOneAfterTheOtherByKeyboard)
+{
+    inModule([] {
+        EXPECT_FALSE(control("btnAendern").isEnabled());
+        click("btnNeu");
+        type("400\nTrampolin\n");
+        EXPECT_EQ(textOf("EditBEZEICHNUNG"), "Sportgeräte");
+        enter("EditABETRAG", "1.200\n15.03.2013\n");
+        EXPECT_EQ(textOf("EditZBETRAG") + " " + textOf("EditZDATUM"), "1.200,00 15.03.2013");
+        screenshot("inventar");
+        click("btnNeu");
+        type("400\nBarren\n");
+        enter("EditABETRAG", "1200\n10.01.2011");
+        press(Qt::Key_S, Qt::AltModifier);
+        EXPECT_THAT(gridColumn(1), ElementsAre("1", "2"));
+        EXPECT_THAT(gridColumn(7), ElementsAre("0,00", "960,00"));
+        EXPECT_THAT(gridColumn(8), ElementsAre("1.100,00", "840,00"));
+        EXPECT_THAT(gridColumn(9), ElementsAre("1.200,00", ""));
+    });
+    EXPECT_EQ(inventory.getJahresabschluss(clubID), 220);
+}
+
+TEST_F(Inventar, WalkingThroughAllFieldsChangesNothing)
+{
+    const int id = buy().InventarID;
+    book(AssetAddition, -600, {2013, 9, 10}, id, [] {
+        enter("EditJAHRE", "5\n");
+        ok();
+    });
+    const InventarDTO before = stored(id);
+    inModule([] {
+        click("btnAendern");
+        for (int i = 0; i < 30 && focusedName() != "btnNeu"; ++i)
+            type("\n");
+        ok();
+    });
+    EXPECT_EQ(stored(id), before);
+    EXPECT_EQ(before.Jahre, 5);
+}
+
+TEST_F(Inventar, WrongEntriesAreMarkedAndRefused)
+{
+    const InventarDTO asset = storeOlderAsset();
+    const struct {
+        const char *field, *keys, *message;
+        int answer = mrOk;
+    } cases[] = {
+        {"EditINVENTARNR", "99", "zwischen 100 und 9999", mrNo},
+        {"EditINVENTARNR", "401", "existiert noch nicht"},
+        {"EditJAHRE", "-1", "Nutzungsdauer", mrYes},
+        {"EditABETRAG", "-5", "Anschaffungsbetrag darf kein Minusbetrag"},
+        {"EditADATUM", "01.01.2014", "nicht höcher"},
+        {"EditADATUM", "31.02.2012", "nicht gültig"},
+        {"EditZBETRAG", "-5000", "Zugangsbetrag darf kein Minusbetrag"},
+        {"EditSBETRAG", "960,01", "nicht höher als der Buchwert"},
+        {"EditSBETRAG", "5000", "nicht höher als der Buchwert"},
+        {"EditVBETRAG", "-1", "Abgangsbetrag"},
+        {"EditABSCHREIBUNG", "-1", "Abschreibung darf kein Minusbetrag"},
+    };
+    inModule([&] {
+        for (const auto& wrong : cases) {
+            SCOPED_TRACE(wrong.keys);
+            click("btnAendern");
+            enter(wrong.field, QString(wrong.keys) + "\n");
+            EXPECT_TRUE(isMarkedAsError(&control(wrong.field)));
+            expectMessage(wrong.message, wrong.answer);
+            click("btnSpeichern");
+            EXPECT_EQ(focusedName(), wrong.field);
+            click("btnVerwerfen");
+        }
+    });
+    EXPECT_EQ(stored(asset.ID), asset);
+}
+
+TEST_F(Inventar, ACorrectedSpecialDepreciationLeavesNoTraceOfTheWrongOne)
+{
+    const int id = storeOlderAsset().ID;
+    inModule([] {
+        click("btnAendern");
+        enter("EditSBETRAG", "5000\n");
+        enter("EditSBETRAG", "480\n01.01.2013\n");
+        ok();
+    });
+    const InventarDTO asset = stored(id);
+    EXPECT_THAT((std::array{asset.ABetrag, asset.BBetrag, asset.Abschreibung, asset.EBetrag}),
+                ElementsAre(720, 960, 60, 420));
+}
+
+TEST_F(Inventar, AManualDepreciationIsCutToTheBookValue)
+{
+    const int id = storeOlderAsset().ID;
+    inModule([] {
+        click("btnAendern");
+        control("chbGeaendert").setFocus();
+        type(" ");
+        EXPECT_TRUE(control<QRadioButton>("rbtManuell").isChecked());
+        enter("EditABSCHREIBUNG", "2000");
+        press(Qt::Key_O, Qt::AltModifier);
+    });
+    EXPECT_EQ(stored(id).Abschreibung, 960);
+    EXPECT_EQ(stored(id).EBetrag, 0);
+}
+
+TEST_F(Inventar, AnAdditionThatIsChangedAndDeletedLeavesTheAssetAsItWas)
+{
+    const int id = buy().InventarID;
+    const InventarDTO bought = stored(id);
+    EXPECT_EQ(bought.Beschreibung, "Trampolin");
+    EXPECT_EQ(bought.Abschreibung, 100);
+    EXPECT_EQ(bought.EBetrag, 1100);
+
+    const BuchungDTO addition = book(AssetAddition, -600, {2013, 9, 10}, id);
+    EXPECT_EQ(addition.InventarBetrag, 600);
+    change(addition, 100);
+    EXPECT_EQ(stored(id).ABetrag, 1900);
+    EXPECT_EQ(stored(id).ZDatum, QDate(2013, 9, 10));
+    takeBack(addition, 700);
+    EXPECT_EQ(stored(id), bought);
+}
+
+TEST_F(Inventar, SpecialDisposalsAreTakenBackOneByOne)
+{
+    const InventarDTO untouched = storeOlderAsset();
+    const BuchungDTO first = book(AssetSpecialDisposal, 100, {2013, 8, 1}, untouched.ID);
+    const InventarDTO afterFirst = stored(untouched.ID);
+    takeBack(book(AssetSpecialDisposal, 50, {2013, 4, 1}, untouched.ID), 50);
+    EXPECT_EQ(stored(untouched.ID), afterFirst);
+    takeBack(first, 100);
+    EXPECT_EQ(stored(untouched.ID), untouched);
+}
+
+TEST_F(Inventar, TheAcquisitionFollowsTheDateOfItsBooking)
+{
+    BuchungDTO purchase = buy();
+    purchase.Datum = {2013, 7, 1};
+    journal.updateBuchung(purchase);
+    updateMovementDate(*QIRVerein, purchase.InventarID, AssetPurchase);
+    EXPECT_EQ(stored(purchase.InventarID).ADatum, purchase.Datum);
+    EXPECT_EQ(stored(purchase.InventarID).Abschreibung, 60);
+}
+
+TEST_F(Inventar, ASaleTakesTheBookValueOutAndCanBeWithdrawnOrTakenBack)
+{
+    const int id = buy().InventarID;
+    const InventarDTO bought = stored(id);
+    const auto untick = [](int answer) {
+        control("chbVerkauft").setFocus();
+        type(" ");
+        expectMessage("noch nicht verkauft", answer);
+        ok();
+    };
+    book(AssetSale, 900, {2013, 10, 20}, id, [&] { untick(mrNo); });
+    EXPECT_EQ(stored(id), bought);
+
+    const BuchungDTO sale = book(AssetSale, 900, {2013, 10, 20}, id, [&] { untick(mrYes); });
+    EXPECT_THAT((std::array{stored(id).Abschreibung, stored(id).VBetrag, stored(id).EBetrag, sale.InventarBetrag}),
+                ElementsAre(80, 1120, 0, 1120));
+
+    expectMessage("Der Verkauf wurde rückgängig gemacht!");
+    takeBack(sale, 1120);
+    EXPECT_EQ(stored(id), bought);
+}
+
+TEST_F(Inventar, CancellingAMovementStoresNothing)
+{
+    book(AssetPurchase, -1200, {2013, 3, 15}, NoLink, [] {
+        type("400\n");
+        click("btnAbbrechen");
+    });
+    EXPECT_THAT(inventory.getInventarList(clubID), IsEmpty());
+}
+
+TEST_F(Inventar, AnAssetIsDeletedWithItsBookings)
+{
+    buy();
+    inModule([] {
+        expectMessage("Wollen Sie das Inventar 400 mit", mrYes);
+        click("btnLoeschen");
+        EXPECT_THAT(gridColumn(0), IsEmpty());
+    });
+    EXPECT_THAT(journal.getBuchungListByGKonto(clubID, Accounts::Inventory), IsEmpty());
+}
+
+TEST_F(Inventar, TheChooserGivesTheClassWithItsRateAndLife)
+{
+    inModule([] {
+        click("btnNeu");
+        expectWindow("frmInventarplan", [] {
+            selectRow(0, "130");
+            ok();
+        });
+        click("sbtInventarNr");
+        EXPECT_EQ(textOf("EditAFA") + " " + textOf("EditJAHRE"), "2,00 50");
+    });
+}
+
+TEST(AssetDates, TheLeapDayIsProposedOnlyInALeapYear)
+{
+    EXPECT_EQ(todayIn(2013, {2024, 2, 29}), QDate(2013, 2, 28));
+    EXPECT_EQ(todayIn(2012, {2024, 2, 29}), QDate(2012, 2, 29));
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+// Donors and receipts for the club in work.
+#pragma once
+
+#include "domain/ClubInWork.h"
+#include "rules/BO_Spend.h"
+#include "rules/BO_Verein.h"
+#include "rules/Donations.h"
+
+/// Returns the donor's ID.
+inline int storeDonor(const QString& vorname, const QString& name, const QString& strasse = "Lindenweg")
+{
+    SpenderDTO donor = newDonor(*QIRVerein);
+    donor.Vorname = vorname;
+    donor.Name = name;
+    SpendBO::getInstance().insertSpender(donor);
+    VereinBO::getInstance().insertAdresse(
+        donor.VereinID,
+        {.ID = donor.AdresseID, .STRASSE = strasse, .HAUSENUMMER = "7", .PLZ = "99990", .ORT = "Grünwiesen"});
+    return donor.ID;
+}
+
+/// A money receipt of 15 May, unless `change` makes it another.
+inline SpendQuittungDTO storeReceipt(int donorID, double amount,
+                                     const std::function<void(SpendQuittungDTO&)>& change = {})
+{
+    SpendQuittungDTO receipt = newReceipt(*QIRVerein);
+    receipt.SpenderID = donorID;
+    receipt.Betrag = amount;
+    receipt.Datum = {QIRVerein->RegisterJahr, 5, 15};
+    if (change)
+        change(receipt);
+    SpendBO::getInstance().insertSpendQuittung(receipt);
+    return receipt;
+}
