@@ -1,6 +1,7 @@
 #include "db/BookingSums.h"
 
 #include "db/Sum.h"
+#include "platform/Decimal.h"
 
 namespace {
 
@@ -97,10 +98,17 @@ Sum ratePair(Sum sum, double percent)
 
 BookingSums::Turnover turnover(const Sum& sum, double percent, const QString& tax)
 {
-    // As floating point, because decimal division would cut each row's base off.
-    const auto sums =
-        rate(sum, percent).of({"CAST(" + tax + " AS DOUBLE PRECISION) * 100 / NULLIF(S_PROZENT, 0)", tax});
-    return {sums[0], sums[1]};
+    // One division per rate, of the exact tax. The bases of many rows added up would drift, and a return that cuts the
+    // base off to whole euros would lose one.
+    double base = 0;
+    std::int64_t taxCents = 0;
+    for (const auto& [basisPoints, sums] : rate(sum, percent).groupedBy("S_PROZENT * 100", {tax})) {
+        const std::int64_t cents = toCents(sums.front());
+        taxCents += cents;
+        if (basisPoints != 0)
+            base += static_cast<double>(cents) * 100 / basisPoints;
+    }
+    return {base, fromScaled(taxCents, 2)};
 }
 
 Sum euer(int pVereinID, QDate from, QDate to)

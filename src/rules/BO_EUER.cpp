@@ -23,7 +23,8 @@ void EuerBO::zuruecksetzen()
 {
     const VereinDTO& club = QIRVerein.value();
     sql::Transaction transaction(database());
-    updateTableDate(database(), 27, club.ID); // the club script of version 28 holds the default assignments
+    deleteEuerKontoMap(club.ID);
+    updateTableDate(database(), 27, club.ID); // the club script of version 28 adds the default assignments
     for (EUERKontoDTO& line : getEuerKontoListe(club.ID)) {
         for (const Sphere& sphere : Spheres)
             line.*sphere.inEuerLine = club.Stammdaten.*sphere.inEuer;

@@ -30,10 +30,18 @@ void InventarBO::updateInventarKontoTable(const VereinDTO& club, int pDateiVersi
     Log::info("Begin procedure InventarBO.updateInventarKontoTable(pDateiVersion: Integer);--->");
     if (pDateiVersion < 23) {
         sql::Transaction transaction(database());
+        const std::vector<InventarKontoDTO> earlier = getInventarKontoList(club.ID);
         Log::debug("delete all inventar konten");
         deleteInventarKonto(club.ID);
         Log::debug("load all inventar konten from Inventar Konto Plan");
         insertInventarKontoListe(club.ID, getInventarKontoListe(club.ID, club.VereinType.ID));
+        for (InventarKontoDTO own : earlier) {
+            if (own.IstManuell != 1)
+                continue;
+            const auto standard = getInventarKontoByInventarNummer(club.ID, own.InventarNr);
+            own.ID = standard ? standard->ID : getNextInventarKontoID(club.ID);
+            standard ? updateInventarKonto(own) : insertInventarKonto(own);
+        }
         transaction.commit();
     }
     Log::info("End procedure InventarBO.updateInventarKontoTable(pDateiVersion: Integer);<---");

@@ -61,7 +61,8 @@ public:
     void updateInventarKonto(std::span<const InventarKontoDTO> pList) { classes().update(pList); }
     void deleteInventarKonto(int pVereinID) { classes().deleteAll(pVereinID); }
     void updateInventarKontoPlanTable(int pDateiVersion) { templates().updateTable(pDateiVersion); }
-    /// Replaces the classes of a club whose data came from a file before version 23 by the template.
+    /// Replaces the classes of a club whose data came from a file before version 23 by the template. Those that
+    /// the user has made or changed stay.
     void updateInventarKontoTable(const VereinDTO& club, int pDateiVersion);
 
     // Year-end sums

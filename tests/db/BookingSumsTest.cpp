@@ -1,5 +1,6 @@
 #include "db/BookingSums.h"
 
+#include "platform/Decimal.h"
 #include "support/ProgramFolder.h"
 
 namespace {
@@ -113,6 +114,15 @@ TEST_F(Journal, SumsByTaxAccountAndRate)
     SUM(InnergemeinschaftErwerbe(1, 0, from, to, false).betrag, 0);
     SUM(SteuerFreiUmsatz(1, from, to), 169);
     SUM(getSteuerFreiUmsatz(1, from, to), 169);
+}
+
+// The return cuts the base off to whole euros, so the least drift below it would cost one.
+TEST_F(Journal, TheTaxBaseOfManyBookingsDoesNotDrift)
+{
+    const sql::Transaction unsaved(database());
+    for (int i = 0; i < 1900; ++i)
+        book(295, 500, 926, 19, {0, 0, 0, 295}, {0, 0, 0, 47.1});
+    EXPECT_EQ(truncateToWhole(S::SteuerPflichtigUmsatz(1, 926, S::AllRates, from, to).betrag), 471000);
 }
 
 TEST_F(Journal, SumsOfTheEuerAndOverLists)

@@ -170,11 +170,11 @@ TEST_F(StartingData, TheEuerHasEveryFieldAndCountsNoExpenseTwice)
     EXPECT_THAT(expenseAccounts, Not(IsEmpty()));
 }
 
-TEST_F(StartingData, TheClubScriptRestoresTheDefaultsOfOneClubAndMayRunTwice)
+TEST_F(StartingData, TheClubScriptAddsTheDefaultsThatOneClubLacksAndMayRunTwice)
 {
     createGenerator("KONTO", Club);
     auto chart = DBXDAOFacotry->getKontoPlanDAO().getKontoListe(Club, 1);
-    std::erase_if(chart, [](const KontoDTO& konto) { return konto.Nummer != 550 && konto.Nummer != 620; });
+    std::erase_if(chart, [](const KontoDTO& konto) { return konto.Nummer != 550 && konto.Nummer != 555; });
     DBXDAOFacotry->getKontoDAO().insert(chart);
     EuerKontoDAO& euer = DBXDAOFacotry->getEuerKontoDAO();
     euer.updateEuerKonto({.Kennzahl = "6004301", .Betrag = 50, .VereinId = Club});
@@ -183,7 +183,7 @@ TEST_F(StartingData, TheClubScriptRestoresTheDefaultsOfOneClubAndMayRunTwice)
 
     for (int run = 0; run < 2; ++run) {
         updateTableDate(database(), 27, Club);
-        EXPECT_THAT(assignmentsOf(Club), ElementsAre(Pair(550, "6001601")));
+        EXPECT_THAT(assignmentsOf(Club), testing::UnorderedElementsAre(Pair(550, "6001701"), Pair(555, "6001601")));
         EXPECT_THAT(assignmentsOf(Club + 1), ElementsAre(Pair(550, "6001701")));
         EXPECT_EQ(euer.getEuerKontenListe(Club).size(), 104);
         EXPECT_EQ(euer.getEuerKonto("6004301", Club).value().Betrag, 50);

@@ -3,7 +3,10 @@
 #include "rules/BO_BetriebWirtschaft.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_EUER.h"
+#include "rules/BO_Inventar.h"
 #include "rules/BO_Verein.h"
+#include "rules/ChartRules.h"
+#include "rules/Depreciation.h"
 #include "support/ClubTest.h"
 #include "support/OldRecord.h"
 
@@ -60,6 +63,22 @@ protected:
     {
         replaceFile(folder.path(name), content);
         return folder.path(name);
+    }
+
+    /// The data as a file that claims an earlier version.
+    QString writeAsVersion(const VereinDatenDTO& data, int version) const
+    {
+        writeBackup(data, backup);
+        return write("earlier.xqir",
+                     readFile(backup).replace("<DateiVersion>28", "<DateiVersion>" + QByteArray::number(version)));
+    }
+
+    static QStringList linesOf(int account, int club)
+    {
+        QStringList lines;
+        for (const EUERKontoMapDTO& assignment : DBXDAOFacotry->getEuerKontoDAO().getEuerKontoMapListe(account, club))
+            lines << assignment.Kennzahl;
+        return lines;
     }
 
     std::vector<VereinDatenDTO> allBooks()
@@ -162,13 +181,81 @@ TEST_F(Backup, TakingOverTwiceGivesTheSameYear)
     EXPECT_EQ(once.Verein.Berater.Name, "D'Amico");
     EXPECT_EQ(once.SpenderList.size(), 7);
     EXPECT_THAT(BetriebWirtschaftBO::getInstance().getPlanungJahrList(next, 1), ElementsAre(2013, 2014));
-    EXPECT_THAT(DBXDAOFacotry->getEuerKontoDAO().getEuerKontoMapListe(550, next),
-                ElementsAre(EUERKontoMapDTO{"6001701", 550, next}));
+    EXPECT_THAT(linesOf(550, next), ElementsAre("6001701"));
     EXPECT_EQ(std::ssize(once.InventarList), std::ranges::count(previous.InventarList, 0, &InventarDTO::Verkauft));
     for (const InventarDTO& asset : once.InventarList) {
         EXPECT_EQ(asset.BBetrag,
                   std::ranges::find(previous.InventarList, asset.InventarAltID, &InventarDTO::ID)->EBetrag);
         EXPECT_NEAR(asset.EBetrag, asset.BBetrag - asset.Abschreibung, 1e-9);
+    }
+}
+
+TEST_F(Backup, TakingOverAgainKeepsWhatHappenedInTheNewYear)
+{
+    VereinDatenDTO previous = clubs.getVereinDaten(clubID);
+    previous.KontoList.push_back(
+        {.ID = 9000, .Nummer = 177, .Bezeichnung = "Sparbuch", .Status = StatusNichtEroeffnet, .IstManuell = 1});
+    writeBackup(previous, backup);
+    const VereinDTO next = createClub();
+    ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup), "");
+
+    openFinancialAccount(next, 177, 50);
+    InventarDTO sold = InventarBO::getInstance().getInventarList(next.ID).front();
+    sold.Verkauft = 1;
+    sold.VDatum = {2013, 6, 10};
+    calculateInventar(sold, next.RegisterJahr);
+    InventarBO::getInstance().updateInventar(sold);
+    const VereinDatenDTO before = clubs.getVereinDaten(next.ID);
+
+    ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup), "");
+    EXPECT_TRUE(clubs.getVereinDaten(next.ID).KontoList == before.KontoList);
+    EXPECT_TRUE(clubs.getVereinDaten(next.ID).InventarList == before.InventarList);
+}
+
+TEST_F(Backup, TakingOverTheAccountsCopiesOnlyNamesAndPrintFlags)
+{
+    VereinDatenDTO previous = clubs.getVereinDaten(clubID);
+    previous.KontoList = {{.ID = 1, .Nummer = 550, .Bezeichnung = "Getränke", .SollDrucken = 1},
+                          {.ID = 2, .Nummer = 555, .Bezeichnung = BezeichnungFrei},
+                          {.ID = 3, .Nummer = 897, .Bezeichnung = "Nicht im Kontenplan"},
+                          {.ID = 4, .Nummer = 910, .Bezeichnung = "Steuerkonto"}};
+    writeBackup(previous, backup);
+    const int next = createClub().ID;
+    VereinDatenDTO expected = clubs.getVereinDaten(next);
+    KontoDTO& renamed = *std::ranges::find(expected.KontoList, 550, &KontoDTO::Nummer);
+    renamed.Bezeichnung = "Getränke";
+    renamed.SollDrucken = 1;
+
+    EXPECT_THAT(clubs.uebernameKontenFromFile(clubID, backup), HasText("Jahr 2011"));
+    ASSERT_EQ(clubs.uebernameKontenFromFile(next, backup), "");
+    EXPECT_TRUE(clubs.getVereinDaten(next) == expected);
+}
+
+TEST_F(Backup, UpdatingAnEarlierVersionKeepsWhatTheUserEntered)
+{
+    VereinDatenDTO data = clubs.getVereinDaten(clubID);
+    data.EuerKontoMapList = {{"6001701", 550}, {"6000901", 990}};
+    data.InventarKontoList = {{.ID = 1, .InventarNr = 205, .Bezeichnung = "Aufgegeben"},
+                              {.ID = 2, .InventarNr = 940, .Bezeichnung = "Vereinsbus", .IstManuell = 1}};
+    const int next = createClub().ID;
+
+    // Files before version 26 bring no assignments; the clubs keep those from the round before.
+    for (const int version : {27, 22}) {
+        SCOPED_TRACE(version);
+        const QString path = writeAsVersion(data, version);
+        ASSERT_EQ(clubs.loadFromFile(clubID, path), "");
+        ASSERT_EQ(clubs.uebernameFromFile(next, path), "");
+        for (const int club : {clubID, next}) {
+            const auto nameOf = [&](int number) {
+                const auto found = InventarBO::getInstance().getInventarKontoByInventarNummer(club, number);
+                return found ? found->Bezeichnung : QString();
+            };
+            EXPECT_THAT(linesOf(550, club), ElementsAre("6001701"));
+            EXPECT_THAT(linesOf(990, club), ElementsAre("6000901"));
+            EXPECT_THAT(linesOf(555, club), ElementsAre("6001601"));
+            EXPECT_EQ(nameOf(940), "Vereinsbus");
+            EXPECT_EQ(nameOf(205), version < 23 ? "" : "Aufgegeben");
+        }
     }
 }
 

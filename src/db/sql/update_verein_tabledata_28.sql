@@ -1,5 +1,5 @@
--- Gives one club the EÜR lines that it lacks, and puts its accounts back on their default lines.
--- Runs after older data was read and whenever the EÜR is reset, so it must be safe to run again.
+-- Gives one club the EÜR lines that it lacks, and puts its accounts that are on no line on their default lines.
+-- Runs after older data was read and whenever the EÜR is reset, so it only adds: what the user has assigned stays.
 
 INSERT INTO EUER_KONTO (
     VEREIN_ID, KENNZAHL, KURZKENNZAHL, BEZEICHNUNG, ZEILE, SPALTE, STEUER_TYPE, RECHNUNG_WEISE, GEGEN_KENNZAHL,
@@ -9,11 +9,10 @@ SELECT %VEREIN_NUMMER%, KENNZAHL, KURZKENNZAHL, BEZEICHNUNG, ZEILE, SPALTE, STEU
 FROM EUER_KONTO_PLAN P
 WHERE NOT EXISTS (SELECT 1 FROM EUER_KONTO WHERE VEREIN_ID = %VEREIN_NUMMER% AND KENNZAHL = P.KENNZAHL)^
 
-DELETE FROM MAP_EUER_KONTEN WHERE VEREIN_ID = %VEREIN_NUMMER%^
-
 -- Only for accounts that the club has: one made later starts among the other expenses and would count twice.
 INSERT INTO MAP_EUER_KONTEN (VEREIN_ID, KENNZAHL, KONTO_NUMMER)
 SELECT %VEREIN_NUMMER%, KENNZAHL, KONTO_NUMMER
 FROM MAP_EUER_KONTEN M
 WHERE VEREIN_ID = 13156789
-  AND EXISTS (SELECT 1 FROM KONTO WHERE VEREIN_ID = %VEREIN_NUMMER% AND NUMMER = M.KONTO_NUMMER)^
+  AND EXISTS (SELECT 1 FROM KONTO WHERE VEREIN_ID = %VEREIN_NUMMER% AND NUMMER = M.KONTO_NUMMER)
+  AND NOT EXISTS (SELECT 1 FROM MAP_EUER_KONTEN WHERE VEREIN_ID = %VEREIN_NUMMER% AND KONTO_NUMMER = M.KONTO_NUMMER)^

@@ -49,10 +49,13 @@ void store(Dao& table, const VereinDTO& club, Entity entity, const std::optional
 void takeAccounts(const VereinDTO& club, const Data& previous)
 {
     KontoDAO& accounts = DBXDAOFacotry->getKontoDAO();
-    for (const KontoDTO& old : previous.KontoList) {
+    for (KontoDTO old : previous.KontoList) {
         if (!isCarriedOver(old))
             continue;
         auto own = accounts.getKontoByNummer(club.ID, old.Nummer);
+        // An account that was opened in the new year stays open.
+        if (own && isOpenedFinancial(*own) && own->Bezeichnung != BezeichnungFrei && old.IstManuell == 1)
+            old.Status.clear();
         // A free number has no shares or taxes that could go with the old account's name.
         if (!own || old.IstManuell == 1 || isOpenedFinancial(old) || own->Bezeichnung == BezeichnungFrei) {
             store(accounts, club, old, own);
@@ -92,7 +95,8 @@ void takeAssets(const VereinDTO& club, const Data& previous)
         asset.ZDatum = thisYear.ZDatum;
         asset.SBetrag = thisYear.SBetrag;
         asset.SDatum = thisYear.SDatum;
-        asset.Verkauft = 0;
+        asset.Verkauft = thisYear.Verkauft;
+        asset.VDatum = thisYear.VDatum;
         calculateInventar(asset, club.RegisterJahr);
         store(assets, club, asset, own);
     }
@@ -153,15 +157,15 @@ void takeDonors(const VereinDTO& club, const Data& previous)
 void takeEuerAssignments(const VereinDTO& club, const Data& previous)
 {
     EuerKontoDAO& euer = DBXDAOFacotry->getEuerKontoDAO();
-    std::set<int> moved;
+    std::set<std::pair<int, int>> moved;
     for (const EUERKontoMapDTO& old : previous.EuerKontoMapList) {
         const auto line = euer.getEuerKonto(old.Kennzahl, club.ID);
         if (!line)
             continue;
-        // The old year's choice takes the place of the default; on two expense lines the account would count twice.
-        if (line->RechnungsWeise == NetExpenses && moved.insert(old.KontoNummer).second) {
+        // The old year's choice takes the place of the default; on two lines of one kind it would count twice.
+        if (moved.emplace(old.KontoNummer, line->RechnungsWeise).second) {
             for (const EUERKontoMapDTO& own : euer.getEuerKontoMapListe(old.KontoNummer, club.ID)) {
-                if (euer.getEuerKonto(own.Kennzahl, club.ID).value_or(*line).RechnungsWeise == NetExpenses)
+                if (euer.getEuerKonto(own.Kennzahl, club.ID).value_or(*line).RechnungsWeise == line->RechnungsWeise)
                     euer.deleteEuerKontoMap(own);
             }
         }
