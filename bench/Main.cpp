@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int EarlierYears = 9;
@@ -60,7 +62,10 @@ void generateBooks(const QString& folder, int bookings)
 int peakMiB()
 {
     const QString status = readFile("/proc/self/status");
-    return status.section("VmHWM:", 1).simplified().section(' ', 0, 0).toInt() / 1024;
+    const long own = status.section("VmHWM:", 1).simplified().section(' ', 0, 0).toLong();
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    return static_cast<int>(std::max(own, children.ru_maxrss) / 1024);
 }
 
 void runMeasure(const QString& folder, const QString& name)

@@ -3,6 +3,7 @@
 namespace {
 
 constexpr int ExplanationDigits = 34;
+constexpr QSize MenuButtonSize{260, 36};
 constexpr QColor ContentColor{214, 229, 248};
 
 } // namespace
@@ -49,4 +50,17 @@ void TfrmCustomDialog::addButtons(const QWidgetList& buttons)
 {
     for (QWidget* added : buttons)
         ownButtons->addWidget(added);
+}
+
+void TfrmCustomDialog::addMenu(const std::vector<TQIRButton*>& choices)
+{
+    QVBoxLayout* menu = column({});
+    for (TQIRButton* choice : choices) {
+        panBottom->layout()->removeWidget(choice);
+        choice->changeFace([](ButtonFace& face) { face.Alignment = Qt::AlignLeft; });
+        choice->setMinimumSize(choice->minimumSizeHint().expandedTo(MenuButtonSize));
+        menu->addWidget(choice);
+    }
+    addContent(menu);
+    addContent(stretch);
 }

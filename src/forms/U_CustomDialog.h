@@ -21,6 +21,8 @@ protected:
     void addContent(const LayoutItem& item);
     /// Adds buttons at the left of the bar; OK and cancel stay at the right.
     void addButtons(const QWidgetList& buttons);
+    /// Adds the buttons to the content as a menu, one below the other. OK may be among them, and then leaves the bar.
+    void addMenu(const std::vector<TQIRButton*>& choices);
 
     QLabel* lblTitel = paragraph({}, "lblTitel");
     QLabel* lblInhalt = paragraph({}, "lblInhalt");

@@ -23,11 +23,6 @@ TfrmKontenverwalten::TfrmKontenverwalten()
     btnOK->setGlyph(glyph("accounts"));
     btnOK->OnClick = choose(ModulCode::mcKontenplan);
 
-    for (TQIRButton* choice :
-         {btnOK, button("btnInventarkontenplan", "&Inventarkontenplan", choose(ModulCode::mcInventarplan), "inventory"),
-          button("btnKostenstellenplan", "Kosten&stellenplan", choose(ModulCode::mcKostenstellenplan), "costs")}) {
-        choice->setMinimumSize(260, 36);
-        addContent(choice);
-    }
-    addContent(stretch);
+    addMenu({btnOK, button("btnInventarkontenplan", "&Inventarkontenplan", choose(ModulCode::mcInventarplan), "inventory"),
+          button("btnKostenstellenplan", "Kosten&stellenplan", choose(ModulCode::mcKostenstellenplan), "costs")});
 }

@@ -74,10 +74,10 @@ bool isStacked(const ButtonFace& face)
     return face.Layout == blGlyphTop || face.Layout == blGlyphBottom;
 }
 
-/// The caption as it is drawn: a blank keeps it off a glyph beside it.
+/// The caption as it is drawn: blanks around it do not shift it, and one keeps it off a glyph beside it.
 QString shownText(QString caption, const ButtonFace& face)
 {
-    caption.replace('\r', '\n');
+    caption = caption.trimmed().replace('\r', '\n');
     if (caption.isEmpty() || cellSize(face).isEmpty() || isStacked(face))
         return caption;
     return face.Layout == blGlyphLeft ? ' ' + caption.replace('\n', "\n ") : caption.replace('\n', " \n") + ' ';

@@ -1,0 +1,25 @@
+#include "app/Startup.h"
+
+#include "app/accounts/U_Kontenauswaehlen.h"
+#include "app/data/U_DatenExportieren.h"
+#include "app/data/U_DatenSichern.h"
+#include "elster/BO_Elster.h"
+#include "forms/Navigator.h"
+#include "rules/BO_Verein.h"
+
+void connectLayers()
+{
+    navigator.showBackupDialog = TfrmDatenSichern::DoIt;
+    navigator.showJournalExport = TfrmDatenExportieren::DoIt;
+    navigator.chooseAccount = TfrmKontenauswaehlen::DoIt;
+    VereinBO::getInstance().findTaxOffice = [](const QString& pLandNummer, const QString& pFinanzamtNummer) {
+        return ElsterBO::getInstance().getFinanzamt(pLandNummer, pFinanzamtNummer).Name;
+    };
+}
+
+void openBooks()
+{
+    DBXDAOFacotry = std::make_unique<TDBXDAOFacotry>();
+    const ClubKey& last = DBXDAOFacotry->lastClub;
+    QIRVerein = VereinBO::getInstance().getVerein(last.nummer, last.vereinTypeID, last.jahr);
+}

@@ -1,0 +1,77 @@
+#include "app/club/U_NeuerVerein.h"
+
+#include "app/data/PreviousYear.h"
+#include "rules/BO_Verein.h"
+
+int TfrmNeuerVerein::DoIt(int& pVereinID)
+{
+    TfrmNeuerVerein form;
+    const int result = form.ShowModal();
+    if (result == mrOk)
+        pVereinID = form.createdID;
+    return result;
+}
+
+TfrmNeuerVerein::TfrmNeuerVerein()
+    : TfrmCustomDialog("frmNeuerVerein",
+                       {.caption = "Neuer Verein",
+                        .title = "Neuen Verein anlegen",
+                        .explanation = "Die Vereinsart bestimmt, mit welchem Kontenplan Sie beginnen.\r\r"
+                                       "Die Nummer wählen Sie frei, etwa die aus dem Vereinsregister. An Vereinsart und "
+                                       "Nummer erkennt das Programm die Jahre desselben Vereins.\r\r"
+                                       "Die Angaben lassen sich später nicht ändern."})
+{
+    addContent(group("grbVerein", "Verein",
+                     labelsBeside({{"Kalenderjahr:", digits(editRegisterJahr, 5)},
+                                   {"Vereinsar&t:", cmbVereinsart},
+                                   {"Vereins&name:", digits(editName, 50)},
+                                   {"N&ummer:", digits(editNummer, 20)}})));
+    addContent(stretch);
+    setFieldWritable(editRegisterJahr, false);
+    cmbVereinsart->setPlaceholderText("Bitte wählen");
+    cmbVereinsart->setMaxVisibleItems(20);
+    cdsVerein.setQuery([] { return sql::Query{"SELECT * FROM VEREIN WHERE 1 = 0"}; });
+}
+
+void TfrmNeuerVerein::FormShow()
+{
+    TfrmCustomDialog::FormShow();
+    cdsVerein.open();
+    cdsVerein.append();
+    cdsVerein.set("REGISTER_JAHR", ProgramYear);
+    std::vector<std::pair<Value, QString>> types;
+    for (const VereinTypeDTO& type : VereinBO::getInstance().getVereinTypeList())
+        types.emplace_back(type.ID, type.Bezeichnung);
+    cmbVereinsart->setChoices(types);
+}
+
+bool TfrmNeuerVerein::checkEntry(const VereinDTO& club)
+{
+    if (cmbVereinsart->currentIndex() < 0)
+        return refuse(cmbVereinsart, "Bitte wählen Sie die Vereinsart aus!");
+    if (club.Name.isEmpty())
+        return refuse(editName, "Bitte geben Sie den Namen des Vereins ein!");
+    if (club.Nummer.isEmpty())
+        return refuse(editNummer, "Bitte geben Sie die Nummer des Vereins ein!");
+    if (VereinBO::getInstance().getVerein(club.Nummer, club.VereinType.ID, club.RegisterJahr))
+        return refuse(editNummer, "Dieser Verein existiert bereits!");
+    return true;
+}
+
+void TfrmNeuerVerein::btnOKClick()
+{
+    VereinDTO club{.Name = cdsVerein.text("NAME").trimmed(),
+                   .Nummer = cdsVerein.text("NUMMER").trimmed(),
+                   .VereinType = {cdsVerein.integer("VEREIN_TYPE_ID"), cmbVereinsart->currentText()}};
+    if (!checkEntry(club))
+        return;
+    club.ID = VereinBO::getInstance().getID();
+    VereinBO::getInstance().insertVerein(club);
+    createdID = club.ID;
+
+    // The club is there now, whatever becomes of the take-over.
+    if (askYesNo("Wollen Sie die Saldenstände der Finanzkonten und die Inventarliste \r"
+                 "aus dem alten Programm übernehmen?"))
+        runAction([&] { searchAndTakeOver(club, {defaultProgramFolder(club.RegisterJahr - 1)}); });
+    done(mrOk);
+}

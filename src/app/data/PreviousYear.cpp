@@ -1,0 +1,67 @@
+#include "app/data/PreviousYear.h"
+
+#include "app/StatusLine.h"
+#include "app/club/ClubYears.h"
+#include "base/controls/MessageDialog.h"
+#include "platform/Files.h"
+#include "platform/widgets/FileDialogs.h"
+#include "rules/BO_Verein.h"
+
+#include <QFileInfo>
+
+QString defaultProgramFolder(int year)
+{
+    return QString("C:/QIR_Software/VODOD%1/").arg(year);
+}
+
+QString chooseProgramFolder(const QString& start)
+{
+    const QString file =
+        chooseFileToOpen("Altes Programm suchen", "QIR Vereins-Vorta (*.exe Vorta*);;Alle Dateien (*)", start);
+    return file.isEmpty() ? file : QFileInfo(file).absolutePath();
+}
+
+QString findBackup(const QString& programFolder, const VereinDTO& club, int year)
+{
+    const QString name = VereinBO::sicherungsName({club.Nummer, club.VereinType.ID, year});
+    const QString file = pathIgnoringCase(pathIgnoringCase(programFolder, "Data"), name);
+    return QFileInfo(file).isFile() ? file : QString();
+}
+
+QString searchPreviousYear(const VereinDTO& club, const QStringList& programFolders)
+{
+    const int year = club.RegisterJahr - 1;
+    for (const QString& folder : programFolders) {
+        if (const QString file = findBackup(folder, club, year); !file.isEmpty())
+            return file;
+    }
+    for (;;) {
+        showMessage(QString("Für den %1 \"%2\" wurden keine Daten aus dem Jahr %3 gefunden.\r\r"
+                            "Bitte wählen Sie den richtigen Programmpfad aus!")
+                        .arg(club.VereinType.Bezeichnung, club.Name, QString::number(year)));
+        const QString folder = chooseProgramFolder();
+        if (folder.isEmpty())
+            return {};
+        if (const QString file = findBackup(folder, club, year); !file.isEmpty())
+            return file;
+    }
+}
+
+void takeOver(int pVereinID, const QString& file, const QString& success, Gauge& gauge)
+{
+    const QString refusal = gauge.follow(
+        [&](const Progress& progress) { return VereinBO::getInstance().uebernameFromFile(pVereinID, file, progress); });
+    if (!refusal.isEmpty())
+        return showMessage(refusal, mtError);
+    if (isClubInWork(pVereinID))
+        reloadClubInWork();
+    showMessage(TakeOverNotice);
+    showMessage(success);
+}
+
+void searchAndTakeOver(const VereinDTO& club, const QStringList& programFolders)
+{
+    Gauge unseen;
+    if (const QString file = searchPreviousYear(club, programFolders); !file.isEmpty())
+        takeOver(club.ID, file, "Datenübernahme wird erfolgreich durchgeführt", unseen);
+}

@@ -1,0 +1,26 @@
+// Finding the automatic backups of a club's earlier years, which lie in the data folder of the installation that kept
+// those years, and taking the previous year over.
+#pragma once
+
+#include "domain/DTO_Verein.h"
+
+class Gauge;
+
+/// For the file dialogs.
+inline const QString BackupFilter = "QIR Vorta Datei 2011 (*.xqir)";
+inline const QString OldBackupFilter = "QIR Datei (*.qir)";
+
+/// Where the Windows edition of that year installs itself.
+QString defaultProgramFolder(int year);
+/// Lets the user point at the program file of another installation. Returns its folder; empty when cancelled.
+QString chooseProgramFolder(const QString& start = {});
+
+/// The club's automatic backup of that year in an installation; empty when there is none.
+QString findBackup(const QString& programFolder, const VereinDTO& club, int year);
+/// The previous year's backup in one of these installations, or else in one that the user points at. Empty when the
+/// user gives up.
+QString searchPreviousYear(const VereinDTO& club, const QStringList& programFolders);
+
+/// Takes the backup over into the club, which need not be the one in work, and tells the user how it went.
+void takeOver(int pVereinID, const QString& file, const QString& success, Gauge& gauge);
+void searchAndTakeOver(const VereinDTO& club, const QStringList& programFolders);

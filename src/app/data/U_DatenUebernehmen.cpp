@@ -1,0 +1,70 @@
+#include "app/data/U_DatenUebernehmen.h"
+
+#include "app/data/PreviousYear.h"
+#include "platform/widgets/FileDialogs.h"
+#include "rules/BO_Verein.h"
+
+#include <QDir>
+
+namespace {
+
+const QString Success = "Datenübernahme wurde erfolgreich durchgeführt";
+
+QString backupInOldProgram()
+{
+    return searchPreviousYear(*QIRVerein, {defaultProgramFolder(QIRVerein->RegisterJahr - 1)});
+}
+
+bool mayTakeOver(const QString& file)
+{
+    return !file.isEmpty()
+           && askYesNo("Wollen Sie die bisher gebuchten Daten wirklich überschreiben?\r\r"
+                       "Achtung: Die bisher gebuchten Daten gehen für immer verloren!");
+}
+
+} // namespace
+
+TfrmDatenUebernehmen::TfrmDatenUebernehmen()
+    : TfrmCustomDialog(
+        "frmDatenUebernehmen",
+        {.caption = "Datenübernahme",
+         .title = "Datenübernahme",
+         .explanation = "1. aus Sicherung\rDie Daten aus der Sicherung des\rVorjahresprogrammes übernehmen.\r\r"
+                        "2. aus dem Vereins - Vorta Vorjahr\rDie Daten aus dem Vorjahres-\rprogramm übernehmen.\r\r"
+                        "Info: \rDer vom Programm vorgesehene alte Programmpfad wird vom neuen Programm vorgeschlagen. "
+                        "Sollte das Programm den Sicherungspfad aus dem Vorjahr (z.B.C:/QIR_Software/ "
+                        "VURER2011/Vorta2011.exe) nicht finden, muss der Installpfad des alten Jahres im Fenster "
+                        "Dateiname eingetragen werden."})
+{
+    btnOK->setText("                      Daten aus &Sicherung                   ");
+    btnOK->setGlyph(glyph("backup"));
+    addMenu({btnOK,
+             button("btnVereinsVorta", "             Daten aus &Vereins-Vorta Vorjahr            ",
+                    [this] { btnVereinsVortaClick(); }, "copy"),
+             button("btnKontoPlan", " Eigenem Kontenplan aus &Vereins-Vorta Vorjahr  ", [this] { btnKontoPlanClick(); },
+                    "accounts")});
+    addContent(gagDatenUebernehmen);
+}
+
+void TfrmDatenUebernehmen::btnOKClick()
+{
+    if (const QString file = chooseFileToOpen(FormCaption, "QIR Datei (*.xqir)", QDir::homePath()); mayTakeOver(file))
+        takeOver(QIRVerein->ID, file, "Daten zurückspeichern wurde erfolgreich durchgeführt!", *gagDatenUebernehmen);
+}
+
+void TfrmDatenUebernehmen::btnVereinsVortaClick()
+{
+    if (const QString file = backupInOldProgram(); mayTakeOver(file))
+        takeOver(QIRVerein->ID, file, Success, *gagDatenUebernehmen);
+}
+
+void TfrmDatenUebernehmen::btnKontoPlanClick()
+{
+    const QString file = backupInOldProgram();
+    if (!mayTakeOver(file))
+        return;
+    const QString refusal = gagDatenUebernehmen->follow([&](const auto& progress) {
+        return VereinBO::getInstance().uebernameKontenFromFile(QIRVerein->ID, file, progress);
+    });
+    refusal.isEmpty() ? showMessage(Success) : showMessage(refusal, mtError);
+}

@@ -1,0 +1,220 @@
+#include "app/Startup.h"
+#include "app/U_HauptDialog.h"
+#include "base/ProgramPaths.h"
+#include "rules/BO_Buchung.h"
+#include "rules/BO_Verein.h"
+#include "support/ClubTest.h"
+#include "support/Ui.h"
+
+namespace {
+
+const QString Goodbye = "Das Programm wird beendet!";
+const QString TakeOverQuestion = "aus dem alten Programm übernehmen?";
+
+bool hasBackup(const VereinDTO& club)
+{
+    return QFile::exists(VereinBO::getSicherungsDateiName(club));
+}
+
+/// A folder in the file's place makes the automatic backup fail, for root too.
+void blockBackup()
+{
+    QDir().mkdir(VereinBO::getSicherungsDateiName(*QIRVerein));
+}
+
+void expectNewClub(const QString& name, const QString& number)
+{
+    expectWindow("frmNeuerVerein", [=] {
+        expectMessage(TakeOverQuestion, mrNo);
+        type("S\n" + name + '\n' + number + "\n\n");
+    });
+}
+
+class FirstStart : public DatabaseTest {
+protected:
+    ~FirstStart() override { QIRVerein.reset(); }
+
+    TfrmHauptDialog window;
+};
+
+class MainWindow : public ClubTest {
+protected:
+    MainWindow()
+    {
+        connectLayers();
+        window.Show();
+    }
+
+    /// A second club, which the list then offers.
+    VereinDTO addClub(const QString& number, int year)
+    {
+        const VereinDTO club = createClub(number, year);
+        click("btnHilfe");
+        return club;
+    }
+
+    const VereinDTO first = *QIRVerein;
+    TfrmHauptDialog window;
+};
+
+TEST_F(FirstStart, EndsWhenNoClubIsCreated)
+{
+    expectWindow("frmNeuerVerein", [] { press(Qt::Key_Escape); });
+    window.Show();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(FirstStart, CreatesAClubThatHasTypeNameAndNumber)
+{
+    expectWindow("frmNeuerVerein", [] {
+        for (const auto& [complaint, keys] : {std::pair{"Vereinsart", "M"}, {"Namen", "Harmonie & Co"}, {"Nummer", "7"}}) {
+            expectMessage(complaint);
+            click("btnOK");
+            type(keys);
+        }
+        screenshot("neuer-verein");
+        expectMessage(TakeOverQuestion, mrNo);
+        type("\n\n");
+    });
+    window.Show();
+
+    EXPECT_EQ(window.windowTitle(), "QIR Vereins-Vorta 2013 - Harmonie & Co - Hauptmenue");
+    EXPECT_EQ(textOf("cmbVerein"), "2013 | Harmonie & Co");
+    EXPECT_EQ(control<QComboBox>("cmbVerein").itemText(1), "Neuer Verein");
+    EXPECT_EQ(textOf("lblVereinsType"), "Musikverein");
+    EXPECT_FALSE(control("lblEmail").isVisible());
+}
+
+TEST_F(FirstStart, TakesOverFromTheInstallationThatTheUserPointsAt)
+{
+    QDir().mkpath(folder.path("alt/DATA"));
+    QFile::copy(sampleFile(), folder.path("alt/DATA/2012_1_101-21-1_sicherung.xqir"));
+    QFile::copy(sampleFile(), folder.path("alt/Vorta2011"));
+    expectWindow("frmNeuerVerein", [&] {
+        expectMessage(TakeOverQuestion, mrYes);
+        for (const QString& program : {sampleFile(), folder.path("alt/Vorta2011")}) {
+            expectMessage("keine Daten aus dem Jahr 2012");
+            expectFileDialog(program);
+        }
+        expectMessage("Inventarliste prüfen");
+        expectMessage("Datenübernahme wird erfolgreich durchgeführt");
+        type("S\nTSV\n101-21-1\n\n");
+    });
+    window.Show();
+    EXPECT_EQ(QIRVerein->Vorsetzende.Name, "Größl");
+}
+
+TEST_F(MainWindow, BacksUpTheClubThatIsLeft)
+{
+    gHitergrundBilder = true;
+    const VereinDTO other = addClub("2", 2012);
+    screenshot("hauptmenue");
+    choose("cmbVerein", first.listText());
+    EXPECT_FALSE(hasBackup(first));
+
+    choose("cmbVerein", other.listText());
+    EXPECT_EQ(QIRVerein, other);
+    EXPECT_TRUE(hasBackup(first));
+
+    expectWindow("frmNeuerVerein", [] {
+        expectMessage("existiert bereits");
+        type("S\nDoppelt\n101-21-1\n\n");
+    });
+    choose("cmbVerein", "Neuer Verein");
+    EXPECT_EQ(textOf("cmbVerein"), other.listText());
+
+    expectNewClub("Dritter", "3");
+    choose("cmbVerein", "Neuer Verein");
+    EXPECT_EQ(textOf("cmbVerein"), "2013 | Dritter");
+    EXPECT_TRUE(hasBackup(other));
+}
+
+TEST_F(MainWindow, StaysWithAClubThatCannotBeBackedUp)
+{
+    const VereinDTO other = addClub("2", 2012);
+    blockBackup();
+    expectMessage("kann nicht geschrieben werden");
+    choose("cmbVerein", other.listText());
+    EXPECT_EQ(QIRVerein, first);
+    EXPECT_EQ(textOf("cmbVerein"), first.listText());
+}
+
+TEST_F(MainWindow, AsksBeforeItEndsAndLeavesTheBackup)
+{
+    expectMessage(Goodbye, mrCancel);
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+
+    expectMessage(Goodbye, mrYes);
+    expectWindow("frmDatenSichern", [] {});
+    click("btnBeenden");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(hasBackup(first));
+}
+
+TEST_F(MainWindow, CanEndThoughTheBackupFails)
+{
+    blockBackup();
+    for (const int answer : {mrNo, mrYes}) {
+        expectMessage(Goodbye, mrNo);
+        expectMessage("kann nicht geschrieben werden");
+        expectMessage("trotzdem beenden?", answer);
+        click("btnBeenden");
+        EXPECT_EQ(window.isVisible(), answer == mrNo);
+    }
+}
+
+TEST_F(MainWindow, LeavesADeletedClubForAnotherOrANewOne)
+{
+    const VereinDTO other = addClub("2", 2012);
+    const auto expectDeletion = [] {
+        expectWindow("frmVereinsverwalten", [] {
+            screenshot("vereine");
+            for (const int answer : {mrNo, mrYes}) {
+                expectMessage("wirklich löschen?", answer);
+                click("btnLoeschen");
+            }
+        });
+    };
+    expectDeletion();
+    click("btnJahrverwalten");
+    EXPECT_EQ(QIRVerein, other);
+
+    expectDeletion();
+    expectNewClub("Neuanfang", "3");
+    click("btnJahrverwalten");
+    EXPECT_EQ(textOf("cmbVerein"), "2013 | Neuanfang");
+    EXPECT_FALSE(hasBackup(first) || hasBackup(other));
+}
+
+TEST_F(MainWindow, OpensAYearWithTheLatestBalancesOfTheYearBefore)
+{
+    const VereinDTO before = addClub(first.Nummer, 2012);
+    choose("cmbVerein", before.listText());
+    VereinBO::getInstance().saveToFile(before.ID);
+    KontoDTO cash = BuchungBO::getInstance().getKontoByNummer(before.ID, 100).value();
+    cash.Status.clear();
+    BuchungBO::getInstance().updateKonto(cash);
+    BuchungBO::getInstance().setOpeningBalance(before, 100, 12.34);
+
+    expectWindow("frmVereinsverwalten", [] {
+        EXPECT_THAT(gridColumn(0, "dbgVereinsdaten"), ElementsAre("2012", "2013"));
+        press(Qt::Key_Down);
+        expectMessage("aus dem alten Jahr übernehmen?", mrYes);
+        expectMessage("Inventarliste prüfen");
+        expectMessage("erfolgreich");
+        type("\n\n");
+    });
+    click("btnJahrverwalten");
+    EXPECT_EQ(QIRVerein->ID, first.ID);
+    EXPECT_EQ(BuchungBO::getInstance().getEroeffenungsbuchung(first.ID, 100).value().Betrag, 12.34);
+}
+
+TEST_F(MainWindow, OpensTheHelpAndTheListOfChanges)
+{
+    click("btnHilfe");
+    QTest::mouseDClick(&control("imglogo"), Qt::LeftButton);
+    EXPECT_THAT(openedUrls(), ElementsAre(folder.path("Hilfe/Qir_Hilfe.htm"), folder.path("Änderungen.txt")));
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+#include "app/club/U_Stammdaten.h"
+#include "base/ProgramPaths.h"
+#include "rules/BO_Verein.h"
+#include "support/ClubTest.h"
+#include "support/ScriptedEric.h"
+#include "support/Ui.h"
+
+namespace {
+
+class Stammdaten : public ClubTest {
+protected:
+    static int whileEditing(const std::function<void()>& drive)
+    {
+        expectWindow("frmStammdaten", [&] {
+            type("\n");
+            drive();
+        });
+        int kommvon = 0;
+        return TfrmStammdaten::DoIt(kommvon);
+    }
+
+    static void chooseOffice(const QString& state, const QString& number)
+    {
+        choose("cmbBundesLand", state);
+        const auto& list = control<QComboBox>("cmbFinanzamt");
+        choose("cmbFinanzamt", list.itemText(list.findData(number)));
+    }
+
+    VereinDTO stored() const { return VereinBO::getInstance().getVerein(clubID).value(); }
+
+    const VereinDTO before = *QIRVerein;
+    ScriptedEric eric;
+};
+
+TEST_F(Stammdaten, SavesWhatIsEnteredAndKeepsTheRest)
+{
+    whileEditing([] {
+        type("15.03.2014\nKasse\n");
+        chooseOffice("91 Bayern (91)", "9143");
+        enter("EditSTRASSE", "Deroystraße\n18\n\n80335\nMünchen\n");
+        choose("cmbSchlecht", "Herr");
+        enter("EditVorsitzendeNAME", "Huber\nAlois\nAm Anger");
+        enter("EditSTEUERNUMMER", "143/113/10010");
+        click("btnSteuernummer");
+        control<QComboBox>("cmbRechtsform").setFocus();
+        press(Qt::Key_Home);
+        screenshot("stammdaten-aendern");
+        enter("medFreistellungErstelleVom", "1.2.2012");
+        press(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(textOf("EditFDATUM"), "01.02.2012");
+        screenshot("stammdaten");
+    });
+
+    VereinDTO expected = before;
+    expected.Stammdaten.ErstelltAm = {2014, 3, 15};
+    expected.Stammdaten.ErstelltVom = "Kasse";
+    expected.Stammdaten.SteuerNummer = "143/113/10010";
+    expected.Stammdaten.ElsterSteuerNummer = "9143011310010";
+    expected.Stammdaten.FreistellungErstelltAm = {2012, 2, 1};
+    expected.Stammdaten.RechtsformId = database().scalar("SELECT MIN(ID) FROM RECHTSFORMS").toInt();
+    const VereinDTO club = stored();
+    EXPECT_EQ(club.Stammdaten, expected.Stammdaten);
+    EXPECT_EQ(club.Finanzamt.Nummer, "9143");
+    EXPECT_EQ(club.Finanzamt.Adresse.ORT, "München");
+    EXPECT_EQ(club.Vorsetzende.NameVorsatz + ' ' + club.Vorsetzende.Vorname, "Herr Alois");
+    EXPECT_EQ(club.Vorsetzende.Adresse.STRASSE, "Am Anger");
+    EXPECT_EQ(club.Adresse, before.Adresse);
+    EXPECT_EQ(QIRVerein, club);
+}
+
+TEST_F(Stammdaten, DiscardsEverythingIncludingTheTaxOffice)
+{
+    whileEditing([] {
+        const QString office = textOf("cmbFinanzamt");
+        chooseOffice("11 Berlin", "1127");
+        enter("EditSTEUERNUMMER", "1");
+        expectMessage("");
+        click("btnSteuernummer");
+        EXPECT_EQ(textOf("EditElsterSteuerNummer"), "");
+        click("btnVerwerfen");
+        EXPECT_EQ(textOf("cmbBundesLand"), "91 Bayern (91)");
+        EXPECT_EQ(textOf("cmbFinanzamt"), office);
+
+        click("btnAendern");
+        click("btnOK");
+    });
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(QIRVerein, before);
+}
+
+TEST_F(Stammdaten, KeepsTheDateWhenTheEntryIsNone)
+{
+    whileEditing([] {
+        enter("medFreistellungErstelleVom", "31.02.2013\n");
+        EXPECT_EQ(markOf(&control("medFreistellungErstelleVom")), "Die Eingabe \"31.02.2013\" ist kein gültiges Datum. ");
+        EXPECT_EQ(textOf("medFreistellungErstelleVom"), "17.05.2011");
+    });
+}
+
+TEST_F(Stammdaten, ChangesTheVatDefaultsOnlyWhenConfirmed)
+{
+    whileEditing([] {
+        expectMessage("ideellen Vereinsbereich", mrCancel);
+        click("rgpIdeeller1");
+        EXPECT_TRUE(control<QRadioButton>("rgpIdeeller0").isChecked());
+        expectMessage("Zweckbetriebsbereich", mrOk);
+        control("rgpZweckbetrieb1").setFocus();
+        press(Qt::Key_Up);
+        for (const int answer : {mrCancel, mrOk}) {
+            expectMessage("Umsatzsteuerpauschalierung", answer);
+            click("chkPauschal");
+        }
+        click("btnOK");
+    });
+    const StammdatenDTO data = stored().Stammdaten;
+    EXPECT_THAT((std::array{data.IsIAbzugfaehig, data.IsZAbzugfaehig, data.IsPauschal}), ElementsAre(0, 0, 1));
+}
+
+TEST_F(Stammdaten, RemembersOnlyAPinThatOpensTheCertificate)
+{
+    whileEditing([&] {
+        click("chbPinSpeichert");
+        expectFileDialog(sampleFile());
+        click("BtnZertifikat");
+        expectMessage(sampleFile() + " ist keinen gültigen Zertifikat Pfad");
+        click("btnSpeichern");
+
+        expectFileDialog(testCertificate());
+        click("BtnZertifikat");
+        EXPECT_EQ(textOf("EditZertifikat"), "zertifikat.pfx");
+        enter("editZertifikatPin", "000000");
+        expectMessage("Zertifikat Pin ist nicht richtig.");
+        click("btnOK");
+        EXPECT_EQ(stored(), before);
+
+        enter("editZertifikatPin", TestPin);
+        click("btnSpeichern");
+        EXPECT_EQ(stored().Stammdaten.ElsterZertifikatPasswort, TestPin);
+
+        click("btnAendern");
+        click("chbPinSpeichert");
+        click("btnSpeichern");
+        EXPECT_EQ(textOf("editZertifikatPin"), "");
+    });
+    EXPECT_EQ(stored().Stammdaten.ElsterZertifikatPasswort, "");
+}
+
+TEST_F(Stammdaten, StoresAJpegAsLogoAndDeletesItAtOnce)
+{
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.save(folder.path("logo.jpg"), "JPEG");
+    picture.save(folder.path("falsch.jpg"), "PNG");
+    const QString logo = ProgramPaths::clubLogo(clubID);
+    whileEditing([&] {
+        expectFileDialog(folder.path("falsch.jpg"));
+        expectMessage("kein JPEG");
+        click("btnLaden");
+        expectFileDialog(folder.path("logo.jpg"));
+        click("btnLaden");
+        EXPECT_FALSE(QFile::exists(logo));
+        click("btnSpeichern");
+        EXPECT_EQ(readFile(logo), readFile(folder.path("logo.jpg")));
+
+        click("btnAendern");
+        click("btnLogoLoeschen");
+    });
+    EXPECT_FALSE(QFile::exists(logo));
+}
+
+TEST_F(Stammdaten, ShowsWhatARestoreBrought)
+{
+    VereinBO::getInstance().saveToFile(clubID);
+    whileEditing([&] {
+        enter("editVereinszweck", "Kegeln");
+        click("btnSpeichern");
+        expectWindow("frmDaten", [] { click("btnZuruecksichern"); });
+        expectWindow("frmDatenzuruecksichern", [&] {
+            expectFileDialog(VereinBO::getSicherungsDateiName(before));
+            expectMessage("erfolgreich");
+            click("btnOK");
+        });
+        click("btnFunction1");
+        EXPECT_EQ(textOf("editVereinszweck"), "Förderung des Sports");
+    });
+}
+
+TEST_F(Stammdaten, EndsAfterASwitchOfClubs)
+{
+    const VereinDTO other = createClub("2", 2012);
+    const int result = whileEditing([] {
+        click("btnVerwerfen");
+        expectWindow("frmVereinsverwalten", [] { doubleClickRow(0, "dbgVereinsdaten"); });
+        click("btnFunction2");
+    });
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(QIRVerein, other);
+    EXPECT_TRUE(QFile::exists(VereinBO::getSicherungsDateiName(before)));
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "app/data/U_Daten.h"
+#include "platform/Files.h"
+#include "rules/BO_Buchung.h"
+#include "rules/BO_Verein.h"
+#include "support/ClubTest.h"
+#include "support/Ui.h"
+
+namespace {
+
+class DataWindows : public ClubTest {
+protected:
+    /// Goes through the menu to one of its dialogs.
+    static void inDialog(const QString& menuButton, const QString& dialog, const std::function<void()>& drive)
+    {
+        expectWindow("frmDaten", [&] {
+            screenshot("frmDaten");
+            click(menuButton);
+        });
+        expectWindow(dialog, [&] {
+            drive();
+            screenshot(dialog);
+        });
+        runDataMenu();
+    }
+
+    /// An installation with the sample as its automatic backup; returns its program file.
+    QString installOldProgram() const
+    {
+        QDir().mkpath(folder.path("VODOD2012/Data"));
+        QFile::copy(sampleFile(), folder.path("VODOD2012/Data/2012_1_101-21-1_sicherung.xqir"));
+        replaceFile(folder.path("VODOD2012/VORTA.EXE"), QByteArray());
+        return folder.path("VODOD2012/VORTA.EXE");
+    }
+
+    bool hasOpeningBalance() const { return BuchungBO::getInstance().getEroeffenungsbuchung(clubID, 100).has_value(); }
+};
+
+TEST_F(DataWindows, BacksUpAndRestoresTheYear)
+{
+    const QString file = folder.path("kopie.xqir");
+    replaceFile(file, QByteArray("alt"));
+    inDialog("btnSichern", "frmDatenSichern", [&] {
+        expectWindow("QFileDialog", [] { EXPECT_EQ(textOf("fileNameEdit"), "TSV Grünwiesen e.V._2013_sicher.xqir"); });
+        click("btnOK");
+
+        expectFileDialog(folder.path("kopie"));
+        expectMessage("existiert bereits", mrNo);
+        click("btnOK");
+        EXPECT_EQ(readFile(file), "alt");
+
+        expectFileDialog(file);
+        expectMessage("existiert bereits", mrYes);
+        expectMessage("erfolgreich");
+        type("\n");
+    });
+
+    const VereinDTO saved = *QIRVerein;
+    changeStammdaten([](StammdatenDTO& data) { data.Vereinszweck = "anders"; });
+    inDialog("btnZuruecksichern", "frmDatenzuruecksichern", [&] {
+        expectFileDialog(sampleFile());
+        expectMessage("Dies ist keine Sicherung für diesen");
+        type("\n");
+        EXPECT_NE(QIRVerein, saved);
+
+        expectFileDialog(file);
+        expectMessage("erfolgreich");
+        type("\n");
+    });
+    EXPECT_EQ(QIRVerein, saved);
+}
+
+TEST_F(DataWindows, TakesOverOnlyWhatIsConfirmedAndOfThePreviousYear)
+{
+    VereinBO::getInstance().saveToFile(clubID);
+    inDialog("btnUebernehmen", "frmDatenUebernehmen", [&] {
+        expectFileDialog(sampleFile());
+        expectMessage("wirklich überschreiben?", mrNo);
+        click("btnOK");
+
+        expectFileDialog(VereinBO::getSicherungsDateiName(*QIRVerein));
+        expectMessage("wirklich überschreiben?", mrYes);
+        expectMessage("Dies ist keine Sicherung für diesen");
+        click("btnOK");
+
+        expectMessage("richtigen Programmpfad");
+        expectFileDialog({});
+        click("btnVereinsVorta");
+
+        const QString program = installOldProgram();
+        const auto expectSearch = [&] {
+            expectMessage("richtigen Programmpfad");
+            expectFileDialog(program);
+            expectMessage("wirklich überschreiben?", mrYes);
+        };
+        expectSearch();
+        expectMessage("erfolgreich");
+        click("btnKontoPlan");
+        EXPECT_FALSE(hasOpeningBalance());
+
+        expectSearch();
+        expectMessage("Inventarliste prüfen");
+        expectMessage("erfolgreich");
+        click("btnVereinsVorta");
+    });
+    EXPECT_TRUE(hasOpeningBalance());
+    EXPECT_EQ(QIRVerein->Finanzamt.Adresse.STRASSE, "Behördenstraße");
+}
+
+TEST_F(DataWindows, ImportsAYearOnce)
+{
+    inDialog("btnOK", "frmDatenImportieren", [&] {
+        expectFileDialog(installOldProgram());
+        click("btnSuchen");
+        expectMessage("Wählen Sie bitte das Jahr aus!");
+        click("btnOK");
+
+        control<QListWidget>("lbxJahre").selectAll();
+        expectMessage("erfolgreich");
+        click("btnOK");
+
+        expectFileDialog(sampleFile());
+        expectMessage("Dieser Verein existiert bereits!");
+        click("btnSicherung");
+    });
+    EXPECT_THAT(VereinBO::getInstance().getVereinJahrList("101-21-1", 1), ElementsAre(2012, 2013));
+    EXPECT_EQ(QIRVerein->ID, clubID);
+}
+
+TEST_F(DataWindows, ExportsTheJournal)
+{
+    openAccount(100, 47.11);
+    const QString file = folder.path("journal.csv");
+    replaceFile(file, QByteArray("alt"));
+    inDialog("btnExport", "frmDatenExportieren", [&] {
+        expectFileDialog(folder.path("journal"));
+        expectMessage("existiert bereits", mrNo);
+        type("\n");
+        EXPECT_EQ(readFile(file), "alt");
+
+        expectFileDialog(file);
+        expectMessage("existiert bereits", mrYes);
+        expectMessage("erfolgreich");
+        type("\n");
+    });
+    EXPECT_TRUE(readFile(file).contains("47,11"));
+}
+
+} // namespace
