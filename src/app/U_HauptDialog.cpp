@@ -55,7 +55,8 @@ private:
 QLayout* supportLinks()
 {
     return row({named<SupportLink>("lblEmail", gSettings.supportEmail, QUrl("mailto:" + gSettings.supportEmail)),
-                stretch, named<SupportLink>("lblWeb", gSettings.supportWeb, QUrl::fromUserInput(gSettings.supportWeb))});
+                stretch,
+                named<SupportLink>("lblWeb", gSettings.supportWeb, QUrl::fromUserInput(gSettings.supportWeb))});
 }
 
 void logClubInWork()
@@ -108,7 +109,7 @@ QLayout* TfrmHauptDialog::buildMenu()
         menuButton("btnInventar",      "&Inventar verwalten",      "inventory", chainFrom(mcInventar)),
         menuButton("btnSpend",         "&Spenden verwalten",       "donation",  chainFrom(mcSpenden)),
         menuButton("btnAuswertung",    "&Auswertung           ",   "report",    {}),
-        menuButton("btnElster",        "      &Elster            ", "send",     {})});
+        menuButton("btnElster",        "      &Elster            ", "send",     runElsterMenu)});
     QLayout* right = column({
         menuButton("btnStammdaten",    "Sta&mmdaten          ",    "club",      chainFrom(mcStammdaten)),
         menuButton("btnJahrverwalten", "&Vereine verwalten ",      "people",    [this] { btnJahrverwaltenClick(); }),

@@ -38,9 +38,9 @@ TfrmInfo::TfrmInfo(bool iIsNeu)
     QLabel* lblNeuVersion =
         label("Für Ihren Vereins - Vorta liegt eine neue Version vor!\rWollen Sie die neue Version jetzt installieren?",
               "lblNeuVersion");
-    addContent(group("grbInfo", {},
-                     column({programPlate(label({}, "imglogo")), centred(bold(lblAktuelleVersion)),
-                             centred(bold(lblNeuVersion))})));
+    addContent(group(
+        "grbInfo", {},
+        column({programPlate(label({}, "imglogo")), centred(bold(lblAktuelleVersion)), centred(bold(lblNeuVersion))})));
     lblAktuelleVersion->setVisible(!iIsNeu);
     lblNeuVersion->setVisible(iIsNeu);
     btnAbbrechen->setVisible(iIsNeu);

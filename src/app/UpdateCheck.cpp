@@ -16,7 +16,8 @@ std::optional<UpdateInfoDTO> fetchNotice()
 {
     if (gSettings.updateHost.isEmpty())
         return {};
-    const QString server = gSettings.updateHost.contains("://") ? gSettings.updateHost : "http://" + gSettings.updateHost;
+    const QString server =
+        gSettings.updateHost.contains("://") ? gSettings.updateHost : "http://" + gSettings.updateHost;
     const QUrl address(server + QString("/Down/QIR_KX/%1/update.xml").arg(ProgramYear));
     try {
         return UpdateInfoDTOA::toUpdateInfoDTO(xml::parse(httpGet(address, "text/html, */*", Timeout)));

@@ -2,8 +2,8 @@
 
 #include "app/Startup.h"
 #include "app/U_HauptDialog.h"
-#include "db/IniSettings.h"
 #include "base/ProgramPaths.h"
+#include "db/IniSettings.h"
 #include "platform/Log.h"
 #include "platform/SingleInstance.h"
 

@@ -67,7 +67,8 @@ TEST_F(FirstStart, EndsWhenNoClubIsCreated)
 TEST_F(FirstStart, CreatesAClubThatHasTypeNameAndNumber)
 {
     expectWindow("frmNeuerVerein", [] {
-        for (const auto& [complaint, keys] : {std::pair{"Vereinsart", "M"}, {"Namen", "Harmonie & Co"}, {"Nummer", "7"}}) {
+        for (const auto& [complaint, keys] :
+             {std::pair{"Vereinsart", "M"}, {"Namen", "Harmonie & Co"}, {"Nummer", "7"}}) {
             expectMessage(complaint);
             click("btnOK");
             type(keys);

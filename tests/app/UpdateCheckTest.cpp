@@ -8,7 +8,8 @@
 
 namespace {
 
-QByteArray notice(const QString& version, const QString& link = "https://example.org/neu", const QString& date = "01.06.2013")
+QByteArray notice(const QString& version, const QString& link = "https://example.org/neu",
+                  const QString& date = "01.06.2013")
 {
     return QString("HTTP/1.0 200 OK\r\n\r\n<Update><Date>%1</Date><Version>%2</Version><Message>Jetzt prüfen?</Message>"
                    "<url>%3</url></Update>")
@@ -76,8 +77,9 @@ TEST_F(Update, OpensAWebLinkWhenTheUserAgrees)
 TEST_F(Update, KeepsSilentAboutEveryFailure)
 {
     const QByteArray good = notice("2.0.0.0");
-    for (const QByteArray& reply : {notice("2.0.0.0", "", "31.02.2013"), good.chopped(3),
-                                    QByteArray(good).replace("200 OK", "500 Oh"), good + QByteArray(2 << 20, ' '), QByteArray()})
+    for (const QByteArray& reply :
+         {notice("2.0.0.0", "", "31.02.2013"), good.chopped(3), QByteArray(good).replace("200 OK", "500 Oh"),
+          good + QByteArray(2 << 20, ' '), QByteArray()})
         check(UpdateCheck::OnRequest, reply);
 }
 

@@ -23,6 +23,7 @@ TfrmKontenverwalten::TfrmKontenverwalten()
     btnOK->setGlyph(glyph("accounts"));
     btnOK->OnClick = choose(ModulCode::mcKontenplan);
 
-    addMenu({btnOK, button("btnInventarkontenplan", "&Inventarkontenplan", choose(ModulCode::mcInventarplan), "inventory"),
-          button("btnKostenstellenplan", "Kosten&stellenplan", choose(ModulCode::mcKostenstellenplan), "costs")});
+    addMenu({btnOK,
+             button("btnInventarkontenplan", "&Inventarkontenplan", choose(ModulCode::mcInventarplan), "inventory"),
+             button("btnKostenstellenplan", "Kosten&stellenplan", choose(ModulCode::mcKostenstellenplan), "costs")});
 }

@@ -22,8 +22,11 @@ QString logoFile()
 
 ClubLogo::ClubLogo()
     : imgLogo(label({}, "imgLogo")),
-      buttons(panel("panLogo", column({button("btnLaden", "&Laden", [this] { btnLadenClick(); }, "folder"),
-                                       button("btnLogoLoeschen", "&Löschen", [this] { btnLogoLoeschenClick(); }, "delete")})))
+      buttons(
+          panel("panLogo", column({button(
+                                       "btnLaden", "&Laden", [this] { btnLadenClick(); }, "folder"),
+                                   button(
+                                       "btnLogoLoeschen", "&Löschen", [this] { btnLogoLoeschenClick(); }, "delete")})))
 {
     imgLogo->setFixedSize(LogoSize);
     imgLogo->setFrameShape(QFrame::StyledPanel);

@@ -11,7 +11,8 @@ sql::Query clubYearsQuery()
 
 std::vector<GridColumn> clubYearColumns(const QString& yearTitle)
 {
-    return {{"REGISTER_JAHR", yearTitle, 6}, {"BEZEICHNUNG", "Vereinsart", 20}, {"NAME", "Name"}, {"NUMMER", "Nummer", 14}};
+    return {
+        {"REGISTER_JAHR", yearTitle, 6}, {"BEZEICHNUNG", "Vereinsart", 20}, {"NAME", "Name"}, {"NUMMER", "Nummer", 14}};
 }
 
 bool isClubInWork(int pVereinID)

@@ -16,10 +16,11 @@ TfrmNeuerVerein::TfrmNeuerVerein()
     : TfrmCustomDialog("frmNeuerVerein",
                        {.caption = "Neuer Verein",
                         .title = "Neuen Verein anlegen",
-                        .explanation = "Die Vereinsart bestimmt, mit welchem Kontenplan Sie beginnen.\r\r"
-                                       "Die Nummer wählen Sie frei, etwa die aus dem Vereinsregister. An Vereinsart und "
-                                       "Nummer erkennt das Programm die Jahre desselben Vereins.\r\r"
-                                       "Die Angaben lassen sich später nicht ändern."})
+                        .explanation =
+                            "Die Vereinsart bestimmt, mit welchem Kontenplan Sie beginnen.\r\r"
+                            "Die Nummer wählen Sie frei, etwa die aus dem Vereinsregister. An Vereinsart und "
+                            "Nummer erkennt das Programm die Jahre desselben Vereins.\r\r"
+                            "Die Angaben lassen sich später nicht ändern."})
 {
     addContent(group("grbVerein", "Verein",
                      labelsBeside({{"Kalenderjahr:", digits(editRegisterJahr, 5)},

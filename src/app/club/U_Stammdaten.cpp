@@ -21,7 +21,9 @@ constexpr int WidestPage = 1200;
 
 void selectRow(Dataset& dataset, const QString& table, int id)
 {
-    dataset.setQuery([=] { return sql::Query{"SELECT * FROM " + table + " WHERE VEREIN_ID = ? AND ID = ?", {QIRVerein->ID, id}}; });
+    dataset.setQuery([=] {
+        return sql::Query{"SELECT * FROM " + table + " WHERE VEREIN_ID = ? AND ID = ?", {QIRVerein->ID, id}};
+    });
 }
 
 /// Lists states or tax offices, with the one of that number selected. One that is not listed shows its stored name.
@@ -91,7 +93,8 @@ void TfrmStammdaten::Aktualisieren()
     showTaxOffices();
     logo->reload();
     showCertificate();
-    editZertifikatPin->setText(chbPinSpeichert->isChecked() ? QIRVerein->Stammdaten.ElsterZertifikatPasswort : QString());
+    editZertifikatPin->setText(chbPinSpeichert->isChecked() ? QIRVerein->Stammdaten.ElsterZertifikatPasswort
+                                                            : QString());
 }
 
 void TfrmStammdaten::showTaxOffices()
@@ -161,7 +164,8 @@ void TfrmStammdaten::takeDate(QLineEdit* masked, const char* field)
     const QDate date = parseDate(masked->text());
     if (date.isValid())
         cdsDaten.set(field, date);
-    MarkEditError(masked, date.isValid() ? QString() : "Die Eingabe \"" + masked->text() + "\" ist kein gültiges Datum. ");
+    MarkEditError(masked,
+                  date.isValid() ? QString() : "Die Eingabe \"" + masked->text() + "\" ist kein gültiges Datum. ");
     masked->setText(cdsDaten.displayText(field));
 }
 
@@ -203,7 +207,8 @@ void TfrmStammdaten::BtnZertifikatClick()
 
 QString TfrmStammdaten::pin() const
 {
-    return editZertifikatPin->text().isEmpty() ? QIRVerein->Stammdaten.ElsterZertifikatPasswort : editZertifikatPin->text();
+    return editZertifikatPin->text().isEmpty() ? QIRVerein->Stammdaten.ElsterZertifikatPasswort
+                                               : editZertifikatPin->text();
 }
 
 bool TfrmStammdaten::requitedField()

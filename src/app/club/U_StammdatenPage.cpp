@@ -36,9 +36,9 @@ QWidget* fieldGroup(const char* name, const QString& title, const std::vector<La
 
 QLayout* TfrmStammdaten::buildPage()
 {
-    QLayout* author = row({"Die vorliegende Gewinnermittlung wurde erstellt am:",
-                           dateField("EditDATUM", "medErstelltAm", "ERSTELLT_AM"), "von:",
-                           digits(fieldsOf(cdsDaten)("EditERSTELLTER", "ERSTELLT_VOM"), 40), stretch});
+    QLayout* author = row(
+        {"Die vorliegende Gewinnermittlung wurde erstellt am:", dateField("EditDATUM", "medErstelltAm", "ERSTELLT_AM"),
+         "von:", digits(fieldsOf(cdsDaten)("EditERSTELLTER", "ERSTELLT_VOM"), 40), stretch});
     QLayout* parties = column({buildTaxOffice(), buildChair()});
     QLayout* club = column({buildClub()});
     return column({author, row({{parties, 1}, {club, 1}}), buildReceiptData(), vatDefaults, stretch});
@@ -66,19 +66,19 @@ QWidget* TfrmStammdaten::buildChair()
         salutations.emplace_back(salutations.size(), salutation);
     cmbSchlecht->setChoices(salutations);
 
-    return fieldGroup(
-        "grbVorsitzende", "Anschrift der/des 1. Vorsitzenden",
-        {{"Anrede:", digits(cmbSchlecht, 22)},
-         {"Name:", row({person("EditVorsitzendeNAME", "NAME"), "Vorname:", person("EditVorsitzendeVORNAME", "VORNAME")})},
-         {"Straße:",
-          street(address("EditVorsitzendeSTRASSE", "STRASSE"), address("editVorsitzendeHausNummer", "HAUSENUMMER"),
-                 address("editVorsitzendeZusatzNummer", "HAUSENUMMER_ZUSATZ"))},
-         {"PLZ:", town(address("EditVorsitzendePLZ", "PLZ"), address("EditVorsitzendeORT", "ORT"))},
-         {"Tel.:", row({digits(address("editVorsitzendeTelfonVorwahl", "TELEFON_VORWAHL"), 6), "/",
-                        address("EditVorsitzendeTelfonNummer", "TELEFON_NUMMER"), "FAX:",
-                        digits(address("EditVorsitzendeFAXVorwahl", "FAX_VORWAHL"), 6), "/",
-                        address("EditVorsitzendeFAXNummer", "FAX_NUMMER")})},
-         {"E-Mail:", address("EditVorsitzendeEMAIL", "EMAIL")}});
+    return fieldGroup("grbVorsitzende", "Anschrift der/des 1. Vorsitzenden",
+                      {{"Anrede:", digits(cmbSchlecht, 22)},
+                       {"Name:", row({person("EditVorsitzendeNAME", "NAME"),
+                                      "Vorname:", person("EditVorsitzendeVORNAME", "VORNAME")})},
+                       {"Straße:", street(address("EditVorsitzendeSTRASSE", "STRASSE"),
+                                          address("editVorsitzendeHausNummer", "HAUSENUMMER"),
+                                          address("editVorsitzendeZusatzNummer", "HAUSENUMMER_ZUSATZ"))},
+                       {"PLZ:", town(address("EditVorsitzendePLZ", "PLZ"), address("EditVorsitzendeORT", "ORT"))},
+                       {"Tel.:", row({digits(address("editVorsitzendeTelfonVorwahl", "TELEFON_VORWAHL"), 6), "/",
+                                      address("EditVorsitzendeTelfonNummer", "TELEFON_NUMMER"),
+                                      "FAX:", digits(address("EditVorsitzendeFAXVorwahl", "FAX_VORWAHL"), 6), "/",
+                                      address("EditVorsitzendeFAXNummer", "FAX_NUMMER")})},
+                       {"E-Mail:", address("EditVorsitzendeEMAIL", "EMAIL")}});
 }
 
 QWidget* TfrmStammdaten::buildClub()
@@ -108,9 +108,12 @@ QWidget* TfrmStammdaten::buildReceiptData()
 {
     const auto data = fieldsOf(cdsDaten);
     return group("grbZuwendung", "Angaben für Zuwendungsbescheinigungen",
-                 row({"Datum vom", dateField("EditFDATUM", "medFreistellungErstelleVom", "FREISTELLUNG_ERSTELLT_AM"),
-                      "für den letzten Veranlagungszeitraum", digits(data("EditFJAHRE", "GUELTIGT_FOR"), 14),
-                      "Vereinszweck", {data("editVereinszweck", "VEREINSZWECK"), 1}}));
+                 row({"Datum vom",
+                      dateField("EditFDATUM", "medFreistellungErstelleVom", "FREISTELLUNG_ERSTELLT_AM"),
+                      "für den letzten Veranlagungszeitraum",
+                      digits(data("EditFJAHRE", "GUELTIGT_FOR"), 14),
+                      "Vereinszweck",
+                      {data("editVereinszweck", "VEREINSZWECK"), 1}}));
 }
 
 QLayout* TfrmStammdaten::dateField(const char* name, const char* maskedName, const char* field)

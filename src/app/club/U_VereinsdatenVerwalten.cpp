@@ -17,9 +17,10 @@ TfrmVereinsverwalten::TfrmVereinsverwalten()
         "frmVereinsverwalten",
         {.caption = "Vereine verwalten",
          .title = "Vereine/Buchungsjahre verwalten",
-         .explanation = "Die Liste auf der rechten Seite\renthält alle derzeit angelegten\rVereine und "
-                        "Buchhaltungsjahre.\r\rWählen Sie den Verein / das Buchungsjahr aus, in das Sie wechseln wollen. "
-                        "Klicken Sie dann auf \"Öffnen\", um das entsprechende Jahr/Verein aufzurufen."})
+         .explanation =
+             "Die Liste auf der rechten Seite\renthält alle derzeit angelegten\rVereine und "
+             "Buchhaltungsjahre.\r\rWählen Sie den Verein / das Buchungsjahr aus, in das Sie wechseln wollen. "
+             "Klicken Sie dann auf \"Öffnen\", um das entsprechende Jahr/Verein aufzurufen."})
 {
     cdsJahr.setQuery(clubYearsQuery);
     dbgVereinsdaten->setColumns(clubYearColumns("Register Jahr"));

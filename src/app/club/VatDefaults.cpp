@@ -67,15 +67,15 @@ VatDefaults::VatDefaults(Dataset& source) : stammdaten(source), chkPauschal(name
     auto* always = new QRadioButton(Liable);
     always->setChecked(true);
     always->setFocusPolicy(Qt::NoFocus);
-    QLayout* choices = row(
-        {sphereChoice("rgpIdeeller", "Ideeller", "IS_I_ABZUGFAEHIG", IdeellerWarning),
-         sphereChoice("rgpVermoegensverwaltung", "Vermögensverwaltung", "IS_V_ABZUGFAEHIG", VermoegenWarning),
-         sphereChoice("rgpZweckbetrieb", "Zweckbetrieb", "IS_Z_ABZUGFAEHIG", ZweckbetriebWarning),
-         group("rgpWirtschaftlich", "W. Geschäftsbetrieb", column({always, stretch}))});
+    QLayout* choices =
+        row({sphereChoice("rgpIdeeller", "Ideeller", "IS_I_ABZUGFAEHIG", IdeellerWarning),
+             sphereChoice("rgpVermoegensverwaltung", "Vermögensverwaltung", "IS_V_ABZUGFAEHIG", VermoegenWarning),
+             sphereChoice("rgpZweckbetrieb", "Zweckbetrieb", "IS_Z_ABZUGFAEHIG", ZweckbetriebWarning),
+             group("rgpWirtschaftlich", "W. Geschäftsbetrieb", column({always, stretch}))});
     setLayout(row({{group("grbSteuer", "Voreinstellungen in der Umsatzsteuer und Vorsteuerberechnung!",
-                            column({paragraph(Notice), choices})),
-                      1},
-                     group("grbPauschal", FlatRate, column({chkPauschal, stretch}))}));
+                          column({paragraph(Notice), choices})),
+                    1},
+                   group("grbPauschal", FlatRate, column({chkPauschal, stretch}))}));
     layout()->setContentsMargins(0, 0, 0, 0);
 
     onAction(chkPauschal, &QCheckBox::clicked, [this] {

@@ -8,10 +8,12 @@
 
 using namespace ModulCode;
 
-TfrmDaten::TfrmDaten() : TfrmCustomDialog("frmDaten", {.caption = "Daten verwalten", .title = "Daten sichern und zurückspeichern"})
+TfrmDaten::TfrmDaten()
+    : TfrmCustomDialog("frmDaten", {.caption = "Daten verwalten", .title = "Daten sichern und zurückspeichern"})
 {
     const auto choice = [this](const char* name, const QString& caption, const char* glyphName, int code) {
-        return button(name, caption, [this, code] { done(code); }, glyphName);
+        return button(
+            name, caption, [this, code] { done(code); }, glyphName);
     };
     btnOK->setText("  Daten &importieren  ");
     btnOK->setGlyph(glyph("folder"));
@@ -28,12 +30,13 @@ TfrmDaten::TfrmDaten() : TfrmCustomDialog("frmDaten", {.caption = "Daten verwalt
     const int at = texts->indexOf(lblInhalt);
     texts->insertWidget(at, bold(label("Daten sichern", "lblTitelSichern")));
     texts->insertWidget(at + 2, bold(label("Daten zurückspeichern", "lblTitelZuruecksichern")));
-    texts->insertWidget(at + 3, label("Frühere Datensicherungen, die auf einem\randeren Datenträger gespeichert wurden,\r"
-                                      "werden in den Vereins-Vorta zurückgespeichert.\rAchtung:\r"
-                                      "Dabei wird der aktuelle Datenbestand gelöscht.\r\r"
-                                      "Klicken Sie auf den Button \"Daten\rzurückspeichern\", um eine Sicherungskopie in\r"
-                                      "das Programm zurück zu laden.",
-                                      "Label1"));
+    texts->insertWidget(at + 3,
+                        label("Frühere Datensicherungen, die auf einem\randeren Datenträger gespeichert wurden,\r"
+                              "werden in den Vereins-Vorta zurückgespeichert.\rAchtung:\r"
+                              "Dabei wird der aktuelle Datenbestand gelöscht.\r\r"
+                              "Klicken Sie auf den Button \"Daten\rzurückspeichern\", um eine Sicherungskopie in\r"
+                              "das Programm zurück zu laden.",
+                              "Label1"));
     setDigitWidth(panLeft, 46);
 }
 

@@ -26,15 +26,18 @@ TfrmDatenImportieren::TfrmDatenImportieren()
     : TfrmCustomDialog("frmDatenImportieren",
                        {.caption = "Daten importieren",
                         .title = "Daten importiern",
-                        .explanation = "Damit Sie in der betriebswirtschaftlichen Abrechnung das aktuelle Jahr mit "
-                                       "früheren Jahren vergleichen können, haben Sie hier die Möglichkeit, alle Daten  "
-                                       "und Buchungen aus dem ausgewählten Jahr in das aktuelle Programm zu importieren."})
+                        .explanation =
+                            "Damit Sie in der betriebswirtschaftlichen Abrechnung das aktuelle Jahr mit "
+                            "früheren Jahren vergleichen können, haben Sie hier die Möglichkeit, alle Daten  "
+                            "und Buchungen aus dem ausgewählten Jahr in das aktuelle Programm zu importieren."})
 {
     lbxJahre->setSelectionMode(QAbstractItemView::ExtendedSelection);
     addContent({group("grbJahre", "Jahre im alten Programm", row({lbxJahre})), 1});
     addContent(stbBottom);
-    addButtons({button("btnSuchen", "&Altes Programm suchen", [this] { btnSuchenClick(); }, "search"),
-                button("btnSicherung", " Daten aus &Sicherung", [this] { btnSicherungClick(); }, "backup")});
+    addButtons({button(
+                    "btnSuchen", "&Altes Programm suchen", [this] { btnSuchenClick(); }, "search"),
+                button(
+                    "btnSicherung", " Daten aus &Sicherung", [this] { btnSicherungClick(); }, "backup")});
     btnOK->setText("Daten &importieren");
 }
 

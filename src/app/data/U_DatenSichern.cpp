@@ -11,10 +11,11 @@ TfrmDatenSichern::TfrmDatenSichern()
     : TfrmCustomDialog("frmDatenSichern",
                        {.caption = "Daten sichern",
                         .title = "Daten sichern",
-                        .explanation = "Von Ihrem Datenbestand müssen\rlaufend Sicherheitskopien\rangefertigt werden.\r\r"
-                                       "Bestimmen Sie im Auswahlfenster,\rwelches Jahr Sie sichern wollen.\r"
-                                       "Anschließend klicken Sie bitte auf\r \"Ausgewähltes Jahr sichern\",\r"
-                                       "um die Sicherung zu starten."})
+                        .explanation =
+                            "Von Ihrem Datenbestand müssen\rlaufend Sicherheitskopien\rangefertigt werden.\r\r"
+                            "Bestimmen Sie im Auswahlfenster,\rwelches Jahr Sie sichern wollen.\r"
+                            "Anschließend klicken Sie bitte auf\r \"Ausgewähltes Jahr sichern\",\r"
+                            "um die Sicherung zu starten."})
 {
     cdsJahr.setQuery(clubYearsQuery);
     auto* dbgJahr = named<DataGrid>("dbgJahr", cdsJahr);
@@ -41,7 +42,8 @@ void TfrmDatenSichern::btnOKClick()
     if (file.isEmpty())
         return;
     if (QFile::exists(file)
-        && !askYesNo("Die Sicherungsdatei existiert bereits!\rWollen Sie diese Sicherungsdatei überschreiben?", mtWarning))
+        && !askYesNo("Die Sicherungsdatei existiert bereits!\rWollen Sie diese Sicherungsdatei überschreiben?",
+                     mtWarning))
         return;
 
     const QScopeGuard idle([this] { stbBottom->showIdle(); });

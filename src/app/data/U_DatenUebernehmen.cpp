@@ -39,10 +39,12 @@ TfrmDatenUebernehmen::TfrmDatenUebernehmen()
     btnOK->setText("                      Daten aus &Sicherung                   ");
     btnOK->setGlyph(glyph("backup"));
     addMenu({btnOK,
-             button("btnVereinsVorta", "             Daten aus &Vereins-Vorta Vorjahr            ",
-                    [this] { btnVereinsVortaClick(); }, "copy"),
-             button("btnKontoPlan", " Eigenem Kontenplan aus &Vereins-Vorta Vorjahr  ", [this] { btnKontoPlanClick(); },
-                    "accounts")});
+             button(
+                 "btnVereinsVorta", "             Daten aus &Vereins-Vorta Vorjahr            ",
+                 [this] { btnVereinsVortaClick(); }, "copy"),
+             button(
+                 "btnKontoPlan", " Eigenem Kontenplan aus &Vereins-Vorta Vorjahr  ", [this] { btnKontoPlanClick(); },
+                 "accounts")});
     addContent(gagDatenUebernehmen);
 }
 

@@ -11,9 +11,10 @@ TfrmDatenzuruecksichern::TfrmDatenzuruecksichern()
     : TfrmCustomDialog("frmDatenzuruecksichern",
                        {.caption = "Daten zurückspeichern",
                         .title = "Daten-zurückspeichern",
-                        .explanation = "Eine frühere Sicherung des geöffneten Jahres wird in das Programm zurückgeladen."
-                                       "\r\rAchtung: Was seit dieser Sicherung gebucht oder geändert wurde, geht dabei "
-                                       "verloren."})
+                        .explanation =
+                            "Eine frühere Sicherung des geöffneten Jahres wird in das Programm zurückgeladen."
+                            "\r\rAchtung: Was seit dieser Sicherung gebucht oder geändert wurde, geht dabei "
+                            "verloren."})
 {
     addContent(group("grbVerein", "Ersetzt werden die Daten von", row({bold(label(QIRVerein->listText()))})));
     addContent(stretch);

@@ -92,7 +92,8 @@ TEST_F(Stammdaten, KeepsTheDateWhenTheEntryIsNone)
 {
     whileEditing([] {
         enter("medFreistellungErstelleVom", "31.02.2013\n");
-        EXPECT_EQ(markOf(&control("medFreistellungErstelleVom")), "Die Eingabe \"31.02.2013\" ist kein gültiges Datum. ");
+        EXPECT_EQ(markOf(&control("medFreistellungErstelleVom")),
+                  "Die Eingabe \"31.02.2013\" ist kein gültiges Datum. ");
         EXPECT_EQ(textOf("medFreistellungErstelleVom"), "17.05.2011");
     });
 }
