@@ -7,14 +7,22 @@
 #include "elster/dialogs/U_ElsterSondervorauszahlung.h"
 #include "elster/dialogs/U_ElsterStammdaten.h"
 #include "elster/dialogs/U_ElsterUStVoranmeldung.h"
+#include "modules/donations/U_Spend.h"
+#include "modules/donations/U_SpendenVerwalten.h"
+#include "modules/donations/U_Spender.h"
+#include "modules/donations/U_SpenderListe.h"
+#include "modules/inventory/U_Inventar.h"
 
 using namespace ModulCode;
 
 void ModuleChain::run(int AktForm)
 {
+    kommvon = 0;
     for (;;) {
         switch (AktForm) {
         case mcBuchhaltung: AktForm = openBookkeeping(); break;
+        case mcInventar: AktForm = TfrmInventar::DoIt(kommvon); break;
+        case mcSpenden: AktForm = openDonations(); break;
         case mcStammdaten: AktForm = TfrmStammdaten::DoIt(kommvon); break;
         default: return;
         }
@@ -25,6 +33,22 @@ int ModuleChain::openBookkeeping()
 {
     int account = -1;
     TfrmFinanzkonten::DoIt(account);
+    return mrCancel;
+}
+
+int ModuleChain::openDonations()
+{
+    const int choice = TfrmSpendenVerwalten::DoIt();
+    kommvon = mrOk;
+    int donor = -1;
+    switch (choice) {
+    case mcSpendenAnzeigen: return TfrmSpend::DoID(donor);
+    case mcSachspende: return TfrmSpend::DoID(DonationInKind);
+    case mcGeldspende: return TfrmSpend::DoID(MoneyDonation);
+    case mcSpenderAuswaehlen: return TfrmSpenderListe::DoIt(donor) == mcSpenden ? TfrmSpend::DoID(donor) : mrCancel;
+    case mcSpenderAnzeigen: TfrmSpender::DoIt(donor, TfrmSpender::Start::Browse); break;
+    case mcSpenderAnlegen: TfrmSpender::DoIt(donor, TfrmSpender::Start::New); break;
+    }
     return mrCancel;
 }
 

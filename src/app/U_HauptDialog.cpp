@@ -75,6 +75,7 @@ TfrmHauptDialog::TfrmHauptDialog() : TfrmBasicForm("frmHauptDialog", "Hauptmenue
     setLayout(column({{imgHinterground, 1}, stbHauptmenue}));
     layout()->setContentsMargins(0, 0, 0, 0);
     layout()->setSpacing(0);
+    stbHauptmenue->setContentsMargins(8, 0, 8, 2);
 
     setWindowFlags(Qt::Window);
     setGeometry(screen()->availableGeometry());

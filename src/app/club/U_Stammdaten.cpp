@@ -7,6 +7,7 @@
 #include "app/data/U_Daten.h"
 #include "domain/DTOA_Stammdaten.h"
 #include "elster/BO_Elster.h"
+#include "modules/inventory/U_Inventarplan.h"
 #include "platform/GermanFormat.h"
 #include "platform/widgets/FileDialogs.h"
 #include "rules/BO_Verein.h"
@@ -260,5 +261,6 @@ void TfrmStammdaten::manageCharts()
         return;
     switch (aPlanNr) {
     case ModulCode::mcKontenplan: TfrmKontenplan::DoIt(); break;
+    case ModulCode::mcInventarplan: TfrmInventarplan::DoIt(); break;
     }
 }

@@ -21,7 +21,7 @@ TfrmDaten::TfrmDaten()
     addMenu({choice("btnSichern", "     Daten &sichern     ", "backup", mcDatenSichern),
              choice("btnZuruecksichern", "Daten &zurücksichern", "discard", mcDatenZuruecksichern),
              choice("btnUebernehmen", " Daten &übernehmen", "copy", mcDatenUebernehmen), btnOK,
-             choice("btnExport", "  Daten &exportieren", "share", mcDatenExportieren)});
+             choice("btnExport", "  Daten &exportieren", "journal", mcDatenExportieren)});
 
     lblInhalt->setText("Der im Programm gebuchte Datenbestand wird\nauf eine Diskette oder auf einen anderen\n"
                        "Datenträger gesichert.\n\nKlicken Sie auf den Button \"Daten sichern\",\n"

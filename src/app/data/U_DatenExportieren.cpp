@@ -19,7 +19,7 @@ TfrmDatenExportieren::TfrmDatenExportieren()
     addContent(group("grbVerein", "Exportiert werden die Buchungen von", row({bold(label(QIRVerein->listText()))})));
     addContent(stretch);
     btnOK->setText("&Exportieren als Steuerprüfung CSV Datei");
-    btnOK->setGlyph(glyph("share"));
+    btnOK->setGlyph(glyph("journal"));
 }
 
 void TfrmDatenExportieren::btnOKClick()
