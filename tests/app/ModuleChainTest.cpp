@@ -18,7 +18,7 @@ struct Route {
 
 // clang-format off
 const Route routes[] = {
-    {"btnStammdaten", {{"frmStammdaten", "btnInventar"}, {"frmInventar", "btnInventar"}, {"frmInventar", "btnSpend"},
+    {"btnStammdaten", {{"frmStammdaten", "btnInventar"}, {"frmInventar", "btnSpend"},
                        {"frmSpendenVerwalten", "btnSpendenAnzeigen"}, {"frmSpend", "btnBuchung"}, {"frmFinanzkonten"}}},
     {"btnInventar",   {{"frmInventar", "btnStammdaten"}, {"frmStammdaten", "btnEnden"}}},
     {"btnSpend",      {{"frmSpendenVerwalten", "btnOK"}, {"frmSpender"}}},
