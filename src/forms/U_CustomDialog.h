@@ -19,6 +19,7 @@ protected:
 
     /// Adds to the content, below what is there.
     void addContent(const LayoutItem& item);
+    void addContentAbove(const LayoutItem& item) { content->insertLayout(0, column({item}), item.share); }
     /// Adds buttons at the left of the bar; OK and cancel stay at the right.
     void addButtons(const QWidgetList& buttons);
     /// Adds the buttons to the content as a menu, one below the other. OK may be among them, and then leaves the bar.

@@ -1,16 +1,11 @@
-// Reads a PDF file back.
+// Reads printed pages back, as a reader of the PDF file would see them.
 #pragma once
 
-#include "platform/Error.h"
+#include "platform/print/Document.h"
 
-#include <QProcess>
-
-/// The text, laid out in lines as on the page; a form feed ends each page.
-inline QString pdfText(const QString& path)
-{
-    QProcess reader;
-    reader.start("pdftotext", {"-layout", path, "-"});
-    if (!reader.waitForFinished() || reader.exitCode() != 0)
-        throw Error("pdftotext cannot read " + path);
-    return reader.readAllStandardOutput();
-}
+/// The text of each page, line by line as it stands on the page, with runs of blanks reduced to one.
+QStringList pdfPages(const QString& path);
+/// The same for a document. With $VORTA_SHOTS set and a name given, it also leaves the file <name>.pdf there.
+QStringList pdfPages(const print::Document& document, const QString& name = {});
+/// All pages as one text.
+QString pdfText(const print::Document& document, const QString& name = {});

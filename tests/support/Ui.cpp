@@ -17,6 +17,7 @@ struct Expectation {
 
 /// One queue for the test, and one more for each window that is being driven.
 std::vector<std::deque<Expectation>> expectations(1);
+std::function<void()> anyWindow;
 QStringList urls;
 
 QString describe(const QWidget& window)
@@ -35,6 +36,8 @@ void answer(const QPointer<QDialog>& dialog)
 {
     if (!dialog || !dialog->isVisible())
         return;
+    if (anyWindow && expectations.back().empty())
+        expectWindow(dialog->objectName(), anyWindow);
     if (expectations.back().empty() || expectations.back().front().name != dialog->objectName()) {
         ADD_FAILURE() << "Unexpected window " << describe(*dialog);
     } else {
@@ -112,6 +115,16 @@ void installUiDriver()
         urls << (url.isLocalFile() ? url.toLocalFile() : url.toString());
         return true;
     });
+}
+
+AnyWindow::AnyWindow(std::function<void()> drive)
+{
+    anyWindow = std::move(drive);
+}
+
+AnyWindow::~AnyWindow()
+{
+    anyWindow = {};
 }
 
 QStringList openedUrls()

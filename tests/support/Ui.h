@@ -23,6 +23,12 @@ void expectMessage(const QString& textPart, int answer = mrOk);
 /// A file dialog, answered with this path; an empty one cancels.
 void expectFileDialog(const QString& path);
 
+/// While it lives, `drive` answers every modal window that nobody expects.
+struct AnyWindow {
+    explicit AnyWindow(std::function<void()> drive);
+    ~AnyWindow();
+};
+
 /// The window in front: the innermost modal one, else the active one. All that follows acts on it.
 QWidget& currentWindow();
 QWidget& findControl(const QString& name);

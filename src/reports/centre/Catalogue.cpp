@@ -1,0 +1,124 @@
+#include "reports/centre/Catalogue.h"
+
+#include "reports/charts/UD_Kontoplan.h"
+#include "reports/journals/UD_FKontoJournal.h"
+#include "reports/journals/U_KontenZeitAuswahlen.h"
+#include "reports/journals/U_SachkontenAuswaehlen.h"
+#include "reports/statements/UD_Titel.h"
+
+namespace {
+
+using Menu = std::vector<CatalogueEntry>;
+using KontoType = TfrmKontenZeitAuswahlen::KontoType;
+
+/// A report that asks for nothing.
+template <class Form>
+MakeReport plain(auto... arguments)
+{
+    return [=] { return std::make_unique<Form>(arguments...); };
+}
+
+/// The entries "monatlich", "vierteljährlich" and "jährlich".
+Menu byPeriod(const std::function<Report(ZeitType)>& make)
+{
+    Menu menu;
+    for (const ZeitType kind : {ZeitType::Month, ZeitType::Quarter, ZeitType::Year})
+        menu.emplace_back(zeitName(kind), [=] { return make(kind); });
+    return menu;
+}
+
+template <class Form>
+Menu journal(KontoType accounts)
+{
+    return byPeriod([=](ZeitType kind) -> Report {
+        int kontoNr = 0, zeitNr = 0;
+        if (TfrmKontenZeitAuswahlen::DoIt(accounts, kind, kontoNr, zeitNr) != mrOk)
+            return {};
+        return std::make_unique<Form>(kontoNr, kind, ComputeZeitraum(QIRVerein->RegisterJahr, kind, zeitNr));
+    });
+}
+
+template <class Form>
+Menu ownAndFull(const char* title)
+{
+    return {{"Eigener Kontenplan", plain<Form>(title, true)}, {"Vollständiger Kontenplan", plain<Form>(title, false)}};
+}
+
+Menu statements()
+{
+    return {
+        {"&Titel Jahresabschluss", plain<TfdTitel>()},
+        // + "&Kontenzusammenstellung", "&Jahresabschluss", "&Gewinnermittlung", "&Vermögensaufstellung"
+        //
+        // + "&Inventarliste", "Spenden"
+        //
+        // + "&Betriebswirtschftl. Ergebnis", "Haushaltpläne &drucken"
+    };
+}
+
+Menu journals()
+{
+    return {
+        {"Finanzkonten 100 - 199", journal<TfdFKontoJournal>(KontoType::Financial)},
+        // + "Sachkonten  200 - 899"
+        //
+        // + "EÜR"
+    };
+}
+
+Menu vat()
+{
+    return {
+        // + "Umsatzsteuervoranmeldung"
+        //
+        // + "Umsatzsteuerjournale", "Vorsteuerjournale", "nichtabzugfähige Vorsteuer", "steuerfreie Umsätze"
+        //
+        // + "Dauerfristverlängerung", "Sondervorauszahlung"
+    };
+}
+
+Menu charts()
+{
+    return {
+        {"Kontenplan", ownAndFull<TfdKontoplan>("Kontenplan")},
+        {"Kostenstelle", plain<TfdKostenstelle>()},
+        {"Inventarkontenplan", ownAndFull<TfdInventarkontenplan>("Inventarkontenplan")},
+    };
+}
+
+const CatalogueEntry* childNamed(const CatalogueEntry& menu, const QString& caption)
+{
+    const auto key = [](const QString& text) { return QString(text).replace("&&", "\n").remove('&').toCaseFolded(); };
+    const auto found = std::ranges::find_if(
+        menu.children, [&](const CatalogueEntry& child) { return key(child.caption) == key(caption); });
+    return found == menu.children.end() ? nullptr : &*found;
+}
+
+const CatalogueEntry* findBelow(const CatalogueEntry& menu, const QString& caption, const QString& parentCaption)
+{
+    if (const CatalogueEntry* parent = parentCaption.isEmpty() ? &menu : childNamed(menu, parentCaption))
+        return childNamed(*parent, caption);
+    for (const CatalogueEntry& child : menu.children) {
+        if (const CatalogueEntry* found = findBelow(child, caption, parentCaption))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const std::vector<CatalogueEntry>& reportCatalogue()
+{
+    static const Menu catalogue{
+        {"&Abschlüsse", statements()}, {"Journale", journals()}, {"Umsatzsteuer", vat()}, {"Kontenplan", charts()}};
+    return catalogue;
+}
+
+const CatalogueEntry* FindReportMenuItem(const QString& aCaption, const QString& aParentCaption)
+{
+    for (const CatalogueEntry& menu : reportCatalogue()) {
+        if (const CatalogueEntry* found = findBelow(menu, aCaption, aParentCaption); found && found->make)
+            return found;
+    }
+    return nullptr;
+}

@@ -1,0 +1,68 @@
+#include "reports/journals/U_KontenZeitAuswahlen.h"
+
+namespace {
+
+QString accountCondition(TfrmKontenZeitAuswahlen::KontoType kind)
+{
+    using KontoType = TfrmKontenZeitAuswahlen::KontoType;
+    if (kind == KontoType::Financial)
+        return "NUMMER BETWEEN 100 AND 199 AND BEZEICHNUNG <> 'frei' AND COALESCE(STATUS, '') = ''";
+    const QString numbers =
+        kind == KontoType::InputVat
+            ? "NUMMER BETWEEN 930 AND 940 AND NUMMER <> 939"
+            : "(NUMMER BETWEEN 909 AND 929 AND NUMMER <> 925 OR NUMMER = 939 OR NUMMER BETWEEN 944 AND 954 AND NUMMER <> 949)";
+    return numbers
+           + " AND EXISTS (SELECT 1 FROM BUCHUNG B WHERE B.VEREIN_ID = K.VEREIN_ID AND B.S_KONTO_NR = K.NUMMER)";
+}
+
+} // namespace
+
+QStringList periodNames(ZeitType kind)
+{
+    if (kind == ZeitType::Month)
+        return {"01 Januar", "02 Februar", "03 März",      "04 April",   "05 Mai",      "06 Juni",
+                "07 Juli",   "08 August",  "09 September", "10 Oktober", "11 November", "12 Dezember"};
+    return kind == ZeitType::Quarter ? QStringList{"1. Quartal", "2. Quartal", "3. Quartal", "4. Quartal"}
+                                     : QStringList();
+}
+
+int TfrmKontenZeitAuswahlen::DoIt(KontoType aKontoType, ZeitType afZeit, int& aKontoNr, int& aZeitNr)
+{
+    TfrmKontenZeitAuswahlen form(aKontoType, afZeit);
+    const int result = form.ShowModal();
+    aKontoNr = result != mrOk ? -1 : form.all ? 0 : form.cdsDaten.integer("NUMMER");
+    aZeitNr = result != mrOk ? -1 : form.cmbZeit->currentIndex() + 1;
+    return result;
+}
+
+TfrmKontenZeitAuswahlen::TfrmKontenZeitAuswahlen(KontoType aKontoType, ZeitType afZeit)
+    : TfrmCustomGridDialog(
+        "frmKontenZeitAuswahlen",
+        {.caption = "Journal auswählen",
+         .title = "Journal auswählen",
+         .explanation = "Bitte wählen Sie den Zeitraum und das entsprechende Konto oder alle Konten aus."})
+{
+    cdsDaten.setQuery([=] {
+        return sql::Query{"SELECT NUMMER, BEZEICHNUNG FROM KONTO K WHERE VEREIN_ID = ? AND "
+                              + accountCondition(aKontoType) + " ORDER BY NUMMER",
+                          {QIRVerein->ID}};
+    });
+    fraGrid->setColumns("Kontenliste:", {{"NUMMER", "Konto Nr.", 9}, {"BEZEICHNUNG", "Bezeichnung"}});
+
+    cmbZeit->addItems(periodNames(afZeit));
+    cmbZeit->setMaxVisibleItems(12);
+    QLabel* lblZeit = bold(label(afZeit == ZeitType::Month     ? "Monat"
+                                 : afZeit == ZeitType::Quarter ? "Quartal"
+                                                               : "jährlich",
+                                 "lblZeit"));
+    addContentAbove(panel("panZeit", row({lblZeit, digits(cmbZeit, 22), stretch})));
+    cmbZeit->setVisible(afZeit != ZeitType::Year);
+
+    addButtons({button(
+        "btnAlle", "A&lle",
+        [this] {
+            all = true;
+            done(mrOk);
+        },
+        "accounts")});
+}

@@ -1,0 +1,77 @@
+#include "platform/Files.h"
+#include "reports/centre/U_Auswertung.h"
+#include "reports/journals/UD_FKontoJournal.h"
+#include "support/ClubTest.h"
+#include "support/Pdf.h"
+#include "support/Ui.h"
+
+namespace {
+
+/// Takes "all" where a parameter dialog offers it, else what the dialog proposes.
+void acceptAnyDialog()
+{
+    for (QAbstractButton* button : currentWindow().findChildren<QAbstractButton*>(QRegularExpression("^btnAlle?$"))) {
+        if (button->isVisible() && button->isEnabled())
+            click(button->objectName());
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        auto* ok = dialog->findChild<QAbstractButton*>("btnOK");
+        ok && ok->isEnabled() ? ok->click() : dialog->reject();
+    }
+}
+
+void printAll(const std::vector<CatalogueEntry>& menu, const QString& path, bool hasData)
+{
+    for (const CatalogueEntry& entry : menu) {
+        const QString name = path + '-' + QString(entry.caption).remove('&').simplified().replace(' ', '_');
+        printAll(entry.children, name, hasData);
+        if (!entry.make || (entry.isEnabled && !entry.isEnabled()))
+            continue;
+        SCOPED_TRACE(name);
+        const Report report = entry.make();
+        // A receipt cannot be chosen where there is none.
+        ASSERT_TRUE(report || !hasData);
+        if (report) {
+            EXPECT_THAT(pdfText(report->GetDruckReport(), name), HasText(QString::number(QIRVerein->RegisterJahr)));
+        }
+    }
+}
+
+TEST_F(SampleClubTest, EveryReportPrintsOnTheSampleAndOnAnEmptyClub)
+{
+    const AnyWindow answers(acceptAnyDialog);
+    printAll(reportCatalogue(), "sample", true);
+    QIRVerein = createClub();
+    printAll(reportCatalogue(), "empty", false);
+}
+
+TEST_F(SampleClubTest, TheCentreTurnsPagesZoomsAndExports)
+{
+    const QString target = folder.path("plan");
+    expectWindow("frmAuswertung", [&] {
+        screenshot("report-centre");
+        click("LastPage");
+        EXPECT_EQ(textOf("stbDrucken"), "Seite4/4");
+        enter("mskPreviewPage", "2\n");
+        click("ToolButton5");
+        EXPECT_EQ(textOf("stbDrucken") + ' ' + textOf("mskPreviewPercentage"), "Seite2/4 90 %");
+
+        replaceFile(target + ".pdf", "old");
+        expectFileDialog(target);
+        expectMessage("plan.pdf existiert bereits", mrNo);
+        click("B_PDF");
+        EXPECT_EQ(readFile(target + ".pdf"), "old");
+        expectFileDialog(target + ".pdf");
+        expectMessage("plan.pdf existiert bereits", mrYes);
+        click("B_PDF");
+
+        expectWindow("QPrintDialog", [] {});
+        click("Print");
+    });
+    TfrmAuswertung::DoIt(0, TfdFKontoJournal(0, ZeitType::Year, clubYear()));
+
+    EXPECT_THAT(openedUrls(), ElementsAre(target + ".pdf"));
+    EXPECT_THAT(pdfPages(target + ".pdf").at(1), testing::AllOf(HasText("Buchungstext"), HasText("2 von 4")));
+}
+
+} // namespace
