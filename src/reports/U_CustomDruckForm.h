@@ -4,15 +4,17 @@
 
 #include "db/DAOFactory_DBX.h"
 #include "domain/ClubInWork.h"
+#include "domain/Zeitraum.h"
 #include "platform/Decimal.h"
 #include "platform/GermanFormat.h"
 #include "platform/print/Document.h"
 
 #include <span>
 
-enum class ZeitType { Month = 1, Quarter = 2, Year = 3 };
-
 struct Period {
+    Period(QDate begin, QDate end) : begin(begin), end(end) {}
+    Period(const Zeitraum& zeitraum) : Period(zeitraum.begin, zeitraum.end) {}
+
     QDate begin;
     QDate end;
 
@@ -20,8 +22,6 @@ struct Period {
     QString text() const { return formatDate(begin) + " - " + formatDate(end); }
 };
 
-/// A month or quarter, counted from 1, or the whole year. Throws for a number that the year does not have.
-Period ComputeZeitraum(int year, ZeitType kind, int number);
 /// The year of the club in work.
 Period clubYear();
 /// "monatlich", "vierteljährlich" or "jährlich".

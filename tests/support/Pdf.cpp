@@ -28,3 +28,8 @@ QString pdfText(const print::Document& document, const QString& name)
 {
     return pdfPages(document, name).join('\n');
 }
+
+QString pdfText(const QString& path)
+{
+    return pdfPages(path).join('\n');
+}

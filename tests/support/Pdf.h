@@ -8,4 +8,5 @@ QStringList pdfPages(const QString& path);
 /// The same for a document. With $VORTA_SHOTS set and a name given, it also leaves the file <name>.pdf there.
 QStringList pdfPages(const print::Document& document, const QString& name = {});
 /// All pages as one text.
+QString pdfText(const QString& path);
 QString pdfText(const print::Document& document, const QString& name = {});

@@ -17,15 +17,6 @@ QString accountCondition(TfrmKontenZeitAuswahlen::KontoType kind)
 
 } // namespace
 
-QStringList periodNames(ZeitType kind)
-{
-    if (kind == ZeitType::Month)
-        return {"01 Januar", "02 Februar", "03 März",      "04 April",   "05 Mai",      "06 Juni",
-                "07 Juli",   "08 August",  "09 September", "10 Oktober", "11 November", "12 Dezember"};
-    return kind == ZeitType::Quarter ? QStringList{"1. Quartal", "2. Quartal", "3. Quartal", "4. Quartal"}
-                                     : QStringList();
-}
-
 int TfrmKontenZeitAuswahlen::DoIt(KontoType aKontoType, ZeitType afZeit, int& aKontoNr, int& aZeitNr)
 {
     TfrmKontenZeitAuswahlen form(aKontoType, afZeit);

@@ -6,9 +6,6 @@
 
 #include <QComboBox>
 
-/// The months or the quarters, as lists offer them; nothing for the year.
-QStringList periodNames(ZeitType kind);
-
 class TfrmKontenZeitAuswahlen : public TfrmCustomGridDialog {
 public:
     enum class KontoType { Financial = 1, Vat = 2, InputVat = 3 };
