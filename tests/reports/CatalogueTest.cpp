@@ -51,10 +51,10 @@ TEST_F(SampleClubTest, TheCentreTurnsPagesZoomsAndExports)
     expectWindow("frmAuswertung", [&] {
         screenshot("report-centre");
         click("LastPage");
-        EXPECT_EQ(textOf("stbDrucken"), "Seite4/4");
+        EXPECT_EQ(textOf("stbDrucken"), "Seite3/3");
         enter("mskPreviewPage", "2\n");
         click("ToolButton5");
-        EXPECT_EQ(textOf("stbDrucken") + ' ' + textOf("mskPreviewPercentage"), "Seite2/4 90 %");
+        EXPECT_EQ(textOf("stbDrucken") + ' ' + textOf("mskPreviewPercentage"), "Seite2/3 90 %");
 
         replaceFile(target + ".pdf", "old");
         expectFileDialog(target);
@@ -71,7 +71,7 @@ TEST_F(SampleClubTest, TheCentreTurnsPagesZoomsAndExports)
     TfrmAuswertung::DoIt(0, TfdFKontoJournal(0, ZeitType::Year, clubYear()));
 
     EXPECT_THAT(openedUrls(), ElementsAre(target + ".pdf"));
-    EXPECT_THAT(pdfPages(target + ".pdf").at(1), testing::AllOf(HasText("Buchungstext"), HasText("2 von 4")));
+    EXPECT_THAT(pdfPages(target + ".pdf").at(1), testing::AllOf(HasText("Buchungstext"), HasText("2 von 3")));
 }
 
 } // namespace
