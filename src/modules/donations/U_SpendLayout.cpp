@@ -14,7 +14,6 @@ QLayout* statement(QAbstractButton* mark, const QString& sentence)
     mark->setAccessibleName(sentence);
     QHBoxLayout* line = row({mark, {paragraph(sentence), 1}});
     line->setAlignment(mark, Qt::AlignTop);
-    line->setSpacing(0);
     return line;
 }
 

@@ -176,6 +176,16 @@ void resplit(BuchungDTO& booking, const Shares& shares)
     placeRemainder(booking, &Sphere::tax, booking.SBetrag, largest(shares));
 }
 
+PerSphere<double> splitDepreciation(double total, const StammdatenDTO& masterData)
+{
+    BuchungDTO writeDown{.Betrag = total};
+    Shares shares;
+    for (const Sphere& sphere : Spheres)
+        shares[sphere.index()] = masterData.*sphere.depreciationShare;
+    resplit(writeDown, shares);
+    return valuesOf(writeDown, &Sphere::amount);
+}
+
 VatReturnValues vatReturnValuesOf(const BuchungDTO& booking)
 {
     return {booking.BemessungsGrundlage, booking.USTBetrag, booking.VSTBetrag, booking.IsManuell == 1, booking.UstIdNr};

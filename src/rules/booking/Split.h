@@ -28,6 +28,9 @@ void berechnen(BuchungDTO& booking);
 /// stays.
 void resplit(BuchungDTO& booking, const Shares& shares);
 
+/// The year's write-downs by the percentages of the master data. The remainder goes to the largest.
+PerSphere<double> splitDepreciation(double total, const StammdatenDTO& masterData);
+
 /// What a booking puts into the VAT pre-return.
 struct VatReturnValues {
     double bemessungsGrundlage = 0;

@@ -1,0 +1,63 @@
+#include "reports/donations/UD_Sammelspendenbescheinigung.h"
+
+#include "platform/print/Listing.h"
+
+namespace {
+
+using print::mm;
+
+constexpr QRectF TextArea{mm(25), mm(32), mm(160), mm(240)};
+constexpr print::Font Text{11};
+constexpr double Gap = Text.lineHeight();
+
+void addSignature(print::Listing& letter, const VereinDTO& club)
+{
+    letter.space(2 * Gap);
+    letter.paragraph("Wir danken Ihnen für Ihre Unterstützung.");
+    letter.space(Gap);
+    letter.paragraph(joinFilled({club.VereinType.Bezeichnung, club.Name}), print::Font{Text.points, true});
+    letter.paragraph(joinFilled({club.Vorsetzende.Adresse.ORT, formatDate(QDate::currentDate())}, ", "));
+    letter.space(3 * Gap);
+    letter.add({Gap, [](print::Canvas& canvas, const QRectF& band) {
+                    const QRectF line(band.left() + 3, band.top(), mm(80), band.height());
+                    canvas.line(line.topLeft(), line.topRight());
+                    canvas.text(line, "Unterschrift", {9});
+                }});
+}
+
+void addLetter(print::Listing& letter, const Donor& donor, const VereinDTO& club)
+{
+    letter.paragraph(joinFilled({donor.title, donor.name}) + ", ");
+    letter.space(Gap);
+    letter.paragraph("für Ihre Spenden im abgelaufenen Kalenderjahr bedanken wir uns.\r"
+                     "Sie haben unseren gemeinnützigen Bereich mit folgenden Spenden unterstützt.");
+    letter.space(Gap);
+
+    letter.table({{{}, 52}, {{}, 64, Qt::AlignRight}, {}, {{}, 150, Qt::AlignRight}});
+    letter.row({{QString("Ihre Spenden im Kalenderjahr %1").arg(club.RegisterJahr), 4}}, print::RowStyle::Group);
+    letter.space(4);
+    for (const Donor::Gift& gift : donor.gifts)
+        letter.row({"Beleg", gift.belegNr, "/ " + formatDate(gift.Datum), formatAmount(gift.Betrag) + " €"});
+    if (donor.gifts.empty())
+        letter.row({});
+    letter.together([&] {
+        letter.row({{"Gesamtspende", 3}, formatAmount(sumOf(donor.gifts, &Donor::Gift::Betrag)) + " €"},
+                   print::RowStyle::Total);
+        addSignature(letter, club);
+    });
+}
+
+} // namespace
+
+print::Document TfdSammelspendenbescheinigung::GetDruckReport() const
+{
+    print::Listing letters(TextArea.width(), Text.points);
+    for (const Donor& donor : donors) {
+        if (&donor != &donors.front())
+            letters.pageBreak();
+        addLetter(letters, donor, *QIRVerein);
+    }
+    if (donors.empty())
+        letters.paragraph("Es sind noch keine Spender angelegt.");
+    return {.pages = std::move(letters).paginate(TextArea, TextArea, [](auto&&...) {})};
+}

@@ -1,0 +1,18 @@
+// The letter that goes with a collective receipt: a donor's single gifts of the year and their total.
+#pragma once
+
+#include "reports/U_CustomDruckForm.h"
+#include "reports/donations/DonorGifts.h"
+
+class TfdSammelspendenbescheinigung : public TfrmCustomDruckForm {
+public:
+    /// For that donor, or for all; each begins a page.
+    explicit TfdSammelspendenbescheinigung(std::optional<int> pSpenderID)
+        : TfrmCustomDruckForm("Sammelspendenbescheinigung"), donors(donorsWithGifts(pSpenderID))
+    {
+    }
+
+    print::Document GetDruckReport() const override;
+
+    const std::vector<Donor> donors;
+};
