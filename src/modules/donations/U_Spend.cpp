@@ -3,6 +3,8 @@
 #include "domain/DTOA_Spender.h"
 #include "modules/donations/U_SpenderListe.h"
 #include "platform/GermanFormat.h"
+#include "reports/centre/U_Auswertung.h"
+#include "reports/donations/UD_SpendQuittung.h"
 #include "rules/BO_Spend.h"
 #include "rules/Donations.h"
 
@@ -181,6 +183,13 @@ void TfrmSpend::dateEntered(DataEdit* edit)
     } else if (isDonationDate && cdsDaten.date("DATUM").year() != QIRVerein->RegisterJahr) {
         MarkEditError(edit, noDate + "\rnur aktuelles Jahr möglich!");
     }
+}
+
+void TfrmSpend::printReceipt()
+{
+    if (cdsDaten.isEmpty())
+        return showMessage("Bitte erstellen Sie zuerst die Spendenquittung!");
+    TfrmAuswertung::DoIt(ModulCode::mcSpenden, TfdSpendQuittung(cdsDaten.integer("ID"), false));
 }
 
 void TfrmSpend::btnSpenderClick()

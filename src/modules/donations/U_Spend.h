@@ -41,6 +41,7 @@ private:
     void showDonor();
     void showBooking();
     void dateEntered(DataEdit* edit);
+    void printReceipt();
     void btnSpenderClick();
     void chkSpenderClick();
     bool showsAllDonors() const { return chkSpender->isChecked(); }

@@ -29,6 +29,7 @@ DataEdit* display(const char* name, Dataset& dataset, const char* field)
 TfrmSpend::TfrmSpend() : TfrmCustomMainForm("frmSpend", "Spendenliste")
 {
     btnSpend->hide();
+    setFunction(btnFunction1, "Quittung\rdruc&ken", "print", [this] { printReceipt(); });
     setFunction(btnFunction2, "Quittung\rerstelle&n", "new", [this] { btnNeuClick(); });
     setFunction(btnFunction3, "Quittung\r&löschen", "delete", [this] { btnLoeschenClick(); });
     // These two have the accelerators of the buttons below, which do the same.
@@ -85,23 +86,16 @@ QWidget* TfrmSpend::buildDonor()
     onAction(chkSpender, &QCheckBox::clicked, [this] { chkSpenderClick(); });
     setBackground(bold(panSpenderHinweis), HintColor);
     panSpenderHinweis->setMargin(4);
-    return group(
-        "grbSpender", "Info des Zuwendenden: ",
-        column({row({"Name:",
-                     {field("editName", "NAME"), 1},
-                     "Vorname:",
-                     {field("editVorname", "VORNAME"), 1},
-                     "Tel:",
-                     digits(field("editTelVorwahl", "TELEFON_VORWAHL"), 5),
-                     digits(field("editTelNummer", "TELEFON_NUMMER"), 9)}),
-                row({"Strasse:",
-                     {field("editStrasse", "STRASSE"), 1},
-                     "Hausnummer:",
-                     digits(field("editHausnummer", "HAUSENUMMER"), 5),
-                     "Zusatz:",
-                     digits(field("editZusatz", "HAUSENUMMER_ZUSATZ"), 5)}),
-                row({"PLZ:", digits(field("editPLZ", "PLZ"), 6), "Ort:", {field("editOrt", "ORT"), 1}, chkSpender}),
-                row({btnSpender, panSpenderHinweis, stretch, btnSpenden})}));
+    QLayout* address = labelsBeside(
+        {{"Name:", row({{field("editName", "NAME"), 1}, "Vorname:", {field("editVorname", "VORNAME"), 1}})},
+         {"Strasse:", row({{field("editStrasse", "STRASSE"), 1}, "Hausnummer:",
+                           digits(field("editHausnummer", "HAUSENUMMER"), 5), "Zusatz:",
+                           digits(field("editZusatz", "HAUSENUMMER_ZUSATZ"), 5)})},
+         {"PLZ:", row({digits(field("editPLZ", "PLZ"), 6), "Ort:", {field("editOrt", "ORT"), 1}, "Tel:",
+                       digits(field("editTelVorwahl", "TELEFON_VORWAHL"), 6),
+                       digits(field("editTelNummer", "TELEFON_NUMMER"), 10)})}});
+    return group("grbSpender", "Info des Zuwendenden: ",
+                 column({address, row({btnSpender, panSpenderHinweis, stretch, btnSpenden, chkSpender})}));
 }
 
 QWidget* TfrmSpend::buildBooking()

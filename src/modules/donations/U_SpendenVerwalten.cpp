@@ -18,18 +18,11 @@ TfrmSpendenVerwalten::TfrmSpendenVerwalten()
     };
     btnOK->setText("Spender anlegen");
     btnOK->setGlyph(glyph("new"));
-    panBottom->layout()->removeWidget(btnOK);
 
     using namespace ModulCode;
-    addContent(group("grbSpender", "Spender",
-                     column({btnOK, entry("btnSpnderAuswaehlen", "Spender auswählen", "search", mcSpenderAuswaehlen),
-                             entry("btnSpenderAnzeigen", "Alle Spender anzeigen", "people", mcSpenderAnzeigen)})));
-    addContent(
-        group("grbSpenden", "Spenden",
-              column({entry("btnGeldSpendenAnlegen", "Geldspendenbescheinigung erstellen", "donation", mcGeldspende),
-                      entry("btnSachSpendenAnlegen", "Sachspendenbescheinigung erstellen", "inventory", mcSachspende),
-                      entry("btnSpendenAnzeigen", "Alle Spenden anzeigen", "journal", mcSpendenAnzeigen)})));
-    addContent(stretch);
-    moUpDn = true;
-    resize(640, 400);
+    addMenu({btnOK, entry("btnSpnderAuswaehlen", "Spender auswählen", "search", mcSpenderAuswaehlen),
+             entry("btnSpenderAnzeigen", "Alle Spender anzeigen", "people", mcSpenderAnzeigen),
+             entry("btnGeldSpendenAnlegen", "Geldspendenbescheinigung erstellen", "donation", mcGeldspende),
+             entry("btnSachSpendenAnlegen", "Sachspendenbescheinigung erstellen", "inventory", mcSachspende),
+             entry("btnSpendenAnzeigen", "Alle Spenden anzeigen", "journal", mcSpendenAnzeigen)});
 }

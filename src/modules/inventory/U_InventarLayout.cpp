@@ -4,6 +4,8 @@
 #include "modules/inventory/U_Inventarverteilen.h"
 #include "platform/Decimal.h"
 #include "platform/GermanFormat.h"
+#include "reports/centre/U_Auswertung.h"
+#include "reports/inventory/UD_Inventar.h"
 
 namespace {
 
@@ -43,6 +45,8 @@ TfrmInventar::TfrmInventar() : TfrmCustomMainForm("frmInventar", "Inventar verwa
         TfrmInventarplan::DoIt();
         cdsDaten.refreshLookups();
     });
+    setFunction(btnFunction2, "Inventar&liste\rdrucken", "print",
+                [] { TfrmAuswertung::DoIt(ModulCode::mcInventar, TfdInventar()); });
     setFunction(btnFunction3, "AfA\r&verteilen", "share", TfrmInventarverteilen::DoIt);
 
     buildList();
