@@ -58,6 +58,6 @@ print::Document TfdSammelspendenbescheinigung::GetDruckReport() const
         addLetter(letters, donor, *QIRVerein);
     }
     if (donors.empty())
-        letters.paragraph("Es sind noch keine Spender angelegt.");
+        letters.paragraph(QString("Im Kalenderjahr %1 sind noch keine Spender angelegt.").arg(QIRVerein->RegisterJahr));
     return {.pages = std::move(letters).paginate(TextArea, TextArea, [](auto&&...) {})};
 }

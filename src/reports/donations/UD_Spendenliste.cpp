@@ -29,7 +29,7 @@ void TfdSpendenliste::layout(print::Listing& page) const
         page.together([&] {
             page.row({{joinFilled({donor.name, donor.street, donor.town}, ", "), ColumnCount}}, RowStyle::Group);
             if (const QString contact = contactOf(donor); !contact.isEmpty())
-                page.row({{contact, ColumnCount}}, RowStyle::Note);
+                page.row({{contact, ColumnCount}});
             for (const Donor::Gift& gift : donor.gifts)
                 page.row({gift.belegNr, formatDate(gift.Datum), kindOf(gift), gift.Bemerkung, formatAmount(gift.Betrag),
                           gift.Buchstaben});

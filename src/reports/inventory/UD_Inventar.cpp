@@ -66,7 +66,7 @@ void addItem(print::Listing& page, const Item& item)
     page.together([&] {
         page.space(3);
         page.row(amounts);
-        page.row(dates, print::RowStyle::Note);
+        page.row(dates);
     });
 }
 

@@ -2,7 +2,9 @@
 #include "rules/BO_Buchung.h"
 #include "support/ClubTest.h"
 #include "support/Donors.h"
+#include "support/Pdf.h"
 #include "support/Ui.h"
+#include "platform/print/Viewer.h"
 
 namespace {
 
@@ -148,6 +150,21 @@ TEST_F(Spend, ADateOfAnotherYearIsMarkedButKeptAndNoDateIsNot)
     });
     TfrmSpend::DoID(NoLink);
     EXPECT_EQ(receipts().at(0).Datum, QDate(2012, 12, 30));
+}
+
+TEST_F(Spend, TheCurrentReceiptIsPrintedOnceThereIsOne)
+{
+    expectWindow("frmSpend", [] {
+        expectMessage("Bitte erstellen Sie zuerst die Spendenquittung!");
+        click("btnFunction1");
+        click("btnFunction2");
+        chooseDonor("Zander");
+        click("btnSpeichern");
+        expectWindow("frmAuswertung",
+                     [] { EXPECT_THAT(pdfText(control<print::Viewer>("ppvPreview").document()), HasText("Zoe Zander")); });
+        click("btnFunction1");
+    });
+    TfrmSpend::DoID(NoLink);
 }
 
 TEST_F(Spend, ADeletedReceiptLeavesItsBookingWithoutALink)

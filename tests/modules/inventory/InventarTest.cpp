@@ -1,7 +1,9 @@
 #include "InventoryTest.h"
 #include "base/controls/FieldMarks.h"
 #include "modules/inventory/U_Inventar.h"
+#include "platform/print/Viewer.h"
 #include "rules/BO_Buchung.h"
+#include "support/Pdf.h"
 
 namespace {
 
@@ -81,6 +83,10 @@ TEST_F(Inventar, AssetsAreEnteredOneAfterTheOtherByKeyboard)
         EXPECT_THAT(gridColumn(7), ElementsAre("0,00", "960,00"));
         EXPECT_THAT(gridColumn(8), ElementsAre("1.100,00", "840,00"));
         EXPECT_THAT(gridColumn(9), ElementsAre("1.200,00", ""));
+        expectWindow("frmAuswertung", [] {
+            EXPECT_THAT(pdfText(control<print::Viewer>("ppvPreview").document()), HasText("Summe insges. = 220,00"));
+        });
+        click("btnFunction2");
     });
     EXPECT_EQ(inventory.getJahresabschluss(clubID), 220);
 }

@@ -1,0 +1,113 @@
+#include "reports/centre/Catalogue.h"
+#include "reports/donations/UD_Sammelspendenbescheinigung.h"
+#include "reports/donations/UD_SpendQuittung.h"
+#include "reports/donations/UD_Spendenliste.h"
+#include "rules/BO_Buchung.h"
+#include "support/ClubTest.h"
+#include "support/Donors.h"
+#include "support/Pdf.h"
+#include "support/Ui.h"
+
+namespace {
+
+class DonationReports : public ClubTest {
+protected:
+    static QString flatText(const TfrmCustomDruckForm& report, const QString& name = {})
+    {
+        return pdfText(report.GetDruckReport(), name).simplified();
+    }
+
+    /// 300,00 in money, booked as number 12, and 80,00 in kind.
+    void storeTwoGifts() const
+    {
+        BuchungBO::getInstance().insertBuchung({.ID = 77, .BelegNr = 12, .Datum = {2013, 5, 15}, .VereinID = clubID});
+        storeReceipt(adam, 300, [](SpendQuittungDTO& receipt) { receipt.BuchungID = 77; });
+        storeReceipt(adam, 80, [](SpendQuittungDTO& receipt) { receipt.SpendArt = DonationInKind; });
+    }
+
+    const int adam = storeDonor("Ida", "Adam");
+};
+
+TEST_F(DonationReports, AReceiptFillsTheBlanksOfTheTickedStatementOnly)
+{
+    const QString notice = "Finanzamtes Grünwiesen-Süd", statutes = "Finanzamt Grünwiesen-Süd", period = "2008 bis 2010";
+    const struct {
+        DonationKind kind;
+        bool byStatutes, manualTicks;
+        QStringList printed;
+    } cases[] = {
+        {MoneyDonation, false, false, {notice, period}},   {MoneyDonation, true, false, {statutes}},
+        {MoneyDonation, true, true, {period}},             {DonationInKind, false, false, {notice, period}},
+        {DonationInKind, true, false, {statutes, period}}, {DonationInKind, false, true, {period}},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(&one - cases);
+        const SpendQuittungDTO stored = storeReceipt(adam, 1250, [&](SpendQuittungDTO& receipt) {
+            receipt.SpendArt = one.kind;
+            receipt.Foerderung1 = !one.byStatutes;
+            receipt.Foerderung2 = one.byStatutes;
+        });
+        const QString text = flatText(TfdSpendQuittung(stored.ID, one.manualTicks));
+        for (const QString& blank : {notice, statutes, period})
+            EXPECT_EQ(text.contains(blank), one.printed.contains(blank)) << blank;
+        EXPECT_THAT(text, HasText(one.kind == MoneyDonation ? "über Geldzuwendungen" : "über Sachzuwendungen"));
+        EXPECT_THAT(text, HasText("Ida Adam, Lindenweg 7, 99990 Grünwiesen "));
+        EXPECT_THAT(text, HasText("1.250,00 € 15.05.2013"));
+    }
+}
+
+TEST_F(DonationReports, TheFullestReceiptFitsItsPage)
+{
+    const SpendQuittungDTO stored = storeReceipt(adam, 80, [](SpendQuittungDTO& receipt) {
+        receipt.SpendArt = DonationInKind;
+        receipt.Buchstaben = QString("achtzigWE ").repeated(50);
+        receipt.VereinName = receipt.Vorsitzende = receipt.Finanzamt = QString("Mustermann").repeated(10);
+        receipt.SachBezeichnung = QString("Tornetz, WM ").repeated(5);
+        receipt.Entnahme2 = 1;
+    });
+    EXPECT_THAT(flatText(TfdSpendQuittung(stored.ID, false), "fullest-receipt"), HasText("(§ 63 Abs. 5 AO)."));
+}
+
+TEST_F(DonationReports, AnUnknownReceiptIsReported)
+{
+    EXPECT_THAT(failureOf([] { TfdSpendQuittung(4711, false); }), HasText("nicht gefunden"));
+}
+
+TEST_F(DonationReports, DonorsOfTheSameNameGetALetterEach)
+{
+    storeTwoGifts();
+    storeDonor("Ida", "Adam");
+    const QStringList pages = pdfPages(TfdSammelspendenbescheinigung({}).GetDruckReport());
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_THAT(pages[0].simplified(),
+                HasText("Beleg / 15.05.2013 80,00 € Beleg 12 / 15.05.2013 300,00 € Gesamtspende 380,00 €"));
+    EXPECT_THAT(pages[1], HasText("Gesamtspende 0,00 €"));
+}
+
+TEST_F(DonationReports, TheDonorListKeepsAnAddressThatLacksAPart)
+{
+    storeTwoGifts();
+    storeDonor("Ida", "Adam", "Ulmenweg");
+    EXPECT_THAT(flatText(TfdSpendenliste()), HasText("Ida Adam, Lindenweg 7, 99990 Grünwiesen "
+                                                     "15.05.2013 Sachzuwendung Förderung des Sports 80,00 "
+                                                     "12 15.05.2013 Geldzuwendung Förderung des Sports 300,00 "
+                                                     "Ida Adam, Ulmenweg 7, 99990 Grünwiesen"));
+}
+
+TEST_F(DonationReports, TheMenuPrintsWhatWasChosenInItsDialogs)
+{
+    storeTwoGifts();
+    storeReceipt(storeDonor("Zoe", "Zander"), 55);
+    for (const auto& [entry, dialog] :
+         {std::pair{"Spendenquittung", "frmSpendenliste"}, {"Sammelspendenbescheinigung", "frmSpenderSelector"}}) {
+        expectWindow(dialog, [] {
+            screenshot(currentWindow().objectName());
+            doubleClickRow(gridColumn(0).size() - 1);
+        });
+        const QString text = flatText(*FindReportMenuItem(entry, "Spenden")->make());
+        EXPECT_THAT(text, HasText("55,00 €"));
+        EXPECT_THAT(text, Not(HasText("Adam")));
+    }
+}
+
+} // namespace
