@@ -30,15 +30,19 @@ protected:
 
 TEST_F(DonationReports, AReceiptFillsTheBlanksOfTheTickedStatementOnly)
 {
-    const QString notice = "Finanzamtes Grünwiesen-Süd", statutes = "Finanzamt Grünwiesen-Süd", period = "2008 bis 2010";
+    const QString notice = "Finanzamtes Grünwiesen-Süd", statutes = "Finanzamt Grünwiesen-Süd",
+                  period = "2008 bis 2010";
     const struct {
         DonationKind kind;
         bool byStatutes, manualTicks;
         QStringList printed;
     } cases[] = {
-        {MoneyDonation, false, false, {notice, period}},   {MoneyDonation, true, false, {statutes}},
-        {MoneyDonation, true, true, {period}},             {DonationInKind, false, false, {notice, period}},
-        {DonationInKind, true, false, {statutes, period}}, {DonationInKind, false, true, {period}},
+        {MoneyDonation, false, false, {notice, period}},
+        {MoneyDonation, true, false, {statutes}},
+        {MoneyDonation, true, true, {period}},
+        {DonationInKind, false, false, {notice, period}},
+        {DonationInKind, true, false, {statutes, period}},
+        {DonationInKind, false, true, {period}},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(&one - cases);

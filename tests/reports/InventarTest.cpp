@@ -38,7 +38,7 @@ TEST_F(InventoryList, ListsEveryAssetAndSharesTheWriteDownsToTheCent)
     EXPECT_THAT(report.bySphere, ElementsAre(250.01, 250, 250, 250));
     const QString text = pdfText(report.GetDruckReport());
     EXPECT_THAT(text, HasText("943 / 1 30.12.99 Traktoren - _ 9.000,00 deg 12,5 % 20 Jahre "
-                              "2.000,00 0,00 0,00 250,01 50,00 1.699,99\n01.01.13 02.04.13 31.12.13"));
+                              "2.000,00 0,00 0,00 250,01 50,00 1.699,99\n 01.01.13 02.04.13 31.12.13"));
     EXPECT_THAT(text, HasText("Summen 2.700,00 0,00 700,00 250,01 50,00 1.699,99"));
     EXPECT_THAT(text, HasText("Summe insges. = 1.000,01"));
 }

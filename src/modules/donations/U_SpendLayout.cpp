@@ -88,10 +88,15 @@ QWidget* TfrmSpend::buildDonor()
     panSpenderHinweis->setMargin(4);
     QLayout* address = labelsBeside(
         {{"Name:", row({{field("editName", "NAME"), 1}, "Vorname:", {field("editVorname", "VORNAME"), 1}})},
-         {"Strasse:", row({{field("editStrasse", "STRASSE"), 1}, "Hausnummer:",
-                           digits(field("editHausnummer", "HAUSENUMMER"), 5), "Zusatz:",
+         {"Strasse:", row({{field("editStrasse", "STRASSE"), 1},
+                           "Hausnummer:",
+                           digits(field("editHausnummer", "HAUSENUMMER"), 5),
+                           "Zusatz:",
                            digits(field("editZusatz", "HAUSENUMMER_ZUSATZ"), 5)})},
-         {"PLZ:", row({digits(field("editPLZ", "PLZ"), 6), "Ort:", {field("editOrt", "ORT"), 1}, "Tel:",
+         {"PLZ:", row({digits(field("editPLZ", "PLZ"), 6),
+                       "Ort:",
+                       {field("editOrt", "ORT"), 1},
+                       "Tel:",
                        digits(field("editTelVorwahl", "TELEFON_VORWAHL"), 6),
                        digits(field("editTelNummer", "TELEFON_NUMMER"), 10)})}});
     return group("grbSpender", "Info des Zuwendenden: ",

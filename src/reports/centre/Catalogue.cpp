@@ -1,6 +1,8 @@
 #include "reports/centre/Catalogue.h"
 
 #include "reports/charts/UD_Kontoplan.h"
+#include "reports/donations/DonationMenu.h"
+#include "reports/inventory/UD_Inventar.h"
 #include "reports/journals/UD_FKontoJournal.h"
 #include "reports/journals/U_KontenZeitAuswahlen.h"
 #include "reports/journals/U_SachkontenAuswaehlen.h"
@@ -50,7 +52,8 @@ Menu statements()
         {"&Titel Jahresabschluss", plain<TfdTitel>()},
         // + "&Kontenzusammenstellung", "&Jahresabschluss", "&Gewinnermittlung", "&Vermögensaufstellung"
         //
-        // + "&Inventarliste", "Spenden"
+        {"&Inventarliste", plain<TfdInventar>()},
+        {"Spenden", donationMenu()},
         //
         // + "&Betriebswirtschftl. Ergebnis", "Haushaltpläne &drucken"
     };

@@ -7,8 +7,8 @@ namespace {
 using print::mm;
 
 constexpr QRectF TextArea{mm(25), mm(32), mm(160), mm(240)};
-constexpr print::Font Text{11};
-constexpr double Gap = Text.lineHeight();
+const print::Font Text{11};
+const double Gap = Text.lineHeight();
 
 void addSignature(print::Listing& letter, const VereinDTO& club)
 {

@@ -12,7 +12,7 @@ using print::mm;
 constexpr double Left = mm(22), Top = mm(14), Width = mm(172);
 constexpr double LogoWidth = mm(42);
 constexpr double Padding = 5, TickSize = 10, Indent = 20, Gap = 7;
-constexpr print::Font Text{8.5}, Strong{8.5, true}, Small{7}, Entry{10};
+const print::Font Text{8.5}, Strong{8.5, true}, Small{7}, Entry{10};
 
 const QString Purposes = "(Angabe des begünstigten Zwecks / der begünstigten Zwecke)";
 
@@ -145,11 +145,13 @@ private:
 
     void giftInKind()
     {
-        boxes({{"Genaue Bezeichnung der Sachzuwendung mit Alter, Zustand, Kaufpreis usw.", receipt.SachBezeichnung, Width}});
-        statement(ticks(receipt.Entnahme1 == 1),
-                  "Die Sachzuwendung stammt nach den Angaben des Zuwendenden aus dem Betriebsvermögen. Die Zuwendung "
-                  "wurde nach dem Wert der Entnahme (ggt. mit dem niedrigeren gemeinen Wert) und nach der Umsatzsteuer, "
-                  "die auf die Entnahme entfällt,  bewertet.");
+        boxes({{"Genaue Bezeichnung der Sachzuwendung mit Alter, Zustand, Kaufpreis usw.", receipt.SachBezeichnung,
+                Width}});
+        statement(
+            ticks(receipt.Entnahme1 == 1),
+            "Die Sachzuwendung stammt nach den Angaben des Zuwendenden aus dem Betriebsvermögen. Die Zuwendung "
+            "wurde nach dem Wert der Entnahme (ggt. mit dem niedrigeren gemeinen Wert) und nach der Umsatzsteuer, "
+            "die auf die Entnahme entfällt,  bewertet.");
         statement(ticks(receipt.Entnahme2 == 1),
                   "Die Sachzuwendung stammt nach den Angaben des Zuwendenden aus dem Privatvermögen. ");
         statement(ticks(receipt.Entnahme3 == 1),
@@ -175,19 +177,21 @@ private:
                               "Finanzamtes %1 Steuernummer: %2 vom %3"
                             : "nach dem letzten uns zugegangenen Freistellungsbescheid bzw. nach der Anlage zum "
                               "Körperschaftsteuerbescheid des Finanzamtes %1 StNr %2 vom %3");
-        text(notice + " für den letzten Veranlagungszeitraum "
-                 + blank(!isMoney || !ticks(receipt.Foerderung2 == 1), receipt.FreistellungGueltigtFor)
-                 + " nach § 5 Abs. 1 Nr. 9 des Körperschaftsteuergesetzes von der Körperschaftsteuer und nach § 3 Nr. 6 "
-                   "des Gewerbesteuergesetzes von der Gewerbesteuer befreit. ",
-             Text, Indent);
+        text(
+            notice + " für den letzten Veranlagungszeitraum "
+                + blank(!isMoney || !ticks(receipt.Foerderung2 == 1), receipt.FreistellungGueltigtFor)
+                + " nach § 5 Abs. 1 Nr. 9 des Körperschaftsteuergesetzes von der Körperschaftsteuer und nach § 3 Nr. 6 "
+                  "des Gewerbesteuergesetzes von der Gewerbesteuer befreit. ",
+            Text, Indent);
     }
 
     void statutes()
     {
         const bool ticked = ticks(receipt.Foerderung2 == 1);
-        statement(ticked, withNotice(ticked, "Die Einhaltung der satzungsmäßigen Voraussetzungen nach den §§ 51,59,60 und "
-                                             "61 AO wurde vom Finanzamt %1 StNr %2 mit Bescheid vom %3 nach § 60a AO "
-                                             "gesondert festgestellt."));
+        statement(ticked,
+                  withNotice(ticked, "Die Einhaltung der satzungsmäßigen Voraussetzungen nach den §§ 51,59,60 und "
+                                     "61 AO wurde vom Finanzamt %1 StNr %2 mit Bescheid vom %3 nach § 60a AO "
+                                     "gesondert festgestellt."));
         text("Wir fördern nach unserer Satzung " + Purposes, Text, Indent);
         purpose(ticked || !isMoney);
     }
@@ -207,8 +211,9 @@ private:
         if (!isMoney)
             return;
         y += Gap;
-        text("Nur für steuerbegünstigte Einrichtungen, bei denen die Mitgliedsbeiträge steuerlich nicht abziehbar sind:",
-             Strong);
+        text(
+            "Nur für steuerbegünstigte Einrichtungen, bei denen die Mitgliedsbeiträge steuerlich nicht abziehbar sind:",
+            Strong);
         statement(ticks(receipt.Foerderung3 == 1),
                   "Es wird bestätigt, dass es sich nicht um einen Mitgliedsbeitrag handelt, dessen Abzug nach § 10b "
                   "Absatz 1 des Einkommensteuergesetzes ausgeschlossen ist.");
@@ -218,7 +223,8 @@ private:
     {
         y += mm(isMoney ? 24 : 15);
         canvas.line({Left, y}, {Left + Width, y});
-        for (const auto& [x, caption] : {std::pair{0.0, "Ort"}, {mm(48), "Datum"},
+        for (const auto& [x, caption] : {std::pair{0.0, "Ort"},
+                                         {mm(48), "Datum"},
                                          {mm(84), "Unterschrift des Zuwendungsempfänger ( = Spendenempfänger)"}})
             canvas.text({Left + x, y + 2, Width - x, Small.lineHeight()}, caption, Small);
         y += Small.lineHeight() + 2 * Gap;
@@ -249,7 +255,8 @@ private:
 
 } // namespace
 
-TfdSpendQuittung::TfdSpendQuittung(int aSpendID, bool aHacken) : TfrmCustomDruckForm("Spendenquittung"), fHacken(aHacken)
+TfdSpendQuittung::TfdSpendQuittung(int aSpendID, bool aHacken)
+    : TfrmCustomDruckForm("Spendenquittung"), fHacken(aHacken)
 {
     const std::optional<SpendQuittungDTO> stored = SpendBO::getInstance().getSpendQuittung(QIRVerein->ID, aSpendID);
     if (!stored)

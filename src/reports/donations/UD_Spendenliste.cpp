@@ -11,8 +11,11 @@ QString kindOf(const Donor::Gift& gift)
 
 QString contactOf(const Donor& donor)
 {
-    const auto entry = [](const char* caption, const QString& value) { return value.isEmpty() ? value : caption + value; };
-    return joinFilled({entry("Tel. Nr. ", donor.phone), entry("Fax ", donor.fax), entry("E-Mail ", donor.email)}, "     ");
+    const auto entry = [](const char* caption, const QString& value) {
+        return value.isEmpty() ? value : caption + value;
+    };
+    return joinFilled({entry("Tel. Nr. ", donor.phone), entry("Fax ", donor.fax), entry("E-Mail ", donor.email)},
+                      "     ");
 }
 
 } // namespace

@@ -26,9 +26,8 @@ TfrmSpendenliste::TfrmSpendenliste()
                           "ORDER BY S.NAME COLLATE UNICODE, S.VORNAME COLLATE UNICODE, S.ID, Q.DATUM, Q.ID",
                           {QIRVerein->ID}};
     });
-    cdsDaten.addCalculated("ART", [](const Row& row) {
-        return row.integer("SPEND_ART") == MoneyDonation ? "Geld Spend" : "Sach Spend";
-    });
+    cdsDaten.addCalculated(
+        "ART", [](const Row& row) { return row.integer("SPEND_ART") == MoneyDonation ? "Geld Spend" : "Sach Spend"; });
     fraGrid->setColumns("Spendenliste:", {{"NAME", "Name"},
                                           {"VORNAME", "Vorname"},
                                           {"ART", "Spend Art", 11},

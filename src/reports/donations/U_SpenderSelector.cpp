@@ -31,7 +31,8 @@ TfrmSpenderSelector::TfrmSpenderSelector()
                                          {"PLZ", "PLZ", 6},
                                          {"ORT", "Ort"}});
     fraGrid->btnSuchen->hide();
-    addButtons({button("btnAll", "A&lle", [this] { done(mrOk); }, "people")});
+    addButtons({button(
+        "btnAll", "A&lle", [this] { done(mrOk); }, "people")});
     // The title is one long word.
     setDigitWidth(panLeft, 42);
     resize(1000, 540);

@@ -84,11 +84,12 @@ TfdInventar::TfdInventar() : TfrmCustomDruckHeadFootForm("Gewinnermittlung nach 
 {
     paper = print::Landscape;
     // Outer joins: an asset whose class is gone still counts in the annual statement, so it must be listed.
-    for (const Row& row : database().query("SELECT I.*, G.BEZEICHNUNG AS GRUPPE, (SELECT MIN(K.BEZEICHNUNG) "
-                                           "FROM INVENTAR_KONTO K WHERE K.VEREIN_ID = I.VEREIN_ID AND K.NUMMER = I.NUMMER) AS KONTO "
-                                           "FROM INVENTAR I LEFT JOIN INVENTAR_GROUP G ON G.ID = I.INVENTAR_GROUP_ID "
-                                           "WHERE I.VEREIN_ID = ? ORDER BY I.INVENTAR_GROUP_ID, I.NUMMER, I.TEIL_NR, I.ID",
-                                           {QIRVerein->ID}))
+    for (const Row& row :
+         database().query("SELECT I.*, G.BEZEICHNUNG AS GRUPPE, (SELECT MIN(K.BEZEICHNUNG) "
+                          "FROM INVENTAR_KONTO K WHERE K.VEREIN_ID = I.VEREIN_ID AND K.NUMMER = I.NUMMER) AS KONTO "
+                          "FROM INVENTAR I LEFT JOIN INVENTAR_GROUP G ON G.ID = I.INVENTAR_GROUP_ID "
+                          "WHERE I.VEREIN_ID = ? ORDER BY I.INVENTAR_GROUP_ID, I.NUMMER, I.TEIL_NR, I.ID",
+                          {QIRVerein->ID}))
         items.push_back({InventarDTOA::toInventarDTO(row), row.text("KONTO"), row.text("GRUPPE")});
 
     SumAbschreibung = sumOf(items, [](const Item& item) { return item.Abschreibung + item.VBetrag + item.SBetrag; });

@@ -1,10 +1,10 @@
 #include "modules/donations/U_Spend.h"
+#include "platform/print/Viewer.h"
 #include "rules/BO_Buchung.h"
 #include "support/ClubTest.h"
 #include "support/Donors.h"
 #include "support/Pdf.h"
 #include "support/Ui.h"
-#include "platform/print/Viewer.h"
 
 namespace {
 
@@ -160,8 +160,9 @@ TEST_F(Spend, TheCurrentReceiptIsPrintedOnceThereIsOne)
         click("btnFunction2");
         chooseDonor("Zander");
         click("btnSpeichern");
-        expectWindow("frmAuswertung",
-                     [] { EXPECT_THAT(pdfText(control<print::Viewer>("ppvPreview").document()), HasText("Zoe Zander")); });
+        expectWindow("frmAuswertung", [] {
+            EXPECT_THAT(pdfText(control<print::Viewer>("ppvPreview").document()), HasText("Zoe Zander"));
+        });
         click("btnFunction1");
     });
     TfrmSpend::DoID(NoLink);
