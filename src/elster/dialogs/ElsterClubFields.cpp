@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int WidthInDigits = 106;
+
 /// Refills the list and selects the entry of that number, if there is one, without running the list's handler.
 template <class Entry>
 void fill(QComboBox& list, const std::vector<Entry>& entries, const QString& selected)
@@ -44,6 +46,7 @@ ElsterClubFields::ElsterClubFields()
                       row({{group("GroupBox1", "Angaben zum Absender", labelsBeside(sender)), 1},
                            {group("GroupBox2", "Info des Beraters", labelsBeside(adviser)), 1}})}));
     layout()->setContentsMargins(0, 0, 0, 0);
+    setMinimumWidth(fontMetrics().horizontalAdvance(QString(WidthInDigits, '0')));
 
     // As high as a field, so that the rows of both groups stay level whether or not it shows.
     btnSteuernummer->setFixedHeight(EditSteuerNr->sizeHint().height());
