@@ -16,18 +16,11 @@ TfrmElster::TfrmElster()
     };
     btnOK->setText("USt Voranmeldung");
     btnOK->setGlyph(glyph("send"));
-    panBottom->layout()->removeWidget(btnOK);
 
-    const QWidgetList entries{
+    addMenu({
         btnOK, button("btnEUER", "EÜR -  Einnahmenüberschussrechnung", openEuer, "report"),
         entry("btnSondervorauszahlung", "Anmeldung der Sondervorauszahlung", ModulCode::mcSondervorauszahlung, "send"),
         entry("btnDauerfristverlaengerung", "Antrag auf Dauerfristverlängerung", ModulCode::mcDauerfristverlaengerung,
               "send"),
-        entry("QIRButton1", "Stammdaten", ModulCode::mcElsterStammdaten, "club")};
-    for (QWidget* choice : entries) {
-        choice->setMinimumSize(fontMetrics().averageCharWidth() * 52, fontMetrics().height() * 3);
-        addContent(choice);
-    }
-    addContent(stretch);
-    moUpDn = true;
+        entry("QIRButton1", "Stammdaten", ModulCode::mcElsterStammdaten, "club")});
 }

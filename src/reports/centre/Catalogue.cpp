@@ -7,6 +7,8 @@
 #include "reports/journals/U_KontenZeitAuswahlen.h"
 #include "reports/journals/U_SachkontenAuswaehlen.h"
 #include "reports/statements/UD_Titel.h"
+#include "reports/vat/UD_Sondervorauszahlung.h"
+#include "reports/vat/VatEntries.h"
 
 namespace {
 
@@ -72,11 +74,12 @@ Menu journals()
 Menu vat()
 {
     return {
-        // + "Umsatzsteuervoranmeldung"
+        {"Umsatzsteuervoranmeldung", byPeriod(chooseVatReturn)},
         //
         // + "Umsatzsteuerjournale", "Vorsteuerjournale", "nichtabzugfähige Vorsteuer", "steuerfreie Umsätze"
         //
-        // + "Dauerfristverlängerung", "Sondervorauszahlung"
+        {"Dauerfristverlängerung", plain<TfdDauerfristverlaengerung>()},
+        {"Sondervorauszahlung", savedPrepayment},
     };
 }
 
