@@ -5,12 +5,20 @@
 #include "app/data/U_DatenSichern.h"
 #include "elster/BO_Elster.h"
 #include "forms/Navigator.h"
+#include "reports/centre/U_Auswertung.h"
+#include "reports/vat/UD_USteuerVoranmeldung.h"
 #include "rules/BO_Verein.h"
 
 void connectLayers()
 {
     navigator.showBackupDialog = TfrmDatenSichern::DoIt;
     navigator.showJournalExport = TfrmDatenExportieren::DoIt;
+    navigator.showReport = [](int kommvon, const QString& caption, const QString& parentCaption) {
+        TfrmAuswertung::DoIt(kommvon, caption, parentCaption);
+    };
+    navigator.showVatReturn = [](const Zeitraum& period, bool pBerichtigt) {
+        TfrmAuswertung::DoIt(ModulCode::mcUStVoranmeldung, TfdUSteuerVoranmeldung(pBerichtigt, period));
+    };
     navigator.chooseAccount = TfrmKontenauswaehlen::DoIt;
     VereinBO::getInstance().findTaxOffice = [](const QString& pLandNummer, const QString& pFinanzamtNummer) {
         return ElsterBO::getInstance().getFinanzamt(pLandNummer, pFinanzamtNummer).Name;

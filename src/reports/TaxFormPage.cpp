@@ -31,7 +31,8 @@ class PagePainter {
 public:
     PagePainter(Canvas& canvas, const TaxFormPage& page, QSizeF paper)
         : canvas(canvas), page(page), area(QRectF({}, paper).marginsRemoved(Margins)),
-          columnWidth(std::min(WidestColumn, (area.width() - NumberWidth - NarrowestWording) / std::max(columnCount(), 1)))
+          columnWidth(
+              std::min(WidestColumn, (area.width() - NumberWidth - NarrowestWording) / std::max(columnCount(), 1)))
     {
     }
 
@@ -65,7 +66,8 @@ private:
     void paintFoot(const QString& pageText)
     {
         const QRectF foot(area.left(), area.bottom() - MarkFont.lineHeight(), area.width(), MarkFont.lineHeight());
-        canvas.text(foot, "Kein amtlicher Vordruck – dieser Ausdruck dient der Prüfung und der Übernahme der Werte.", MarkFont);
+        canvas.text(foot, "Kein amtlicher Vordruck – dieser Ausdruck dient der Prüfung und der Übernahme der Werte.",
+                    MarkFont);
         canvas.text(foot, pageText, CaptionFont, Qt::AlignRight);
         area.setBottom(foot.top() - Gap);
     }
@@ -106,7 +108,8 @@ private:
         canvas.text({band.topLeft(), QSizeF(NumberWidth, band.height())}, "Zeile", CaptionFont, Qt::AlignHCenter);
         for (int i = 0; i < columnCount(); ++i) {
             canvas.line({columnLeft(i), band.top()}, {columnLeft(i), band.bottom()});
-            canvas.paragraph({columnLeft(i) + Inset, band.top() + Inset}, width, page.columns[i], CaptionFont, Qt::AlignHCenter);
+            canvas.paragraph({columnLeft(i) + Inset, band.top() + Inset}, width, page.columns[i], CaptionFont,
+                             Qt::AlignHCenter);
         }
     }
 
@@ -155,10 +158,12 @@ private:
     void paintLine(const FormLine& line, const QRectF& band, double padding)
     {
         canvas.text({band.topLeft(), QSizeF(NumberWidth, band.height())}, line.number, CaptionFont, Qt::AlignHCenter);
-        canvas.paragraph(band.topLeft() + QPointF(NumberWidth + Inset, padding / 2), wordingWidth(line), line.wording, fontOf(line));
+        canvas.paragraph(band.topLeft() + QPointF(NumberWidth + Inset, padding / 2), wordingWidth(line), line.wording,
+                         fontOf(line));
         for (int i = 0; i < std::ssize(line.boxes); ++i) {
             if (line.boxes[i])
-                paintBox(*line.boxes[i], {columnLeft(i), band.top(), columnWidth, band.height()}, line.style == FormLine::Total);
+                paintBox(*line.boxes[i], {columnLeft(i), band.top(), columnWidth, band.height()},
+                         line.style == FormLine::Total);
         }
     }
 

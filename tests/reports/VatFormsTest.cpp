@@ -36,7 +36,8 @@ TEST_F(VatForms, ThePreReturnCutsItsBasesAndCarriesItsTotals)
 
 TEST_F(VatForms, ThePreReturnKeepsSmallAmountsAndTheirSigns)
 {
-    bookVat({2013, 4, 1}, {{912, -500.4}, {930, -3.13, 19, -0.5}, {944, -0.6, 19, 0, -0.6, 0.11}, {940, -300, 100, -300}});
+    bookVat({2013, 4, 1},
+            {{912, -500.4}, {930, -3.13, 19, -0.5}, {944, -0.6, 19, 0, -0.6, 0.11}, {940, -300, 100, -300}});
     expectLineEnds(printedReturn(4), {" 91 500", " 46 47 0,11", " 66 0,50", " 39", " 83 -0,39"});
     expectLineEnds(printedReturn(12), {" 39 300,00", " 83 -300,00"});
 }

@@ -109,7 +109,8 @@ std::vector<FormLine> filled(std::span<const Line> table, const VatReturn& figur
             line.boxes = boxesOf(figures.row(kz));
         } else {
             line.style = FormLine::Total;
-            line.boxes = {std::nullopt, FormBox{kennzahlText(kz == LastKz ? ResultKz : none), formatAmount(figures.row(kz).runningTotal)}};
+            line.boxes = {std::nullopt, FormBox{kennzahlText(kz == LastKz ? ResultKz : none),
+                                                formatAmount(figures.row(kz).runningTotal)}};
         }
     }
     return lines;
@@ -144,10 +145,11 @@ print::Document TfdUSteuerVoranmeldung::GetDruckReport() const
     const QStringList columns{"Bemessungsgrundlage\nvolle EUR", "Steuer\nEUR, Ct"};
     const VorsitzendeDTO& chair = QIRVerein->Vorsetzende;
     const FormField corrected{"Berichtigte Anmeldung (Kennzahl 10; falls ja: 1)", fBerichtigt ? "1" : ""};
-    return taxForm({{title,
-                     subtitle,
-                     {{taxNumberBox(), corrected}, addressBoxes({chair.Vorname + ' ' + chair.Name}, '/'), periodBoxes(zeitraum)},
-                     columns,
-                     filled(FirstPage, figures)},
-                    {title, subtitle, {{taxNumberBox()}}, columns, filled(SecondPage, figures)}});
+    return taxForm(
+        {{title,
+          subtitle,
+          {{taxNumberBox(), corrected}, addressBoxes({chair.Vorname + ' ' + chair.Name}, '/'), periodBoxes(zeitraum)},
+          columns,
+          filled(FirstPage, figures)},
+         {title, subtitle, {{taxNumberBox()}}, columns, filled(SecondPage, figures)}});
 }

@@ -11,7 +11,8 @@ Report chooseVatReturn(ZeitType kind)
     bool berichtigt = false;
     const int choice = TfrmVormeldungZeitAuswaehlen::DoIt(kind, zeitNr, berichtigt);
     if (choice == mrOk)
-        return std::make_unique<TfdUSteuerVoranmeldung>(berichtigt, ComputeZeitraum(QIRVerein->RegisterJahr, kind, zeitNr));
+        return std::make_unique<TfdUSteuerVoranmeldung>(berichtigt,
+                                                        ComputeZeitraum(QIRVerein->RegisterJahr, kind, zeitNr));
     if (choice == ModulCode::mcVoranmeldungElster)
         TfrmElsterUStVoranmeldung::DoIt(kind, zeitNr, berichtigt);
     return {};

@@ -23,4 +23,3 @@ inline std::vector<FormField> addressBoxes(const QStringList& contact, QChar pho
     return {{"Finanzamt", (QStringList{office.Bezeichnung} + lines(office.Adresse)).join('\n')},
             {"Unternehmer – Anschrift – Telefon – E-Mail-Adresse", club.join('\n')}};
 }
-
