@@ -11,7 +11,7 @@ using print::mm;
 
 constexpr double Left = mm(22), Top = mm(14), Width = mm(172);
 constexpr double LogoWidth = mm(42);
-constexpr double Padding = 5, TickSize = 10, Indent = 20, Gap = 7;
+constexpr double Padding = 5, TickSize = 10, Indent = 20, Gap = 9;
 const print::Font Text{8.5}, Strong{8.5, true}, Small{7}, Entry{10};
 
 const QString Purposes = "(Angabe des begünstigten Zwecks / der begünstigten Zwecke)";
