@@ -1,6 +1,7 @@
 #include "app/ModuleChain.h"
 
 #include "app/accounts/U_Finanzkonten.h"
+#include "app/booking/U_Buchung.h"
 #include "app/club/U_Stammdaten.h"
 #include "elster/dialogs/U_Elster.h"
 #include "elster/dialogs/U_ElsterDauerfristverlaengerung.h"
@@ -32,8 +33,7 @@ void ModuleChain::run(int AktForm)
 int ModuleChain::openBookkeeping()
 {
     int account = -1;
-    TfrmFinanzkonten::DoIt(account);
-    return mrCancel;
+    return TfrmFinanzkonten::DoIt(account) == mcBuchhaltung ? TfrmBuchung::DoIt(kommvon, account) : mrCancel;
 }
 
 int ModuleChain::openDonations()

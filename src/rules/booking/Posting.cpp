@@ -6,6 +6,7 @@
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Inventar.h"
 #include "rules/BO_Spend.h"
+#include "rules/Donations.h"
 #include "rules/booking/Generated.h"
 
 namespace {
@@ -57,20 +58,9 @@ QString updateReceipt(const BuchungDTO& booking)
     std::optional<SpendQuittungDTO> receipt = donations.getSpendQuittungByBuchungID(booking.VereinID, booking.ID);
     if (!receipt)
         return {};
-    const bool wordsAreWrong = !sameCents(receipt->Betrag, booking.Betrag) && !receipt->Buchstaben.isEmpty();
-    if (wordsAreWrong)
-        receipt->Buchstaben.clear();
-    receipt->Datum = booking.Datum;
-    receipt->Betrag = booking.Betrag;
-    if (!booking.Bemerkung.isEmpty())
-        receipt->Bemerkung = booking.Bemerkung;
+    const QString notice = followBooking(*receipt, booking);
     donations.updateSpendQuittung(*receipt);
-
-    if (!wordsAreWrong)
-        return {};
-    return QString("Der Betrag der Spendenquittung Nr. %1 wurde geändert.\r"
-                   "Bitte tragen Sie dort den Betrag in Buchstaben neu ein.")
-        .arg(receipt->ID);
+    return notice;
 }
 
 void writeAllocation(const BookingChange& change)

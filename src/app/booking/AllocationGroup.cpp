@@ -1,0 +1,165 @@
+#include "app/booking/AllocationGroup.h"
+
+#include "base/QIRUtils.h"
+#include "domain/ClubInWork.h"
+#include "platform/Decimal.h"
+#include "platform/GermanFormat.h"
+#include "rules/BO_BetriebWirtschaft.h"
+#include "rules/booking/Checks.h"
+
+#include <QRegularExpressionValidator>
+
+namespace {
+
+void allowOnly(QLineEdit* edit, const QString& pattern)
+{
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+}
+
+double sumOf(std::span<const AbrechnungDTO> lines)
+{
+    double sum = 0;
+    for (const AbrechnungDTO& line : lines)
+        sum += line.Betrag;
+    return sum;
+}
+
+} // namespace
+
+AllocationGroup::AllocationGroup(std::function<BookingChange()> enteredBooking)
+    : QGroupBox("betriebswirtschaftl. Abrechnung "), entered(std::move(enteredBooking))
+{
+    allowOnly(mseKostenstelleNummer, R"(\d{0,2})");
+    allowOnly(editAbrechnungBetrag, R"([+-]?(\d\.?){0,11}(,\d{0,2})?[+-]?)");
+    editAbrechnungBetrag->setAlignment(Qt::AlignRight);
+    sbtKostenstelle = chooserButton("sbtKostenstelle", mseKostenstelleNummer, [this] { sbtKostenstelleClick(); });
+
+    QHBoxLayout* content = row({"1. Kostenstelle", digits(mseKostenstelleNummer, 3), sbtKostenstelle,
+                                digits(lblKostenstelleBezeichnung, 22), digits(editAbrechnungBetrag, 12)});
+    for (int ordinal = 2; FurtherLine & line : furtherLines) {
+        const QByteArray suffix = QByteArray::number(ordinal);
+        line.number = bold(label({}, "sttAkonto" + suffix));
+        line.amount = label({}, "sttABetrag" + suffix);
+        line.whole = panel("panKostenstelle" + suffix,
+                           row({label(QString("%1. Kostenstelle").arg(ordinal++)), line.number, line.amount}));
+        content->addSpacing(8);
+        content->addWidget(line.whole);
+    }
+    content->addStretch();
+    content->setContentsMargins(8, 4, 8, 6);
+    setLayout(content);
+}
+
+void AllocationGroup::showAllocationsOf(const BuchungDTO& booking)
+{
+    Abrechnungsliste = BetriebWirtschaftBO::getInstance().getAbrechnungListByBuchungID(booking.VereinID, booking.ID);
+    resetEntry();
+    if (!Abrechnungsliste.empty()) {
+        setCostCentre(Abrechnungsliste.front().KostenstelleNummer);
+        editAbrechnungBetrag->setText(formatSignedAmount(Abrechnungsliste.front().Betrag));
+    }
+    for (std::size_t at = 1; const FurtherLine& line : furtherLines) {
+        line.whole->setVisible(at < Abrechnungsliste.size());
+        if (at < Abrechnungsliste.size()) {
+            line.number->setNum(Abrechnungsliste[at].KostenstelleNummer);
+            line.amount->setText(formatSignedAmount(Abrechnungsliste[at].Betrag));
+        }
+        ++at;
+    }
+}
+
+QString AllocationGroup::remainderText(double bookingAmount) const
+{
+    const QString left = "Betriebsw. Bereich noch zu verteilen: %1%";
+    if (Abrechnungsliste.empty())
+        return left.arg(100);
+    const double rest = 100 - (isZeroCents(bookingAmount) ? 0 : sumOf(Abrechnungsliste) / bookingAmount * 100);
+    return compareCents(rest, 0) >= 0 ? left.arg(formatFixed(rest))
+                                      : "Die Verteilungsprozente 100 % im Betriebsw. Bereich wurden überschritten !";
+}
+
+void AllocationGroup::resetEntry()
+{
+    iKostenstelle.reset();
+    lblKostenstelleBezeichnung->clear();
+    mseKostenstelleNummer->setText("00");
+    editAbrechnungBetrag->setText("0,00");
+    MarkEditError(mseKostenstelleNummer, {});
+    MarkEditError(editAbrechnungBetrag, {});
+}
+
+double AllocationGroup::amount() const
+{
+    return ParseNumberNoThousands(MoveSignToFront(editAbrechnungBetrag->text()));
+}
+
+std::optional<Allocation> AllocationGroup::allocation() const
+{
+    if (!iKostenstelle || isZeroCents(amount()))
+        return {};
+    return Allocation{iKostenstelle->Nummer, amount()};
+}
+
+void AllocationGroup::setCostCentre(int number)
+{
+    iKostenstelle = BetriebWirtschaftBO::getInstance().getKostenstelleByNummer(QIRVerein->ID, number);
+    mseKostenstelleNummer->setText(QString("%1").arg(number, 2, 10, QChar('0')));
+    lblKostenstelleBezeichnung->setText(iKostenstelle ? iKostenstelle->Bezeichnung : QString());
+    MarkEditError(mseKostenstelleNummer, {});
+}
+
+void AllocationGroup::sbtKostenstelleClick()
+{
+    int number = mseKostenstelleNummer->text().toInt();
+    if (number == 0)
+        return;
+    setCostCentre(number);
+    if (isZeroCents(amount()))
+        proposeAmount();
+}
+
+void AllocationGroup::mseKostenstelleNummerExit()
+{
+    const std::optional<KostenstelleDTO> before = iKostenstelle;
+    setCostCentre(mseKostenstelleNummer->text().toInt());
+    MarkEditError(mseKostenstelleNummer, checkKostenstelle());
+    // Merely passing the field must not turn a part of the booking into all of it.
+    if (iKostenstelle && (iKostenstelle != before || isZeroCents(amount())))
+        proposeAmount();
+}
+
+void AllocationGroup::editAbrechnungBetragExit()
+{
+    editAbrechnungBetrag->setText(formatSignedAmount(amount()));
+    MarkEditError(editAbrechnungBetrag, checkKostenstelleBetrag());
+    MarkEditError(mseKostenstelleNummer, checkKostenstelle());
+}
+
+QString AllocationGroup::checkKostenstelle() const
+{
+    if (iKostenstelle || isZeroCents(amount()))
+        return {};
+    if (!Accounts::CostCentres.contains(mseKostenstelleNummer->text().toInt()))
+        return "Unkorrekte Kontonummer! Sie müssen ein Konto zwischen 1 und 99 wählen.";
+    return QString("Auf diesem Konto \"%1\" wurde bisher nicht gebucht.").arg(mseKostenstelleNummer->text());
+}
+
+QString AllocationGroup::checkKostenstelleBetrag() const
+{
+    return checkAllocationAmount(amount(), allocatedElsewhere(), entered().booking.Betrag);
+}
+
+double AllocationGroup::allocatedElsewhere() const
+{
+    if (Abrechnungsliste.empty() || !entered().keepsAllocations())
+        return 0;
+    return sumOf(std::span(Abrechnungsliste).subspan(1));
+}
+
+void AllocationGroup::proposeAmount()
+{
+    editAbrechnungBetrag->setText(formatSignedAmount(entered().booking.Betrag - allocatedElsewhere()));
+    MarkEditError(editAbrechnungBetrag, {});
+    if (editAbrechnungBetrag->hasFocus())
+        editAbrechnungBetrag->selectAll();
+}

@@ -1,0 +1,51 @@
+// The cost centres of the booking being shown. The first allocation can be entered here; three more are listed.
+#pragma once
+
+#include "domain/DTO_Kostenstelle.h"
+#include "forms/Widgets.h"
+#include "rules/booking/Posting.h"
+
+class AllocationGroup final : public QGroupBox {
+public:
+    /// `entered` gives the booking as it stands in the window.
+    explicit AllocationGroup(std::function<BookingChange()> entered);
+
+    void showAllocationsOf(const BuchungDTO& booking);
+    /// For the status bar: what the stored allocations leave of this amount.
+    QString remainderText(double bookingAmount) const;
+    void resetEntry();
+
+    const std::optional<KostenstelleDTO>& costCentre() const { return iKostenstelle; }
+    double amount() const;
+    /// None without a cost centre or without an amount.
+    std::optional<Allocation> allocation() const;
+    QString checkKostenstelleBetrag() const;
+
+    void mseKostenstelleNummerExit();
+    void editAbrechnungBetragExit();
+
+    QLineEdit* mseKostenstelleNummer = named<QLineEdit>("mseKostenstelleNummer");
+    QLineEdit* editAbrechnungBetrag = named<QLineEdit>("editAbrechnungBetrag");
+    TQIRSpeedButton* sbtKostenstelle;
+
+private:
+    struct FurtherLine {
+        QWidget* whole;
+        QLabel* number;
+        QLabel* amount;
+    };
+
+    void sbtKostenstelleClick();
+    void setCostCentre(int number);
+    QString checkKostenstelle() const;
+    /// What the allocations after the first take, if they outlive the change.
+    double allocatedElsewhere() const;
+    void proposeAmount();
+
+    std::function<BookingChange()> entered;
+    std::vector<AbrechnungDTO> Abrechnungsliste;
+    std::optional<KostenstelleDTO> iKostenstelle;
+
+    QLabel* lblKostenstelleBezeichnung = label({}, "lblKostenstelleBezeichnung");
+    std::array<FurtherLine, 3> furtherLines;
+};

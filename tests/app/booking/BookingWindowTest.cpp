@@ -1,0 +1,310 @@
+#include "BookingWindow.h"
+
+#include "rules/BO_BetriebWirtschaft.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int AmountColumn = 4;
+
+TEST_F(BookingWindow, AnIncomeWithVatTakesOnlyDigitsAndEnter)
+{
+    inJournal([&] {
+        EXPECT_FALSE(control("btnLoeschen").isEnabled()) << "the only booking";
+        type("\n\n12\n0103\n119\n500\n");
+        EXPECT_EQ(textOf("EditSKONTONR"), "910");
+        expectConfirmation([] {
+            EXPECT_EQ(textOf("editNetto"), "+ 100,00");
+            EXPECT_EQ(textOf("EditWSTEUER"), "19,00");
+        });
+        type("\n\n\n4711\n\n\n\n\n");
+
+        EXPECT_EQ(focusedName(), "EditBELEGNR");
+        EXPECT_EQ(textOf("EditDATUM"), "01.03.2013");
+        EXPECT_EQ(textOf("sttGesamtsaldo"), "+ 1.119,00");
+        click("btnVerwerfen");
+        press(Qt::Key_Up);
+        EXPECT_EQ(textOf("sttZeilesaldo"), "+ 1.000,00");
+    });
+    const BuchungDTO b = bookings().at(0);
+    EXPECT_EQ(std::tuple(b.BelegNr, b.Datum, b.Bemerkung, b.WBetrag, b.WSteuer, b.BemessungsGrundlage, b.USTBetrag),
+              std::tuple(12, QDate(2013, 3, 1), "4711", 119, 19, 100, 19));
+    EXPECT_EQ(bookings().size(), 1);
+}
+
+TEST_F(BookingWindow, AMixedExpenseIsSplitAllocatedAndCopied)
+{
+    BetriebWirtschaftBO& costs = BetriebWirtschaftBO::getInstance();
+    costs.insertKostenstelle({.ID = 1, .Nummer = 3, .Bezeichnung = "Sommerfest", .VereinID = clubID});
+    inJournal([&] {
+        currentWindow().showNormal();
+        currentWindow().resize(1024, 740);
+        begin("15.03.2012", "1.190,10-", "610");
+        enter("EditIANTEIL", "25\n10\n");
+        click("sbtVerteilunghinterlegen");
+        enter("mseKostenstelleNummer", "3\n");
+        EXPECT_EQ(textOf("editAbrechnungBetrag"), "-1.190,10");
+        type("-1190,11\n");
+        expectMessage("Der Betrag ist nicht möglich!");
+        click("btnSpeichern");
+        type("-714,06\n");
+        screenshot("booking-entry");
+        expectConfirmation([] {
+            EXPECT_EQ(textOf("editBKontoBez"), "Sommerfest");
+            screenshot("booking-confirmation");
+        });
+        click("btnSpeichern");
+        EXPECT_EQ(textOf("stbPanel1"), "Betriebsw. Bereich noch zu verteilen: 40,00%");
+        screenshot("booking-journal");
+
+        click("btnAendern");
+        enter("EditBEMERKUNG", "Strom\n\n\n\n\n\n\n");
+        save();
+
+        click("btnKopien");
+        enter("EditIANTEIL", "35\n0\n");
+        click("btnVerwerfen");
+        click("btnKopien");
+        type("8\n\n\n\n");
+        save();
+    });
+    const BuchungDTO b = bookings().at(0);
+    EXPECT_EQ(b.Datum, QDate(2013, 3, 15));
+    EXPECT_THAT((std::array{b.IBetrag, b.VBetrag, b.ZBetrag, b.WBetrag, b.SBetrag, b.VSTBetrag}),
+                ElementsAre(-297.52, -119.01, -595.05, -178.52, -190.02, -123.51));
+    EXPECT_EQ(costs.getGeteilteBetrag(clubID, b.ID), -714.06) << "passing the cost centre keeps the part";
+    EXPECT_EQ(BuchungBO::getInstance().getKontoByNummer(clubID, 610)->VAnteil, 10);
+
+    BuchungDTO copy = bookings().at(1);
+    EXPECT_EQ(std::exchange(copy.BelegNr, b.BelegNr), 8);
+    copy.ID = b.ID;
+    EXPECT_EQ(copy, b);
+}
+
+TEST_F(BookingWindow, ATransferIsChangedAndDeletedFromEitherSide)
+{
+    openAccount(110, 50);
+    const auto transfer = [](const QString& amount) {
+        begin("0104", amount, "110");
+        EXPECT_EQ(focusedName(), "EditBEMERKUNG");
+        save();
+    };
+    const auto changeTo = [](const QString& amount) {
+        click("btnAendern");
+        enter("EditBETRAG", amount);
+        save();
+    };
+    const auto switchTo = [](const QString& account) { enter("mseFinanzkontoNr", account + '\n'); };
+    inJournal([&] {
+        transfer("-100");
+        changeTo("-120");
+        transfer("-7");
+        switchTo("110");
+        EXPECT_THAT(gridColumn(AmountColumn), ElementsAre("+50,00", "+120,00", "+7,00"));
+        remove();
+        changeTo("130");
+        EXPECT_EQ(textOf("sttGesamtsaldo"), "+ 180,00");
+        switchTo("100");
+        EXPECT_THAT(gridColumn(AmountColumn), ElementsAre("+1.000,00", "-130,00"));
+        remove();
+        EXPECT_EQ(textOf("sttGesamtsaldo"), "+ 1.000,00");
+    });
+    EXPECT_THAT(bookings(), IsEmpty());
+}
+
+TEST_F(BookingWindow, ASplitAmountIsBookedToTheLastCent)
+{
+    inJournal([&] {
+        click("btnNeu");
+        type("31\n0205\n-0,3");
+        click("sbtSplitten");
+        type("\n-0,1\n550\n");
+        EXPECT_EQ(textOf("editSplittenBetrag"), "-0,20");
+        EXPECT_FALSE(control("btnSpeichern").isEnabled() || control("btnOK").isEnabled());
+        expectConfirmation();
+        click("btnNeu");
+
+        EXPECT_EQ(focusedName(), "EditDATUM");
+        type("\n\n360\n");
+        expectConfirmation();
+        click("btnNeu");
+        EXPECT_TRUE(control("btnSpeichern").isEnabled());
+        EXPECT_EQ(textOf("EditBETRAG"), "0");
+    });
+    const BuchungDTO rest = bookings().at(1);
+    EXPECT_EQ(std::tuple(rest.BelegNr, rest.Betrag, rest.GKontoNr, rest.SKontoNR), std::tuple(31, -0.2, 360, 930));
+}
+
+TEST_F(BookingWindow, APurchaseOn913GetsItsCounterBookingAndTakesTypedValues)
+{
+    inJournal([&] {
+        begin("0106", "-100", "550");
+        type("913\n");
+        EXPECT_EQ(textOf("editVSTBetrag"), "+19,00");
+        save();
+        EXPECT_EQ(textOf("sttGesamtsaldo"), "+ 900,00");
+        const BuchungDTO info = bookings().at(1);
+        EXPECT_EQ(std::tuple(info.SKontoNR, info.Betrag, info.WSteuer, info.IsInfo), std::tuple(931, -19, -19, 1));
+
+        currentWindow().showNormal();
+        currentWindow().resize(1024, 740);
+        click("btnAendern");
+        expectWindow("frmAuslaendischBuchung", [] {
+            type("\n\n");
+            EXPECT_FALSE(control<QCheckBox>("chbMauelle").isChecked());
+            type("12\n");
+            screenshot("booking-vat-values");
+            click("btnOK");
+        });
+        click("btnAuslaendischBuchung");
+        screenshot("booking-913");
+        save();
+    });
+    EXPECT_EQ(std::tuple(bookings().size(), bookings().at(0).IsManuell, bookings().at(1).Betrag),
+              std::tuple(2, 1, -12));
+}
+
+TEST_F(BookingWindow, TheFlatRateClaimsInputVatOnIncomeOnly)
+{
+    changeStammdaten([](StammdatenDTO& data) { data.IsPauschal = 1; });
+    inJournal([&] {
+        begin("0107", "107", "280");
+        expectConfirmation([] { EXPECT_EQ(textOf("EditVStBetrag"), "+7,00"); });
+        click("btnSpeichern");
+        const BuchungDTO flat = bookings().at(1);
+        EXPECT_EQ(std::tuple(flat.SKontoNR, flat.Betrag, flat.ZBetrag, flat.WSteuer, flat.USTBetrag, flat.Bemerkung),
+                  std::tuple(935, 0, 0, -7, 0, "abzugsfähige pauschale Vorsteuer 7% von 100 € BMG"));
+
+        click("btnAendern");
+        enter("EditBETRAG", "-107\n");
+        save();
+    });
+    EXPECT_EQ(std::tuple(bookings().size(), bookings().at(0).SKontoNR), std::tuple(1, 0));
+}
+
+TEST_F(BookingWindow, TaxAccountAndRateFollowEachOther)
+{
+    inJournal([&] {
+        const auto tax = [] { return textOf("EditSKONTONR") + ' ' + textOf("EditSPOZENT"); };
+        begin("0107", "107", "265");
+        EXPECT_EQ(tax(), "925 0,00");
+        click("chbVSteuer");
+        EXPECT_EQ(tax(), "910 19,00");
+        enter("EditSPOZENT", "16\n");
+        EXPECT_EQ(tax(), "909 16,00");
+        enter("EditBETRAG", "50\n");
+        EXPECT_EQ(tax(), "909 16,00");
+
+        expectWindow("frmKontenauswaehlen", [] {
+            selectRow(0, "925");
+            click("btnOK");
+        });
+        click("sbtSKonto");
+        EXPECT_EQ(tax(), "925 0,00");
+        enter("EditSKONTONR", "911\n");
+        EXPECT_EQ(tax() + focusedName(), "911 7,00EditSPOZENT");
+        enter("EditBETRAG", "-50\n");
+        EXPECT_EQ(tax(), "930 19,00");
+    });
+}
+
+TEST_F(BookingWindow, RefusalsNameTheFaultAndLeadToItsField)
+{
+    struct Refusal {
+        const char *field, *wrong, *right, *message;
+        int answer;
+    };
+    const Refusal refusals[] = {
+        {"EditBELEGNR", "-1", "1", "Belegnummer ist nicht gültig", mrOk},
+        {"EditDATUM", "3102", "2802", "Die Eingabe \"3102\" ist kein gültiges Datum.", mrOk},
+        {"EditGKONTONR", "1234", "610", "Das Konto \"1234\" existiert noch nicht.", mrNo},
+        {"EditGKONTONR", "910", "610", "\"910\" ist kein gültiges Konto.", mrNo},
+        {"EditGKONTONR", "110", "610", "\"110\" ist noch nicht eröffnet.", mrNo},
+        {"EditGKONTONR", "100", "610", "das selbe Konto", mrOk},
+        {"EditGKONTONR", "999", "610", "Das Konto 999 kann nicht manuell bebucht werden", mrNo},
+        {"EditSKONTONR", "500", "930", "\"500\" ist kein gültiges VSt Konto!", mrNo},
+        {"EditSKONTONR", "910", "930", "Wollen Sie diese Buchung speichern?", mrNo},
+        {"EditIANTEIL", "29,99", "30", "ergibt keine 100 Prozent!", mrOk},
+    };
+    inJournal([&] {
+        begin("0103", "-10", "610");
+        for (const Refusal& refusal : refusals) {
+            SCOPED_TRACE(refusal.message);
+            enter(refusal.field, refusal.wrong);
+            expectMessage(refusal.message, refusal.answer);
+            click("btnSpeichern");
+            EXPECT_EQ(focusedName(), refusal.field);
+            type(QString(refusal.right) + '\n');
+            EXPECT_EQ(markOf(&control(refusal.field)), "");
+        }
+        expectWindow("frmBuchungInfo", [] { click("btnAendern"); });
+        click("btnSpeichern");
+        EXPECT_THAT(bookings(), IsEmpty());
+        save();
+
+        selectRow(AmountColumn, "+1.000,00");
+        remove([] { expectMessage("Die Eröffnungsbuchung kann nicht gelöscht werden."); });
+        click("btnAendern");
+        type("900");
+        save();
+        EXPECT_EQ(textOf("sttGesamtsaldo"), "+ 890,00");
+    });
+}
+
+TEST_F(BookingWindow, ADatabaseErrorLeavesNothingBehindAndKeepsTheEntries)
+{
+    refuse("INSERT", "BUCHUNG", "NEW.IS_INFO = 0");
+    inJournal([&] {
+        begin("0106", "-100", "550");
+        type("913\n\n\nBälle");
+        save([] { expectMessage("verweigert"); });
+        EXPECT_THAT(bookings(), IsEmpty());
+        EXPECT_TRUE(isEditing());
+
+        stopRefusing("BUCHUNG");
+        save();
+    });
+    EXPECT_EQ(std::tuple(bookings().size(), bookings().at(0).Bemerkung), std::tuple(2, "Bälle"));
+}
+
+TEST_F(BookingWindow, NewSharesGoToTheMarkedBookingsOrTheCurrentOne)
+{
+    const auto enterShares = [](const QString& keys) {
+        click("btnAendern");
+        type(keys);
+    };
+    inJournal([&] {
+        for (int i = 0; i < 3; ++i) {
+            begin("0103", "-119", "620");
+            save();
+        }
+        expectWindow("frmKostenverteilen", [&] {
+            selectRow(0, "620");
+            auto& list = control<QTableView>("dbgBuchung");
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list.visualRect(list.model()->index(2, 0)).center());
+            enterShares("60\n40\n10\n0\n");
+            screenshot("cost-distribution");
+            expectMessage("ergibt keine 100 Prozent!");
+            click("btnSpeichern");
+            click("sbtWAnteil");
+            expectMessage("darf nicht kleiner als 0!");
+            click("btnOK");
+            enter("editWAnt", "0\n");
+            click("sbtVAnteil");
+            click("btnSpeichern");
+            EXPECT_THAT(gridColumn(6, "dbgBuchung"), ElementsAre("30,00", "5,00", "30,00"));
+
+            enterShares("100\n0\n0\n0");
+            click("btnOK");
+        });
+        click("btnFunction3");
+        EXPECT_EQ(textOf("dbtIBetrag"), "-119,00");
+    });
+    EXPECT_EQ(std::tuple(bookings().at(0).ISteuer, bookings().at(1).IAnteil, bookings().at(2).ISteuer),
+              std::tuple(-11.4, 50, -19));
+    EXPECT_EQ(BuchungBO::getInstance().getKontoByNummer(clubID, 620)->IAnteil, 100);
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+// Bookings with an asset or a donation receipt, through the booking window and the windows it opens.
+#include "BookingWindow.h"
+
+#include "rules/BO_Inventar.h"
+#include "support/Donors.h"
+
+namespace {
+
+constexpr int AmountColumn = 4;
+
+void expectOK(const QString& window)
+{
+    expectWindow(window, [] { click("btnOK"); });
+}
+
+void expectCancel(const QString& window)
+{
+    expectWindow(window, [] { click("btnAbbrechen"); });
+}
+
+void expectReceiptQuestion(int answer = mrYes)
+{
+    expectMessage("Wollen Sie eine Spendenquittung für die aktuelle Buchung erstellen?", answer);
+}
+
+void expectNewReceipt(const QString& amount = {})
+{
+    expectWindow("frmSpend", [=] {
+        expectOK("frmSpenderListe");
+        click("btnSpender");
+        if (!amount.isEmpty())
+            enter("editBetrag", amount);
+        enter("editBuchstaben", "so viel");
+        click("btnOK");
+    });
+}
+
+void changeField(const QString& field, const QString& keys)
+{
+    click("btnAendern");
+    enter(field, keys + '\n');
+}
+
+class AssetBookings : public BookingWindow {
+protected:
+    AssetBookings()
+    {
+        InventarKontoDTO tenYears = inventory.getInventarKontoByInventarNummer(clubID, 220).value();
+        tenYears.Jahre = 10;
+        inventory.updateInventarKonto(tenYears);
+    }
+
+    /// Wholly in W, with 19 % tax.
+    static void beginMovement(const QString& date, const QString& amount)
+    {
+        begin(date, amount, "990");
+        click("sbtWAnteil");
+    }
+
+    static void expectMovement(const char* choice)
+    {
+        expectWindow("frmInventarliste", [=] { click(choice); });
+        expectOK("frmInventar");
+    }
+
+    static void buy()
+    {
+        beginMovement("1503", "-1428");
+        save([] {
+            expectOK("frmInventarliste");
+            expectWindow("frmInventar", [] {
+                type("220\n");
+                click("btnOK");
+            });
+        });
+    }
+
+    InventarDTO asset() const { return inventory.getInventarList(clubID).at(0); }
+
+    InventarBO& inventory = InventarBO::getInstance();
+};
+
+TEST_F(AssetBookings, AMovementThatIsChangedAndDeletedLeavesTheAssetAsItWas)
+{
+    inJournal([&] {
+        buy();
+        const InventarDTO bought = asset();
+        EXPECT_EQ(std::tuple(bought.Abschreibung, bought.EBetrag, bookings().at(0).InventarBetrag),
+                  std::tuple(100, 1100, -1200));
+
+        beginMovement("1009", "-714");
+        save([] { expectMovement("btnZGang"); });
+        changeField("EditBETRAG", "833");
+        expectMessage("darf nicht zu einer Inventarverkaufsbuchung", mrYes);
+        click("btnSpeichern");
+        EXPECT_EQ(textOf("EditBETRAG"), "-714,00");
+        enter("EditBETRAG", "-833\n");
+        save([] { expectOK("frmInventar"); });
+        EXPECT_EQ(std::tuple(asset().ZBetrag, asset().ZDatum, bookings().at(1).InventarBetrag),
+                  std::tuple(1900, QDate(2013, 9, 10), -700));
+        remove([] { expectCancel("frmInventar"); });
+        EXPECT_EQ(bookings().size(), 2);
+        remove([] { expectOK("frmInventar"); });
+        EXPECT_EQ(asset(), bought);
+
+        beginMovement("2010", "595");
+        save([] { expectMovement("btnVGang"); });
+        EXPECT_EQ(std::tuple(asset().Abschreibung, asset().VBetrag), std::tuple(80, 1120));
+
+        selectRow(AmountColumn, "-1.428,00");
+        remove();
+        EXPECT_THAT(gridColumn(AmountColumn), ElementsAre("+1.000,00"));
+        EXPECT_EQ(textOf("sttGesamtsaldo"), "+ 1.000,00");
+    });
+    EXPECT_THAT(inventory.getInventarList(clubID), IsEmpty());
+}
+
+TEST_F(AssetBookings, ASaveThatFailsOrIsCancelledMovesNothing)
+{
+    inJournal([&] {
+        buy();
+        const InventarDTO bought = asset();
+
+        refuse("INSERT", "BUCHUNG");
+        beginMovement("1009", "-714");
+        save([] {
+            expectMovement("btnZGang");
+            expectMessage("verweigert");
+        });
+        EXPECT_EQ(asset(), bought);
+        stopRefusing("BUCHUNG");
+        save([] { expectMovement("btnZGang"); });
+        const InventarDTO enlarged = asset();
+        EXPECT_EQ(enlarged.ZBetrag, 1800);
+
+        changeField("EditGKONTONR", "210");
+        enter("EditBETRAG", "714\n");
+        const auto expectTakingBack = [] {
+            expectMessage("Gegenkontonummer einer Inventarbuchung", mrYes);
+            expectOK("frmInventar");
+        };
+        save([&] {
+            expectTakingBack();
+            expectReceiptQuestion();
+            expectCancel("frmSpend");
+        });
+        EXPECT_EQ(asset(), enlarged);
+        save([&] {
+            expectTakingBack();
+            expectReceiptQuestion(mrNo);
+        });
+        EXPECT_EQ(asset(), bought);
+        EXPECT_EQ(bookings().at(1).InventarID, NoLink);
+    });
+}
+
+class DonationBookings : public BookingWindow {
+protected:
+    std::vector<SpendQuittungDTO> receipts() const { return SpendBO::getInstance().getSpendQuittungListe(clubID); }
+
+    double donated() const
+    {
+        double total = 0;
+        for (const SpendQuittungDTO& receipt : receipts())
+            total += receipt.Betrag;
+        return total;
+    }
+
+    const int donor = storeDonor("Ida", "Adam");
+};
+
+TEST_F(DonationBookings, TheReceiptComesAndGoesWithItsBooking)
+{
+    inJournal([&] {
+        begin("1505", "250", "210");
+        save([] {
+            expectReceiptQuestion();
+            expectCancel("frmSpend");
+        });
+        refuse("INSERT", "BUCHUNG");
+        save([] {
+            expectReceiptQuestion();
+            expectNewReceipt();
+            expectMessage("verweigert");
+        });
+        EXPECT_TRUE(bookings().empty() && receipts().empty());
+
+        stopRefusing("BUCHUNG");
+        save([] {
+            expectReceiptQuestion();
+            expectNewReceipt();
+        });
+        EXPECT_EQ(std::tuple(bookings().at(0).SpendenQuittungID, bookings().at(0).ID),
+                  std::tuple(receipts().at(0).ID, receipts().at(0).BuchungID));
+
+        changeField("EditBETRAG", "300");
+        save([] { expectMessage("Betrag in Buchstaben"); });
+        storeReceipt(donor, 80, [](SpendQuittungDTO& receipt) { receipt.SpendArt = DonationInKind; });
+        EXPECT_EQ(donated(), 380);
+        EXPECT_FALSE(deleteDonor(clubID, donor));
+
+        remove([] { expectMessage("schon eine Spendenquittung erstellt", mrNo); });
+        EXPECT_EQ(donated(), 380);
+        remove([] { expectMessage("schon eine Spendenquittung erstellt", mrYes); });
+        EXPECT_EQ(donated(), 80);
+    });
+    EXPECT_THAT(bookings(), IsEmpty());
+}
+
+TEST_F(DonationBookings, AReceiptWrittenLaterChangesTheAmountAsASaveWould)
+{
+    changeStammdaten([](StammdatenDTO& data) { data.IsPauschal = 1; });
+    inJournal([&] {
+        begin("1505", "100", "210");
+        save([] { expectReceiptQuestion(mrNo); });
+        expectNewReceipt("200");
+        click("sbtSpend");
+        EXPECT_EQ(textOf("sttGesamtsaldo"), "+ 1.200,00");
+    });
+    EXPECT_EQ(
+        std::tuple(bookings().at(0).IBetrag, bookings().at(0).SpendenQuittungID, bookings().at(1).BemessungsGrundlage),
+        std::tuple(200, receipts().at(0).ID, 200));
+}
+
+} // namespace
