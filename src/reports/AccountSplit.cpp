@@ -1,0 +1,75 @@
+#include "reports/AccountSplit.h"
+
+#include "db/Sum.h"
+#include "reports/ChartOfClub.h"
+
+namespace {
+
+constexpr std::array Parts{&AccountSplit::einnahme, &AccountSplit::ausgabe, &AccountSplit::uSteuer,
+                           &AccountSplit::vSteuer};
+
+/// Four sums for each of `Parts`.
+QStringList splitExpressions(InformationBookings information)
+{
+    const QString noInfo = " AND COALESCE(IS_INFO, 0) = 0";
+    const std::pair<const char*, QString> parts[] = {
+        {"BETRAG", "BETRAG > 0" + noInfo},
+        {"BETRAG", "BETRAG < 0" + noInfo},
+        // Turnover on which the customer owes the tax carries none.
+        {"STEUER", "BETRAG > 0 AND COALESCE(S_KONTO_NR, 0) NOT BETWEEN 950 AND 954" + noInfo},
+        {"STEUER", "BETRAG < 0" + (information == InformationBookings::LeftOut ? noInfo : QString())},
+    };
+    QStringList expressions;
+    for (const auto& [column, condition] : parts) {
+        for (const Sphere& sphere : Spheres)
+            expressions << "IIF(" + condition + ", " + sphere.column(column) + ", 0)";
+    }
+    return expressions;
+}
+
+} // namespace
+
+bool isResultAccount(const KontoDTO& account)
+{
+    const int group = account.KontoGroupID;
+    return (group >= 2 && group <= 6) || group == 8 || account.Nummer == Accounts::Inventory;
+}
+
+PerSphere<double> inventoryInputVat(Period period)
+{
+    PerSphere<double> tax;
+    for (const Sphere& sphere : Spheres)
+        tax[sphere.index()] = BuchungBO::BereichZuteilenAbzugfaehigVorsteuer(QIRVerein->ID, sphere.number, period.begin,
+                                                                             period.end, Accounts::Inventory);
+    return tax;
+}
+
+std::map<int, AccountSplit> splitByAccount(InformationBookings information)
+{
+    const ChartOfClub chart;
+    std::map<int, AccountSplit> accounts;
+    for (const auto& [number, sums] :
+         Sum(QIRVerein->ID).finance().groupedBy("G_KONTO_NR", splitExpressions(information))) {
+        if (!chart.has(number) || !isResultAccount(chart.accounts.at(number)))
+            continue;
+        AccountSplit& account = accounts[number];
+        auto sum = sums.begin();
+        for (const auto part : Parts) {
+            for (double& amount : account.*part)
+                amount = *sum++;
+        }
+        if (number == Accounts::Inventory)
+            account.ausgabe = account.vSteuer = inventoryInputVat(clubYear());
+    }
+    return accounts;
+}
+
+AccountSplit totalOf(const std::map<int, AccountSplit>& accounts)
+{
+    AccountSplit total;
+    for (const auto part : Parts) {
+        for (std::size_t i = 0; i < Spheres.size(); ++i)
+            (total.*part)[i] = sumOf(accounts, [&](const auto& account) { return (account.second.*part)[i]; });
+    }
+    return total;
+}

@@ -1,0 +1,50 @@
+#include "reports/journals/UD_NichtabzugsfaehigVorsteuer.h"
+
+#include "reports/Amounts.h"
+#include "reports/journals/JournalBookings.h"
+#include "rules/booking/TaxAccounts.h"
+
+namespace {
+
+double lostShare(const BuchungDTO& booking)
+{
+    return booking.SKontoNR == Accounts::NonDeductibleInputVat ? 100 : ofUntaxedSpheres(booking, &Sphere::share);
+}
+
+} // namespace
+
+TfdNichtabzugsfaehigVorsteuer::TfdNichtabzugsfaehigVorsteuer()
+    : TfrmCustomDruckHeadFootForm("Nicht abzugsfähige Vorsteuer"),
+      bookings(journalBookings(AllDates, &BuchungDTO::SKontoNR,
+                               "S_KONTO_NR = 939 OR COALESCE(S_KONTO_NR, 0) <> 940 AND " + hasUntaxedPart("< 0")))
+{
+}
+
+double TfdNichtabzugsfaehigVorsteuer::lostTax(const BuchungDTO& booking)
+{
+    return booking.SKontoNR == Accounts::NonDeductibleInputVat ? booking.SBetrag
+                                                               : ofUntaxedSpheres(booking, &Sphere::tax);
+}
+
+void TfdNichtabzugsfaehigVorsteuer::layout(print::Listing& page) const
+{
+    const ChartOfClub chart;
+    const auto sums = [&](const QString& caption, std::span<const BuchungDTO> rows, RowStyle style) {
+        page.row({{caption, 4}, withoutSign(sumOf(rows, &BuchungDTO::Betrag)), {"", 2}, withoutSign(sumOf(rows, lostTax))},
+                 style);
+    };
+    page.table(withLeadingColumns({amountColumn("Ausgaben", {}, 84),
+                                   {"F/G Konto", 66, Qt::AlignHCenter},
+                                   amountColumn("%", "Vorsteuer", 60),
+                                   amountColumn("Betrag", "nicht abzugsfähig"),
+                                   amountColumn("%", "nicht abzugsfähig", 46)}));
+    for (const auto account : groupsOf(bookings, &BuchungDTO::SKontoNR)) {
+        const int number = account.front().SKontoNR;
+        page.row({number, {chart.nameOf(number), 8}}, RowStyle::Group);
+        for (const BuchungDTO& b : account)
+            page.row({"", b.BelegNr, shortDate(b.Datum), chart.textOf(b.Bemerkung, b.GKontoNr), withoutSign(b.Betrag),
+                      accountPair(b), formatAmount(b.SProzent), withoutSign(lostTax(b)), withoutSign(lostShare(b))});
+        sums("Summen Konto " + QString::number(number), account, RowStyle::Total);
+    }
+    sums("Summen", bookings, RowStyle::GrandTotal);
+}

@@ -1,0 +1,39 @@
+#include "reports/journals/UD_SteuerfreiUmsaetze.h"
+
+#include "reports/Amounts.h"
+#include "reports/journals/JournalBookings.h"
+#include "rules/booking/TaxAccounts.h"
+
+TfdSteuerfreiUmsaetze::TfdSteuerfreiUmsaetze()
+    : TfrmCustomDruckHeadFootForm("Steuerfreie Umsätze"),
+      bookings(journalBookings(AllDates, &BuchungDTO::SKontoNR, "S_KONTO_NR = 925 OR " + hasUntaxedPart("> 0")))
+{
+}
+
+double TfdSteuerfreiUmsaetze::taxFreeAmount(const BuchungDTO& booking)
+{
+    const bool whollyFree = booking.SKontoNR == Accounts::TaxFree || AccountRange{950, 954}.contains(booking.SKontoNR);
+    return whollyFree ? booking.Betrag : ofUntaxedSpheres(booking, &Sphere::amount);
+}
+
+void TfdSteuerfreiUmsaetze::layout(print::Listing& page) const
+{
+    const ChartOfClub chart;
+    page.table(withLeadingColumns({amountColumn("Einnahmen", {}, 84),
+                                   {"F/G Konto", 66, Qt::AlignHCenter},
+                                   amountColumn("Anteil %", "steuerfrei", 60),
+                                   amountColumn("Konto", "Umsatzsteuer", 46),
+                                   amountColumn("%", "Umsatzsteuer", 46)}));
+    for (const auto account : groupsOf(bookings, &BuchungDTO::SKontoNR)) {
+        const int number = account.front().SKontoNR;
+        page.row({number, {chart.nameOf(number), 8}}, RowStyle::Group);
+        for (const BuchungDTO& b : account)
+            page.row({"", b.BelegNr, shortDate(b.Datum), chart.textOf(b.Bemerkung, b.GKontoNr),
+                      withoutSign(taxFreeAmount(b)), accountPair(b), formatAmount(ofUntaxedSpheres(b, &Sphere::share)),
+                      number, formatAmount(b.SProzent)});
+        page.row({{QString("Summen %1  %2").arg(number).arg(chart.nameOf(number)), 4},
+                  formatAmount(sumOf(account, taxFreeAmount))},
+                 RowStyle::Total);
+    }
+    page.row({{"Summe", 4}, formatAmount(sumOf(bookings, taxFreeAmount))}, RowStyle::GrandTotal);
+}

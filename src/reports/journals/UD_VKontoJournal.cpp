@@ -1,0 +1,106 @@
+#include "reports/journals/UD_VKontoJournal.h"
+
+#include "reports/Amounts.h"
+#include "reports/journals/JournalBookings.h"
+#include "reports/journals/JournalTitle.h"
+
+namespace {
+
+constexpr int IntraCommunityPurchase = 933, InputVatCorrection = 934, Prepayment = 940;
+
+/// As positive amounts, so that a refund shows with a minus.
+struct Sums {
+    explicit Sums(auto&& bookings)
+    {
+        for (const BuchungDTO& booking : bookings) {
+            brutto = roundToCents(brutto - booking.Betrag);
+            abzugsfaehig = roundToCents(abzugsfaehig - ofTaxedSpheres(booking, &Sphere::tax));
+            nichtAbzugsfaehig = roundToCents(nichtAbzugsfaehig - ofUntaxedSpheres(booking, &Sphere::tax));
+        }
+    }
+
+    std::vector<print::Cell> line(const QString& caption) const
+    {
+        return {caption, formatAmount(brutto), formatAmount(abzugsfaehig), formatAmount(nichtAbzugsfaehig)};
+    }
+
+    double brutto = 0, abzugsfaehig = 0, nichtAbzugsfaehig = 0;
+};
+
+} // namespace
+
+TfdVKontoJournal::TfdVKontoJournal(int aFKontoNr, ZeitType aZeitType, Period period)
+    : TfrmCustomDruckHeadFootForm(journalTitle(aFKontoNr == 0
+                                                   ? "Vorsteuerjournal Konten 930 bis 938 "
+                                                   : "Vorsteuerjournal Vorsteuerkonto " + QString::number(aFKontoNr),
+                                               aZeitType),
+                                  period)
+{
+    const AccountRange wanted = aFKontoNr == 0 ? AccountRange{930, Prepayment} : AccountRange{aFKontoNr, aFKontoNr};
+    bookings = journalBookings(period, &BuchungDTO::SKontoNR,
+                               "S_KONTO_NR BETWEEN ? AND ? AND S_KONTO_NR <> 939 AND S_PROZENT <> 0 AND BETRAG < 0",
+                               {wanted.first, wanted.last});
+    if (aFKontoNr == 0)
+        vorauszahlung = BuchungBO::BetragVonSKontoNr(QIRVerein->ID, Prepayment, period.begin, period.end);
+}
+
+void TfdVKontoJournal::layout(print::Listing& page) const
+{
+    page.table(withLeadingColumns({amountColumn("Brutto", "Ausgaben", 74),
+                {"F/G Konto", 62, Qt::AlignHCenter},
+                amountColumn("%", "Vorsteuer", 56),
+                amountColumn("Euro", "abzugsfähig", 66),
+                amountColumn("%", "abzugsfähig", 42),
+                amountColumn("Euro", "nicht abzugsfähig", 62),
+                amountColumn("%", "nicht abzugsfähig", 42)}));
+    for (const auto account : groupsOf(bookings, &BuchungDTO::SKontoNR)) {
+        const int number = account.front().SKontoNR;
+        page.row({number, {chart.nameOf(number), 10}}, RowStyle::Group);
+        for (const BuchungDTO& b : account)
+            page.row({"", b.BelegNr, shortDate(b.Datum), chart.textOf(b.Bemerkung, b.GKontoNr), formatAmount(-b.Betrag),
+                      accountPair(b), formatAmount(b.SProzent), formatAmount(-ofTaxedSpheres(b, &Sphere::tax)),
+                      formatAmount(ofTaxedSpheres(b, &Sphere::share)), withoutSign(ofUntaxedSpheres(b, &Sphere::tax)),
+                      formatAmount(ofUntaxedSpheres(b, &Sphere::share))});
+        const Sums sums(account);
+        page.row({{"Summen Konto " + QString::number(number), 4},
+                  formatAmount(sums.brutto),
+                  {"", 2},
+                  formatAmount(sums.abzugsfaehig),
+                  "",
+                  formatAmount(sums.nichtAbzugsfaehig)},
+                 RowStyle::Total);
+    }
+    if (vorauszahlung)
+        page.together([&] { layoutStatement(page); });
+}
+
+void TfdVKontoJournal::layoutStatement(print::Listing& page) const
+{
+    const auto onAccounts = [&](auto isWanted) {
+        return bookings | std::views::filter([=](const BuchungDTO& b) { return isWanted(b.SKontoNR); });
+    };
+    const auto isOrdinary = [](int number) { return number != IntraCommunityPurchase && number != Prepayment; };
+
+    page.heading("Abrechnung Vorsteuer");
+    page.table({{"Zusammenstellung der Vorsteuerbeträge"},
+                amountColumn("Bruttobetrag", {}, 110),
+                amountColumn("abzugsfähig", {}, 110),
+                amountColumn("nicht abzugsfähig", {}, 110)});
+    for (const auto account : groupsOf(bookings, &BuchungDTO::SKontoNR)) {
+        if (const int number = account.front().SKontoNR; isOrdinary(number))
+            page.row(Sums(account).line((number == InputVatCorrection ? "-/- " : "") + QString::number(number)));
+    }
+    page.row(Sums(onAccounts(isOrdinary)).line("Summe "), RowStyle::Subtotal);
+
+    auto purchases = onAccounts([](int number) { return number == IntraCommunityPurchase; });
+    auto cells = Sums(purchases).line("933 innergem. Erwerb");
+    if (purchases.empty())
+        cells.resize(1);
+    page.row(cells);
+    page.row(Sums(onAccounts([](int number) { return number != Prepayment; })).line("Summe"), RowStyle::GrandTotal);
+
+    page.space(10);
+    page.row({"Konto 940 Vorauszahlung auf Dauerfristverlängerung:", withoutSign(*vorauszahlung)});
+    page.paragraph(
+        "Dieser Betrag ist in der Abrechnung oben nicht mitgerechnet, er steht im der Voranmeldung Dezember!");
+}
