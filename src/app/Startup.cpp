@@ -6,6 +6,7 @@
 #include "elster/BO_Elster.h"
 #include "forms/Navigator.h"
 #include "reports/centre/U_Auswertung.h"
+#include "reports/centre/U_Drucken.h"
 #include "reports/vat/UD_USteuerVoranmeldung.h"
 #include "rules/BO_Verein.h"
 
@@ -13,6 +14,7 @@ void connectLayers()
 {
     navigator.showBackupDialog = TfrmDatenSichern::DoIt;
     navigator.showJournalExport = TfrmDatenExportieren::DoIt;
+    navigator.showReportChooser = TfrmDrucken::DoIt;
     navigator.showReport = [](int kommvon, const QString& caption, const QString& parentCaption) {
         TfrmAuswertung::DoIt(kommvon, caption, parentCaption);
     };

@@ -11,6 +11,8 @@
 #include "platform/Log.h"
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Shell.h"
+#include "reports/centre/U_Drucken.h"
+#include "reports/charts/U_KontenplanPDF.h"
 #include "rules/BO_Verein.h"
 
 #include <QScreen>
@@ -109,13 +111,13 @@ QLayout* TfrmHauptDialog::buildMenu()
         menuButton("btnAbrechnung",    "Betriebs&wirtschaft ",     "costs",     chainFrom(mcAbrechnung)),
         menuButton("btnInventar",      "&Inventar verwalten",      "inventory", chainFrom(mcInventar)),
         menuButton("btnSpend",         "&Spenden verwalten",       "donation",  chainFrom(mcSpenden)),
-        menuButton("btnAuswertung",    "&Auswertung           ",   "report",    {}),
+        menuButton("btnAuswertung",    "&Auswertung           ",   "report",    TfrmDrucken::DoIt),
         menuButton("btnElster",        "      &Elster            ", "send",     runElsterMenu)});
     QLayout* right = column({
         menuButton("btnStammdaten",    "Sta&mmdaten          ",    "club",      chainFrom(mcStammdaten)),
         menuButton("btnJahrverwalten", "&Vereine verwalten ",      "people",    [this] { btnJahrverwaltenClick(); }),
         menuButton("btnSicherung",     "&Daten verwalten   ",      "backup",    runDataMenu),
-        menuButton("btnKontenplaene",  "   &Kontenpläne         ", "accounts",  {}),
+        menuButton("btnKontenplaene",  "   &Kontenpläne         ", "accounts",  TfrmKontenplanPDF::DoIt),
         menuButton("btnHilfe",         "Programm&hilfe       ",    "help",      showHelp),
         menuButton("btnBeenden",       "Be&enden",                 "exit",      [this] { reject(); })});
     // clang-format on
@@ -208,8 +210,7 @@ void TfrmHauptDialog::aktualisieren()
 
 void TfrmHauptDialog::runAndRefresh(const std::function<void()>& action)
 {
-    if (action)
-        runAction(action);
+    runAction(action);
     if (isVisible())
         aktualisieren();
 }

@@ -31,7 +31,7 @@ QStringList splitExpressions(InformationBookings information)
 
 bool isResultAccount(const KontoDTO& account)
 {
-    const int group = account.KontoGroupID;
+    const int group = account.KontoGroup.ID;
     return (group >= 2 && group <= 6) || group == 8 || account.Nummer == Accounts::Inventory;
 }
 

@@ -7,6 +7,18 @@
 #include "reports/journals/U_KontenZeitAuswahlen.h"
 #include "reports/journals/U_SachkontenAuswaehlen.h"
 #include "reports/statements/UD_Titel.h"
+#include "reports/statements/UD_GVRrechnung.h"
+#include "reports/statements/UD_GewinnErmittlung.h"
+#include "reports/statements/UD_Jahresabschluss.h"
+#include "reports/statements/UD_Kostenzusammenstellung.h"
+#include "reports/statements/UD_Vermoegensaufstellung.h"
+#include "reports/statements/U_GVZeitAuswaehlen.h"
+#include "reports/journals/UD_Kostenverteilung.h"
+#include "reports/journals/UD_NichtabzugsfaehigVorsteuer.h"
+#include "reports/journals/UD_SKontoJournal.h"
+#include "reports/journals/UD_SteuerfreiUmsaetze.h"
+#include "reports/journals/UD_UKontoJournal.h"
+#include "reports/journals/UD_VKontoJournal.h"
 #include "reports/vat/UD_Sondervorauszahlung.h"
 #include "reports/vat/VatEntries.h"
 
@@ -48,12 +60,40 @@ Menu ownAndFull(const char* title)
     return {{"Eigener Kontenplan", plain<Form>(title, true)}, {"Vollständiger Kontenplan", plain<Form>(title, false)}};
 }
 
+MakeReport nominalJournal(bool aMitZuteilung)
+{
+    return [=]() -> Report {
+        int kontoNr = 0;
+        if (TfrmSachkontoAuswaehlen::DoID(TfrmSachkontoAuswaehlen::FormType::NominalAccounts, kontoNr) != mrOk)
+            return {};
+        return std::make_unique<TfdSKontoJournal>(kontoNr, aMitZuteilung);
+    };
+}
+
+Report incomeStatement(ZeitType kind)
+{
+    int zeitNr = 1;
+    if (kind != ZeitType::Year && TfrmGVZeitAuswaehlen::DoIt(kind, zeitNr) != mrOk)
+        return {};
+    return std::make_unique<TfdGVRrechnung>(kind, ComputeZeitraum(QIRVerein->RegisterJahr, kind, zeitNr));
+}
+
+Report resultWithoutPublicBenefit()
+{
+    showMessage("Achtung! \r\rDieser Jahresabschluss kann nicht für\rgemeinnützige Vereine verwendet werden.", mtWarning);
+    return std::make_unique<TfdGewinnErmittlung>();
+}
+
 Menu statements()
 {
     return {
         {"&Titel Jahresabschluss", plain<TfdTitel>()},
-        // + "&Kontenzusammenstellung", "&Jahresabschluss", "&Gewinnermittlung", "&Vermögensaufstellung"
-        //
+        {"&Kontenzusammenstellung", plain<TfdKostenzusammenstellung>()},
+        {"&Jahresabschluss", plain<TfdJahresabschluss>()},
+        {"&Gewinnermittlung", Menu{{"G&&V Rechnung", byPeriod(incomeStatement)},
+                                   {"Kostenverteilung 200 - 899", plain<TfdKostenverteilung>()},
+                                   {"nicht gemeinnütziger Jahresabschluss ", resultWithoutPublicBenefit}}},
+        {"&Vermögensaufstellung", plain<TfdVermoegensaufstellung>()},
         {"&Inventarliste", plain<TfdInventar>()},
         {"Spenden", donationMenu()},
         //
@@ -65,7 +105,7 @@ Menu journals()
 {
     return {
         {"Finanzkonten 100 - 199", journal<TfdFKontoJournal>(KontoType::Financial)},
-        // + "Sachkonten  200 - 899"
+        {"Sachkonten  200 - 899", Menu{{"mit Zuteilung", nominalJournal(true)}, {"ohne Zuteilung", nominalJournal(false)}}},
         //
         // + "EÜR"
     };
@@ -75,9 +115,10 @@ Menu vat()
 {
     return {
         {"Umsatzsteuervoranmeldung", byPeriod(chooseVatReturn)},
-        //
-        // + "Umsatzsteuerjournale", "Vorsteuerjournale", "nichtabzugfähige Vorsteuer", "steuerfreie Umsätze"
-        //
+        {"Umsatzsteuerjournale", journal<TfdUKontoJournal>(KontoType::Vat)},
+        {"Vorsteuerjournale", journal<TfdVKontoJournal>(KontoType::InputVat)},
+        {"nichtabzugfähige Vorsteuer", plain<TfdNichtabzugsfaehigVorsteuer>()},
+        {"steuerfreie Umsätze", plain<TfdSteuerfreiUmsaetze>()},
         {"Dauerfristverlängerung", plain<TfdDauerfristverlaengerung>()},
         {"Sondervorauszahlung", savedPrepayment},
     };

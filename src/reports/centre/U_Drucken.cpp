@@ -105,5 +105,5 @@ void TfrmDrucken::open(const CatalogueEntry& entry)
     const QScopeGuard hideHint([this] { panHinweise->hide(); });
     panBottom->layout()->activate();
     panBottom->repaint();
-    TfrmAuswertung::DoIt(ModulCode::mcDrucken, entry.make);
+    TfrmAuswertung::DoIt(ModulCode::mcAuswertung, entry.make);
 }

@@ -4,6 +4,8 @@
 #include "reports/journals/JournalBookings.h"
 #include "reports/journals/JournalTitle.h"
 
+#include <ranges>
+
 namespace {
 
 constexpr int IntraCommunityPurchase = 933, InputVatCorrection = 934, Prepayment = 940;

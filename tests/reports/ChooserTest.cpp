@@ -1,0 +1,55 @@
+#include "base/QIRVariable.h"
+#include "reports/centre/U_Drucken.h"
+#include "reports/charts/U_KontenplanPDF.h"
+#include "support/ClubTest.h"
+#include "support/Folders.h"
+#include "support/Pdf.h"
+#include "support/Ui.h"
+
+namespace {
+
+TEST_F(SampleClubTest, TheChooserUnfoldsAndOpensTheCentreAboveItself)
+{
+    expectWindow("frmDrucken", [] {
+        QWidget& chooser = currentWindow();
+        EXPECT_FALSE(control("Kostenstelle").isVisible());
+        click("Gewinnermittlung");
+        click("GV Rechnung");
+        screenshot("report-chooser");
+        QAbstractButton& monthly = *control("GV Rechnung").parentWidget()->findChild<QAbstractButton*>("monatlich");
+
+        expectWindow("frmGVZeitAuswaehlen", [] { click("btnAbbrechen"); });
+        monthly.click();
+        EXPECT_EQ(chooser.findChild<QDialog*>("frmAuswertung"), nullptr);
+
+        expectWindow("frmGVZeitAuswaehlen", [] {
+            screenshot("income-statement-period");
+            click("btnOK");
+        });
+        monthly.click();
+        EXPECT_TRUE(chooser.findChild<QDialog*>("frmAuswertung")->isVisible());
+    });
+    TfrmDrucken::DoIt();
+}
+
+TEST_F(ClubTest, EveryButtonOfTheIndexOpensADocument)
+{
+    const QString documents = gProgrammPfad + "kontenplan";
+    expectWindow("frmKontenplanPDF", [&] {
+        screenshot("chart-index");
+        expectMessage("Checkliste.pdf wurde nicht gefunden");
+        click("Checkliste");
+
+        ASSERT_TRUE(QFile::link(buildPath("program/kontenplan"), documents));
+        for (const QAbstractButton* button : findControl("panRight").findChildren<QAbstractButton*>()) {
+            if (button->isVisible())
+                click(button->objectName());
+        }
+    });
+    TfrmKontenplanPDF::DoIt();
+    ASSERT_EQ(openedUrls().size(), 21);
+    for (const QString& path : openedUrls())
+        EXPECT_GT(pdfText(path).size(), 700) << path;
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "reports/inventory/UD_Inventar.h"
+#include "reports/journals/UD_FKontoJournal.h"
+#include "reports/journals/UD_Kostenverteilung.h"
+#include "reports/journals/UD_NichtabzugsfaehigVorsteuer.h"
+#include "reports/journals/UD_SKontoJournal.h"
+#include "reports/journals/UD_SteuerfreiUmsaetze.h"
+#include "reports/journals/UD_UKontoJournal.h"
+#include "reports/journals/UD_VKontoJournal.h"
+#include "reports/statements/UD_GVRrechnung.h"
+#include "reports/statements/UD_GewinnErmittlung.h"
+#include "reports/statements/UD_Jahresabschluss.h"
+#include "reports/statements/UD_Kostenzusammenstellung.h"
+#include "reports/statements/UD_Vermoegensaufstellung.h"
+#include "rules/booking/Split.h"
+#include "support/ClubTest.h"
+#include "support/Pdf.h"
+
+#include <valarray>
+
+namespace {
+
+using testing::AllOf;
+using testing::Not;
+
+class ReportsOnTheSample : public SampleClubTest {};
+
+TEST_F(ReportsOnTheSample, AgreeOnEachSphere)
+{
+    const TfdJahresabschluss annual;
+    const TfdGewinnErmittlung taxed;
+    const TfdKostenzusammenstellung compilation;
+    const AccountSplit journal = TfdSKontoJournal(-1, false).totals.value();
+    const AccountSplit distribution = totalOf(TfdKostenverteilung().accounts);
+    const TfdInventar inventory;
+    for (std::size_t i = 0; i < Spheres.size(); ++i) {
+        SCOPED_TRACE(Spheres[i].name);
+        const SphereResult& expected = annual.spheres[i];
+        EXPECT_THAT((std::array{taxed.spheres[i].EINNAHME, compilation.spheres[i].income(), journal.einnahme[i],
+                                distribution.einnahme[i]}),
+                    testing::Each(expected.EINNAHME));
+        EXPECT_THAT((std::array{taxed.spheres[i].AUSGABE, compilation.spheres[i].expenses(), journal.ausgabe[i],
+                                distribution.ausgabe[i]}),
+                    testing::Each(expected.AUSGABE));
+        EXPECT_THAT((std::array{taxed.spheres[i].ABSCHREIBUNG, inventory.bySphere[i]}),
+                    testing::Each(expected.ABSCHREIBUNG));
+    }
+}
+
+TEST_F(ReportsOnTheSample, MonthsAddUpToTheYear)
+{
+    const auto totals = [](ZeitType kind, int number) {
+        const Period period = ComputeZeitraum(2012, kind, number);
+        const auto accounts = TfdGVRrechnung(kind, period).accounts;
+        const auto vat = TfdUKontoJournal(0, kind, period).statement.value().accounts;
+        return std::valarray<std::int64_t>{
+            toCents(sumOf(accounts, &TfdGVRrechnung::Account::einnahme)),
+            toCents(sumOf(accounts, &TfdGVRrechnung::Account::ausgabe)),
+            toCents(sumOf(vat, [](const auto& account) { return sumOf(account.second.steuer, std::identity()); })),
+            toCents(sumOf(TfdVKontoJournal(0, kind, period).bookings, &BuchungDTO::SBetrag)),
+            toCents(sumOf(TfdFKontoJournal(0, kind, period).accounts, &TfdFKontoJournal::Account::saldo))};
+    };
+    const auto year = totals(ZeitType::Year, 1);
+    std::valarray<std::int64_t> months(year.size());
+    for (int month = 1; month <= 12; ++month)
+        months += totals(ZeitType::Month, month);
+    for (std::size_t i = 0; i < year.size(); ++i)
+        EXPECT_EQ(months[i], year[i]) << i;
+
+    const auto spheres = TfdJahresabschluss().spheres;
+    EXPECT_EQ(year[0], toCents(sumOf(spheres, &SphereResult::EINNAHME)));
+    EXPECT_EQ(year[1], toCents(sumOf(spheres, &SphereResult::AUSGABE)));
+}
+
+TEST_F(ReportsOnTheSample, TheCashBookLeadsFromTheOpeningToTheClosingAssets)
+{
+    const TfdVermoegensaufstellung assets;
+    ASSERT_GE(assets.accounts.size(), 3);
+    for (const auto& account : assets.accounts) {
+        const auto journal = TfdFKontoJournal(account.nummer, ZeitType::Year, clubYear()).accounts.at(0);
+        EXPECT_EQ(journal.vortrag, account.beginn) << account.nummer;
+        EXPECT_EQ(journal.saldo(), account.ende) << account.nummer;
+    }
+}
+
+class Journals : public ClubTest {
+protected:
+    /// Shares are I, V, Z, W; the tax of Z counts.
+    void book(double amount, int counter, int taxAccount, double rate, const Shares& shares, int isInfo = 0)
+    {
+        BuchungDTO booking{.ID = ++count, .BelegNr = count, .Datum = {2013, 3, count}, .Betrag = amount,
+                           .GKontoNr = counter, .FKontoNr = 100, .SKontoNR = taxAccount, .SProzent = rate,
+                           .ISZAbzugfaehig = 1, .VereinID = clubID, .IsInfo = isInfo};
+        for (const Sphere& sphere : Spheres)
+            booking.*sphere.share = shares[sphere.index()];
+        berechnen(booking);
+        BuchungBO::getInstance().insertBuchung(booking);
+    }
+    static QString printed(const TfrmCustomDruckForm& report) { return pdfText(report.GetDruckReport()); }
+
+    static constexpr Shares W{0, 0, 0, 100}, Mixed{30, 10, 40, 20};
+    int count = 0;
+};
+
+TEST_F(Journals, OutputVatIsSortedByRate)
+{
+    book(119, 500, 910, 19, W);
+    book(107, 280, 911, 7, {0, 0, 100, 0});
+    book(116, 500, 909, 16, W);
+    book(1190, 610, 910, 19, Mixed);
+    book(500, 500, 953, 19, W);
+    book(238, 500, 910, 19, W, 1);
+    EXPECT_THAT(printed(TfdUKontoJournal(0, ZeitType::Year, clubYear())),
+                AllOf(HasText("Summe Umsätze 19 % Konto 910 833,00 133,00"),
+                      HasText("Summe Umsatzsteuer andere % 116,00 100,00 16,00"),
+                      HasText("Gesamtsumme Umsatzsteuer 1.056,00 900,00 156,00"), HasText("Nr.2 USTG 500,00")));
+    EXPECT_THAT(printed(TfdUKontoJournal(911, ZeitType::Year, clubYear())),
+                AllOf(HasText("107,00 0,00 7,00 0,00"), Not(HasText("Gesamtsumme"))));
+    // Turnover on 953 carries no VAT: W has 19 + 16 + 38.
+    EXPECT_EQ(TfdSKontoJournal(-1, false).totals->uSteuer.back(), 73);
+}
+
+TEST_F(Journals, InputVatIsDeductibleOnlyInTaxedSpheres)
+{
+    book(-1190, 610, 930, 19, Mixed);
+    book(-119, 240, 939, 19, {100, 0, 0, 0});
+    book(-300, 675, 940, 100, W);
+    database().execute("UPDATE BUCHUNG SET IS_I_ABZUGFAEHIG = NULL, IS_V_ABZUGFAEHIG = NULL");
+    EXPECT_THAT(printed(TfdVKontoJournal(0, ZeitType::Year, clubYear())),
+                AllOf(HasText("19,00 114,00 60,00 76,00 40,00"), HasText("Summe 1.190,00 114,00 76,00"),
+                      HasText("Dauerfristverlängerung: 300,00")));
+    EXPECT_THAT(printed(TfdNichtabzugsfaehigVorsteuer()), HasText("Summen 1.309,00 95,00"));
+
+    const PrintedSplit split(TfdSKontoJournal(610, true).bookings.at(0));
+    EXPECT_EQ(split.leftAmount + ' ' + split.rightAmount, "-76,00 -114,00");
+    EXPECT_EQ(split.parts[1].marker + split.parts[2].marker, "*");
+}
+
+TEST_F(Journals, TaxFreeTurnoverCountsTheUntaxedParts)
+{
+    book(80, 500, 925, 0, W);
+    book(1190, 610, 910, 19, Mixed);
+    book(119, 500, 910, 19, W);
+    book(50, 200, 925, 0, {100, 0, 0, 0}, 1);
+    EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()), HasText("Summe 556,00"));
+}
+
+TEST_F(Journals, ALossIsCalledALoss)
+{
+    EXPECT_THAT(printed(TfdJahresabschluss()), HasText("Gewinn insgesamt: +0,00"));
+    book(-12.5, 350, 0, 0, {0, 0, 100, 0});
+    EXPECT_THAT(printed(TfdJahresabschluss()), HasText("Verlust insgesamt: -12,50"));
+    EXPECT_THAT(printed(TfdGewinnErmittlung()), HasText("Verlust im steuerpflichtigen Bereich: 12,50"));
+    EXPECT_THAT(printed(TfdGVRrechnung(ZeitType::Year, clubYear())), HasText("mehr Ausgaben: -12,50"));
+}
+
+} // namespace
