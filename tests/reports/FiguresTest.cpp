@@ -87,9 +87,17 @@ protected:
     /// Shares are I, V, Z, W; the tax of Z counts.
     void book(double amount, int counter, int taxAccount, double rate, const Shares& shares, int isInfo = 0)
     {
-        BuchungDTO booking{.ID = ++count, .BelegNr = count, .Datum = {2013, 3, count}, .Betrag = amount,
-                           .GKontoNr = counter, .FKontoNr = 100, .SKontoNR = taxAccount, .SProzent = rate,
-                           .ISZAbzugfaehig = 1, .VereinID = clubID, .IsInfo = isInfo};
+        BuchungDTO booking{.ID = ++count,
+                           .BelegNr = count,
+                           .Datum = {2013, 3, count},
+                           .Betrag = amount,
+                           .GKontoNr = counter,
+                           .FKontoNr = 100,
+                           .SKontoNR = taxAccount,
+                           .SProzent = rate,
+                           .ISZAbzugfaehig = 1,
+                           .VereinID = clubID,
+                           .IsInfo = isInfo};
         for (const Sphere& sphere : Spheres)
             booking.*sphere.share = shares[sphere.index()];
         berechnen(booking);

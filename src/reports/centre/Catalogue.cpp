@@ -4,21 +4,21 @@
 #include "reports/donations/DonationMenu.h"
 #include "reports/inventory/UD_Inventar.h"
 #include "reports/journals/UD_FKontoJournal.h"
-#include "reports/journals/U_KontenZeitAuswahlen.h"
-#include "reports/journals/U_SachkontenAuswaehlen.h"
-#include "reports/statements/UD_Titel.h"
-#include "reports/statements/UD_GVRrechnung.h"
-#include "reports/statements/UD_GewinnErmittlung.h"
-#include "reports/statements/UD_Jahresabschluss.h"
-#include "reports/statements/UD_Kostenzusammenstellung.h"
-#include "reports/statements/UD_Vermoegensaufstellung.h"
-#include "reports/statements/U_GVZeitAuswaehlen.h"
 #include "reports/journals/UD_Kostenverteilung.h"
 #include "reports/journals/UD_NichtabzugsfaehigVorsteuer.h"
 #include "reports/journals/UD_SKontoJournal.h"
 #include "reports/journals/UD_SteuerfreiUmsaetze.h"
 #include "reports/journals/UD_UKontoJournal.h"
 #include "reports/journals/UD_VKontoJournal.h"
+#include "reports/journals/U_KontenZeitAuswahlen.h"
+#include "reports/journals/U_SachkontenAuswaehlen.h"
+#include "reports/statements/UD_GVRrechnung.h"
+#include "reports/statements/UD_GewinnErmittlung.h"
+#include "reports/statements/UD_Jahresabschluss.h"
+#include "reports/statements/UD_Kostenzusammenstellung.h"
+#include "reports/statements/UD_Titel.h"
+#include "reports/statements/UD_Vermoegensaufstellung.h"
+#include "reports/statements/U_GVZeitAuswaehlen.h"
 #include "reports/vat/UD_Sondervorauszahlung.h"
 #include "reports/vat/VatEntries.h"
 
@@ -80,7 +80,8 @@ Report incomeStatement(ZeitType kind)
 
 Report resultWithoutPublicBenefit()
 {
-    showMessage("Achtung! \r\rDieser Jahresabschluss kann nicht für\rgemeinnützige Vereine verwendet werden.", mtWarning);
+    showMessage("Achtung! \r\rDieser Jahresabschluss kann nicht für\rgemeinnützige Vereine verwendet werden.",
+                mtWarning);
     return std::make_unique<TfdGewinnErmittlung>();
 }
 
@@ -105,7 +106,8 @@ Menu journals()
 {
     return {
         {"Finanzkonten 100 - 199", journal<TfdFKontoJournal>(KontoType::Financial)},
-        {"Sachkonten  200 - 899", Menu{{"mit Zuteilung", nominalJournal(true)}, {"ohne Zuteilung", nominalJournal(false)}}},
+        {"Sachkonten  200 - 899",
+         Menu{{"mit Zuteilung", nominalJournal(true)}, {"ohne Zuteilung", nominalJournal(false)}}},
         //
         // + "EÜR"
     };

@@ -40,7 +40,8 @@ const Section Checklist[] = {
       "Eine Datensicherung anlegen und außerhalb des Computers aufbewahren."}},
     {"Zum Jahresabschluss",
      {"Das Inventar prüfen und die Abschreibung auf die Bereiche verteilen.", "Zuwendungsbestätigungen ausstellen.",
-      "Journale, Jahresabschluss und Vermögensaufstellung drucken.", "Die Kasse prüfen und den Abschluss unterschreiben lassen.",
+      "Journale, Jahresabschluss und Vermögensaufstellung drucken.",
+      "Die Kasse prüfen und den Abschluss unterschreiben lassen.",
       "Die Steuererklärungen abgeben, wenn nötig mit der Anlage EÜR."}},
 };
 
@@ -61,10 +62,11 @@ void layoutVatTable(print::Listing& page)
     page.paragraph("Das Steuerkonto einer Buchung bestimmt, wie die Steuer berechnet wird und wo sie in der "
                    "Voranmeldung steht. Der Kontenplan schlägt es für jedes Sachkonto vor. Im wirtschaftlichen "
                    "Geschäftsbetrieb zählt die Steuer immer, in den anderen Bereichen nur, wenn die Buchung es sagt.");
-    const std::pair<const char*, AccountRange> groups[] = {{"Umsatzsteuer", {909, 929}},
-                                                           {"Vorsteuer", {930, 943}},
-                                                           {"Der Verein schuldet die Steuer des Leistenden", {944, 949}},
-                                                           {"Umsätze ohne eigene Umsatzsteuer", {950, 954}}};
+    const std::pair<const char*, AccountRange> groups[] = {
+        {"Umsatzsteuer", {909, 929}},
+        {"Vorsteuer", {930, 943}},
+        {"Der Verein schuldet die Steuer des Leistenden", {944, 949}},
+        {"Umsätze ohne eigene Umsatzsteuer", {950, 954}}};
     page.space(8);
     page.table({{"Konto", 56}, {"Bezeichnung"}});
     for (const auto& [caption, numbers] : groups) {

@@ -21,7 +21,8 @@ std::vector<BuchungDTO> journalBookings(Period period, int BuchungDTO::*account,
             + ") AND DATUM BETWEEN ? AND ? AND F_KONTO_NR + 0 > 99 AND G_KONTO_NR + 0 > 199 AND G_KONTO_NR <> 999"
               " AND COALESCE(IS_INFO, 0) = 0",
         values);
-    std::ranges::sort(bookings, {}, [=](const BuchungDTO& b) { return std::tie(b.*account, b.BelegNr, b.Datum, b.ID); });
+    std::ranges::sort(bookings, {},
+                      [=](const BuchungDTO& b) { return std::tie(b.*account, b.BelegNr, b.Datum, b.ID); });
     return bookings;
 }
 

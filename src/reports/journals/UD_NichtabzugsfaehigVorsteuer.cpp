@@ -30,8 +30,9 @@ void TfdNichtabzugsfaehigVorsteuer::layout(print::Listing& page) const
 {
     const ChartOfClub chart;
     const auto sums = [&](const QString& caption, std::span<const BuchungDTO> rows, RowStyle style) {
-        page.row({{caption, 4}, withoutSign(sumOf(rows, &BuchungDTO::Betrag)), {"", 2}, withoutSign(sumOf(rows, lostTax))},
-                 style);
+        page.row(
+            {{caption, 4}, withoutSign(sumOf(rows, &BuchungDTO::Betrag)), {"", 2}, withoutSign(sumOf(rows, lostTax))},
+            style);
     };
     page.table(withLeadingColumns({amountColumn("Ausgaben", {}, 84),
                                    {"F/G Konto", 66, Qt::AlignHCenter},

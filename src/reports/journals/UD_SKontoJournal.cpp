@@ -142,11 +142,11 @@ TfdSKontoJournal::TfdSKontoJournal(int aKontoNr, bool aMitZuteilung)
 void TfdSKontoJournal::layout(print::Listing& page) const
 {
     page.table(withLeadingColumns({amountColumn("Einnahmen"),
-                amountColumn("Ausgaben"),
-                {"F/G Konto", 66, Qt::AlignHCenter},
-                amountColumn("Konto", "USt./VSt.", 38),
-                amountColumn("%", "USt./VSt.", 42),
-                amountColumn("Betrag", "USt./VSt.", 68)}));
+                                   amountColumn("Ausgaben"),
+                                   {"F/G Konto", 66, Qt::AlignHCenter},
+                                   amountColumn("Konto", "USt./VSt.", 38),
+                                   amountColumn("%", "USt./VSt.", 42),
+                                   amountColumn("Betrag", "USt./VSt.", 68)}));
     for (const auto account : groupsOf(bookings, &BuchungDTO::GKontoNr)) {
         const int number = account.front().GKontoNr;
         page.row({number, {chart.nameOf(number), 9}}, RowStyle::Group);

@@ -152,9 +152,8 @@ Amounts& Amounts::operator+=(const Amounts& other)
 }
 
 TfdUKontoJournal::TfdUKontoJournal(int aFKontoNr, ZeitType aZeitType, Period period)
-    : TfrmCustomDruckHeadFootForm(journalTitle(aFKontoNr == 0
-                                                   ? "Umsatzsteuerjournal Konten 909 bis 929 (ohne 925) "
-                                                   : QString("Umsatzsteuerjournal Konto %1 ").arg(aFKontoNr),
+    : TfrmCustomDruckHeadFootForm(journalTitle(aFKontoNr == 0 ? "Umsatzsteuerjournal Konten 909 bis 929 (ohne 925) "
+                                                              : QString("Umsatzsteuerjournal Konto %1 ").arg(aFKontoNr),
                                                aZeitType),
                                   period)
 {

@@ -49,12 +49,12 @@ TfdVKontoJournal::TfdVKontoJournal(int aFKontoNr, ZeitType aZeitType, Period per
 void TfdVKontoJournal::layout(print::Listing& page) const
 {
     page.table(withLeadingColumns({amountColumn("Brutto", "Ausgaben", 74),
-                {"F/G Konto", 62, Qt::AlignHCenter},
-                amountColumn("%", "Vorsteuer", 56),
-                amountColumn("Euro", "abzugsfähig", 66),
-                amountColumn("%", "abzugsfähig", 42),
-                amountColumn("Euro", "nicht abzugsfähig", 62),
-                amountColumn("%", "nicht abzugsfähig", 42)}));
+                                   {"F/G Konto", 62, Qt::AlignHCenter},
+                                   amountColumn("%", "Vorsteuer", 56),
+                                   amountColumn("Euro", "abzugsfähig", 66),
+                                   amountColumn("%", "abzugsfähig", 42),
+                                   amountColumn("Euro", "nicht abzugsfähig", 62),
+                                   amountColumn("%", "nicht abzugsfähig", 42)}));
     for (const auto account : groupsOf(bookings, &BuchungDTO::SKontoNR)) {
         const int number = account.front().SKontoNR;
         page.row({number, {chart.nameOf(number), 10}}, RowStyle::Group);

@@ -49,7 +49,9 @@ PerSphere<SphereResult> sphereResults(Period period)
 
     PerSphere<SphereResult> results;
     for (const Sphere& sphere : Spheres) {
-        const auto sum = [&](auto of, int account) { return of(club, sphere.number, period.begin, period.end, account); };
+        const auto sum = [&](auto of, int account) {
+            return of(club, sphere.number, period.begin, period.end, account);
+        };
         const int i = sphere.index();
         results[i] = {sum(BuchungBO::BereichEinnahme, BuchungBO::AllAccounts),
                       roundToCents(sum(BuchungBO::BereichAusgabe, BuchungBO::AllAccounts)

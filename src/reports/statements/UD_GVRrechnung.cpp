@@ -14,7 +14,8 @@ TfdGVRrechnung::TfdGVRrechnung(ZeitType aZeittype, Period period)
     points = 9;
     const ChartOfClub chart;
     const Sum bookings = Sum(QIRVerein->ID).period(period.begin, period.end).finance().noInfo();
-    for (const auto& [number, sums] : bookings.groupedBy("G_KONTO_NR", {"MAXVALUE(BETRAG, 0)", "MINVALUE(BETRAG, 0)"})) {
+    for (const auto& [number, sums] :
+         bookings.groupedBy("G_KONTO_NR", {"MAXVALUE(BETRAG, 0)", "MINVALUE(BETRAG, 0)"})) {
         if (!chart.has(number) || !isResultAccount(chart.accounts.at(number)))
             continue;
         accounts.push_back({chart.accounts.at(number).KontoGroup.ID, number, chart.nameOf(number), sums[0],
@@ -26,8 +27,9 @@ TfdGVRrechnung::TfdGVRrechnung(ZeitType aZeittype, Period period)
 void TfdGVRrechnung::layout(print::Listing& page) const
 {
     const auto sums = [&](const QString& caption, std::span<const Account> rows, RowStyle style) {
-        page.row({{caption, 2}, withoutSign(sumOf(rows, &Account::einnahme)), withoutSign(sumOf(rows, &Account::ausgabe))},
-                 style);
+        page.row(
+            {{caption, 2}, withoutSign(sumOf(rows, &Account::einnahme)), withoutSign(sumOf(rows, &Account::ausgabe))},
+            style);
     };
     auto names = accountGroupNames();
     page.table({{"Konto", 48}, {"Bezeichnung"}, amountColumn("Einnahmen", {}, 120), amountColumn("Ausgaben", {}, 120)});
@@ -35,7 +37,8 @@ void TfdGVRrechnung::layout(print::Listing& page) const
         const QString name = names[group.front().group];
         page.row({{name, 4}}, RowStyle::Group);
         for (const Account& account : group)
-            page.row({account.nummer, account.bezeichnung, withoutSign(account.einnahme), withoutSign(account.ausgabe)});
+            page.row(
+                {account.nummer, account.bezeichnung, withoutSign(account.einnahme), withoutSign(account.ausgabe)});
         sums("Summe " + name, group, RowStyle::Total);
     }
     sums("Summe aller Einn. und Ausg.", accounts, RowStyle::GrandTotal);

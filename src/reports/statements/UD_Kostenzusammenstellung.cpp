@@ -14,11 +14,11 @@ TfdKostenzusammenstellung::TfdKostenzusammenstellung()
         const auto sum = [&](auto of, int account = BuchungBO::AllAccounts) {
             return of(QIRVerein->ID, sphere.number, period.begin, period.end, account);
         };
-        spheres[sphere.index()] = {
-            sum(BuchungBO::BereichKontoEinnahme), sum(BuchungBO::BereichKontoAusgabe),
-            sum(BuchungBO::BereichZuteilenEinnahme),
-            roundToCents(sum(BuchungBO::BereichZuteilenAusgabe)
-                         - sum(BuchungBO::BereichZuteilenAusgabe, Accounts::Inventory) + inputVat[sphere.index()])};
+        spheres[sphere.index()] = {sum(BuchungBO::BereichKontoEinnahme), sum(BuchungBO::BereichKontoAusgabe),
+                                   sum(BuchungBO::BereichZuteilenEinnahme),
+                                   roundToCents(sum(BuchungBO::BereichZuteilenAusgabe)
+                                                - sum(BuchungBO::BereichZuteilenAusgabe, Accounts::Inventory)
+                                                + inputVat[sphere.index()])};
     }
 }
 

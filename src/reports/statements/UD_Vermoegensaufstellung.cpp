@@ -12,12 +12,15 @@ TfdVermoegensaufstellung::TfdVermoegensaufstellung()
     const ChartOfClub chart;
     const Sum bookings = Sum(QIRVerein->ID).finance();
     auto balances = Sum(bookings).noInfo().groupedBy("F_KONTO_NR", {"BETRAG"});
-    for (const auto& [number, opening] : Sum(bookings).counter(Accounts::OpeningBalance).groupedBy("F_KONTO_NR", {"BETRAG"})) {
+    for (const auto& [number, opening] :
+         Sum(bookings).counter(Accounts::OpeningBalance).groupedBy("F_KONTO_NR", {"BETRAG"})) {
         if (chart.has(number) && chart.accounts.at(number).Status.isEmpty())
-            accounts.push_back({number, chart.nameOf(number), opening[0], balances.contains(number) ? balances[number][0] : 0});
+            accounts.push_back(
+                {number, chart.nameOf(number), opening[0], balances.contains(number) ? balances[number][0] : 0});
     }
-    for (const Row& row : database().query(
-             "SELECT SUM(B_BETRAG) AS BEGINN, SUM(E_BETRAG) AS ENDE FROM INVENTAR WHERE VEREIN_ID = ?", {QIRVerein->ID})) {
+    for (const Row& row :
+         database().query("SELECT SUM(B_BETRAG) AS BEGINN, SUM(E_BETRAG) AS ENDE FROM INVENTAR WHERE VEREIN_ID = ?",
+                          {QIRVerein->ID})) {
         inventarBeginn = row.number("BEGINN");
         inventarEnde = row.number("ENDE");
     }

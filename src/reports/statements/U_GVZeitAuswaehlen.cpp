@@ -12,10 +12,11 @@ int TfrmGVZeitAuswaehlen::DoIt(ZeitType aZeitType, int& aZeitNr)
 }
 
 TfrmGVZeitAuswaehlen::TfrmGVZeitAuswaehlen(ZeitType aZeitType)
-    : TfrmCustomDialog("frmGVZeitAuswaehlen",
-                       {.caption = "Zeiraum auswählen",
-                        .title = "Zeiraum auswählen",
-                        .explanation = "Bitte wählen Sie den Zeitraum und das entsprechende Konto oder alle Konten aus."})
+    : TfrmCustomDialog(
+        "frmGVZeitAuswaehlen",
+        {.caption = "Zeiraum auswählen",
+         .title = "Zeiraum auswählen",
+         .explanation = "Bitte wählen Sie den Zeitraum und das entsprechende Konto oder alle Konten aus."})
 {
     const bool isMonth = aZeitType == ZeitType::Month;
     auto* group = named<QGroupBox>(isMonth ? "rgpMonat" : "rgpQuartal");
