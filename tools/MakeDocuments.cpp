@@ -19,7 +19,8 @@ try {
 
     // The database is made beside the program folder, which must stay without one.
     const QTemporaryDir scratch;
-    if (!QFile::link(program.filePath("SQL"), scratch.filePath("SQL")) || !program.mkpath("kontenplan"))
+    if (!QFile::link(program.filePath("SQL"), scratch.filePath("SQL")) || !QDir(scratch.path()).mkdir("data")
+        || !program.mkpath("kontenplan"))
         throw Error("cannot prepare the folders");
     gProgrammPfad = scratch.path() + '/';
     DBXDAOFacotry = std::make_unique<TDBXDAOFacotry>();
