@@ -2,7 +2,6 @@
 #include "reports/centre/U_Drucken.h"
 #include "reports/charts/U_KontenplanPDF.h"
 #include "support/ClubTest.h"
-#include "support/Folders.h"
 #include "support/Pdf.h"
 #include "support/Ui.h"
 
@@ -34,17 +33,17 @@ TEST_F(SampleClubTest, TheChooserUnfoldsAndOpensTheCentreAboveItself)
 
 TEST_F(ClubTest, EveryButtonOfTheIndexOpensADocument)
 {
-    const QString documents = gProgrammPfad + "kontenplan";
+    const QString program = gProgrammPfad;
     expectWindow("frmKontenplanPDF", [&] {
         screenshot("chart-index");
-        expectMessage("Checkliste.pdf wurde nicht gefunden");
-        click("Checkliste");
-
-        ASSERT_TRUE(QFile::link(buildPath("program/kontenplan"), documents));
         for (const QAbstractButton* button : findControl("panRight").findChildren<QAbstractButton*>()) {
             if (button->isVisible())
                 click(button->objectName());
         }
+        gProgrammPfad += "elsewhere/";
+        expectMessage("Checkliste.pdf wurde nicht gefunden");
+        click("Checkliste");
+        gProgrammPfad = program;
     });
     TfrmKontenplanPDF::DoIt();
     ASSERT_EQ(openedUrls().size(), 21);
