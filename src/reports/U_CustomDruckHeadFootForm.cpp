@@ -22,7 +22,7 @@ void drawHead(print::Canvas& canvas, const QRectF& page, const PageFrame& frame,
     canvas.fill(box);
     // Some titles end in a dash that once led up to the period.
     QString title = frame.title.trimmed();
-    if (title.endsWith('-'))
+    if (frame.title.endsWith("  ") && title.endsWith('-'))
         title = title.chopped(1).trimmed();
     canvas.text({lower.left(), box.top() + 3, lower.width(), lower.top() - box.top() - 3}, title,
                 {isFirst ? 13.0 : 9.0, true}, isFirst ? Qt::AlignHCenter : Qt::AlignLeft);

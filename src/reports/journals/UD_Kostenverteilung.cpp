@@ -16,7 +16,7 @@ void layoutSplit(print::Listing& page, std::vector<print::Cell> head, const Acco
     };
     head.insert(head.end(), {withoutSign(totalOf(split.einnahme)), withoutSign(totalOf(split.ausgabe))});
     page.together([&] {
-        page.row(head, RowStyle::Total);
+        page.row(head, RowStyle::Group);
         line("", SplitCaptions, std::identity());
         line("Einnahmen", split.einnahme, withoutSign);
         line("Ausgaben", split.ausgabe, withoutSign);
