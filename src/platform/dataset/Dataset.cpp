@@ -64,9 +64,9 @@ void Dataset::setQuery(std::function<sql::Query()> newQuery)
     query = std::move(newQuery);
 }
 
-void Dataset::addCalculated(const QString& name, std::function<Value(const Row&)> calculate)
+void Dataset::addCalculated(const QString& name, std::function<Value(const Row&)> calculate, Value::Kind kind)
 {
-    calculatedFields.push_back({{.name = name}, std::move(calculate)});
+    calculatedFields.push_back({{.name = name, .kind = kind}, std::move(calculate)});
 }
 
 void Dataset::addLookup(const QString& name, const std::string& keyField, std::function<sql::Query()> lookupQuery)

@@ -26,7 +26,8 @@ public:
     /// Asked for the statement whenever the rows are read.
     void setQuery(std::function<sql::Query()> query);
     /// A field that is worked out from the others each time it is read.
-    void addCalculated(const QString& name, std::function<Value(const Row&)> calculate);
+    void addCalculated(const QString& name, std::function<Value(const Row&)> calculate,
+                       Value::Kind kind = Value::Kind::Text);
     /// A field that translates `keyField` through a query of two columns, key and result. It is read with the rows.
     void addLookup(const QString& name, const std::string& keyField, std::function<sql::Query()> query);
     /// Columns that are NOT NULL are required by themselves.
