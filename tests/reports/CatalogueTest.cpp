@@ -5,6 +5,9 @@
 #include "support/Pdf.h"
 #include "support/Ui.h"
 
+#include <QPrintDialog>
+#include <QSpinBox>
+
 namespace {
 
 /// Takes "all" where a parameter dialog offers it, else what the dialog proposes.
@@ -65,13 +68,21 @@ TEST_F(SampleClubTest, TheCentreTurnsPagesZoomsAndExports)
         expectMessage("plan.pdf existiert bereits", mrYes);
         click("B_PDF");
 
-        expectWindow("QPrintDialog", [] {});
+        expectWindow("QPrintDialog", [&] {
+            auto& dialog = dynamic_cast<QPrintDialog&>(currentWindow());
+            control<QLineEdit>("filename").setText(folder.path("printed.pdf"));
+            control<QAbstractButton>("printRange").setChecked(true);
+            control<QSpinBox>("from").setValue(2);
+            control<QSpinBox>("to").setValue(2);
+            dialog.accept();
+        });
         click("Print");
     });
     TfrmAuswertung::DoIt(0, TfdFKontoJournal(0, ZeitType::Year, clubYear()));
 
     EXPECT_THAT(openedUrls(), ElementsAre(target + ".pdf"));
     EXPECT_THAT(pdfPages(target + ".pdf").at(1), testing::AllOf(HasText("Buchungstext"), HasText("2 von 3")));
+    EXPECT_THAT(pdfPages(folder.path("printed.pdf")), ElementsAre(HasText("2 von 3")));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "base/QIRVariable.h"
+#include "platform/print/Viewer.h"
 #include "reports/centre/U_Drucken.h"
 #include "reports/charts/U_KontenplanPDF.h"
 #include "support/ClubTest.h"
 #include "support/Pdf.h"
 #include "support/Ui.h"
+
+#include <QTest>
 
 namespace {
 
@@ -27,6 +30,15 @@ TEST_F(SampleClubTest, TheChooserUnfoldsAndOpensTheCentreAboveItself)
         });
         monthly.click();
         EXPECT_TRUE(chooser.findChild<QDialog*>("frmAuswertung")->isVisible());
+
+        // A centre that is open shows the next report too.
+        chooser.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
+        chooser.findChild<QAbstractButton*>("Titel Jahresabschluss")->click();
+        const auto centres = chooser.findChildren<QDialog*>("frmAuswertung");
+        ASSERT_EQ(centres.size(), 1);
+        const auto& preview = dynamic_cast<print::Viewer&>(*centres[0]->findChild<QWidget*>("ppvPreview"));
+        EXPECT_THAT(pdfText(preview.document()), HasText("Vereinsnummer:"));
     });
     TfrmDrucken::DoIt();
 }

@@ -6,6 +6,7 @@
 #include "reports/journals/UD_SteuerfreiUmsaetze.h"
 #include "reports/journals/UD_UKontoJournal.h"
 #include "reports/journals/UD_VKontoJournal.h"
+#include "reports/journals/U_KontenZeitAuswahlen.h"
 #include "reports/statements/UD_GVRrechnung.h"
 #include "reports/statements/UD_GewinnErmittlung.h"
 #include "reports/statements/UD_Jahresabschluss.h"
@@ -14,6 +15,7 @@
 #include "rules/booking/Split.h"
 #include "support/ClubTest.h"
 #include "support/Pdf.h"
+#include "support/Ui.h"
 
 #include <valarray>
 
@@ -82,6 +84,14 @@ TEST_F(ReportsOnTheSample, TheCashBookLeadsFromTheOpeningToTheClosingAssets)
     }
 }
 
+TEST_F(ReportsOnTheSample, TheCostDistributionKeepsAnAccountOnOnePage)
+{
+    const QStringList pages = pdfPages(TfdKostenverteilung().GetDruckReport());
+    ASSERT_GT(pages.size(), 1);
+    for (const QString& page : pages)
+        EXPECT_EQ(page.count("Zweckbetriebsbereich"), page.count("\nVorsteuer") + page.count("\n Vorsteuer")) << page;
+}
+
 class Journals : public ClubTest {
 protected:
     /// Shares are I, V, Z, W; the tax of Z counts.
@@ -125,6 +135,8 @@ TEST_F(Journals, OutputVatIsSortedByRate)
                 AllOf(HasText("107,00 0,00 7,00 0,00"), Not(HasText("Gesamtsumme"))));
     // Turnover on 953 carries no VAT: W has 19 + 16 + 38.
     EXPECT_EQ(TfdSKontoJournal(-1, false).totals->uSteuer.back(), 73);
+    const PrintedSplit untaxed(TfdSKontoJournal(500, true).bookings.back());
+    EXPECT_EQ(untaxed.parts.back().tax + ' ' + untaxed.rightAmount, "0,00 0,00");
 }
 
 TEST_F(Journals, InputVatIsDeductibleOnlyInTaxedSpheres)
@@ -158,7 +170,46 @@ TEST_F(Journals, ALossIsCalledALoss)
     book(-12.5, 350, 0, 0, {0, 0, 100, 0});
     EXPECT_THAT(printed(TfdJahresabschluss()), HasText("Verlust insgesamt: -12,50"));
     EXPECT_THAT(printed(TfdGewinnErmittlung()), HasText("Verlust im steuerpflichtigen Bereich: 12,50"));
-    EXPECT_THAT(printed(TfdGVRrechnung(ZeitType::Year, clubYear())), HasText("mehr Ausgaben: -12,50"));
+    EXPECT_THAT(printed(TfdGVRrechnung(ZeitType::Year, clubYear())),
+                AllOf(HasText("- jährlich -"), HasText("mehr Ausgaben: -12,50")));
+}
+
+TEST_F(Journals, TheCashBookCarriesTheEarlierMonthsForward)
+{
+    book(40, 200, 0, 0, W);
+    book(-100, 350, 0, 0, W);
+    book(7, 200, 0, 0, W, 1);
+    book(-5, 350, 0, 0, W);
+    database().execute("UPDATE BUCHUNG SET DATUM = '2013-04-01' WHERE ID = 4");
+    EXPECT_THAT(printed(TfdFKontoJournal(100, ZeitType::Month, ComputeZeitraum(2013, ZeitType::Month, 4))),
+                AllOf(HasText("Vortrag -60,00"), HasText("+0,00 -5,00"), HasText("Saldo -5,00")));
+}
+
+TEST_F(Journals, TheChoiceListsTheBookedTaxAccountsOfItsKind)
+{
+    for (const int taxAccount : {910, 925, 930, 939, 953})
+        book(100, 500, taxAccount, 19, W);
+    using Choice = TfrmKontenZeitAuswahlen;
+    const auto answer = [](Choice::KontoType accounts, ZeitType kind, std::function<void()> drive) {
+        int kontoNr = 0, zeitNr = 0;
+        expectWindow("frmKontenZeitAuswahlen", std::move(drive));
+        Choice::DoIt(accounts, kind, kontoNr, zeitNr);
+        return std::pair(kontoNr, zeitNr);
+    };
+    const auto oneAccount = [] {
+        EXPECT_THAT(gridColumn(0), ElementsAre("910", "939", "953"));
+        choose("cmbZeit", "03 März");
+        screenshot("journal-choice");
+        doubleClickRow(2);
+    };
+    const auto all = [] {
+        EXPECT_THAT(gridColumn(0), ElementsAre("930"));
+        click("btnAlle");
+    };
+    EXPECT_EQ(answer(Choice::KontoType::Vat, ZeitType::Month, oneAccount), std::pair(953, 3));
+    EXPECT_EQ(answer(Choice::KontoType::InputVat, ZeitType::Year, all), std::pair(0, 0));
+    // No financial account has been opened, and OK on the empty list means all.
+    EXPECT_EQ(answer(Choice::KontoType::Financial, ZeitType::Quarter, [] { click("btnOK"); }), std::pair(0, 1));
 }
 
 } // namespace

@@ -9,7 +9,8 @@ namespace {
 using print::RowStyle;
 
 constexpr AccountRange TaxOwedOnPurchase{944, 947};
-constexpr AccountRange TaxOwedByCustomer{950, 952};
+/// A booking on these keeps its whole turnover in the tax fields, but none of it is tax.
+constexpr AccountRange WithoutOwnVat{950, 954};
 
 PrintedSplit::Part partOf(const BuchungDTO& booking, const Sphere& sphere)
 {
@@ -27,7 +28,7 @@ PrintedSplit::Part partOf(const BuchungDTO& booking, const Sphere& sphere)
         part.marker = "*";
         part.taxInItalics = !isIdeal;
     }
-    if (TaxOwedByCustomer.contains(booking.SKontoNR)) {
+    if (WithoutOwnVat.contains(booking.SKontoNR)) {
         part.marker.clear();
         part.tax = formatAmount(0);
     }
@@ -111,7 +112,7 @@ PrintedSplit::PrintedSplit(const BuchungDTO& booking)
         leftLabel = isIncome && account != Accounts::NonDeductibleInputVat ? "BMG" : "* nicht abzf.";
         rightLabel = isIncome ? formatAmount(booking.SProzent) + " %" : "abzugsfähig";
     }
-    if (TaxOwedByCustomer.contains(account)) {
+    if (WithoutOwnVat.contains(account)) {
         rightLabel.clear();
         leftAmount = rightAmount = formatAmount(0);
         return;
