@@ -77,7 +77,8 @@ void AssetEntry::additionAmount(InventarDTO& asset, const InventarDTO& before, i
 
 void AssetEntry::additionDate(InventarDTO& asset, const InventarDTO& before, int)
 {
-    if (asset.ADatum == before.ZDatum)
+    // An older asset has the same two dates only by a slip.
+    if (asset.ADatum == before.ZDatum && isZeroCents(acquisitionValue(asset)))
         asset.ADatum = asset.ZDatum;
 }
 

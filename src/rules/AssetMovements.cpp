@@ -29,6 +29,15 @@ void updateAdditionDate(InventarDTO& asset, int movement, int year)
         isZeroCents(asset.ZBetrag) ? QDate() : lastBookingDate(asset, AssetAddition).value_or(withoutAdditions);
 }
 
+/// A sale may be paid in several bookings, and holds until the last of them is taken back.
+void keepRemainingSale(InventarDTO& asset)
+{
+    if (const std::optional<QDate> sale = lastBookingDate(asset, AssetSale); sale && asset.Verkauft != 1) {
+        asset.Verkauft = 1;
+        asset.VDatum = *sale;
+    }
+}
+
 } // namespace
 
 void applyMovement(InventarDTO& asset, const AssetBooking& booking, int year)
@@ -72,15 +81,17 @@ void updateMovementDate(const VereinDTO& club, int pInventarID, int movement)
 {
     InventarBO& inventory = InventarBO::getInstance();
     std::optional<InventarDTO> asset = inventory.getInventar(club.ID, pInventarID);
-    if (!asset || movement == AssetSale)
+    if (!asset)
         return;
 
-    if (movement != AssetSpecialDisposal)
-        updateAdditionDate(*asset, movement, club.RegisterJahr);
-    else if (isZeroCents(asset->SBetrag))
-        asset->SDatum = {};
-    else
-        asset->SDatum = lastBookingDate(*asset, movement).value_or(asset->SDatum);
+    switch (movement) {
+    case AssetSale: keepRemainingSale(*asset); break;
+    case AssetSpecialDisposal:
+        asset->SDatum =
+            isZeroCents(asset->SBetrag) ? QDate() : lastBookingDate(*asset, movement).value_or(asset->SDatum);
+        break;
+    default: updateAdditionDate(*asset, movement, club.RegisterJahr);
+    }
     calculateInventar(*asset, club.RegisterJahr);
     inventory.updateInventar(*asset);
 }

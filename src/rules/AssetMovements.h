@@ -29,5 +29,5 @@ void applyMovement(InventarDTO& asset, const AssetBooking& booking, int year);
 double movedAmount(const InventarDTO& asset, const InventarDTO& before, int movement);
 
 /// Once a movement's booking has been changed or deleted: dates the stored asset's addition or special disposal by the
-/// last remaining booking of that kind, and recalculates the asset.
+/// last remaining booking of that kind, leaves it sold while a sale remains, and recalculates it.
 void updateMovementDate(const VereinDTO& club, int pInventarID, int movement);

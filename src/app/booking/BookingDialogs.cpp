@@ -44,14 +44,19 @@ bool bookMovement(BuchungDTO& booking)
     return true;
 }
 
-/// Has the asset's movement changed from the amount that was applied to this one; 0 takes it back.
-bool changeMovement(const BuchungDTO& booking, double amount)
+/// Has the asset's movement grow or shrink, by no more than was applied.
+bool changeMovement(const BuchungDTO& booking, double growth)
 {
     int assetID = booking.InventarID;
-    double difference = roundToCents(std::abs(amount) - std::abs(booking.InventarBetrag));
+    double difference = roundToCents(std::max(growth, -std::abs(booking.InventarBetrag)));
     QString text;
     return TfrmInventar::DoIt(AssetBookingMode::Change, assetID, booking.InventarZweck, difference, booking.Datum, text)
            == mrOk;
+}
+
+bool takeMovementBack(const BuchungDTO& booking)
+{
+    return changeMovement(booking, -std::abs(booking.InventarBetrag));
 }
 
 /// The asset's additions or special disposals, whichever the booking is part of.
@@ -97,7 +102,8 @@ bool editLinkedRecord(BookingChange& change)
     if (!movesAsset(booking) || booking.InventarZweck == AssetSale)
         return true;
     const double before = movementTotal(booking);
-    if (!changeMovement(booking, netAssetAmount(booking)))
+    // From the booking's earlier amount: what the user then kept out of the movement is not added now.
+    if (!changeMovement(booking, std::abs(netAssetAmount(booking)) - std::abs(netAssetAmount(*change.stored))))
         return false;
     // The user may have typed another amount in the asset's window; only what was applied can be taken back.
     const double applied = std::abs(booking.InventarBetrag) + movementTotal(booking) - before;
@@ -127,7 +133,7 @@ bool saveWithDialogs(BookingChange& change)
 
     sql::Transaction transaction(database());
     const bool takesBack = change.leavesCounterAccount() && mustBeTakenBack(*change.stored);
-    if (takesBack && !changeMovement(*change.stored, 0))
+    if (takesBack && !takeMovementBack(*change.stored))
         return false;
     if (!editLinkedRecord(change)) {
         // With nothing to undo, a donor or an asset class that the user has added on the way is kept.
@@ -136,7 +142,8 @@ bool saveWithDialogs(BookingChange& change)
         return false;
     }
     const QString notice = storeBooking(change);
-    if (change.stored)
+    // A date typed in the asset's window, such as that of the delivery, stays while the booking keeps its own.
+    if (change.stored && (change.leavesCounterAccount() || change.stored->Datum != change.booking.Datum))
         redateMovement(*change.stored);
     transaction.commit();
 
@@ -160,7 +167,7 @@ bool deleteWithDialogs(const BuchungDTO& booking)
         return false;
 
     sql::Transaction transaction(database());
-    if (mustBeTakenBack(booking) && !changeMovement(booking, 0))
+    if (mustBeTakenBack(booking) && !takeMovementBack(booking))
         return false;
     removeBooking(booking);
     redateMovement(booking);

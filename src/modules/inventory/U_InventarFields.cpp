@@ -131,8 +131,11 @@ void TfrmInventar::chooseClass()
     int number = cdsDaten.integer("NUMMER");
     const int result = TfrmInventarplan::DoIt(number);
     cdsDaten.refreshLookups();
-    if (result == mrOk)
+    if (result == mrOk) {
         cdsDaten.set("NUMMER", number);
+        // Choosing the same class again is the way back to its rate, life and method.
+        appliedClass = 0;
+    }
     numberEntered();
 }
 

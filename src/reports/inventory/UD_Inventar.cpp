@@ -80,7 +80,7 @@ std::vector<print::Cell> sums(const QString& caption, std::span<const Item> item
 
 } // namespace
 
-TfdInventar::TfdInventar() : TfrmCustomDruckHeadFootForm("Gewinnermittlung nach § 4 Abs. 3 EStG")
+TfdInventar::TfdInventar() : TfrmCustomDruckHeadFootForm("Inventarliste steuerlich")
 {
     paper = print::Landscape;
     // Outer joins: an asset whose class is gone still counts in the annual statement, so it must be listed.
@@ -98,7 +98,6 @@ TfdInventar::TfdInventar() : TfrmCustomDruckHeadFootForm("Gewinnermittlung nach 
 
 void TfdInventar::layout(print::Listing& page) const
 {
-    page.heading("Inventarliste steuerlich");
     page.table(columns());
     for (const auto group : groupsOf(items, &Item::InventarGroupID)) {
         const QString id = QString::number(group.front().InventarGroupID);

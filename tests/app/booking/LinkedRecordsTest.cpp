@@ -115,6 +115,29 @@ TEST_F(AssetBookings, AMovementThatIsChangedAndDeletedLeavesTheAssetAsItWas)
     EXPECT_THAT(inventory.getInventarList(clubID), IsEmpty());
 }
 
+TEST_F(AssetBookings, AnAcquisitionBeforeThePaymentSurvivesANewBookingText)
+{
+    inJournal([&] {
+        for (const QString delivered : {"01.02.2013", "20.12.2012"}) {
+            beginMovement("1503", "-1428");
+            save([&] {
+                expectOK("frmInventarliste");
+                expectWindow("frmInventar", [=] {
+                    type("220\n");
+                    enter("EditADATUM", delivered + '\n');
+                    click("btnOK");
+                });
+            });
+            const InventarDTO bought = asset();
+            changeField("EditBEMERKUNG", "Trampolin");
+            save([] { expectOK("frmInventar"); });
+            EXPECT_EQ(std::tuple(asset().ABetrag, asset().ADatum, asset().Abschreibung),
+                      std::tuple(1200, bought.ADatum, bought.Abschreibung));
+            remove();
+        }
+    });
+}
+
 TEST_F(AssetBookings, ASaveThatFailsOrIsCancelledMovesNothing)
 {
     inJournal([&] {

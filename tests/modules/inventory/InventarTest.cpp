@@ -157,6 +157,19 @@ TEST_F(Inventar, ACorrectedSpecialDepreciationLeavesNoTraceOfTheWrongOne)
                 ElementsAre(720, 960, 60, 420));
 }
 
+TEST_F(Inventar, ACorrectedAdditionDateLeavesAnOlderAcquisitionAlone)
+{
+    const InventarDTO asset = storeOlderAsset();
+    inModule([] {
+        click("btnAendern");
+        enter("EditZBETRAG", "100\n10.01.2011\n");
+        enter("EditZDATUM", "10.01.2013\n");
+        ok();
+    });
+    EXPECT_EQ(stored(asset.ID).ADatum, asset.ADatum);
+    EXPECT_EQ(stored(asset.ID).BBetrag, 960);
+}
+
 TEST_F(Inventar, AManualDepreciationIsCutToTheBookValue)
 {
     const int id = storeOlderAsset().ID;
@@ -227,6 +240,12 @@ TEST_F(Inventar, ASaleTakesTheBookValueOutAndCanBeWithdrawnOrTakenBack)
     EXPECT_THAT((std::array{stored(id).Abschreibung, stored(id).VBetrag, stored(id).EBetrag, sale.InventarBetrag}),
                 ElementsAre(80, 1120, 0, 1120));
 
+    const InventarDTO sold = stored(id);
+    const BuchungDTO instalment = book(AssetSale, 100, {2013, 12, 1}, id);
+    expectMessage("Der Verkauf wurde rückgängig gemacht!");
+    takeBack(instalment, 100);
+    EXPECT_EQ(stored(id), sold);
+
     expectMessage("Der Verkauf wurde rückgängig gemacht!");
     takeBack(sale, 1120);
     EXPECT_EQ(stored(id), bought);
@@ -256,12 +275,16 @@ TEST_F(Inventar, TheChooserGivesTheClassWithItsRateAndLife)
 {
     inModule([] {
         click("btnNeu");
-        expectWindow("frmInventarplan", [] {
-            selectRow(0, "130");
-            ok();
-        });
-        click("sbtInventarNr");
-        EXPECT_EQ(textOf("EditAFA") + " " + textOf("EditJAHRE"), "2,00 50");
+        // The second time the asset has that class already, with another life.
+        for (int i = 0; i < 2; ++i) {
+            expectWindow("frmInventarplan", [] {
+                selectRow(0, "130");
+                ok();
+            });
+            click("sbtInventarNr");
+            EXPECT_EQ(textOf("EditAFA") + " " + textOf("EditJAHRE"), "2,00 50");
+            enter("EditJAHRE", "40\n");
+        }
     });
 }
 
