@@ -273,6 +273,24 @@ TEST_F(ElsterDialogs, CancellingTakesBackStateOfficeAndTaxNumber)
     EXPECT_EQ(stored(), before);
 }
 
+TEST_F(ElsterDialogs, ThePreReturnStoresItsEntriesAndKeepsTheCertificateGivenMeanwhile)
+{
+    const ScriptedEric eric;
+    inVatDialog([] {
+        expectWindow("frmZertifkatPasswort", [] {
+            type(TestPin);
+            click("chbPinSpeichert");
+            click("btnOK");
+        });
+        expectMessage("speichern?", mrNo);
+        click("btnTest");
+        enter("editBeraterOrt", "Ulm");
+        click("btnOK");
+    });
+    EXPECT_EQ(stored().Berater.Adresse.ORT, "Ulm");
+    EXPECT_EQ(stored().Stammdaten.ElsterZertifikatPasswort, TestPin);
+}
+
 TEST_F(ElsterDialogs, ThePrepaymentIsKeptInWholeEurosEvenWithoutTheLibrary)
 {
     gElsterQO.reset();

@@ -6,6 +6,9 @@
 #include "elster/XDBA_Sondervorauszahlung.h"
 #include "elster/XDBA_USTVoranmeldung.h"
 #include "elster/bindings/XDB_USTVoranmeldung.h"
+#include "rules/booking/Posting.h"
+#include "rules/booking/Proposals.h"
+#include "rules/booking/Split.h"
 #include "support/ClubTest.h"
 #include "support/FilingClub.h"
 #include "support/Pdf.h"
@@ -128,10 +131,35 @@ TEST_F(ElsterDocuments, OnlyTheReturnForDecemberCreditsTheSpecialPrepayment)
     EXPECT_EQ(figures(ComputeZeitraum(2013, ZeitType::Year)), "Zeitraum=00 Kz83=0.00");
 }
 
-TEST_F(ElsterDocuments, InputTaxThatIsPaidBackIsNotClaimed)
+TEST_F(ElsterDocuments, EnteredBookingsAreDeclaredOnceAndWithTheRightSign)
 {
-    bookVat(March.begin, {{930, 119, 19, 19}});
-    EXPECT_EQ(figures(March), "Zeitraum=03 Kz66=-19.00 Kz83=19.00");
+    const struct {
+        int account;
+        double amount, rate;
+        int flatRate;
+        const char* declared;
+    } cases[] = {
+        {913, -500, 19, 0, "Kz89=500 Kz61=95.00 Kz83=0.00"}, {944, -100, 19, 0, "Kz46=100 Kz47=19.00 Kz83=19.00"},
+        {930, 119, 19, 0, "Kz66=-19.00 Kz83=19.00"}, // paid back, not claimed
+        {933, -50, 100, 0, "Kz64=50.00 Kz83=-50.00"},        {910, 119, 19, 1, "Kz81=100 Kz63=7.00 Kz83=12.00"},
+        {935, 119, 19, 1, "Kz63=7.00 Kz83=-7.00"},
+    };
+    int month = 0;
+    for (const auto& c : cases) {
+        const Zeitraum period = ComputeZeitraum(2013, ZeitType::Month, ++month);
+        BuchungDTO booking = newBooking(*QIRVerein, 100);
+        booking.ID = BuchungBO::getInstance().getNextBuchungID(clubID);
+        booking.Datum = period.end;
+        booking.GKontoNr = 500;
+        booking.WAnteil = 100;
+        booking.SKontoNR = c.account;
+        booking.Betrag = c.amount;
+        booking.SProzent = c.rate;
+        booking.IsPauschal = c.flatRate;
+        berechnen(booking);
+        EXPECT_EQ(storeBooking({booking}), "");
+        EXPECT_EQ(figures(period).section(' ', 1), c.declared) << c.account;
+    }
 }
 
 TEST_F(ElsterDocuments, ARefusedHeaderLeavesTheSavedFile)

@@ -28,7 +28,7 @@ bool hasManufacturerID()
     const bool isSet = !gSettings.herstellerID.trimmed().isEmpty();
     if (!isSet) {
         showMessage("Zum Senden fehlt die Hersteller-ID der Finanzverwaltung.\rSie wird in der Datei Vorta2011.INI im "
-                    "Abschnitt [Installation] als HerstellerID eingetragen.",
+                    "Abschnitt [Installation] als HerstellerID eingetragen und gilt ab dem nächsten Start.",
                     mtError);
     }
     return isSet;

@@ -43,6 +43,9 @@ std::optional<BuchungDTO> generatedBooking(const BuchungDTO& booking, bool isNew
                                       "abzugsfähige pauschale Vorsteuer 7% von "
                                           + formatAmount(booking.BemessungsGrundlage, 0) + " € BMG");
     flat.USTBetrag = 0;
+    // The pre-return adds up the input VAT of all bookings on that account, and must not claim it twice.
+    if (booking.SKontoNR == Accounts::FlatRateInputVat)
+        flat.VSTBetrag = 0;
     return flat;
 }
 
