@@ -144,11 +144,13 @@ TEST_F(Journals, InputVatIsDeductibleOnlyInTaxedSpheres)
     book(-1190, 610, 930, 19, Mixed);
     book(-119, 240, 939, 19, {100, 0, 0, 0});
     book(-300, 675, 940, 100, W);
+    book(-100, 610, 913, 19, Mixed);
     database().execute("UPDATE BUCHUNG SET IS_I_ABZUGFAEHIG = NULL, IS_V_ABZUGFAEHIG = NULL");
     EXPECT_THAT(printed(TfdVKontoJournal(0, ZeitType::Year, clubYear())),
                 AllOf(HasText("19,00 114,00 60,00 76,00 40,00"), HasText("Summe 1.190,00 114,00 76,00"),
                       HasText("Dauerfristverlängerung: 300,00")));
-    EXPECT_THAT(printed(TfdNichtabzugsfaehigVorsteuer()), HasText("Summen 1.309,00 95,00"));
+
+    EXPECT_THAT(printed(TfdNichtabzugsfaehigVorsteuer()), HasText("Summen 1.409,00 102,60"));
 
     const PrintedSplit split(TfdSKontoJournal(610, true).bookings.at(0));
     EXPECT_EQ(split.leftAmount + ' ' + split.rightAmount, "-76,00 -114,00");

@@ -22,8 +22,10 @@ TfdNichtabzugsfaehigVorsteuer::TfdNichtabzugsfaehigVorsteuer()
 
 double TfdNichtabzugsfaehigVorsteuer::lostTax(const BuchungDTO& booking)
 {
-    return booking.SKontoNR == Accounts::NonDeductibleInputVat ? booking.SBetrag
-                                                               : ofUntaxedSpheres(booking, &Sphere::tax);
+    if (booking.SKontoNR == Accounts::NonDeductibleInputVat)
+        return booking.SBetrag;
+    // The tax owed on a purchase within the EU is stored as positive, but adds to what is lost like any other.
+    return -std::abs(ofUntaxedSpheres(booking, &Sphere::tax));
 }
 
 void TfdNichtabzugsfaehigVorsteuer::layout(print::Listing& page) const
