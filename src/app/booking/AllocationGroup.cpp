@@ -2,10 +2,10 @@
 
 #include "base/QIRUtils.h"
 #include "domain/ClubInWork.h"
+#include "modules/costs/U_BKontoAuswaehlen.h"
 #include "platform/Decimal.h"
 #include "platform/GermanFormat.h"
 #include "rules/BO_BetriebWirtschaft.h"
-#include "rules/booking/Checks.h"
 
 #include <QRegularExpressionValidator>
 
@@ -73,7 +73,7 @@ QString AllocationGroup::remainderText(double bookingAmount) const
     const QString left = "Betriebsw. Bereich noch zu verteilen: %1%";
     if (Abrechnungsliste.empty())
         return left.arg(100);
-    const double rest = 100 - (isZeroCents(bookingAmount) ? 0 : sumOf(Abrechnungsliste) / bookingAmount * 100);
+    const double rest = 100 - shareOf(sumOf(Abrechnungsliste), bookingAmount);
     return compareCents(rest, 0) >= 0 ? left.arg(formatFixed(rest))
                                       : "Die Verteilungsprozente 100 % im Betriebsw. Bereich wurden überschritten !";
 }
@@ -93,11 +93,11 @@ double AllocationGroup::amount() const
     return ParseNumberNoThousands(MoveSignToFront(editAbrechnungBetrag->text()));
 }
 
-std::optional<Allocation> AllocationGroup::allocation() const
+std::optional<CostCentrePart> AllocationGroup::allocation() const
 {
     if (!iKostenstelle || isZeroCents(amount()))
         return {};
-    return Allocation{iKostenstelle->Nummer, amount()};
+    return CostCentrePart{iKostenstelle->Nummer, amount()};
 }
 
 void AllocationGroup::setCostCentre(int number)
@@ -111,7 +111,7 @@ void AllocationGroup::setCostCentre(int number)
 void AllocationGroup::sbtKostenstelleClick()
 {
     int number = mseKostenstelleNummer->text().toInt();
-    if (number == 0)
+    if (TfrmBKontoAuswaehlen::DoIt(TfrmBKontoAuswaehlen::WithEditor, number) != mrOk)
         return;
     setCostCentre(number);
     if (isZeroCents(amount()))
@@ -146,19 +146,19 @@ QString AllocationGroup::checkKostenstelle() const
 
 QString AllocationGroup::checkKostenstelleBetrag() const
 {
-    return checkAllocationAmount(amount(), allocatedElsewhere(), entered().booking.Betrag);
+    return firstLine().checkSignedAmount(amount());
 }
 
-double AllocationGroup::allocatedElsewhere() const
+Allocation AllocationGroup::firstLine() const
 {
-    if (Abrechnungsliste.empty() || !entered().keepsAllocations())
-        return 0;
-    return sumOf(std::span(Abrechnungsliste).subspan(1));
+    const BookingChange change = entered();
+    const bool othersStay = !Abrechnungsliste.empty() && change.keepsAllocations();
+    return {change.booking.Betrag, othersStay ? sumOf(std::span(Abrechnungsliste).subspan(1)) : 0};
 }
 
 void AllocationGroup::proposeAmount()
 {
-    editAbrechnungBetrag->setText(formatSignedAmount(entered().booking.Betrag - allocatedElsewhere()));
+    editAbrechnungBetrag->setText(formatSignedAmount(firstLine().remainder()));
     MarkEditError(editAbrechnungBetrag, {});
     if (editAbrechnungBetrag->hasFocus())
         editAbrechnungBetrag->selectAll();

@@ -3,6 +3,7 @@
 
 #include "domain/DTO_Kostenstelle.h"
 #include "forms/Widgets.h"
+#include "rules/CostAccounting.h"
 #include "rules/booking/Posting.h"
 
 class AllocationGroup final : public QGroupBox {
@@ -18,7 +19,7 @@ public:
     const std::optional<KostenstelleDTO>& costCentre() const { return iKostenstelle; }
     double amount() const;
     /// None without a cost centre or without an amount.
-    std::optional<Allocation> allocation() const;
+    std::optional<CostCentrePart> allocation() const;
     QString checkKostenstelleBetrag() const;
 
     void mseKostenstelleNummerExit();
@@ -38,8 +39,8 @@ private:
     void sbtKostenstelleClick();
     void setCostCentre(int number);
     QString checkKostenstelle() const;
-    /// What the allocations after the first take, if they outlive the change.
-    double allocatedElsewhere() const;
+    /// The booking as its first allocation sees it. The others count only if they outlive the change.
+    Allocation firstLine() const;
     void proposeAmount();
 
     std::function<BookingChange()> entered;

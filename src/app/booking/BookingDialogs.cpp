@@ -7,7 +7,7 @@
 #include "rules/AssetMovements.h"
 #include "rules/BO_Inventar.h"
 #include "rules/BO_Spend.h"
-#include "rules/booking/Checks.h"
+#include "rules/CostAccounting.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ bool editReceipt(BookingChange& change, int receiptID)
     booking.SpendenQuittungID = receiptID;
     berechnen(booking);
     change.receiptIsCurrent = true;
-    if (change.allocation && !checkAllocationAmount(change.allocation->betrag, 0, booking.Betrag).isEmpty())
+    if (change.allocation && !Allocation{booking.Betrag}.checkSignedAmount(change.allocation->betrag).isEmpty())
         change.allocation->betrag = booking.Betrag;
     return true;
 }

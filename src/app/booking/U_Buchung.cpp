@@ -4,6 +4,7 @@
 #include "app/accounts/U_KontoEroeffnen.h"
 #include "app/booking/BookingDialogs.h"
 #include "app/booking/U_BuchungInfo.h"
+#include "modules/costs/U_AbrechnungAusBuchhaltung.h"
 #include "platform/Decimal.h"
 #include "rules/BO_Buchung.h"
 #include "rules/booking/Proposals.h"
@@ -232,5 +233,6 @@ void TfrmBuchung::sbtSpendClick()
 
 void TfrmBuchung::sbtAbrechnungClick()
 {
+    TfrmAbrechnungAusBuchhaltung::DoIt(-1, cdsDaten.integer("ID"));
     showAbrechnungsliste();
 }

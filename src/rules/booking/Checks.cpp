@@ -176,10 +176,3 @@ QString checkShares(const Shares& shares)
         return " Die prozentuale Verteilung in die Bereiche I-V-Z-W darf nicht kleiner als 0! " + CorrectShares;
     return isZeroCents(undistributed(shares)) ? QString() : SharesNot100 + CorrectShares;
 }
-
-QString checkAllocationAmount(double amount, double elsewhere, double bookingAmount)
-{
-    const bool fits =
-        amount * bookingAmount >= 0 && compareCents(std::abs(elsewhere + amount), std::abs(bookingAmount)) <= 0;
-    return fits ? QString() : "Der Betrag ist nicht möglich!";
-}

@@ -46,7 +46,5 @@ QString checkInventarBuchung(const BuchungDTO& booking, const std::optional<Buch
 QString checkAnteile(const BuchungDTO& booking);
 /// Shares that an account is to get.
 QString checkShares(const Shares& shares);
-/// `elsewhere` is what the booking's other allocations take.
-QString checkAllocationAmount(double amount, double elsewhere, double bookingAmount);
 
 inline const QString SharesNot100 = "Die prozentuale Verteilung in die Bereiche I-V-Z-W ergibt keine 100 Prozent!";

@@ -4,7 +4,7 @@
 #include "rules/booking/Split.h"
 
 /// The part of a booking that goes to a cost centre.
-struct Allocation {
+struct CostCentrePart {
     int kostenstelle;
     double betrag;
 };
@@ -15,7 +15,7 @@ struct BookingChange {
     /// What the journal holds so far; none for a new booking.
     std::optional<BuchungDTO> stored;
     /// Takes the place of the booking's first allocation.
-    std::optional<Allocation> allocation;
+    std::optional<CostCentrePart> allocation;
     /// The receipt has just been edited by the user, so the booking must not write over it.
     bool receiptIsCurrent = false;
 

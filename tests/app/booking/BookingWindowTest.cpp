@@ -82,6 +82,44 @@ TEST_F(BookingWindow, AMixedExpenseIsSplitAllocatedAndCopied)
     EXPECT_EQ(copy, b);
 }
 
+TEST_F(BookingWindow, FurtherAllocationsAreListedAndLimitTheFirst)
+{
+    BetriebWirtschaftBO& costs = BetriebWirtschaftBO::getInstance();
+    for (int centre = 1; centre <= 5; ++centre)
+        costs.insertKostenstelle({.ID = centre, .Nummer = centre, .Bezeichnung = "Abteilung", .VereinID = clubID});
+    const auto chooseCentre = [](const QString& number) {
+        expectWindow("frmBKontoAuswaehlen", [=] {
+            selectRow(0, number);
+            click("btnOK");
+        });
+        click("sbtKostenstelle");
+    };
+    inJournal([&] {
+        begin("0103", "-100", "550");
+        chooseCentre("2");
+        EXPECT_EQ(textOf("editAbrechnungBetrag"), "-100,00");
+        enter("editAbrechnungBetrag", "-20");
+        save();
+
+        expectWindow("frmAbrechnungAusBuchhaltung", [&] {
+            for (const int centre : {1, 3, 4, 5})
+                costs.insertAbrechnung(
+                    {costs.getNextAbrechnungID(clubID), centre, {}, bookings().at(0).ID, -10, clubID});
+        });
+        click("sbtAbrechnung");
+        EXPECT_EQ(textOf("sttAkonto4") + textOf("sttABetrag4"), "4-10,00");
+        EXPECT_THAT(textOf("stbPanel1"), HasText("40,00%"));
+
+        click("btnAendern");
+        enter("mseKostenstelleNummer", "1\n");
+        EXPECT_EQ(textOf("editAbrechnungBetrag"), "-60,00");
+        enter("EditBETRAG", "-70\n");
+        chooseCentre("3");
+        save();
+    });
+    EXPECT_THAT(costs.getAbrechnungList(clubID), ElementsAre(testing::Field(&AbrechnungDTO::Betrag, -70)));
+}
+
 TEST_F(BookingWindow, ATransferIsChangedAndDeletedFromEitherSide)
 {
     openAccount(110, 50);

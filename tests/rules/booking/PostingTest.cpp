@@ -11,7 +11,7 @@ namespace {
 
 class Posting : public ClubTest {
 protected:
-    BuchungDTO add(BuchungDTO booking, std::optional<Allocation> allocation = {})
+    BuchungDTO add(BuchungDTO booking, std::optional<CostCentrePart> allocation = {})
     {
         booking.ID = journal.getNextBuchungID(clubID);
         booking.VereinID = clubID;
@@ -69,7 +69,7 @@ TEST_F(Posting, TheGeneratedBookingFollowsEveryChange)
 TEST_F(Posting, AllocationsLastAsLongAsAmountAndAccount)
 {
     const auto allocated = [&](int id) { return BetriebWirtschaftBO::getInstance().getGeteilteBetrag(clubID, id); };
-    const int id = add(entered(-100, 550), Allocation{1, -60}).ID;
+    const int id = add(entered(-100, 550), CostCentrePart{1, -60}).ID;
     change(id, [](BuchungDTO& b) { b.Bemerkung = "neu"; });
     EXPECT_EQ(allocated(id), -60);
     change(id, [](BuchungDTO& b) { b.Betrag = -50; });
