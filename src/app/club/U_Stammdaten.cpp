@@ -53,10 +53,15 @@ TfrmStammdaten::TfrmStammdaten() : TfrmCustomMainForm("frmStammdaten", "Stammdat
     selectRow(cdsVorsitzende, "VORSITZENDE", FixedIDs::SubRecord);
     selectRow(cdsVorsitzendeAdresse, "ADRESSE", FixedIDs::ChairAddress);
 
-    setFunction(btnFunction1, "Daten\rver&walten", "backup", [this] {
-        runAction(runDataMenu);
-        Aktualisieren();
-    });
+    // A restore changes the master data, and so may a VAT return filed from the reports. Saving must not undo that.
+    const auto thenReread = [this](std::function<void()> open) {
+        return [this, open = std::move(open)] {
+            runAction(open);
+            Aktualisieren();
+        };
+    };
+    btnAuswertung->OnClick = thenReread(btnAuswertung->OnClick);
+    setFunction(btnFunction1, "Daten\rver&walten", "backup", thenReread(runDataMenu));
     setFunction(btnFunction2, "&Vereinsdaten\rverwalten", "people", [this] { manageClubs(); });
     setFunction(btnFunction3, "&Kontenpläne\rverwalten", "accounts", manageCharts);
     for (QWidget* unused : QWidgetList{btnStammdaten, btnNeu, btnLoeschen, fraGrid})

@@ -121,6 +121,8 @@ QLayout* TfrmStammdaten::dateField(const char* name, const char* maskedName, con
     QWidget* shown = digits(fieldsOf(cdsDaten)(name, field), 11);
     auto* masked = digits(named<QLineEdit>(maskedName), 11);
     masked->setInputMask("00.00.0000;_");
+    // A masked field types over single digits: "1.1.2013" on 17.02.2011 would give 17.12.2013.
+    onEnter(masked, [masked] { masked->selectAll(); });
     onExit(masked, [this, masked, field] { takeDate(masked, field); });
     dates.push_back({field, shown, masked});
     return row({shown, masked});

@@ -1,5 +1,6 @@
 #include "app/club/U_Stammdaten.h"
 #include "base/ProgramPaths.h"
+#include "forms/Navigator.h"
 #include "rules/BO_Verein.h"
 #include "support/ClubTest.h"
 #include "support/ScriptedEric.h"
@@ -98,6 +99,15 @@ TEST_F(Stammdaten, KeepsTheDateWhenTheEntryIsNone)
     });
 }
 
+TEST_F(Stammdaten, ReplacesTheWholeDateWithWhatIsTyped)
+{
+    whileEditing([] {
+        control("chbPinSpeichert").setFocus();
+        type("\n1.1.12\n");
+        EXPECT_EQ(textOf("medFreistellungErstelleVom"), "01.01.2012");
+    });
+}
+
 TEST_F(Stammdaten, ChangesTheVatDefaultsOnlyWhenConfirmed)
 {
     whileEditing([] {
@@ -184,6 +194,18 @@ TEST_F(Stammdaten, ShowsWhatARestoreBrought)
         click("btnFunction1");
         EXPECT_EQ(textOf("editVereinszweck"), "Förderung des Sports");
     });
+}
+
+TEST_F(Stammdaten, KeepsWhatAFilingChangedMeanwhile)
+{
+    const QScopedValueRollback chooser(navigator.showReportChooser, std::function([] {
+        changeStammdaten([](StammdatenDTO& data) { data.SteuerNummer = "143/113/10010"; });
+    }));
+    whileEditing([] {
+        for (const char* name : {"btnVerwerfen", "btnAuswertung", "btnAendern", "btnOK"})
+            click(name);
+    });
+    EXPECT_EQ(stored().Stammdaten.SteuerNummer, "143/113/10010");
 }
 
 TEST_F(Stammdaten, EndsAfterASwitchOfClubs)
