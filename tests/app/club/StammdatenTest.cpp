@@ -198,9 +198,9 @@ TEST_F(Stammdaten, ShowsWhatARestoreBrought)
 
 TEST_F(Stammdaten, KeepsWhatAFilingChangedMeanwhile)
 {
-    const QScopedValueRollback chooser(navigator.showReportChooser, std::function([] {
-        changeStammdaten([](StammdatenDTO& data) { data.SteuerNummer = "143/113/10010"; });
-    }));
+    const QScopedValueRollback chooser(
+        navigator.showReportChooser,
+        std::function([] { changeStammdaten([](StammdatenDTO& data) { data.SteuerNummer = "143/113/10010"; }); }));
     whileEditing([] {
         for (const char* name : {"btnVerwerfen", "btnAuswertung", "btnAendern", "btnOK"})
             click(name);
