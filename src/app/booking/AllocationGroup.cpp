@@ -32,7 +32,7 @@ AllocationGroup::AllocationGroup(std::function<BookingChange()> enteredBooking)
     allowOnly(mseKostenstelleNummer, R"(\d{0,2})");
     allowOnly(editAbrechnungBetrag, R"([+-]?(\d\.?){0,11}(,\d{0,2})?[+-]?)");
     editAbrechnungBetrag->setAlignment(Qt::AlignRight);
-    sbtKostenstelle = chooserButton("sbtKostenstelle", mseKostenstelleNummer, [this] { sbtKostenstelleClick(); });
+    sbtKostenstelle = chooserButton("sbtKostenstelle", mseKostenstelleNummer, {});
 
     QHBoxLayout* content = row({"1. Kostenstelle", digits(mseKostenstelleNummer, 3), sbtKostenstelle,
                                 digits(lblKostenstelleBezeichnung, 22), digits(editAbrechnungBetrag, 12)});

@@ -24,6 +24,7 @@ public:
 
     void mseKostenstelleNummerExit();
     void editAbrechnungBetragExit();
+    void sbtKostenstelleClick();
 
     QLineEdit* mseKostenstelleNummer = named<QLineEdit>("mseKostenstelleNummer");
     QLineEdit* editAbrechnungBetrag = named<QLineEdit>("editAbrechnungBetrag");
@@ -36,7 +37,6 @@ private:
         QLabel* amount;
     };
 
-    void sbtKostenstelleClick();
     void setCostCentre(int number);
     QString checkKostenstelle() const;
     /// The booking as its first allocation sees it. The others count only if they outlive the change.

@@ -101,7 +101,9 @@ void TfrmBuchung::VisibleByGKonto(const BuchungDTO& row)
     chbIsPauschal->setVisible(allocatable && (QIRVerein->Stammdaten.IsPauschal == 1 || row.IsPauschal == 1));
     grbAbrechnung->setVisible(allocatable);
     grbAbrechnung->sbtKostenstelle->setEnabled(editing);
-    sbtAbrechnung->setEnabled(Accounts::Nominal.contains(row.GKontoNr) && (!editing || complete));
+    // That window works on what is stored.
+    sbtAbrechnung->setEnabled(Accounts::Nominal.contains(row.GKontoNr)
+                              && (!editing || (complete && change().keepsAllocations())));
     sbtVerteilunghinterlegen->setEnabled(editing && complete && accountExists(iGKonto));
     sbtSpend->setVisible(!editing && Accounts::Donations.contains(row.GKontoNr));
 }
@@ -155,7 +157,12 @@ void TfrmBuchung::connectFields()
             onAction(group->chbSteuer, &QCheckBox::clicked,
                      whileEditing([this, group] { chbSteuerClick(group->sphere); }));
     }
-    onAction(chbIsPauschal, &QCheckBox::clicked, whileEditing([this] { berechnen(); }));
+    onAction(chbIsPauschal, &QCheckBox::clicked, whileEditing([this] { update(dropHiddenVatValues); }));
+    // Leaving the amount or the counter account may reset the allocation, so that comes first.
+    grbAbrechnung->sbtKostenstelle->OnClick = [this] {
+        if (finishEntry() && grbAbrechnung->isVisible())
+            grbAbrechnung->sbtKostenstelleClick();
+    };
 
     for (QLineEdit* edit : panBottom->findChildren<QLineEdit*>()) {
         onEnter(edit, whileEditing([this, edit] {
@@ -254,7 +261,7 @@ void TfrmBuchung::sbtGKontoClick()
 
 void TfrmBuchung::sbtSKontoClick()
 {
-    if (focusWidget() != EditSKONTONR && !finishEntry())
+    if (focusWidget() != EditSKONTONR && !(finishEntry() && sbtSKonto->isEnabled()))
         return;
     int number = cdsDaten.integer("S_KONTO_NR");
     if (TfrmKontenauswaehlen::DoIt(cdsDaten.number("BETRAG") < 0 ? AccountKind::InputVat : AccountKind::Vat, number)

@@ -101,7 +101,10 @@ QWidget* TfrmBuchung::buildEntryGroup()
     sbtSKonto = chooserButton("sbtSKonto", EditSKONTONR, [this] { sbtSKontoClick(); });
     sbtSpend = speedButton("sbtSpend", "Quittung\rerstellen", [this] { sbtSpendClick(); });
     sbtSpend->setGlyph(glyph("donation"));
-    sbtAbrechnung = speedButton("sbtAbrechnung", "Betriebwirtschaftl. verteilen", [this] { sbtAbrechnungClick(); });
+    sbtAbrechnung = speedButton("sbtAbrechnung", "Betriebwirtschaftl. verteilen", [this] {
+        if (finishEntry() && sbtAbrechnung->isEnabled())
+            sbtAbrechnungClick();
+    });
     sbtVerteilunghinterlegen = speedButton("sbtVerteilunghinterlegen", "I-V-Z-W Verteilung hinterlegen", [this] {
         if (finishEntry() && sbtVerteilunghinterlegen->isEnabled())
             redistribute(QIRVerein->ID, booking().GKontoNr, sharesOf(booking()));

@@ -134,7 +134,12 @@ void TfrmAbrechnungAusBuchhaltung::buildLines()
 void TfrmAbrechnungAusBuchhaltung::FormShow()
 {
     loadBookings();
-    cdsBuchung.locate("ID", iBuchungID);
+    // A booking that is wholly allocated is only in the full list.
+    if (iBuchungID != NoLink && !cdsBuchung.locate("ID", iBuchungID)) {
+        chkZuteilendBuchungen->setChecked(false);
+        loadBookings();
+        cdsBuchung.locate("ID", iBuchungID);
+    }
     TfrmCustomGridEditDialog::FormShow();
     editBemerkung->setMaxLength(RemarkLength);
     // Enter on a booking, and Enter again, begins its next line.

@@ -84,6 +84,7 @@ void proposeTaxAccount(BuchungDTO& booking, const KontoDTO& account)
 
     if (account.Nummer == WhollyTax)
         booking.SProzent = 100;
+    dropHiddenVatValues(booking);
 }
 
 void followDeductibility(BuchungDTO& booking, const Sphere& sphere, const KontoDTO& account)
@@ -99,6 +100,13 @@ void proposeForTaxAccount(BuchungDTO& booking, const StammdatenDTO& masterData)
         booking.SProzent = rate.percent;
     if (showsVatReturnValues(booking))
         booking.UstIdNr = masterData.UStIdNr;
+    dropHiddenVatValues(booking);
+}
+
+void dropHiddenVatValues(BuchungDTO& booking)
+{
+    if (!showsVatReturnValues(booking))
+        booking.IsManuell = 0;
 }
 
 bool mayChooseTaxAccount(const BuchungDTO& booking, const std::optional<KontoDTO>& counterAccount)

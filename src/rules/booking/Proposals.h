@@ -22,6 +22,8 @@ void proposeTaxAccount(BuchungDTO& booking, const KontoDTO& account);
 void followDeductibility(BuchungDTO& booking, const Sphere& sphere, const KontoDTO& account);
 /// Rate and VAT ID for a tax account that was just entered.
 void proposeForTaxAccount(BuchungDTO& booking, const StammdatenDTO& masterData);
+/// Typed values for the VAT pre-return end where an entry hides them: the user could neither see nor correct them.
+void dropHiddenVatValues(BuchungDTO& booking);
 
 /// Whether the user may choose tax account, rate, and this sphere's share.
 bool mayChooseTaxAccount(const BuchungDTO& booking, const std::optional<KontoDTO>& counterAccount);

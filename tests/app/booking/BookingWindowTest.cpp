@@ -203,6 +203,48 @@ TEST_F(BookingWindow, APurchaseOn913GetsItsCounterBookingAndTakesTypedValues)
               std::tuple(2, 1, -12));
 }
 
+TEST_F(BookingWindow, TypedVatValuesDoNotOutliveTheirTaxAccountUnseen)
+{
+    inJournal([&] {
+        begin("0106", "-119", "550");
+        type("913\n");
+        expectWindow("frmAuslaendischBuchung", [] {
+            enter("editVorst", "12");
+            click("btnOK");
+        });
+        click("btnAuslaendischBuchung");
+        enter("EditSKONTONR", "930\n");
+        save();
+    });
+    const BuchungDTO b = bookings().at(0);
+    EXPECT_EQ(std::tuple(b.IsManuell, b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag), std::tuple(0, -100, 0, -19));
+}
+
+TEST_F(BookingWindow, TheCostWindowsWorkOnTheBookingThatIsShown)
+{
+    BetriebWirtschaftBO& costs = BetriebWirtschaftBO::getInstance();
+    costs.insertKostenstelle({.ID = 1, .Nummer = 3, .Bezeichnung = "Sommerfest", .VereinID = clubID});
+    inJournal([&] {
+        begin("0103", "-100", "550");
+        EXPECT_FALSE(control("sbtAbrechnung").isEnabled()) << "not stored yet";
+        save();
+
+        // The amount is not left before the picker opens.
+        click("btnAendern");
+        enter("EditBETRAG", "-70");
+        expectWindow("frmBKontoAuswaehlen", [] { click("btnOK"); });
+        click("sbtKostenstelle");
+        save();
+        EXPECT_EQ(costs.getGeteilteBetrag(clubID, bookings().at(0).ID), -70);
+
+        expectWindow("frmAbrechnungAusBuchhaltung", [] {
+            EXPECT_EQ(textOf("editBetrag"), "-70,00") << "although nothing is left to allocate";
+            click("btnOK");
+        });
+        click("sbtAbrechnung");
+    });
+}
+
 TEST_F(BookingWindow, TheFlatRateClaimsInputVatOnIncomeOnly)
 {
     changeStammdaten([](StammdatenDTO& data) { data.IsPauschal = 1; });
