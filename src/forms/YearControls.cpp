@@ -39,12 +39,13 @@ QLayout* YearList::moveButtons(YearList* target, const QString& arrow, const cha
 
 void YearList::moveSelected(YearList& target)
 {
+    const int position = currentRow();
     for (const QListWidgetItem* year : selectedItems()) {
         target.addItem(year->text());
         delete year;
     }
     // So that the button can be pressed again for the next year.
-    setCurrentRow(std::max(currentRow(), 0), QItemSelectionModel::ClearAndSelect);
+    setCurrentRow(std::min(std::max(position, 0), count() - 1), QItemSelectionModel::ClearAndSelect);
 }
 
 YearBox::YearBox()

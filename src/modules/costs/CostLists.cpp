@@ -74,10 +74,12 @@ QLineEdit* displayField(const char* name, Qt::Alignment alignment)
     return field;
 }
 
-QLayout* accountRow(QWidget* number, QWidget* name, QWidget* chooser)
+QLayout* accountRow(QWidget* number, QLabel* name, QWidget* chooser)
 {
     // A long name must not widen the window.
-    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    name->setWordWrap(true);
+    name->setFixedHeight(2 * name->fontMetrics().lineSpacing());
     QHBoxLayout* fields = row({digits(number, 5), {name, 1}});
     if (chooser)
         fields->insertWidget(1, chooser);

@@ -34,7 +34,7 @@ double lineShare(const Row& line);
 /// A field that only shows something.
 QLineEdit* displayField(const char* name, Qt::Alignment alignment = Qt::AlignRight);
 /// An account's number with its name beside it.
-QLayout* accountRow(QWidget* number, QWidget* name, QWidget* chooser = nullptr);
+QLayout* accountRow(QWidget* number, QLabel* name, QWidget* chooser = nullptr);
 
 /// The current row of a list of bookings, read-only.
 QWidget* bookingInfo(Dataset& bookings, const QString& amountCaption, const QString& shareCaption,

@@ -83,7 +83,7 @@ void TfrmAbrechnung::buildEditArea()
     grbBuchung = group("grbBuchung", "Buchung Info:",
                        row({bookingInfo(cdsBuchung, "gebuchte Umsätze", "zugeteilter Anteil %", "ZUGETEILT_ANTEIL")}));
     QLayout* line =
-        labelsBeside({{"Anteil %", row({digits(MeditAnteil, 13), sbtRest, stretch})},
+        labelsBeside({{"Anteil %", row({digits(MeditAnteil, 13), digits(sbtRest, 3), stretch})},
                       {"zugeteilte Umsätze:", digits(editBetrag, 13)},
                       {"Bemerkung:", editBemerkung},
                       {"Gegenkonto:", accountRow(editGegenkonto, new DataLabel(cdsDaten, "G_KONTO_BEZEICHNUNG"))}});

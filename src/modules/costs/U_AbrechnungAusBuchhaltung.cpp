@@ -107,7 +107,7 @@ void TfrmAbrechnungAusBuchhaltung::buildLines()
     fraGrid->OnDblClick = [this] { btnAendernClick(); };
 
     panBuchung = bookingInfo(cdsBuchung, "Betrag", "nicht zugeteilte Anteil %", "RESTANTEIL");
-    QWidget* centreName = named<DataLabel>("dbtKostenstelle", cdsDaten, "KOSTENSTELLE_BEZEICHNUNG");
+    QLabel* centreName = named<DataLabel>("dbtKostenstelle", cdsDaten, "KOSTENSTELLE_BEZEICHNUNG");
     QLayout* line = labelsBeside({{"Kostenstelle", accountRow(editBKontoNr, centreName, sbtKostenstelle)},
                                   {"Anteil %", digits(MeditAnteil, 13)},
                                   {"Betrag", digits(editBetrag, 13)},

@@ -41,7 +41,7 @@ TfrmAbrechnungManuell::TfrmAbrechnungManuell(int pKostenstelleNummer, const QStr
                                    {"Gegenkonto:", gegenkonto}})));
     addContent(stretch);
     onExit(gegenkonto->number, [this] { gegenkonto->mark(); });
-    resize(760, 380);
+    resize(760, 340);
 }
 
 void TfrmAbrechnungManuell::FormShow()

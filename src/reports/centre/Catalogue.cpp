@@ -1,6 +1,7 @@
 #include "reports/centre/Catalogue.h"
 
 #include "reports/charts/UD_Kontoplan.h"
+#include "reports/costs/CostEntries.h"
 #include "reports/donations/DonationMenu.h"
 #include "reports/inventory/UD_Inventar.h"
 #include "reports/journals/UD_FKontoJournal.h"
@@ -98,7 +99,8 @@ Menu statements()
         {"&Inventarliste", plain<TfdInventar>()},
         {"Spenden", donationMenu()},
         //
-        // + "&Betriebswirtschftl. Ergebnis", "Haushaltpläne &drucken"
+        {"&Betriebswirtschftl. Ergebnis", settlementMenu()},
+        {"Haushaltpläne &drucken", chooseBudgetPlans},
     };
 }
 
