@@ -8,6 +8,9 @@
 #include "elster/dialogs/U_ElsterSondervorauszahlung.h"
 #include "elster/dialogs/U_ElsterStammdaten.h"
 #include "elster/dialogs/U_ElsterUStVoranmeldung.h"
+#include "modules/costs/U_Abrechnung.h"
+#include "modules/costs/U_BKonten.h"
+#include "modules/costs/U_Planung.h"
 #include "modules/donations/U_Spend.h"
 #include "modules/donations/U_SpendenVerwalten.h"
 #include "modules/donations/U_Spender.h"
@@ -22,6 +25,8 @@ void ModuleChain::run(int AktForm)
     for (;;) {
         switch (AktForm) {
         case mcBuchhaltung: AktForm = openBookkeeping(); break;
+        case mcAbrechnung:
+        case mcPlanung: AktForm = openCostAccounting(AktForm); break;
         case mcInventar: AktForm = TfrmInventar::DoIt(kommvon); break;
         case mcSpenden: AktForm = openDonations(); break;
         case mcStammdaten: AktForm = TfrmStammdaten::DoIt(kommvon); break;
@@ -34,6 +39,18 @@ int ModuleChain::openBookkeeping()
 {
     int account = -1;
     return TfrmFinanzkonten::DoIt(account) == mcBuchhaltung ? TfrmBuchung::DoIt(kommvon, account) : mrCancel;
+}
+
+int ModuleChain::openCostAccounting(int AktForm)
+{
+    // Settlement and plan hand over to each other without the list in between.
+    if (kommvon != mcAbrechnung && kommvon != mcPlanung)
+        AktForm = TfrmBKonten::DoIt(fBKontoNr);
+    if (AktForm == mcAbrechnung)
+        AktForm = TfrmAbrechnung::DoIt(kommvon, fBKontoNr);
+    if (AktForm == mcPlanung)
+        AktForm = TfrmPlanung::DoIt(kommvon, fBKontoNr);
+    return AktForm;
 }
 
 int ModuleChain::openDonations()

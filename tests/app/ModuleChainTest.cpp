@@ -20,6 +20,9 @@ struct Route {
 const Route routes[] = {
     {"btnStammdaten", {{"frmStammdaten", "btnInventar"}, {"frmInventar", "btnSpend"},
                        {"frmSpendenVerwalten", "btnSpendenAnzeigen"}, {"frmSpend", "btnBuchung"}, {"frmFinanzkonten"}}},
+    {"btnAbrechnung", {{"frmBKonten", "btnAbrechnung"}, {"frmAbrechnung", "btnFunction1"}, {"frmPlanung", "btnFunction1"},
+                       {"frmAbrechnung", "btnInventar"}, {"frmInventar", "btnAbrechnung"}, {"frmBKonten", "btnPlanung"},
+                       {"frmPlanung", "btnEnden"}}},
     {"btnInventar",   {{"frmInventar", "btnStammdaten"}, {"frmStammdaten", "btnEnden"}}},
     {"btnSpend",      {{"frmSpendenVerwalten", "btnOK"}, {"frmSpender"}}},
     {"btnSpend",      {{"frmSpendenVerwalten", "btnSpenderAnzeigen"}, {"frmSpender"}}},
@@ -64,7 +67,9 @@ TEST_F(Modules, HandOverToEachOtherAndEndInTheMainMenu)
 TEST_F(Modules, ChartsOpenFromTheMasterData)
 {
     expectWindow("frmStammdaten", [] {
-        for (const Stop& chart : {Stop{"frmKontenplan", "btnOK"}, {"frmInventarplan", "btnInventarkontenplan"}}) {
+        for (const Stop& chart : {Stop{"frmKontenplan", "btnOK"},
+                                  {"frmInventarplan", "btnInventarkontenplan"},
+                                  {"frmKostenstellen", "btnKostenstellenplan"}}) {
             expectStop({"frmKontenverwalten", chart.button});
             expectStop({chart.window});
             click("btnFunction3");

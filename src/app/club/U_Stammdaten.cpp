@@ -7,6 +7,7 @@
 #include "app/data/U_Daten.h"
 #include "domain/DTOA_Stammdaten.h"
 #include "elster/BO_Elster.h"
+#include "modules/costs/U_Kostenstellen.h"
 #include "modules/inventory/U_Inventarplan.h"
 #include "platform/GermanFormat.h"
 #include "platform/widgets/FileDialogs.h"
@@ -267,5 +268,6 @@ void TfrmStammdaten::manageCharts()
     switch (aPlanNr) {
     case ModulCode::mcKontenplan: TfrmKontenplan::DoIt(); break;
     case ModulCode::mcInventarplan: TfrmInventarplan::DoIt(); break;
+    case ModulCode::mcKostenstellenplan: TfrmKostenstellen::DoIt(); break;
     }
 }
