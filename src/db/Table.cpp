@@ -48,7 +48,8 @@ QString generatorName(const QString& table, int pVereinID)
 sql::Cursor ClubRows::select(int pVereinID, const QString& condition, const sql::Params& params,
                              const QString& order) const
 {
-    const QString byKey = key.join(", ");
+    // A whole table is read along its primary key; sorting its wide rows would take longer than reading them.
+    const QString byKey = (condition.isEmpty() && order.isEmpty() ? "VEREIN_ID, " : "") + key.join(", ");
     return db.query("SELECT * FROM " + name + whereClub(condition) + " ORDER BY "
                         + (order.isEmpty() ? byKey : order + ", " + byKey),
                     withClub(pVereinID, params));

@@ -40,6 +40,8 @@ QByteArray encodeText(const QString& text, Encoding encoding)
 {
     if (encoding == Encoding::Utf8)
         return text.toUtf8();
+    if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     QByteArray bytes;
     bytes.reserve(text.size());
     for (const QChar c : text) {

@@ -20,19 +20,28 @@ constexpr std::pair<AccountRange, int> accountGroups[] = {
 
 const QString CsvSeparator = ";;;";
 
-QString csvLine(const BuchungDTO& b)
+/// The export has W before Z.
+const QString CsvQuery = R"(
+    SELECT ID, BELEG_NR, DATUM, G_KONTO_NR, F_KONTO_NR, I_BETRAG, V_BETRAG, W_BETRAG, Z_BETRAG,
+           I_ANTEIL, V_ANTEIL, W_ANTEIL, Z_ANTEIL, BEMERKUNG, S_KONTO_NR, S_PROZENT, S_BETRAG,
+           I_STEUER, V_STEUER, W_STEUER, Z_STEUER, BETRAG
+    FROM BUCHUNG WHERE VEREIN_ID = ? AND F_KONTO_NR IS DISTINCT FROM ? ORDER BY VEREIN_ID, ID)";
+
+QString csvField(const Value& value, Value::Kind kind)
+{
+    switch (kind) {
+    case Value::Kind::Text: return value.toString();
+    case Value::Kind::Date: return formatDate(value.isNull() ? ZeroDate : value.toDate());
+    default: return formatGeneral(roundTo(value.toDouble(), 4, Tie::ToEven));
+    }
+}
+
+QString csvLine(const sql::Cursor& row)
 {
     QStringList fields;
-    const auto add = [&](std::initializer_list<double> numbers) {
-        for (const double number : numbers)
-            fields << formatGeneral(roundTo(number, 4, Tie::ToEven));
-    };
-    fields << QString::number(b.ID) << QString::number(b.BelegNr) << formatDate(b.Datum.isValid() ? b.Datum : ZeroDate)
-           << QString::number(b.GKontoNr) << QString::number(b.FKontoNr);
-    // The export has W before Z.
-    add({b.IBetrag, b.VBetrag, b.WBetrag, b.ZBetrag, b.IAnteil, b.VAnteil, b.WAnteil, b.ZAnteil});
-    fields << b.Bemerkung << QString::number(b.SKontoNR);
-    add({b.SProzent, b.SBetrag, b.ISteuer, b.VSteuer, b.WSteuer, b.ZSteuer, b.Betrag});
+    fields.reserve(std::ssize(row.columns()));
+    for (const ColumnInfo& column : row.columns())
+        fields << csvField(row.valueAt(static_cast<int>(fields.size())), column.kind);
     return fields.join(CsvSeparator);
 }
 
@@ -110,9 +119,7 @@ QStringList BuchungBO::getBuchungCSVList(int pVereinID)
         "laufende nr.;;;Belegnummer;;;Datum;;;Gegenkonto;;;Finanzkonto;;;Betrag ideell;;;Verm. Ideell;;;"
         "wirt. Betrag;;;zweckbetrieb;;;% Ideell;;;% Vermögen;;;% Wirtschafts;;;% Zweck;;;Text;;;Ust Konto;;;"
         "UStSatz;;;Ust gesamt;;;Ust Ideell;;;Ust Verm;;;Ust Wirtsch;;;Ust Zweck;;;Betrag"};
-    for (const BuchungDTO& booking : getBuchungList(pVereinID)) {
-        if (booking.FKontoNr != Accounts::ManualFinancial)
-            lines << csvLine(booking);
-    }
+    for (const sql::Cursor& row : database().query(CsvQuery, {pVereinID, Accounts::ManualFinancial}))
+        lines << csvLine(row);
     return lines;
 }

@@ -29,7 +29,8 @@ TEST_F(CostReports, TheSettlementSumsEachCostCentre)
 {
     EXPECT_THAT(pdfText(TfdAbrechnung(TfdAbrechnung::SortArt::Beleg, -1).GetDruckReport(), "costs-settlement"),
                 AllOf(HasText("Getränke -120,00"), HasText("Einkauf -80,00"), HasText("zugeteilte Einnahmen +500,00"),
-                      HasText("zugeteilte Ausgaben -120,00"), HasText("Überschuss +380,00"), HasText("Überschuss -80,00")));
+                      HasText("zugeteilte Ausgaben -120,00"), HasText("Überschuss +380,00"),
+                      HasText("Überschuss -80,00")));
 
     const TfdAbrechnung byAccount(TfdAbrechnung::SortArt::Gegenkonto, 1);
     EXPECT_EQ(byAccount.FTitel, "Betriebswirtschaftliche Abrechnung Kostenstelle 01 Gartenfest");

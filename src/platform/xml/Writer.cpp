@@ -18,6 +18,11 @@ const char* declaredName(Encoding encoding)
     }
 }
 
+constexpr auto isPlain = [](QChar character) {
+    const char16_t c = character.unicode();
+    return c >= 0x20 && c < 0x7f && c != '<' && c != '>' && c != '&' && c != '"';
+};
+
 bool isXmlCharacter(char32_t c)
 {
     return (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') && !QChar::isSurrogate(c) && c != 0xfffe && c != 0xffff;
@@ -83,9 +88,15 @@ void Writer::append(const Element& element)
 
 void Writer::appendText(const QString& text, bool inAttribute)
 {
+    // Nearly every name and value is plain, and is copied in one piece.
+    if (std::array<char, 64> bytes; text.size() <= std::ssize(bytes) && std::ranges::all_of(text, isPlain)) {
+        std::ranges::transform(text, bytes.begin(), &QChar::toLatin1);
+        buffer.append(bytes.data(), text.size());
+        return;
+    }
     for (const QChar *at = text.begin(), *end = text.end(); at != end; ++at) {
         const char16_t c = at->unicode();
-        if (c >= 0x20 && c < 0x7f && c != '<' && c != '>' && c != '&' && c != '"')
+        if (isPlain(c))
             buffer += static_cast<char>(c);
         else if (at->isHighSurrogate() && at + 1 != end && at[1].isLowSurrogate())
             appendSpecial(QChar::surrogateToUcs4(c, (++at)->unicode()), inAttribute);

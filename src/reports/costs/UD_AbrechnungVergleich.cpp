@@ -20,7 +20,8 @@ TfdAbrechnungVergleich::TfdAbrechnungVergleich(int aBKontonr) : TfrmCustomDruckH
             plan = plan.value_or(0) + planned.PlanBetrag;
         }
         for (const auto& [konto, line] : accounts)
-            lines.push_back({costCentreText(centre.Nummer, centre.Bezeichnung), konto, chart.nameOf(konto), line.saldo, line.plan});
+            lines.push_back(
+                {costCentreText(centre.Nummer, centre.Bezeichnung), konto, chart.nameOf(konto), line.saldo, line.plan});
     }
 }
 
@@ -34,8 +35,9 @@ void TfdAbrechnungVergleich::layout(print::Listing& page) const
     const auto orDash = [](std::optional<double> amount) { return amount ? withSign(*amount) : "-"; };
     for (const auto centre : groupsOf(lines, &Line::kostenstelle)) {
         const bool planned = std::ranges::any_of(centre, [](const Line& line) { return line.plan.has_value(); });
-        page.row({{centre[0].kostenstelle, 3}, planned ? QString("im Jahr %1").arg(period.begin.year()) : "nicht vohanden"},
-                 RowStyle::Group);
+        page.row(
+            {{centre[0].kostenstelle, 3}, planned ? QString("im Jahr %1").arg(period.begin.year()) : "nicht vohanden"},
+            RowStyle::Group);
         for (const Line& line : centre)
             page.row({line.konto, line.kontoName, orDash(line.saldo), orDash(line.plan), withSign(line.abweichung())});
         page.row({{"Summen " + centre[0].kostenstelle, 2},

@@ -45,7 +45,8 @@ void TfdHaushaltplanung::layout(print::Listing& page) const
 
         const double income = sumOf(plan, [](const Line& line) { return std::max(line.betrag, 0.0); });
         const double result = sumOf(plan, &Line::betrag);
-        page.row({{"Summen " + plan[0].kostenstelle, 3}, withSign(income), withSign(result - income)}, RowStyle::Subtotal);
+        page.row({{"Summen " + plan[0].kostenstelle, 3}, withSign(income), withSign(result - income)},
+                 RowStyle::Subtotal);
         page.row({{QString("Gewinn / Verlust in dem Jahr %1").arg(plan[0].jahr), result < 0 ? 4 : 3}, withSign(result)},
                  RowStyle::Total);
     }

@@ -30,12 +30,14 @@ TfrmHaushaltplanungAuswahl::TfrmHaushaltplanungAuswahl()
     enterLeadsToOK = false;
 
     YearList* chosen = ListUebnehmenPlanungen;
-    addContent(group("grbPlanungen", "Planungen",
-                     row({{column({"Auswählbare Planungen:", ListAvailableJahre}), 1},
-                          column({stretch, ListAvailableJahre->moveButtons(chosen, ">", "sbtAddOne", "sbtAddAll"),
-                                  chosen->moveButtons(ListAvailableJahre, "<", "sbtRemoveOne", "sbtRemoveAll"), stretch}),
-                          {column({"Zu  druckende Planungen:", chosen}), 1}})));
-    addButtons({button("btnAlle", "A&lle", [this] { done(mrOk); }, "print")});
+    addContent(
+        group("grbPlanungen", "Planungen",
+              row({{column({"Auswählbare Planungen:", ListAvailableJahre}), 1},
+                   column({stretch, ListAvailableJahre->moveButtons(chosen, ">", "sbtAddOne", "sbtAddAll"),
+                           chosen->moveButtons(ListAvailableJahre, "<", "sbtRemoveOne", "sbtRemoveAll"), stretch}),
+                   {column({"Zu  druckende Planungen:", chosen}), 1}})));
+    addButtons({button(
+        "btnAlle", "A&lle", [this] { done(mrOk); }, "print")});
     resize(800, 600);
 }
 
