@@ -15,6 +15,7 @@
 #include "modules/donations/U_SpendenVerwalten.h"
 #include "modules/donations/U_Spender.h"
 #include "modules/donations/U_SpenderListe.h"
+#include "modules/euer/U_EUER.h"
 #include "modules/inventory/U_Inventar.h"
 
 using namespace ModulCode;
@@ -73,6 +74,7 @@ void runElsterMenu()
 {
     switch (TfrmElster::DoIt()) {
     case mcUStVoranmeldung: TfrmElsterUStVoranmeldung::DoIt(); break;
+    case mcEUER: TfrmEUER::DoIt(); break;
     case mcSondervorauszahlung: TfrmElsterSondervorauszahlung::DoIt(); break;
     case mcDauerfristverlaengerung: TfrmElsterDauerfristverlaengerung::DoIt(); break;
     case mcElsterStammdaten: TfrmElsterStammdaten::DoIt(); break;

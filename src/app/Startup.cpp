@@ -5,6 +5,7 @@
 #include "app/data/U_DatenSichern.h"
 #include "elster/BO_Elster.h"
 #include "forms/Navigator.h"
+#include "modules/euer/U_EUERInfo.h"
 #include "reports/centre/U_Auswertung.h"
 #include "reports/centre/U_Drucken.h"
 #include "reports/vat/UD_USteuerVoranmeldung.h"
@@ -21,6 +22,7 @@ void connectLayers()
     navigator.showVatReturn = [](const Zeitraum& period, bool pBerichtigt) {
         TfrmAuswertung::DoIt(ModulCode::mcUStVoranmeldung, TfdUSteuerVoranmeldung(pBerichtigt, period));
     };
+    navigator.showEuerNotice = TfrmEUERInfo::DOIT;
     navigator.chooseAccount = TfrmKontenauswaehlen::DoIt;
     VereinBO::getInstance().findTaxOffice = [](const QString& pLandNummer, const QString& pFinanzamtNummer) {
         return ElsterBO::getInstance().getFinanzamt(pLandNummer, pFinanzamtNummer).Name;

@@ -44,19 +44,26 @@ double EuerBO::getEuerSumme(const QString& pKennenzahl)
     const auto kennzahl = parseInteger(pKennenzahl);
     if (!kennzahl)
         throw Error(QString("\"%1\" ist keine gültige Kennzahl.").arg(pKennenzahl));
+    return currentAmounts().of(*kennzahl);
+}
+
+EuerAmounts& EuerBO::currentAmounts()
+{
     if (!amounts || revision != database().revision() || !amounts->isFor(QIRVerein.value())) {
         refresh();
         amounts.emplace(*QIRVerein);
         revision = database().revision();
     }
-    return amounts->of(*kennzahl);
+    return *amounts;
 }
 
 std::vector<int> EuerBO::getNichtZugeordneteKonto(int pVereinID)
 {
     std::set<int> assigned;
-    for (const EUERKontoMapDTO& assignment : lines().getZugeordnetEuerKontoMapListe(NetExpenses, pVereinID))
-        assigned.insert(assignment.KontoNummer);
+    for (const EUERKontoMapDTO& assignment : lines().getZugeordnetEuerKontoMapListe(NetExpenses, pVereinID)) {
+        if (assignment.Kennzahl != InputTaxKennzahl)
+            assigned.insert(assignment.KontoNummer);
+    }
 
     std::vector<int> numbers;
     for (const KontoDTO& konto : DBXDAOFacotry->getKontoDAO().getKontoListe(pVereinID)) {
@@ -88,5 +95,19 @@ void EuerBO::deleteEuerKontoMapListe(std::span<const EUERKontoMapDTO> pList)
     sql::Transaction transaction(database());
     for (const EUERKontoMapDTO& assignment : pList)
         lines().deleteEuerKontoMap(assignment);
+    transaction.commit();
+}
+
+void EuerBO::changeAssignments(const EUERKontoDTO& line, std::span<const EUERKontoMapDTO> removed,
+                               std::span<const EUERKontoMapDTO> added)
+{
+    sql::Transaction transaction(database());
+    deleteEuerKontoMapListe(removed);
+    if (line.RechnungsWeise == NetExpenses && line.Kennzahl != InputTaxKennzahl) {
+        for (const EUERKontoMapDTO& assignment : added)
+            lines().deleteEuerKontoMap({CatchAllKennzahl, assignment.KontoNummer, line.VereinId});
+    }
+    insertEuerKontoMapListe(added, line.VereinId);
+    refresh(line.VereinId);
     transaction.commit();
 }

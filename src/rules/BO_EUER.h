@@ -42,6 +42,8 @@ public:
     /// Not rounded; 0 for a line that the club lacks.
     double getEuerSumme(const QString& pKennenzahl);
     double getEuerSumme(const EUERKontoDTO& pEUERKonto) { return getEuerSumme(pEUERKonto.Kennzahl); }
+    /// The amount of a line whose changes are not stored yet.
+    double previewEuerSumme(const EUERKontoDTO& pEUERKonto) { return currentAmounts().ofChanged(pEUERKonto); }
 
     // Assignments
 
@@ -58,12 +60,17 @@ public:
     }
     void deleteEuerKontoMap(int pVereinID) { lines().deleteEuerKontoMap(pVereinID); }
     void deleteEuerKontoMapListe(std::span<const EUERKontoMapDTO> pList);
+    /// Takes accounts off a line and adds others. An expense moves between its line and the catch-all line, so that it
+    /// neither counts twice nor gets lost.
+    void changeAssignments(const EUERKontoDTO& line, std::span<const EUERKontoMapDTO> removed,
+                           std::span<const EUERKontoMapDTO> added);
 
     QString getRechtsform(int pRechtsformID) { return templates().getRechtsform(pRechtsformID); }
 
 private:
     static EuerKontoDAO& lines() { return DBXDAOFacotry->getEuerKontoDAO(); }
     static EuerKontoPlanDAO& templates() { return DBXDAOFacotry->getEuerKontoPlanDAO(); }
+    EuerAmounts& currentAmounts();
 
     /// The amounts as of one state of the database and of the club in work.
     std::optional<EuerAmounts> amounts;

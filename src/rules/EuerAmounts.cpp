@@ -73,7 +73,7 @@ double EuerAmounts::compute(int kennzahl, const EUERKontoDTO& line)
         if (amount)
             return *amount;
     }
-    if (kennzahl == 6005001) {
+    if (line.Kennzahl == InputTaxKennzahl) {
         double inputTax = 0;
         for (const auto& [account, sums] : BookingSums::getEUERKontoSummen(club.ID, counted))
             inputTax += sums.inputTax;

@@ -7,6 +7,9 @@
 
 #include <map>
 
+/// The line of the input VAT, which counts the tax of all accounts and the expenses of none.
+inline const QString InputTaxKennzahl = "6005001";
+
 class EuerAmounts {
 public:
     explicit EuerAmounts(VereinDTO club);
@@ -14,6 +17,8 @@ public:
     bool isFor(const VereinDTO& other) const { return club == other; }
     /// 0 for a line that the club lacks.
     double of(int kennzahl);
+    /// What a line would come to if it were stored like this.
+    double ofChanged(const EUERKontoDTO& line) { return compute(line.Kennzahl.toInt(), line); }
 
 private:
     double compute(int kennzahl, const EUERKontoDTO& line);

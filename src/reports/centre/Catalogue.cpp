@@ -3,6 +3,7 @@
 #include "reports/charts/UD_Kontoplan.h"
 #include "reports/costs/CostEntries.h"
 #include "reports/donations/DonationMenu.h"
+#include "reports/euer/EuerMenu.h"
 #include "reports/inventory/UD_Inventar.h"
 #include "reports/journals/UD_FKontoJournal.h"
 #include "reports/journals/UD_Kostenverteilung.h"
@@ -111,7 +112,7 @@ Menu journals()
         {"Sachkonten  200 - 899",
          Menu{{"mit Zuteilung", nominalJournal(true)}, {"ohne Zuteilung", nominalJournal(false)}}},
         //
-        // + "EÜR"
+        {"EÜR", euerMenu()},
     };
 }
 

@@ -1,0 +1,117 @@
+// The EÜR's document, asset register, annexes and journal.
+
+#include "EuerBooks.h"
+#include "elster/AssetRegister.h"
+#include "elster/XDBA_Einnahmenueberschussrechnung.h"
+#include "elster/bindings/XDB_Elster.h"
+#include "reports/centre/Catalogue.h"
+#include "reports/euer/UD_EUERJournal.h"
+#include "support/FilingClub.h"
+#include "support/Pdf.h"
+#include "support/ScriptedEric.h"
+#include "support/Ui.h"
+
+namespace {
+
+using Adapter = EinnahmenueberschussrechnungXDBA;
+
+class EuerOutput : public EuerBooks {
+protected:
+    EuerOutput() { makeReadyToFile(*QIRVerein); }
+
+    static QString printed(const QString& caption)
+    {
+        return pdfText(FindReportMenuItem(caption, "EÜR")->make()->GetDruckReport(), caption);
+    }
+
+    static void saveWith(const QByteArray& fields)
+    {
+        replaceFile(elsterFile("_EUER.xml"),
+                    "<Elster><DatenTeil><Nutzdatenblock><Nutzdaten><Jahressteuererklaerung>" + fields
+                        + "</Jahressteuererklaerung></Nutzdaten></Nutzdatenblock></DatenTeil></Elster>");
+    }
+};
+
+TEST_F(EuerOutput, TheDocumentCarriesTheClubAndSurvivesARefusal)
+{
+    book(591, -80);
+    EXPECT_FALSE(Adapter::hasManuell());
+    const QByteArray document = Adapter::newEinnahmenueberschussrechnung(Testmerker::Real);
+    for (const char* part :
+         {"ISO-8859-15", "<AbsOrt>M\xFCnchen</AbsOrt>", R"(<Vorsatz unterfallart="77" ordNrArt="S" vorgang="01">)",
+          R"(<Feld nr="6000303" lfdNr="00001" index="01" wert="31.12.2013"/>)",
+          R"(<Feld nr="6007202" lfdNr="00001" index="01" wert="-80,00"/>)"})
+        EXPECT_TRUE(document.contains(part)) << part;
+    EXPECT_FALSE(document.contains("6012403")) << "the annex on interest is not filed";
+
+    ScriptedEric eric;
+    eric.refuse(&ElsterQO::CreateTH);
+    EXPECT_TRUE(Adapter::newEinnahmenueberschussrechnung(Testmerker::Test).isEmpty());
+    EXPECT_EQ(readFile(elsterFile("_EUER.xml")), document);
+}
+
+TEST_F(EuerOutput, AssetsFallIntoTheRowsOfTheirClass)
+{
+    for (const auto& [nummer, depreciation] : {std::pair{925, 1}, {930, 2}, {112, 4}, {145, 8}, {5013, 16}, {5011, 32}})
+        addAsset(nummer, depreciation);
+    Adapter adapter;
+    adapter.initAVEUER();
+
+    std::map<int, double> values;
+    for (const AssetRow& row : assetRegister()) {
+        for (const int field : row.fields) {
+            if (field != 0)
+                values[field] = adapter.get(field);
+        }
+    }
+    EXPECT_EQ(values.size(), 92);
+    std::erase_if(values, [](const auto& value) { return value.second == 0; });
+    // clang-format off
+    EXPECT_EQ(values, (std::map<int, double>{
+        {6007333, 10},  {6007335, 8},   {6007341, 1},  {6007345, 7},
+        {6007353, 20},  {6007355, 16},  {6007361, 2},  {6007365, 14},  {6007372, 3},
+        {6007413, 40},  {6007415, 32},                 {6007423, 28},  {6007513, 40}, {6007519, 28},
+        {6007133, 80},  {6007135, 64},  {6007139, 8},  {6007143, 56},  {6007151, 8},
+        {6017391, 320}, {6017392, 256}, {6017393, 32}, {6017394, 224}, {6017399, 32}}));
+    // clang-format on
+}
+
+TEST_F(EuerOutput, TheManualAnnexPrintsSavedValuesAndReportsAnUnreadableDocument)
+{
+    bookYear();
+    EXPECT_THAT(printed("Anlage SZE"), testing::AllOf(HasText("6012403 26.910,00"), HasText("6013901 0,00")));
+    saveWith(R"(<Feld nr="6007341" wert="-1234,50"/><Feld nr="6000016" wert="Name"/>)");
+    EXPECT_THAT(printed("Anlage AVEÜR automatik"), HasText("400,00"));
+    EXPECT_THAT(printed("Anlage AVEÜR manuell"),
+                testing::AllOf(HasText("Bueroausstattung -1.234,50"), Not(HasText("400,00"))));
+
+    for (const char* damage : {R"(<Feld nr="6007341" wert=""/>)", "<Feld"}) {
+        saveWith(damage);
+        EXPECT_THAT(failureOf([] { printed("Anlage AVEÜR manuell"); }), HasText("kann nicht gelesen werden"));
+    }
+}
+
+TEST_F(EuerOutput, TheJournalExplainsTheAmountsOfTheLines)
+{
+    bookYear();
+    // Sphere I deducts no input VAT, and the line does not count V: 595,00 + 300,00.
+    book(550, -1'190, 930, {50, 20, 0, 30});
+    book(550, -77, 0, {0, 0, 0, 100}, 1);
+    EUERKontoDTO goods = euer.getEuerKonto("6001601").value();
+    goods.VZuordnung = 0;
+    euer.updateEuerKonto(goods);
+
+    const TfdEuerJournal expenses(NetExpenses);
+    ASSERT_EQ(expenses.groups.size(), 2);
+    for (const auto& group : expenses.groups)
+        EXPECT_DOUBLE_EQ(-group.netto(), euer.getEuerSumme(group.line));
+
+    expectWindow("frmEuerJournalSelector", [] { click("btnOK"); });
+    EXPECT_THAT(printed("EÜR Journal"),
+                testing::AllOf(HasText("EÜR Ausgabe Netto Journal"), HasText("100 550 930 19,00 -1.190,00 -895,00"),
+                               HasText("Betrag -595,00 -238,00 0,00 -357,00 -952,00"),
+                               HasText("Kennzahl 6001601 Zeile 23 -1.895,00")));
+    EXPECT_EQ(TfdEuerJournal(NetReceipts).groups.at(0).netto(), 25'000);
+}
+
+} // namespace

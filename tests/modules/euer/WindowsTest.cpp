@@ -1,0 +1,260 @@
+// The EÜR through its windows, and their agreement with the document and the printed form.
+
+#include "EuerBooks.h"
+#include "elster/XDBA_Einnahmenueberschussrechnung.h"
+#include "forms/Navigator.h"
+#include "modules/euer/U_EUER.h"
+#include "modules/euer/U_EUERInfo.h"
+#include "platform/GermanFormat.h"
+#include "reports/centre/Catalogue.h"
+#include "rules/BO_Verein.h"
+#include "support/FilingClub.h"
+#include "support/Pdf.h"
+#include "support/ScriptedEric.h"
+#include "support/Ui.h"
+
+#include <QListWidget>
+
+namespace {
+
+using Amounts = std::vector<std::pair<QString, QString>>;
+
+class EuerWindows : public EuerBooks {
+protected:
+    EuerWindows()
+    {
+        makeReadyToFile(*QIRVerein);
+        QIRVerein->Stammdaten.ElsterZertifikatPfad = testCertificate();
+        VereinBO::getInstance().updateVerein(*QIRVerein);
+        navigator.showReport = [this](int, const QString& caption, const QString& parentCaption) {
+            const CatalogueEntry* entry = FindReportMenuItem(caption, parentCaption);
+            ASSERT_TRUE(entry && (!entry->isEnabled || entry->isEnabled()));
+            printed = pdfText(entry->make()->GetDruckReport(), caption);
+        };
+    }
+
+    static void inWindow(const std::function<void()>& drive)
+    {
+        expectWindow("frmEUER", drive);
+        TfrmEUER::DoIt();
+    }
+
+    static void showPage(int index) { control<QTabBar>("TabEuer").setCurrentIndex(index); }
+
+    static void expectShown(const Amounts& amounts)
+    {
+        for (const auto& [kennzahl, text] : amounts)
+            EXPECT_EQ(textOf("Edit" + kennzahl), text) << kennzahl;
+    }
+
+    static void pick(const QString& list, const QString& account)
+    {
+        auto& accounts = control<QListWidget>(list);
+        accounts.setCurrentItem(accounts.findItems(account + " : ", Qt::MatchStartsWith).value(0));
+    }
+
+    QString printed;
+};
+
+TEST_F(EuerWindows, WindowDocumentAndPrintedFormAgree)
+{
+    bookYear();
+    const Amounts expected{{"6000401", "20.000,00"}, {"6000501", "5.000,00"},  {"6000601", "3.800,00"},
+                           {"6001201", "28.800,00"}, {"6001601", "1.000,00"},  {"6002101", "400,00"},
+                           {"6004301", "50,00"},     {"6004901", "300,00"},    {"6005001", "190,00"},
+                           {"6005301", "1.940,00"},  {"6005501", "28.800,00"}, {"6005601", "1.940,00"},
+                           {"6006801", "26.860,00"}, {"6007002", "26.860,00"}, {"6007202", "26.860,00"}};
+    inWindow([&] {
+        screenshot("euer-801");
+        EXPECT_FALSE(control("btnSend").isEnabled());
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        click("btnAendern6004301");
+        type("50");
+        screenshot("euer-802");
+        type("\n");
+        EXPECT_EQ(focusedName(), "btnAendern6004301");
+        expectShown(expected);
+        expectShown({{"6007341", "400,00"}, {"6007372", "400,00"}, {"6007361", "0,00"}, {"6000101", "0,00"}});
+
+        click("btnDrucken");
+        for (const auto& [kennzahl, text] : expected)
+            EXPECT_THAT(printed, HasText(kennzahl + ' ' + text));
+        EXPECT_THAT(printed, Not(HasText(" 0,00")));
+        EXPECT_EQ(printed.count("143/113/10010"), 3);
+
+        expectMessage("Einnahmenüberschussrechnung speichern?", mrNo);
+        click("btnSeitenansicht");
+        // The saved document has no asset register, which must not make the annex blank.
+        showPage(3);
+        screenshot("euer-assets");
+        click("btnDrucken");
+        EXPECT_THAT(printed, HasText("Bueroausstattung 4.000,00 3.200,00 400,00 2.800,00"));
+        EXPECT_THAT(printed, HasText("Summe 400,00"));
+    });
+
+    const xml::Element saved = EinnahmenueberschussrechnungXDBA::loadEinnahmenueberschussrechnung().value();
+    constexpr int VorsatzAndClubFields = 14;
+    Amounts written, wanted;
+    for (const xml::Element& field : std::span(saved.children).subspan(VorsatzAndClubFields))
+        written.emplace_back(field.attribute("nr"), field.attribute("wert"));
+    for (const auto& [kennzahl, text] : expected)
+        wanted.emplace_back(kennzahl, QString(text).remove('.'));
+    EXPECT_EQ(written, wanted);
+}
+
+TEST_F(EuerWindows, TheTestGoesOutWithTheTestMarker)
+{
+    ScriptedEric eric;
+    inWindow([] {
+        expectWindow("frmZertifkatPasswort", [] {
+            type(TestPin);
+            click("btnOK");
+        });
+        expectMessage("Einnahmenüberschussrechnung speichern?", mrNo);
+        click("BtnTest");
+    });
+    ASSERT_EQ(eric.calls.size(), 1);
+    EXPECT_EQ(eric.calls[0].marker(), "700000004");
+    EXPECT_EQ(eric.calls[0].document.child("TransferHeader").child("DatenArt").text, "EUER");
+}
+
+TEST_F(EuerWindows, FieldsKeptByHandAreSavedDiscardedAndResetOneByOne)
+{
+    bookYear();
+    inWindow([&] {
+        showPage(2);
+        click("btnAendern6006202");
+        type("100");
+        click("btnAendern6006401");
+        type("20,5");
+        click("btnSpeichern6006401");
+        expectShown({{"6006202", "100,00"}, {"6007202", "26.930,50"}});
+        control("Edit6006202").setFocus();
+        press(Qt::Key_Escape);
+        expectShown({{"6006202", "0,00"}, {"6006401", "20,50"}});
+        press(Qt::Key_Down);
+        EXPECT_EQ(focusedName(), "btnAendern6006401");
+
+        click("btnzuruecksetzen");
+        expectShown({{"6006401", "0,00"}, {"6007202", "26.910,00"}});
+    });
+}
+
+TEST_F(EuerWindows, ALineThatTheClubLacksShowsZero)
+{
+    bookYear();
+    database().execute("DELETE FROM EUER_KONTO WHERE KENNZAHL = '6001601'");
+    inWindow([] {
+        click("btnAendern6001601");
+        expectShown({{"6001601", "0,00"}, {"6004901", "1.300,00"}});
+    });
+}
+
+TEST_F(EuerWindows, TheLineEditorShowsSwitchesAtOnceAndStoresThemOnlyWhenAsked)
+{
+    book(550, -1000, 0, {0, 10, 30, 60});
+    const auto switchOffZ = [] {
+        click("btnAendern");
+        control("chbZZuordnung").setFocus();
+        type(" ");
+        EXPECT_EQ(textOf("editSumme"), "700,00");
+    };
+    inWindow([&] {
+        expectWindow("frmEuerKonto", [&] {
+            switchOffZ();
+            screenshot("euer-line");
+            click("btnVerwerfen");
+            EXPECT_EQ(textOf("editSumme"), "1.000,00");
+            click("btnOK");
+        });
+        click("btnAendern6001601");
+        expectShown({{"6001601", "1.000,00"}});
+
+        for (const auto& [button, amount] : Amounts{{"btnAbbrechen", "1.000,00"}, {"btnOK", "700,00"}}) {
+            expectWindow("frmEuerKonto", [&] {
+                switchOffZ();
+                click(button);
+            });
+            click("btnAendern6001601");
+            expectShown({{"6001601", amount}});
+        }
+    });
+}
+
+TEST_F(EuerWindows, AReassignedExpenseCountsExactlyOnce)
+{
+    bookYear();
+    const auto assign = [](const QString& kennzahl, const std::function<void()>& move, const QString& sum) {
+        expectWindow("frmEuerKonto", [&] {
+            expectWindow("frmEUERKontoZuordnung", move);
+            click("btnZuordnungen");
+            EXPECT_EQ(textOf("editSumme"), sum);
+            click("btnAbbrechen");
+        });
+        click("btnAendern" + kennzahl);
+        expectShown({{kennzahl, sum}, {"6005301", "1.890,00"}});
+    };
+    const auto add591 = [](const char* button) {
+        return [=] {
+            pick("listAndereKonten", "591");
+            type(" ");
+            screenshot("euer-accounts");
+            click(button);
+        };
+    };
+    inWindow([&] {
+        assign("6001601", add591("btnAbbrechen"), "1.000,00");
+        assign("6001601", add591("btnOK"), "1.300,00");
+        showPage(1);
+        assign("6005001", add591("btnOK"), "190,00");
+        showPage(0);
+        assign(
+            "6001601",
+            [] {
+                for (const char* account : {"550", "591"}) {
+                    pick("listZugeordnetKonten", account);
+                    click("sbtRemoveOne");
+                }
+                pick("listAndereKonten", "550");
+                click("sbtAddOne");
+                click("btnOK");
+            },
+            "1.000,00");
+        expectShown({{"6004901", "300,00"}});
+    });
+}
+
+TEST_F(EuerWindows, ASphereSwitchedOffInTheNoticeCanMakeTheClubASmallBusiness)
+{
+    book(500, 11'900, 910);
+    book(200, 9'000, 0, {100, 0, 0, 0});
+    book(591, -400, 0, {25, 0, 0, 75});
+    EUERKontoDTO typed = euer.getEuerKonto("6004301").value();
+    typed.Betrag = 50;
+    euer.updateEuerKonto(typed);
+
+    expectWindow("frmEUERInfo", [] {
+        screenshot("euer-notice");
+        click("btnOK");
+    });
+    TfrmEUERInfo::DOIT();
+    inWindow([] { expectShown({{"6000101", "0,00"}, {"6001201", "20.900,00"}, {"6005301", "450,00"}}); });
+
+    expectWindow("frmEUERInfo", [] {
+        control("chbIBereich").setFocus();
+        type(" ");
+        click("btnOK");
+    });
+    TfrmEUERInfo::DOIT();
+    EXPECT_EQ(VereinBO::getInstance().getVerein(clubID)->Stammdaten.IsEuerIZugeordnet, 0);
+    inWindow([] {
+        expectShown({{"6000101", "11.900,00"},
+                     {"6000401", "0,00"},
+                     {"6000601", "0,00"},
+                     {"6001201", "11.900,00"},
+                     {"6005301", "300,00"},
+                     {"6007202", "11.600,00"}});
+    });
+}
+
+} // namespace
