@@ -99,7 +99,6 @@ Menu statements()
         {"&Vermögensaufstellung", plain<TfdVermoegensaufstellung>()},
         {"&Inventarliste", plain<TfdInventar>()},
         {"Spenden", donationMenu()},
-        //
         {"&Betriebswirtschftl. Ergebnis", settlementMenu()},
         {"Haushaltpläne &drucken", chooseBudgetPlans},
     };
@@ -111,7 +110,6 @@ Menu journals()
         {"Finanzkonten 100 - 199", journal<TfdFKontoJournal>(KontoType::Financial)},
         {"Sachkonten  200 - 899",
          Menu{{"mit Zuteilung", nominalJournal(true)}, {"ohne Zuteilung", nominalJournal(false)}}},
-        //
         {"EÜR", euerMenu()},
     };
 }
