@@ -205,6 +205,11 @@ void setVatReturnValues(BuchungDTO& booking, const VatReturnValues& values)
 
 double netAssetAmount(const BuchungDTO& booking)
 {
+    // Where the club owes the tax itself, the price paid holds none.
+    const TaxAccount& account = taxAccount(booking.SKontoNR);
+    if (account.method == TaxAccount::Owed || account.declares == TaxAccount::ReversedVat)
+        return booking.Betrag;
+
     double net = booking.Betrag;
     for (const Sphere& sphere : std::span(Spheres).subspan(1))
         net -= sphere.isDeductible(booking) ? booking.*sphere.tax : 0;

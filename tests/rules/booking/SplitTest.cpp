@@ -73,6 +73,12 @@ TEST(Split, TaxAndReturnValuesOfEveryTaxAccount)
     }
 }
 
+TEST(Split, AnAssetCostsItsPriceWithoutTheTaxThatIsInIt)
+{
+    for (const auto& [price, account] : {std::pair{-1190, 930}, {-1000, 913}, {-1000, 944}})
+        EXPECT_EQ(netAssetAmount(entered(price, 990, account, 19, {0, 0, 0, 100})), -1000) << account;
+}
+
 TEST(Split, CounterBookingOfEveryTaxAccount)
 {
     const std::map<int, std::vector<int>> accountsByCounter{{931, {913, 914, 915, 923, 924, 950, 953, 954}},
