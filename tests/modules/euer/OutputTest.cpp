@@ -39,8 +39,8 @@ TEST_F(EuerOutput, TheDocumentCarriesTheClubAndSurvivesARefusal)
     const QByteArray document = Adapter::newEinnahmenueberschussrechnung(Testmerker::Real);
     for (const char* part :
          {"ISO-8859-15", "<AbsOrt>M\xFCnchen</AbsOrt>", R"(<Vorsatz unterfallart="77" ordNrArt="S" vorgang="01">)",
-          R"(<Feld nr="6000303" lfdNr="00001" index="01" wert="31.12.2013"/>)",
-          R"(<Feld nr="6007202" lfdNr="00001" index="01" wert="-80,00"/>)"})
+          R"(<Feld nr="6000303" lfdNr="00001" index="01" wert="31.12.2013"></Feld>)",
+          R"(<Feld nr="6007202" lfdNr="00001" index="01" wert="-80,00"></Feld>)"})
         EXPECT_TRUE(document.contains(part)) << part;
     EXPECT_FALSE(document.contains("6012403")) << "the annex on interest is not filed";
 
