@@ -113,18 +113,20 @@ std::optional<double> EuerAmounts::depreciationRule(int kennzahl) const
     double share = 0;
     for (const Sphere& sphere : Spheres)
         share += counted[sphere.index()] * club.Stammdaten.*sphere.depreciationShare / 100;
+    // In whole cents, or the totals would not be the sums of the lines as they are filed.
+    const auto countedPart = [share](double amount) { return roundToCents(share * amount); };
 
     InventarBO& assets = InventarBO::getInstance();
     const InventarBO::Numbers movable{{150, 4999}};
     constexpr double WrittenOffAtOnce = 100;
     switch (kennzahl) {
-    case 6001901: return share * assets.getAfA({{130, 149}});
-    case 6002001: return share * assets.getAfA({{100, 119}});
-    case 6002101: return share * (assets.getAfA(movable) - assets.getAfA(movable, WrittenOffAtOnce));
-    case 6002201: return share * assets.getSonderAfA();
-    case 6002301: return share * assets.getAfA(movable, WrittenOffAtOnce);
-    case 6002401: return share * assets.getAbgaenge();
-    case 6003302: return share * assets.getAfA({{5000, 5050}});
+    case 6001901: return countedPart(assets.getAfA({{130, 149}}));
+    case 6002001: return countedPart(assets.getAfA({{100, 119}}));
+    case 6002101: return countedPart(assets.getAfA(movable) - assets.getAfA(movable, WrittenOffAtOnce));
+    case 6002201: return countedPart(assets.getSonderAfA());
+    case 6002301: return countedPart(assets.getAfA(movable, WrittenOffAtOnce));
+    case 6002401: return countedPart(assets.getAbgaenge());
+    case 6003302: return countedPart(assets.getAfA({{5000, 5050}}));
     default: return {};
     }
 }

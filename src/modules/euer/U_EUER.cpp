@@ -110,6 +110,8 @@ QLayout* TfrmEUER::buttonsOf(Field& field, const EuerField& onForm)
         made->setFixedSize(ButtonSize);
         made->setToolTip(hint);
         made->setAccessibleName(hint + ": " + onForm.wording);
+        // The page scrolls by itself only when the focus comes from within it.
+        onEnter(made, [this, made] { scbEUER->ensureWidgetVisible(made, 0, 0); });
         buttons->addWidget(made);
         return made;
     };

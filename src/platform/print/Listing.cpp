@@ -219,7 +219,7 @@ void Listing::together(const std::function<void()>& content)
     const std::size_t first = entries.size();
     content();
     for (std::size_t i = first + 1; i < entries.size(); ++i)
-        entries[i].keepWithPrevious = true;
+        entries[i].continuesBlock = true;
 }
 
 std::size_t Listing::endOfPage(std::size_t first, double room) const
@@ -231,9 +231,13 @@ std::size_t Listing::endOfPage(std::size_t first, double room) const
     if (end == entries.size() || entries[end].startsPage)
         return end;
 
-    for (std::size_t at = end; at > first; --at) {
-        if (!entries[at - 1].keepWithNext && !entries[at].keepWithPrevious)
-            return at;
+    // A block that is longer than a page is broken, but still not where single bands hold on to each other.
+    for (const bool keepsBlocks : {true, false}) {
+        for (std::size_t at = end; at > first; --at) {
+            if (!entries[at - 1].keepWithNext && !entries[at].keepWithPrevious
+                && !(keepsBlocks && entries[at].continuesBlock))
+                return at;
+        }
     }
     return end; // what belongs together is longer than a page
 }

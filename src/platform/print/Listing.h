@@ -86,6 +86,8 @@ private:
     struct Entry : Band {
         Repeated repeated;
         bool startsPage = false;
+        /// Follows another entry of the same call of together().
+        bool continuesBlock = false;
     };
     struct Table;
 

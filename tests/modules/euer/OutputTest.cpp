@@ -114,4 +114,14 @@ TEST_F(EuerOutput, TheJournalExplainsTheAmountsOfTheLines)
     EXPECT_EQ(TfdEuerJournal(NetReceipts).groups.at(0).netto(), 25'000);
 }
 
+TEST_F(EuerOutput, ALineOfManyPagesKeepsEachBookingWithItsSplit)
+{
+    for (int i = 0; i < 50; ++i)
+        book(591, -10);
+    const QStringList pages = pdfPages(TfdEuerJournal(NetExpenses).GetDruckReport());
+    EXPECT_GT(pages.size(), 2);
+    for (const QString& page : pages)
+        EXPECT_EQ(page.count("Vereinsfest"), page.count("Abzugfähig"));
+}
+
 } // namespace

@@ -140,6 +140,32 @@ TEST_F(EuerWindows, FieldsKeptByHandAreSavedDiscardedAndResetOneByOne)
     });
 }
 
+TEST_F(EuerWindows, ThePageFollowsTheFocus)
+{
+    inWindow([] {
+        showPage(1);
+        control("btnzuruecksetzen").setFocus();
+        press(Qt::Key_Up);
+        EXPECT_EQ(focusedName(), "btnAendern6003702");
+        EXPECT_FALSE(control("Edit6003702").visibleRegion().isEmpty());
+    });
+}
+
+TEST_F(EuerWindows, SharesOfDepreciationAddUpAsTheyAreShown)
+{
+    StammdatenDTO& masterData = QIRVerein->Stammdaten;
+    for (const Sphere& sphere : Spheres) {
+        masterData.*sphere.depreciationShare = 25;
+        masterData.*sphere.inEuer = sphere.letter == 'W';
+    }
+    addAsset(130, 100.01);
+    addAsset(925, 200.01);
+    addAsset(101, 400.01);
+    inWindow([] {
+        expectShown({{"6001901", "25,00"}, {"6002101", "50,00"}, {"6002001", "100,00"}, {"6005301", "175,00"}});
+    });
+}
+
 TEST_F(EuerWindows, ALineThatTheClubLacksShowsZero)
 {
     bookYear();
