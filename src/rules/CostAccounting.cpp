@@ -63,8 +63,9 @@ QString Allocation::checkSignedAmount(double line) const
 
 QString Allocation::checkShare(double line) const
 {
-    const double total = shareOf(line + elsewhere, booked);
-    if (compareCents(total, 0) >= 0 && compareCents(total, 100) <= 0)
+    // Decided on the amounts: some cents of a large booking do not show in a percentage.
+    const double total = (line + elsewhere) * compareCents(booked, 0);
+    if (compareCents(total, 0) >= 0 && compareCents(total, std::abs(booked)) <= 0)
         return {};
     return "Der Anteil muss zwischen 0% und " + formatFixed(100 - shareOf(elsewhere, booked)) + "% liegen";
 }

@@ -83,6 +83,18 @@ void CostCentreForm::DisableEdit()
     enableButtons();
 }
 
+void CostCentreForm::btnNeuClick()
+{
+    if (editing || finishEntry())
+        TfrmCustomMainForm::btnNeuClick();
+}
+
+void CostCentreForm::btnAendernClick()
+{
+    if (finishEntry())
+        TfrmCustomMainForm::btnAendernClick();
+}
+
 void CostCentreForm::dscDatenDataChange()
 {
     enableButtons();

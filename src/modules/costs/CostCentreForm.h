@@ -23,6 +23,9 @@ protected:
     void Aktualisieren() override;
     void EnableEdit() override;
     void DisableEdit() override;
+    /// Both first take over a cost centre or year that has been typed but not left, as an accelerator leaves it.
+    void btnNeuClick() override;
+    void btnAendernClick() override;
     void dscDatenDataChange() override;
     void verwerfen() override { cdsDaten.cancel(); }
 

@@ -140,6 +140,8 @@ void TfrmAbrechnungAusBuchhaltung::FormShow()
         loadBookings();
         cdsBuchung.locate("ID", iBuchungID);
     }
+    // Only the first list comes by counter account.
+    iSortArt = SortArt::Finanzkonto;
     TfrmCustomGridEditDialog::FormShow();
     editBemerkung->setMaxLength(RemarkLength);
     // Enter on a booking, and Enter again, begins its next line.

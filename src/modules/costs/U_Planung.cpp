@@ -43,6 +43,7 @@ void TfrmPlanung::buildLists()
                                     {"KONTO_BEZEICHNUNG", "Gegenkonto Bezeichnung"},
                                     {"PLAN_BETRAG", "Plan Wert", 11},
                                     {"BEMERKUNG", "Bemerkung"}});
+    fraGrid->dbgDaten->viewport()->installEventFilter(this);
     cdsAbrechnung.setQuery([this] { return settledPerAccount(iKostenstelleNummer, iSaldoJahr); });
     fraAbrechnung->dbgDaten->setObjectName("dbgAbrechnung");
     fraAbrechnung->btnSuchen->hide();
@@ -75,6 +76,15 @@ void TfrmPlanung::buildFields()
     addEditArea(
         group("grbPlandaten", "Plandaten", row({{plan, 5}, {row({stretch, column({comparison, stretch})}), 4}})));
     onExit(gegenkonto->number, [this] { gegenkonto->mark(); });
+}
+
+bool TfrmPlanung::eventFilter(QObject* watched, QEvent* event)
+{
+    // A double click begins an empty plan's first line; the grid itself reports only those on a row.
+    if (event->type() != QEvent::MouseButtonDblClick || watched != fraGrid->dbgDaten->viewport() || !cdsDaten.isEmpty())
+        return CostCentreForm::eventFilter(watched, event);
+    btnNeu->click();
+    return true;
 }
 
 void TfrmPlanung::FormShow()

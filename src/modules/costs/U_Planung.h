@@ -15,6 +15,7 @@ private:
     void buildLists();
     void buildFields();
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void FormShow() override;
     void Aktualisieren() override;
     void EnableEdit() override;

@@ -7,6 +7,8 @@
 #include "support/CostsTest.h"
 #include "support/Ui.h"
 
+#include <QTest>
+
 namespace {
 
 using testing::ElementsAre;
@@ -199,6 +201,9 @@ TEST_F(CostWindows, TheSettlementChecksItsLinesAndComparesThemWithThePlan)
         EXPECT_EQ(textOf("MeditAnteil"), "25,00");
         EXPECT_EQ(textOf("editAbweichung"), "-50,00");
         screenshot("costs-settlement");
+        enter("editBetrag", "-0,01");
+        expectMessage("Der Anteil muss zwischen 0% und 100,00% liegen");
+        click("btnSpeichern");
         enter("editBetrag", "60");
         expectMessage("Der Betrag ist nicht möglich!");
         click("btnSpeichern");
@@ -233,7 +238,7 @@ TEST_F(CostWindows, PlanLinesAreEnteredAndComparedWithAnyYear)
 
     inPlanning(1, [] {
         EXPECT_FALSE(control("btnAendern").isEnabled());
-        click("btnNeu");
+        QTest::mouseDClick(control<QAbstractItemView>("dbgDaten").viewport(), Qt::LeftButton);
         type("990");
         expectMessage("\"990\" ist kein gültiges Konto.");
         click("btnSpeichern");
@@ -252,6 +257,24 @@ TEST_F(CostWindows, PlanLinesAreEnteredAndComparedWithAnyYear)
         click("btnLoeschen");
     });
     EXPECT_TRUE(costs().getPlanungList(clubID).empty());
+}
+
+TEST_F(CostWindows, AnAcceleratorTakesTheTypedCostCentreAndYear)
+{
+    inPlanning(1, [] {
+        const auto addLine = [] {
+            press(Qt::Key_N, Qt::AltModifier);
+            type("500\n100");
+            click("btnSpeichern");
+        };
+        enter("mseKostenstelleNummer", "2");
+        addLine();
+        control<YearBox>("cmbPlanungJahr").setFocus();
+        control<YearBox>("cmbPlanungJahr").lineEdit()->selectAll();
+        type("2015");
+        addLine();
+    });
+    EXPECT_THAT(costs().getPlanungJahrList(clubID, 2), ElementsAre(2013, 2015));
 }
 
 TEST_F(CostWindows, APlanIsReadBeforeItsYearIsDroppedAndAMissingSourceChangesNothing)
