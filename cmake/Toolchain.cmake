@@ -25,8 +25,9 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
+    # Without the inode cache, every compilation would hash the whole precompiled header.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1 ${CCACHE})
 endif()
 
 find_program(MOLD mold)

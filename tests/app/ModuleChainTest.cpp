@@ -33,6 +33,10 @@ const Route routes[] = {
     {"btnElster",     {{"frmElster", "btnSondervorauszahlung"}, {"frmElsterSondervorauszahlung"}}},
     {"btnElster",     {{"frmElster", "btnDauerfristverlaengerung"}, {"frmElsterDauerfristverlaengerung"}}},
     {"btnElster",     {{"frmElster", "QIRButton1"}, {"frmElsterStammdaten"}}},
+    {"btnElster",     {{"frmElster", "btnEUER"}, {"frmEUERInfo", "btnOK"}, {"frmEUER"}}},
+    {"btnBuchhaltung", {{"frmFinanzkonten", "btnOK"}, {"frmBuchung", "btnStammdaten"}, {"frmStammdaten", "btnEnden"}}},
+    {"btnAuswertung", {{"frmDrucken", "btnOK"}}},
+    {"btnKontenplaene", {{"frmKontenplanPDF"}}},
     {"btnSicherung",  {{"frmDaten", "btnAbbrechen"}}},
 };
 // clang-format on
