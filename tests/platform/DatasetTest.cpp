@@ -31,6 +31,24 @@ protected:
     Dataset rows{db};
 };
 
+TEST_F(DatasetTest, RowsReadOnDemandBehaveLikeOthers)
+{
+    for (int id = 4; id <= 600; ++id)
+        db.execute("INSERT INTO T VALUES (1, ?, ?, ?)", {id, QString("n%1").arg(id), id});
+    rows.readOnDemand({"BETRAG"});
+    rows.open();
+    rows.last();
+    rows.edit();
+    EXPECT_EQ(rows.text("NAME"), "n600");
+    rows.cancel();
+
+    db.execute("UPDATE T SET NAME = 'aaa' WHERE ID = 600");
+    rows.sort("NAME", false);
+    EXPECT_EQ(rows.integer("ID"), 600);
+    EXPECT_THAT(shown("NAME").first(4), ElementsAre("aaa", "Ähre", "ball", "n10"));
+    EXPECT_THAT(shown("VEREIN_ID"), testing::Each("1"));
+}
+
 TEST_F(DatasetTest, SortsAndRefreshesWithoutLosingTheRow)
 {
     EXPECT_THAT(shown("BETRAG"), ElementsAre("+5,00", "-1.234,50", ""));

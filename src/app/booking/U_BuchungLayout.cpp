@@ -51,6 +51,7 @@ void TfrmBuchung::setUpJournal()
             " ORDER BY VEREIN_ID, ID",
             {QIRVerein->ID, iFKonto.Nummer}};
     });
+    cdsDaten.readOnDemand({"BETRAG"});
     const auto accountNames = [] {
         return sql::Query{"SELECT NUMMER, BEZEICHNUNG FROM KONTO WHERE VEREIN_ID = ?", {QIRVerein->ID}};
     };

@@ -126,10 +126,7 @@ void Dataset::refresh()
 
 void Dataset::refreshRow(const Value& keyValue)
 {
-    sql::Query one = query();
-    one.text = QString("SELECT * FROM (%1) WHERE %2 = ?").arg(one.text, key.c_str());
-    one.params.push_back(keyValue);
-    sql::Cursor source = db.query(one);
+    sql::Cursor source = queryRow(keyValue);
     const bool exists = source.next();
 
     currentState = State::Browse;
@@ -155,18 +152,59 @@ void Dataset::refreshLookups()
 void Dataset::load()
 {
     loadLookups();
-    sql::Cursor source = db.query(query());
+    const sql::Query all = query();
+    sql::Cursor source = db.query(readAtOnce ? "SELECT FIRST 0 * FROM (" + all.text + ')' : all.text, all.params);
     currentState = State::Browse;
     order.clear();
     cursor = -1;
     describeFields(source.columns());
     store.reset(source.columns());
+    if (readAtOnce)
+        loadColumns(all);
     while (source.next()) {
         order.push_back(store.addRow());
         copyRow(source, order.back());
     }
     applyOrder();
     cursor = order.empty() ? -1 : 0;
+}
+
+void Dataset::loadColumns(const sql::Query& all)
+{
+    std::vector<int> columns;
+    QStringList names;
+    for (int column = 0; column < storedFields; ++column) {
+        const std::string name = fields[column].name.toStdString();
+        fields[column].onDemand = name != key && name != sortField && std::ranges::count(*readAtOnce, name) == 0;
+        if (!fields[column].onDemand) {
+            columns.push_back(column);
+            names << fields[column].name;
+        }
+    }
+    completeRows.clear();
+    for (const sql::Cursor& row : db.query("SELECT " + names.join(", ") + " FROM (" + all.text + ')', all.params)) {
+        order.push_back(store.addRow());
+        for (int i = 0; i < std::ssize(columns); ++i)
+            store.set(order.back(), columns[i], row.valueAt(i));
+    }
+}
+
+sql::Cursor Dataset::queryRow(const Value& keyValue) const
+{
+    sql::Query one = query();
+    one.text = QString("SELECT * FROM (%1) WHERE %2 = ?").arg(one.text, key.c_str());
+    one.params.push_back(keyValue);
+    return db.query(one);
+}
+
+Value Dataset::storedValue(int storedRow, int column) const
+{
+    if (fields[column].onDemand && !completeRows.contains(storedRow)) {
+        if (sql::Cursor source = queryRow(store.get(storedRow, index.at(key))); source.next())
+            copyRow(source, storedRow);
+        completeRows.insert(storedRow);
+    }
+    return store.get(storedRow, column);
 }
 
 void Dataset::loadLookups()
@@ -191,7 +229,7 @@ void Dataset::describeFields(const std::vector<ColumnInfo>& columns)
         index.add(field.name);
 }
 
-void Dataset::copyRow(const sql::Cursor& source, int storedRow)
+void Dataset::copyRow(const sql::Cursor& source, int storedRow) const
 {
     for (int column = 0; column < storedFields; ++column)
         store.set(storedRow, column, source.valueAt(column));
@@ -265,6 +303,8 @@ void Dataset::sort(const std::string& name, bool descending)
     const int row = cursor < 0 ? -1 : order[cursor];
     sortField = name;
     sortDescending = descending;
+    if (fields[index.at(name)].onDemand)
+        return refresh();
     applyOrder();
     if (row >= 0)
         cursor = static_cast<int>(std::ranges::find(order, row) - order.begin());
@@ -284,7 +324,7 @@ Value Dataset::valueAt(int at, std::string_view name) const
     const int column = index.at(name);
     if (column >= storedFields)
         return fields[column].calculate(RowAt(*this, at));
-    return isEditing() && at == position() ? buffer[column] : store.get(order[at], column);
+    return isEditing() && at == position() ? buffer[column] : storedValue(order[at], column);
 }
 
 QString Dataset::displayTextAt(int at, std::string_view name) const
@@ -323,7 +363,7 @@ void Dataset::edit()
         throw Error("Die Liste enthält keinen Datensatz, der geändert werden kann.");
     buffer.clear();
     for (int column = 0; column < storedFields; ++column)
-        buffer.push_back(store.get(order[cursor], column));
+        buffer.push_back(storedValue(order[cursor], column));
     beginEditing(State::Edit);
 }
 
@@ -365,7 +405,7 @@ void Dataset::applyUpdates(const QString& table)
     } else {
         sql::Params params = buffer;
         for (const std::string& column : {std::string("VEREIN_ID"), key})
-            params.push_back(store.get(order[cursor], index.at(column)));
+            params.push_back(storedValue(order[cursor], index.at(column)));
         db.execute(sql::updateStatement(table, names, {"VEREIN_ID", key.c_str()}), params);
     }
     refresh();

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 
 class Dataset final : public QObject, public Row, public WritableRow {
 public:
@@ -25,6 +27,9 @@ public:
 
     /// Asked for the statement whenever the rows are read.
     void setQuery(std::function<sql::Query()> query);
+    /// For a long and wide list: reads only the key and these columns of all rows, and the rest of a row when it is
+    /// first asked for.
+    void readOnDemand(std::vector<std::string> columnsOfAllRows) { readAtOnce = std::move(columnsOfAllRows); }
     /// A field that is worked out from the others each time it is read.
     void addCalculated(const QString& name, std::function<Value(const Row&)> calculate,
                        Value::Kind kind = Value::Kind::Text);
@@ -112,6 +117,7 @@ public:
 private:
     struct Field : ColumnInfo {
         std::function<Value(const Row&)> calculate;
+        bool onDemand = false;
     };
     struct Lookup {
         std::function<sql::Query()> query;
@@ -126,7 +132,10 @@ private:
     void load();
     void loadLookups();
     void describeFields(const std::vector<ColumnInfo>& columns);
-    void copyRow(const sql::Cursor& source, int storedRow);
+    void loadColumns(const sql::Query& all);
+    sql::Cursor queryRow(const Value& keyValue) const;
+    void copyRow(const sql::Cursor& source, int storedRow) const;
+    Value storedValue(int storedRow, int column) const;
     void applyOrder();
     int positionOf(const Value& keyValue) const;
     void beginEditing(State state);
@@ -146,7 +155,10 @@ private:
     std::vector<Field> fields;
     int storedFields = 0;
     ColumnIndex index;
-    RowStore store;
+    mutable RowStore store;
+    std::optional<std::vector<std::string>> readAtOnce;
+    /// With `readAtOnce`: the stored rows that have been read in full.
+    mutable std::set<int> completeRows;
     /// The stored row that stands at each position.
     std::vector<int> order;
     std::string sortField;

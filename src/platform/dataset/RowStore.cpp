@@ -6,6 +6,25 @@
 namespace {
 
 constexpr double NullNumber = std::numeric_limits<double>::quiet_NaN();
+constexpr std::size_t PageRows = 256;
+
+template <class Cell>
+Cell read(const std::vector<std::vector<Cell>>& pages, std::size_t row, const Cell& null)
+{
+    const std::size_t page = row / PageRows;
+    return page < pages.size() && !pages[page].empty() ? pages[page][row % PageRows] : null;
+}
+
+template <class Cell>
+Cell& place(std::vector<std::vector<Cell>>& pages, std::size_t row, const Cell& null)
+{
+    const std::size_t page = row / PageRows;
+    if (page >= pages.size())
+        pages.resize(page + 1);
+    if (pages[page].empty())
+        pages[page].assign(PageRows, null);
+    return pages[page][row % PageRows];
+}
 
 } // namespace
 
@@ -17,24 +36,15 @@ void RowStore::reset(const std::vector<ColumnInfo>& infos)
         columns.push_back({.kind = info.kind});
 }
 
-int RowStore::addRow()
-{
-    for (Column& column : columns) {
-        if (column.kind == Value::Kind::Text)
-            column.texts.emplace_back();
-        else
-            column.numbers.push_back(NullNumber);
-    }
-    return rows++;
-}
-
 Value RowStore::get(int row, int index) const
 {
     const Column& column = columns[index];
-    if (column.kind == Value::Kind::Text)
-        return column.texts[row].isNull() ? Value() : Value(column.texts[row]);
+    if (column.kind == Value::Kind::Text) {
+        const QString text = read(column.texts, row, QString());
+        return text.isNull() ? Value() : Value(text);
+    }
 
-    const double number = column.numbers[row];
+    const double number = read(column.numbers, row, NullNumber);
     if (std::isnan(number))
         return {};
     if (column.kind == Value::Kind::Number)
@@ -48,11 +58,11 @@ void RowStore::set(int row, int index, const Value& value)
     Column& column = columns[index];
     if (column.kind == Value::Kind::Text) {
         const QString text = value.toString();
-        column.texts[row] = text.isEmpty() && !value.isNull() ? QStringLiteral("") : text;
+        place(column.texts, row, QString()) = text.isEmpty() && !value.isNull() ? QStringLiteral("") : text;
     } else if (value.isNull()) {
-        column.numbers[row] = NullNumber;
+        place(column.numbers, row, NullNumber) = NullNumber;
     } else {
-        column.numbers[row] =
+        place(column.numbers, row, NullNumber) =
             column.kind == Value::Kind::Date ? static_cast<double>(value.toDate().toJulianDay()) : value.toDouble();
     }
 }
