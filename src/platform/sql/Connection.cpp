@@ -5,8 +5,10 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 
 #include <array>
+#include <csignal>
 
 namespace sql {
 namespace detail {
@@ -58,6 +60,11 @@ Firebird::IAttachment* attach(const QString& path, const Login& login, Connectio
         options->insertInt(&status, isc_dpb_force_write, 1);
     }
 
+    // The engine takes over these signals to shut itself down, which would leave the program running without it.
+    const QScopeGuard endOnSignal([] {
+        for (const int request : {SIGINT, SIGTERM})
+            std::signal(request, SIG_DFL);
+    });
     const Owned<Firebird::IProvider> provider(master().getDispatcher());
     const unsigned length = options->getBufferLength(&status);
     const unsigned char* buffer = options->getBuffer(&status);
