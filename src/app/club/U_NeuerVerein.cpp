@@ -9,6 +9,9 @@ int TfrmNeuerVerein::DoIt(int& pVereinID)
     const int result = form.ShowModal();
     if (result == mrOk)
         pVereinID = form.createdID;
+    // The last question and this dialog close together, and a window manager may then give the keys to neither's owner.
+    if (QWidget* owner = form.parentWidget())
+        owner->activateWindow();
     return result;
 }
 

@@ -36,6 +36,7 @@ TfrmDrucken::TfrmDrucken()
                                                      "ausdrucken."})
 {
     btnAbbrechen->hide();
+    btnOK->Cancel = true;
     cascade->setSpacing(4);
     groups = addPanels(reportCatalogue(), 0, 0);
 
