@@ -60,6 +60,6 @@ end_program() {
     wait "$program" || fail "the program ended with status $?"
 }
 
-trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+trap 'kill -KILL $(jobs -p) 2>/dev/null || true' EXIT
 openbox --startup "touch $HOME/desktop-is-up" >/dev/null 2>&1 &
 wait_for "the window manager" test -e "$HOME/desktop-is-up"
