@@ -33,7 +33,6 @@ const Route routes[] = {
     {"btnElster",     {{"frmElster", "btnSondervorauszahlung"}, {"frmElsterSondervorauszahlung"}}},
     {"btnElster",     {{"frmElster", "btnDauerfristverlaengerung"}, {"frmElsterDauerfristverlaengerung"}}},
     {"btnElster",     {{"frmElster", "QIRButton1"}, {"frmElsterStammdaten"}}},
-    {"btnElster",     {{"frmElster", "btnEUER"}, {"frmEUERInfo", "btnOK"}, {"frmEUER"}}},
     {"btnBuchhaltung", {{"frmFinanzkonten", "btnOK"}, {"frmBuchung", "btnStammdaten"}, {"frmStammdaten", "btnEnden"}}},
     {"btnAuswertung", {{"frmDrucken", "btnOK"}}},
     {"btnKontenplaene", {{"frmKontenplanPDF"}}},
@@ -66,6 +65,16 @@ TEST_F(Modules, HandOverToEachOtherAndEndInTheMainMenu)
         std::ranges::for_each(route.stops, expectStop);
         click(route.menuButton);
     }
+}
+
+TEST_F(Modules, TheEuerOpensAfterItsNotice)
+{
+    expectWindow("frmElster", [] {
+        expectStop({"frmEUERInfo", "btnOK"});
+        click("btnEUER");
+    });
+    expectStop({"frmEUER"});
+    click("btnElster");
 }
 
 TEST_F(Modules, ChartsOpenFromTheMasterData)
