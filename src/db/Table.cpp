@@ -13,6 +13,26 @@ sql::Params withClub(int pVereinID, sql::Params params)
     return params;
 }
 
+/// Runs one statement for all rows or none, with each row's values followed by those of its `whereColumns`.
+void executeForRows(sql::Connection& db, std::size_t count, const auto& write, const QStringList& whereColumns,
+                    const auto& statementOver)
+{
+    sql::Transaction transaction(db);
+    CollectedRow row;
+    QString statement;
+    sql::Params params;
+    for (std::size_t i = 0; i < count; ++i) {
+        write(i, row);
+        if (statement.isEmpty())
+            statement = statementOver(row.names());
+        params = row.values;
+        for (const QString& column : whereColumns)
+            params.push_back(row.at(column));
+        db.execute(statement, params);
+    }
+    transaction.commit();
+}
+
 } // namespace
 
 void CollectedRow::set(std::string_view column, Value value)
@@ -70,34 +90,15 @@ std::vector<int> ClubRows::distinct(int pVereinID, const QString& column, const 
 
 void ClubRows::insertRows(std::size_t count, const Writer& write)
 {
-    sql::Transaction transaction(db);
-    CollectedRow row;
-    QString statement;
-    for (std::size_t i = 0; i < count; ++i) {
-        write(i, row);
-        if (statement.isEmpty())
-            statement = sql::insertStatement(name, row.names());
-        db.execute(statement, row.values);
-    }
-    transaction.commit();
+    executeForRows(db, count, write, {},
+                   [&](const QStringList& columns) { return sql::insertStatement(name, columns); });
 }
 
 void ClubRows::updateRows(std::size_t count, const Writer& write)
 {
-    sql::Transaction transaction(db);
-    CollectedRow row;
-    QString statement;
-    for (std::size_t i = 0; i < count; ++i) {
-        write(i, row);
-        if (statement.isEmpty())
-            statement = sql::updateStatement(name, row.names(), QStringList{"VEREIN_ID"} + key);
-        sql::Params params = row.values;
-        params.push_back(row.at("VEREIN_ID"));
-        for (const QString& column : key)
-            params.push_back(row.at(column));
-        db.execute(statement, params);
-    }
-    transaction.commit();
+    const QStringList wholeKey = QStringList{"VEREIN_ID"} + key;
+    executeForRows(db, count, write, wholeKey,
+                   [&](const QStringList& columns) { return sql::updateStatement(name, columns, wholeKey); });
 }
 
 void ClubRows::remove(int pVereinID, const QString& condition, const sql::Params& params)
