@@ -13,6 +13,7 @@ namespace {
 /// Takes "all" where a parameter dialog offers it, else what the dialog proposes.
 void acceptAnyDialog()
 {
+    screenshot(QString("%1-%2").arg(currentWindow().objectName()).arg(QIRVerein->RegisterJahr));
     for (QAbstractButton* button : currentWindow().findChildren<QAbstractButton*>(QRegularExpression("^btnAlle?$"))) {
         if (button->isVisible() && button->isEnabled())
             click(button->objectName());

@@ -9,7 +9,7 @@ namespace {
 void groupHead(print::Listing& page, const QString& groupTable, int id, int columns)
 {
     page.row(
-        {id,
+        {id < 0 ? QString() : QString::number(id),
          {database().scalar("SELECT BEZEICHNUNG FROM " + groupTable + " WHERE ID = ?", {id}).toString(), columns - 1}},
         print::RowStyle::Group);
 }
