@@ -257,20 +257,62 @@ TEST_F(ElsterDialogs, MasterDataAreCheckedStepByStepAndStored)
     }
 }
 
-TEST_F(ElsterDialogs, CancellingTakesBackStateOfficeAndTaxNumber)
+TEST_F(ElsterDialogs, CancellingAnyOfTheDialogsKeepsTheMasterData)
 {
+    const ScriptedEric eric;
+    navigator.showVatReturn = [](const Zeitraum&, bool) {};
+    navigator.showReport = [](int, const QString&, const QString&) {};
     const VereinDTO before = *QIRVerein;
-    inVatDialog([] {
+    const auto chooseAnotherOffice = [] {
+        choose("cmbFinanzamt", "9103 Augsburg-Stadt");
+        expectMessage("gehört nicht zu dem gewählten Finanzamt");
+        click("btnSteuernummer");
+        EXPECT_EQ(textOf("EditSteuerNr"), "");
+    };
+    inVatDialog([&] {
+        chooseAnotherOffice();
+        click("btnDrucken");
+        EXPECT_EQ(stored().Finanzamt.Nummer, "9103");
         choose("cmbBundesLand", "28 Baden-Württemberg");
         choose("cmbFinanzamt", "2893 Stuttgart I");
-        expectMessage("Bitte wählen Sie Ihr Bundesland aus!");
+        expectMessage("Steuernummer ist nicht korrekt!");
         click("btnSeitenansicht");
-        enter("EditSteuerNummer", "93815/08152");
-        click("btnSteuernummer");
         click("btnAbbrechen");
     });
     EXPECT_EQ(*QIRVerein, before);
     EXPECT_EQ(stored(), before);
+
+    inVatDialog([&] {
+        EXPECT_EQ(textOf("cmbFinanzamt"), "9143 München Körperschaften/PersonenGesellschaften");
+        EXPECT_EQ(textOf("EditSteuerNr"), "9143011310010");
+        chooseAnotherOffice();
+        press(Qt::Key_Escape);
+    });
+    expectWindow("frmElsterStammdaten", [&] {
+        click("btnAendern");
+        chooseAnotherOffice();
+        click("btnAbbrechen");
+    });
+    TfrmElsterStammdaten::DoIt();
+    inExtensionDialog([] {
+        expectWindow("frmZertifkatPasswort", [] {
+            expectFileDialog(sourcePath("README.md"));
+            click("BtnZertifikat");
+            type(TestPin);
+            click("chbPinSpeichert");
+            click("btnAbbrechen");
+        });
+        click("btnSend");
+        click("btnDrucken");
+        click("btnAbbrechen");
+    });
+    inPrepaymentDialog([] {
+        click("btnDrucken");
+        click("btnAbbrechen");
+    });
+    EXPECT_EQ(*QIRVerein, before);
+    EXPECT_EQ(stored(), before);
+    EXPECT_THAT(eric.calls, IsEmpty());
 }
 
 TEST_F(ElsterDialogs, ThePreReturnStoresItsEntriesAndKeepsTheCertificateGivenMeanwhile)

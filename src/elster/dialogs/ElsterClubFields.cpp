@@ -20,6 +20,17 @@ void fill(QComboBox& list, const std::vector<Entry>& entries, const QString& sel
     list.setCurrentIndex(list.findData(selected));
 }
 
+/// The club with what these fields edit taken from `from`; the certificate stays, since its own dialog keeps it.
+VereinDTO withEntries(VereinDTO club, const VereinDTO& from)
+{
+    club.Finanzamt = from.Finanzamt;
+    club.Vorsetzende = from.Vorsetzende;
+    club.Berater = from.Berater;
+    club.Stammdaten.SteuerNummer = from.Stammdaten.SteuerNummer;
+    club.Stammdaten.ElsterSteuerNummer = from.Stammdaten.ElsterSteuerNummer;
+    return club;
+}
+
 } // namespace
 
 ElsterClubFields::ElsterClubFields()
@@ -95,6 +106,8 @@ QLayout* ElsterClubFields::taxOfficeFields()
 void ElsterClubFields::anzeigen()
 {
     draft = QIRVerein.value();
+    opened = draft;
+    written.reset();
     for (const auto& [edit, value] : fields)
         edit->setText(QString(*value));
     editDatum->setText(formatDate(QDate::currentDate()));
@@ -179,14 +192,21 @@ bool ElsterClubFields::pruefen()
 void ElsterClubFields::speichern(const std::function<void(VereinDTO&)>& more)
 {
     // Starts from the club in work, to which the certificate dialog may have written meanwhile.
-    VereinDTO club = QIRVerein.value();
-    club.Finanzamt = draft.Finanzamt;
-    club.Vorsetzende = draft.Vorsetzende;
-    club.Berater = draft.Berater;
-    club.Stammdaten.SteuerNummer = draft.Stammdaten.SteuerNummer;
-    club.Stammdaten.ElsterSteuerNummer = draft.Stammdaten.ElsterSteuerNummer;
+    VereinDTO club = withEntries(QIRVerein.value(), draft);
     if (more)
         more(club);
     VereinBO::getInstance().updateVerein(club);
     QIRVerein = club;
+    written = club;
+}
+
+void ElsterClubFields::takeBack()
+{
+    const VereinDTO& now = QIRVerein.value();
+    if (!written || withEntries(now, *written) != now)
+        return;
+    const VereinDTO club = withEntries(now, opened);
+    VereinBO::getInstance().updateVerein(club);
+    QIRVerein = club;
+    written.reset();
 }

@@ -1,5 +1,6 @@
 // The club's data that every filing needs, as the master-data dialog and the VAT pre-return dialog show them: tax
-// office, tax number, sender and adviser. They edit a copy, so the club in work changes only when it is stored.
+// office, tax number, sender and adviser. They edit a copy, so the club in work changes only when it is stored, and a
+// window that is cancelled can take back what it stored on the way.
 #pragma once
 
 #include "domain/DTO_Verein.h"
@@ -16,6 +17,9 @@ public:
     bool pruefen();
     /// Stores the entries with the club in work, together with what `more` changes.
     void speichern(const std::function<void(VereinDTO&)>& more = {});
+    /// Puts back what the club held when the fields were filled, if they were stored since and no other window has
+    /// changed them after.
+    void takeBack();
 
 private:
     /// The object names of a person's fields.
@@ -32,6 +36,9 @@ private:
     void btnSteuernummerClick();
 
     VereinDTO draft;
+    /// The club in work when the fields were filled, and as they stored it last.
+    VereinDTO opened;
+    std::optional<VereinDTO> written;
     /// Each field with the text of `draft` that it edits.
     std::vector<std::pair<QLineEdit*, QString*>> fields;
     std::vector<ElsterLandDTO> states;

@@ -80,3 +80,11 @@ void TfrmElsterUStVoranmeldung::btnOKClick()
     clubFields->speichern();
     done(mrOk);
 }
+
+void TfrmElsterUStVoranmeldung::done(int result)
+{
+    // Preview, test, send and print store the entries on the way; cancelling the window takes them back.
+    if (result != mrOk)
+        runAction([this] { clubFields->takeBack(); });
+    TfrmElsterFiling::done(result);
+}

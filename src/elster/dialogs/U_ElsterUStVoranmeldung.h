@@ -21,6 +21,7 @@ private:
     QByteArray build(const QString& pTestmerker) override;
     void btnDruckenClick() override;
     void btnOKClick() override;
+    void done(int result) override;
 
     void setZeitArt(ZeitType type);
     Zeitraum period() const;
