@@ -31,12 +31,13 @@ void TfrmKontoEroeffnen::FormShow()
 {
     TfrmCustomDialog::FormShow();
     cdsBuchung.open();
+    // An account opened before shows its stored balance and date, so that OK without a change keeps them.
     if (cdsBuchung.isEmpty()) {
         cdsBuchung.append();
         cdsBuchung.set("DATUM", QIRVerein->firstDay());
+        cdsBuchung.set("BETRAG", 0);
     }
     cdsBuchung.edit();
-    cdsBuchung.set("BETRAG", 0);
     focus(dbeBetrag);
 }
 

@@ -2,6 +2,7 @@
 #include "app/accounts/U_Kontenauswaehlen.h"
 #include "app/accounts/U_Kontenplan.h"
 #include "app/accounts/U_Kontenverwalten.h"
+#include "app/accounts/U_KontoEroeffnen.h"
 #include "rules/BO_Buchung.h"
 #include "support/ClubTest.h"
 #include "support/Ui.h"
@@ -55,6 +56,28 @@ TEST_F(AccountWindows, OnlyAnOpenedAccountIsBookedAndOnlyAnEmptyOneClosed)
     });
     EXPECT_EQ(TfrmFinanzkonten::DoIt(chosen), mrCancel);
     EXPECT_EQ(chart.getBuchungList(clubID).size(), 1);
+}
+
+TEST_F(AccountWindows, OpeningAnAccountAgainShowsAndKeepsItsOpeningBalance)
+{
+    openAccount(110, 1250.5);
+    BuchungDTO opening = chart.getEroeffenungsbuchung(clubID, 110).value();
+    opening.Datum = QDate(2013, 3, 15);
+    chart.updateBuchung(opening);
+
+    expectWindow("frmKontoEroeffnen", [] {
+        EXPECT_EQ(textOf("dbeBetrag"), "+1.250,50");
+        EXPECT_EQ(textOf("dbeDatum"), "15.03.2013");
+        screenshot("open-account-again");
+        click("btnOK");
+    });
+    EXPECT_EQ(TfrmKontoEroeffnen::DoIt(110), mrOk);
+    EXPECT_EQ(chart.getEroeffenungsbuchung(clubID, 110), opening);
+
+    expectWindow("frmKontoEroeffnen", [] { type("80,25-\n\n"); });
+    EXPECT_EQ(TfrmKontoEroeffnen::DoIt(110), mrOk);
+    opening.Betrag = -80.25;
+    EXPECT_EQ(chart.getEroeffenungsbuchung(clubID, 110), opening);
 }
 
 TEST_F(AccountWindows, ANewAccountTakesAFreeNumberOnlyWhenItIsSaved)
