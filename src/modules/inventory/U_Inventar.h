@@ -6,6 +6,8 @@
 #include "rules/AssetEntry.h"
 #include "rules/AssetMovements.h"
 
+#include <set>
+
 class TfrmInventar : public TfrmCustomMainForm {
 public:
     /// As a module. The result may be the code of the next one.
@@ -40,8 +42,14 @@ private:
     bool checkClass();
 
     InventarDTO asset() const;
-    /// Completes the year's values, if the asset has a class, and shows them.
-    void berechnen(InventarDTO changed);
+    /// The columns of the fields, other than `entering`, whose entry is refused and waits to be corrected.
+    std::set<std::string> refusedColumns(std::optional<AssetField> entering = {}) const;
+    /// The asset as entered, with what the refused columns held before they were refused.
+    InventarDTO enteredAsset(const std::set<std::string>& refused) const;
+    /// Completes the year's values, if the asset has a class, and shows them; the refused columns keep what was typed.
+    void berechnen(InventarDTO changed, const std::set<std::string>& refused = {});
+    /// The entry with what follows from it: the rule's changes and the year's values.
+    InventarDTO completed(AssetEntry::Rule* rule, const std::set<std::string>& refused) const;
     void apply(AssetEntry::Rule* rule);
     void valueEntered(AssetField field, AssetEntry::Rule* rule);
     void numberEntered();
@@ -63,6 +71,7 @@ private:
     DataEdit* EditINVENTARNR = named<DataEdit>("EditINVENTARNR", cdsDaten, "NUMMER");
     TQIRSpeedButton* sbtInventarNr = chooserButton("sbtInventarNr", EditINVENTARNR, [this] { chooseClass(); });
     std::map<AssetField, DataEdit*> edits;
+    std::map<AssetField, std::string> columnOf;
     /// Fields that are never typed into.
     std::vector<QLineEdit*> results;
     QWidget* panAfa;

@@ -12,13 +12,16 @@ const QString NumberOutOfRange =
 const QString NoSuchClass =
     "Die Inventarnummer existiert noch nicht!\rBitte legen Sie die Inventarnummer unter Inventarkontenplan neu an.";
 
-/// Writes only what differs, so that an empty field stays empty and a mistyped date stays in sight.
+/// Writes only what differs, so that an empty field stays empty and a mistyped date stays in sight. A refused entry
+/// stays as it was typed.
 class ChangesTo final : public WritableRow {
 public:
-    explicit ChangesTo(Dataset& dataset) : dataset(dataset) {}
+    ChangesTo(Dataset& dataset, const std::set<std::string>& kept) : dataset(dataset), kept(kept) {}
 
     void set(std::string_view column, Value value) override
     {
+        if (kept.contains(std::string(column)))
+            return;
         const Value present = dataset.value(column);
         if (value != present && !(present.isNull() && value == 0))
             dataset.set(column, std::move(value));
@@ -26,6 +29,34 @@ public:
 
 private:
     Dataset& dataset;
+    const std::set<std::string>& kept;
+};
+
+/// The row being edited, with the refused columns read from the asset as it was before.
+class BeforeRefusal final : public Row {
+public:
+    BeforeRefusal(const Dataset& dataset, const InventarDTO& before, const std::set<std::string>& refused)
+        : dataset(dataset), refused(refused)
+    {
+        InventarDTOA::toInventarEO(before.VereinID, before, earlier);
+    }
+
+    Value value(std::string_view column) const override
+    {
+        const auto found = earlier.values.find(std::string(column));
+        return refused.contains(std::string(column)) && found != earlier.values.end() ? found->second
+                                                                                      : dataset.value(column);
+    }
+
+private:
+    struct Values final : WritableRow {
+        void set(std::string_view column, Value value) override { values[std::string(column)] = std::move(value); }
+        std::map<std::string, Value> values;
+    };
+
+    const Dataset& dataset;
+    const std::set<std::string>& refused;
+    Values earlier;
 };
 
 } // namespace
@@ -59,23 +90,47 @@ void TfrmInventar::showHint(const QWidget* field)
     setStatus(0, markOf(field));
 }
 
-void TfrmInventar::berechnen(InventarDTO changed)
+std::set<std::string> TfrmInventar::refusedColumns(std::optional<AssetField> entering) const
+{
+    std::set<std::string> refused;
+    for (const auto& [field, edit] : edits) {
+        if (field != entering && (!edit->isValid() || isMarkedAsError(edit)))
+            refused.insert(columnOf.at(field));
+    }
+    return refused;
+}
+
+InventarDTO TfrmInventar::enteredAsset(const std::set<std::string>& refused) const
+{
+    return refused.empty() ? asset() : InventarDTOA::toInventarDTO(BeforeRefusal(cdsDaten, settled, refused));
+}
+
+void TfrmInventar::berechnen(InventarDTO changed, const std::set<std::string>& refused)
 {
     if (iInventarKonto)
         calculateInventar(changed, QIRVerein->RegisterJahr);
-    ChangesTo row(cdsDaten);
+    ChangesTo row(cdsDaten, refused);
     InventarDTOA::toInventarEO(QIRVerein->ID, changed, row);
-    settled = asset();
+    // What follows is worked out from the values that were accepted.
+    settled = refused.empty() ? asset() : changed;
+}
+
+InventarDTO TfrmInventar::completed(AssetEntry::Rule* rule, const std::set<std::string>& refused) const
+{
+    InventarDTO entered = enteredAsset(refused);
+    if (rule)
+        rule(entered, settled, QIRVerein->RegisterJahr);
+    if (iInventarKonto)
+        calculateInventar(entered, QIRVerein->RegisterJahr);
+    return entered;
 }
 
 void TfrmInventar::apply(AssetEntry::Rule* rule)
 {
     if (!cdsDaten.isEditing())
         return;
-    InventarDTO entered = asset();
-    if (rule)
-        rule(entered, settled, QIRVerein->RegisterJahr);
-    berechnen(entered);
+    const std::set<std::string> refused = refusedColumns();
+    berechnen(completed(rule, refused), refused);
 }
 
 void TfrmInventar::valueEntered(AssetField field, AssetEntry::Rule* rule)
@@ -83,22 +138,29 @@ void TfrmInventar::valueEntered(AssetField field, AssetEntry::Rule* rule)
     if (!editing || !cdsDaten.isEditing())
         return;
     DataEdit* edit = edits.at(field);
+    // A refused entry changes nothing else until it is corrected.
     if (!edit->isValid())
         return MarkEditError(
             edit, QString("Die Eingabe \"%1\"ist ungültig, es können nur Zahlen als %2 eingegeben werden.")
                       .arg(edit->text(), field == AssetField::AcquisitionDate ? "Anschaffungsdatum" : "Datum"));
 
-    const auto hintFor = [this](AssetField wanted) {
-        const std::vector<AssetFault> faults = faultsOf(asset(), QIRVerein->RegisterJahr);
+    const auto hintFor = [this](const InventarDTO& judged, AssetField wanted) {
+        const std::vector<AssetFault> faults = faultsOf(judged, QIRVerein->RegisterJahr);
         const auto found = std::ranges::find(faults, wanted, &AssetFault::field);
         return found == faults.end() ? QString() : found->hint;
     };
-    // A wrong value on which no other depends is left as it is, to be corrected.
-    if (rule || hintFor(field).isEmpty())
-        apply(rule);
+    const std::set<std::string> refused = refusedColumns(field);
+    QString hint = hintFor(enteredAsset(refused), field);
+    if (hint.isEmpty()) {
+        const InventarDTO result = completed(rule, refused);
+        hint = hintFor(result, field);
+        if (hint.isEmpty())
+            berechnen(result, refused);
+    }
+    MarkEditError(edit, hint);
     for (const auto& [other, otherEdit] : edits) {
-        if (other == field || (isMarkedAsError(otherEdit) && otherEdit->isValid()))
-            MarkEditError(otherEdit, hintFor(other));
+        if (other != field && isMarkedAsError(otherEdit) && otherEdit->isValid())
+            MarkEditError(otherEdit, hintFor(asset(), other));
     }
 }
 
@@ -107,7 +169,8 @@ void TfrmInventar::numberEntered()
     if (!editing || !cdsDaten.isEditing())
         return;
     InventarBO& inventory = InventarBO::getInstance();
-    InventarDTO entered = asset();
+    const std::set<std::string> refused = refusedColumns();
+    InventarDTO entered = enteredAsset(refused);
     const bool inRange = AssetNumbers::Valid.contains(entered.Nummer);
     iInventarKonto = inRange ? inventory.getInventarKontoByInventarNummer(QIRVerein->ID, entered.Nummer) : std::nullopt;
     MarkEditError(EditINVENTARNR, iInventarKonto ? QString() : inRange ? NoSuchClass : NumberOutOfRange);
@@ -122,7 +185,7 @@ void TfrmInventar::numberEntered()
         if (cdsDaten.state() == Dataset::State::Insert)
             entered.TeilNr = inventory.getInventarTeilNr(QIRVerein->ID, entered.Nummer);
     }
-    berechnen(entered);
+    berechnen(entered, refused);
 }
 
 void TfrmInventar::chooseClass()

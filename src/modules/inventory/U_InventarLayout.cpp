@@ -89,6 +89,8 @@ QLayout* TfrmInventar::buildIdentity()
     results.insert(results.end(), {part, className});
     edits[AssetField::Rate] = named<DataEdit>("EditAFA", cdsDaten, "AFA");
     edits[AssetField::Life] = named<DataEdit>("EditJAHRE", cdsDaten, "JAHRE");
+    columnOf[AssetField::Rate] = "AFA";
+    columnOf[AssetField::Life] = "JAHRE";
     panAfa = panel("panAfa", labelsAbove({{"Afa in  %", digits(edits[AssetField::Rate], 7)}}));
     panJahre = panel("panJahre", labelsAbove({{"Jahre", digits(edits[AssetField::Life], 4)}}));
     keepRoomWhenHidden(panAfa);
@@ -112,7 +114,10 @@ QLayout* TfrmInventar::buildValues()
     const auto edit = [this](const char* field) {
         return named<DataEdit>(qPrintable("Edit" + QString(field).remove('_')), cdsDaten, field);
     };
-    const auto input = [&](AssetField role, const char* field) { return edits[role] = edit(field); };
+    const auto input = [&](AssetField role, const char* field) {
+        columnOf[role] = field;
+        return edits[role] = edit(field);
+    };
     const auto result = [&](const char* field) { return results.emplace_back(edit(field)); };
 
     using enum AssetField;

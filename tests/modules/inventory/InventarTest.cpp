@@ -157,6 +157,58 @@ TEST_F(Inventar, ACorrectedSpecialDepreciationLeavesNoTraceOfTheWrongOne)
                 ElementsAre(720, 960, 60, 420));
 }
 
+TEST_F(Inventar, ARefusedEntryChangesNothingElseUntilItIsCorrected)
+{
+    const InventarDTO original = storeOlderAsset();
+    const auto othersThan = [](const QString& refused) {
+        QStringList texts;
+        for (const char* field : {"EditABETRAG", "EditADATUM", "EditZBETRAG", "EditZDATUM", "EditSBETRAG", "EditSDATUM",
+                                  "EditVBETRAG", "EditVDATUM", "EditBBETRAG", "EditEBETRAG", "EditABSCHREIBUNG"}) {
+            if (field != refused)
+                texts << textOf(field);
+        }
+        return texts;
+    };
+    const auto saved = [&](const std::function<void()>& entries) {
+        inModule([&] {
+            click("btnAendern");
+            entries();
+            press(Qt::Key_S, Qt::AltModifier);
+        });
+        return stored(original.ID);
+    };
+
+    const struct {
+        QString field, wrong, correct, next, nextKeys;
+    } cases[] = {
+        {"EditZDATUM", "31.02.2013", "01.05.2013", "EditZBETRAG", "50"},
+        {"EditADATUM", "31.02.2012", "10.01.2012", "EditABETRAG", "1000"},
+        {"EditABETRAG", "-5", "1.000", "EditJAHRE", "5"},
+        {"EditSBETRAG", "5000", "480", "EditZBETRAG", "50"},
+        {"EditZBETRAG", "-5000", "50", "EditSBETRAG", "100"},
+    };
+    for (const auto& slip : cases) {
+        SCOPED_TRACE(slip.wrong);
+        const InventarDTO withoutSlip = saved([&] {
+            enter(slip.next, slip.nextKeys + "\n");
+            enter(slip.field, slip.correct + "\n");
+        });
+        inventory.updateInventar(original);
+        const InventarDTO corrected = saved([&] {
+            const QStringList before = othersThan(slip.field);
+            enter(slip.field, slip.wrong + "\n");
+            const QString refused = textOf(slip.field);
+            EXPECT_EQ(othersThan(slip.field), before);
+            enter(slip.next, slip.nextKeys + "\n");
+            EXPECT_EQ(textOf(slip.field), refused);
+            EXPECT_TRUE(isMarkedAsError(&control(slip.field)));
+            enter(slip.field, slip.correct + "\n");
+        });
+        inventory.updateInventar(original);
+        EXPECT_EQ(corrected, withoutSlip);
+    }
+}
+
 TEST_F(Inventar, ACorrectedAdditionDateLeavesAnOlderAcquisitionAlone)
 {
     const InventarDTO asset = storeOlderAsset();
