@@ -2,6 +2,7 @@
 
 #include "domain/DTOA_Inventar.h"
 #include "platform/GermanFormat.h"
+#include "rules/BO_Buchung.h"
 #include "rules/BO_Inventar.h"
 #include "rules/Depreciation.h"
 
@@ -126,8 +127,18 @@ void TfrmInventar::aenderen()
 
 void TfrmInventar::loeschen()
 {
-    if (askYesNo("Wollen Sie das Inventar " + cdsDaten.text("NUMMER") + " mit den eingebenen Daten löschen?"))
-        InventarBO::getInstance().deleteInventar(QIRVerein->ID, cdsDaten.integer("ID"));
+    const int id = cdsDaten.integer("ID");
+    QString question = "Wollen Sie das Inventar " + cdsDaten.text("NUMMER") + " mit den eingebenen Daten löschen?";
+    // The bookings of the asset go with it, and with them the cash and bank entries.
+    if (const auto bookings = std::ssize(BuchungBO::getInstance().getBuchungListeByInventarID(QIRVerein->ID, id));
+        bookings == 1)
+        question += "\r\rDabei wird auch 1 Buchung in Kasse oder Bank gelöscht, die zu diesem Inventar gehört.";
+    else if (bookings > 1)
+        question += QString("\r\rDabei werden auch %1 Buchungen in Kasse und Bank gelöscht, die zu diesem Inventar "
+                            "gehören.")
+                        .arg(bookings);
+    if (askYesNo(question))
+        InventarBO::getInstance().deleteInventar(QIRVerein->ID, id);
 }
 
 InventarDTO TfrmInventar::asset() const

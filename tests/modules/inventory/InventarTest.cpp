@@ -312,11 +312,25 @@ TEST_F(Inventar, CancellingAMovementStoresNothing)
     EXPECT_THAT(inventory.getInventarList(clubID), IsEmpty());
 }
 
-TEST_F(Inventar, AnAssetIsDeletedWithItsBookings)
+TEST_F(Inventar, AnAssetIsDeletedWithItsBookingsOnlyAfterSayingHowMany)
 {
-    buy();
+    const int id = buy().InventarID;
+    book(AssetAddition, -600, {2013, 9, 10}, id);
+    const InventarDTO asset = stored(id);
     inModule([] {
-        expectMessage("Wollen Sie das Inventar 400 mit", mrYes);
+        expectMessage(
+            "Wollen Sie das Inventar 400 mit den eingebenen Daten löschen?\r\rDabei werden auch 2 Buchungen in "
+            "Kasse und Bank gelöscht",
+            mrNo);
+        click("btnLoeschen");
+        EXPECT_THAT(gridColumn(0), ElementsAre("400"));
+    });
+    EXPECT_EQ(stored(id), asset);
+    EXPECT_THAT(journal.getBuchungListByGKonto(clubID, Accounts::Inventory), testing::SizeIs(2));
+
+    journal.deleteBuchung(clubID, journal.getBuchungListByGKonto(clubID, Accounts::Inventory).back().ID);
+    inModule([] {
+        expectMessage("Dabei wird auch 1 Buchung in Kasse oder Bank gelöscht", mrYes);
         click("btnLoeschen");
         EXPECT_THAT(gridColumn(0), IsEmpty());
     });
