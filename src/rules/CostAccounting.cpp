@@ -112,6 +112,26 @@ BuchungDTO newManualBooking(const VereinDTO& club)
             .UstIdNr = club.Stammdaten.UStIdNr};
 }
 
+void dropUnusedManualBooking(int clubID, int bookingID)
+{
+    BuchungBO& journal = BuchungBO::getInstance();
+    const std::optional<BuchungDTO> booking = journal.getBuchung(clubID, bookingID);
+    if (booking && booking->FKontoNr == Accounts::ManualFinancial && booking->IsInfo == 1
+        && BetriebWirtschaftBO::getInstance().getAbrechnungListByBuchungID(clubID, bookingID).empty())
+        journal.deleteBuchung(clubID, bookingID);
+}
+
+void deleteSettlementLine(int clubID, int lineID)
+{
+    BetriebWirtschaftBO& costs = BetriebWirtschaftBO::getInstance();
+    sql::Transaction transaction(database());
+    if (const std::optional<AbrechnungDTO> line = costs.getAbrechung(clubID, lineID)) {
+        costs.deleteAbrechnung(clubID, lineID);
+        dropUnusedManualBooking(clubID, line->BuchungID);
+    }
+    transaction.commit();
+}
+
 QString copyPlans(const VereinDTO& club, const PlanCopy& copy)
 {
     // Read first: the source may be among the years that are dropped or replaced.

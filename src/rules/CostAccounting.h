@@ -37,6 +37,10 @@ QString checkManualAccount(int clubID, int nummer, const QString& typed);
 
 /// The proposal for an amount of another period: an information booking, which no balance and no tax figure counts.
 BuchungDTO newManualBooking(const VereinDTO& club);
+/// A manual amount belongs to its settlement line: its booking goes once no line holds it. Other bookings stay.
+void dropUnusedManualBooking(int clubID, int bookingID);
+/// Deletes a settlement line, and the booking of a manual amount with it.
+void deleteSettlementLine(int clubID, int lineID);
 
 struct PlanCopy {
     enum class Source { Settlement, Plan };

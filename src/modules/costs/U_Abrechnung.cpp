@@ -194,15 +194,27 @@ void TfrmAbrechnung::aenderen()
 
 void TfrmAbrechnung::btnAusBuchhaltungClick()
 {
-    if (int id = NoLink; TfrmBuchungliste::DoIt(id) == mrOk)
+    if (int id = NoLink; TfrmBuchungliste::DoIt(id) == mrOk && id != manualBooking) {
+        dropManualAmount();
         takeBooking(id);
+    }
 }
 
 void TfrmAbrechnung::btnManuellClick()
 {
     if (int id = 0; TfrmAbrechnungManuell::DoIt(iKostenstelleNummer, iKostenstelle->Bezeichnung, id) == mrOk) {
+        dropManualAmount();
+        manualBooking = id;
         takeBooking(id);
         cdsDaten.set("BEMERKUNG", cdsBuchung.value("BEMERKUNG"));
+    }
+}
+
+void TfrmAbrechnung::dropManualAmount()
+{
+    if (const int dropped = std::exchange(manualBooking, NoLink); dropped != NoLink) {
+        dropUnusedManualBooking(QIRVerein->ID, dropped);
+        cdsBuchung.refresh();
     }
 }
 
@@ -252,15 +264,22 @@ bool TfrmAbrechnung::speichern()
         costs().insertAbrechnung(line);
     else
         costs().updateAbrechnung(line);
+    manualBooking = NoLink;
     followLines();
     return true;
+}
+
+void TfrmAbrechnung::verwerfen()
+{
+    CostCentreForm::verwerfen();
+    dropManualAmount();
 }
 
 void TfrmAbrechnung::btnLoeschenClick()
 {
     if (!askYesNo("Wollen Sie die ausgewählte Buchung löschen?"))
         return;
-    costs().deleteAbrechnung(QIRVerein->ID, cdsDaten.integer("ID"));
+    deleteSettlementLine(QIRVerein->ID, cdsDaten.integer("ID"));
     followLines();
 }
 

@@ -21,11 +21,14 @@ private:
     void erzeugen() override;
     void aenderen() override;
     bool speichern() override;
+    void verwerfen() override;
     void btnLoeschenClick() override;
 
     void btnAusBuchhaltungClick();
     void btnManuellClick();
     void takeBooking(int id);
+    /// Drops the manual amount that the new line had taken and now leaves.
+    void dropManualAmount();
     void takeRemainder();
     void markAmount();
     Allocation allocation() const;
@@ -36,6 +39,8 @@ private:
 
     /// The amount of the line being edited, as it is stored; 0 for a new one.
     double storedBetrag = 0;
+    /// The booking of a manual amount that the new line has taken; it is stored with the line or not at all.
+    int manualBooking = NoLink;
 
     /// Holds the booking of the current line.
     Dataset cdsBuchung{database(), this};

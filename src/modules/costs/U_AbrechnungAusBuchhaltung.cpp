@@ -263,7 +263,7 @@ void TfrmAbrechnungAusBuchhaltung::btnLoeschenClick()
 {
     if (!askYesNo("Wollen Sie die gewählte Abrechnung löschen ?"))
         return;
-    costs().deleteAbrechnung(QIRVerein->ID, cdsDaten.integer("ID"));
+    deleteSettlementLine(QIRVerein->ID, cdsDaten.integer("ID"));
     cdsBuchung.refreshRow(cdsBuchung.value("ID"));
 }
 

@@ -232,6 +232,56 @@ TEST_F(CostWindows, TheSettlementChecksItsLinesAndComparesThemWithThePlan)
     });
 }
 
+TEST_F(CostWindows, AManualAmountGoesWithItsLine)
+{
+    const int journal = book(200, Income);
+    const auto manualAmounts = [this] {
+        std::vector<double> amounts;
+        for (const BuchungDTO& booking : BuchungBO::getInstance().getBuchungList(clubID)) {
+            if (booking.FKontoNr == 88)
+                amounts.push_back(booking.Betrag);
+        }
+        return amounts;
+    };
+    const auto addManually = [](const QString& amount) {
+        expectWindow("frmAbrechnungManuell", [=] { type("\n\n" + amount + "\n\n550\n\n"); });
+        click("btnManuell");
+    };
+
+    inSettlement(1, [&] {
+        click("btnNeu");
+        addManually("30");
+        EXPECT_EQ(textOf("editBetrag"), "+30,00");
+        click("btnVerwerfen");
+        EXPECT_THAT(manualAmounts(), IsEmpty());
+
+        click("btnNeu");
+        addManually("30");
+        addManually("40");
+        EXPECT_THAT(manualAmounts(), ElementsAre(40));
+        addFromJournal("+200,00");
+        EXPECT_THAT(manualAmounts(), IsEmpty());
+        addManually("50");
+        click("btnSpeichern");
+        allocate(journal, 1, 20);
+        click("btnNeu");
+        addManually("60");
+        click("btnAbbrechen");
+    });
+    EXPECT_THAT(manualAmounts(), ElementsAre(50));
+
+    inSettlement(1, [&] {
+        EXPECT_THAT(gridColumn(4), ElementsAre("+20,00", "+50,00"));
+        for (int line = 0; line < 2; ++line) {
+            expectMessage("Buchung löschen?", mrYes);
+            click("btnLoeschen");
+        }
+        EXPECT_THAT(gridColumn(4), IsEmpty());
+    });
+    EXPECT_THAT(manualAmounts(), IsEmpty());
+    EXPECT_TRUE(BuchungBO::getInstance().getBuchung(clubID, journal).has_value());
+}
+
 TEST_F(CostWindows, PlanLinesAreEnteredAndComparedWithAnyYear)
 {
     allocate(book(130, Income), 1, 130);
