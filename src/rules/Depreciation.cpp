@@ -22,10 +22,17 @@ bool goesByRate(const InventarDTO& asset, int year)
            && year <= qint64{orZero(asset.ADatum).year()} + asset.Jahre - toScaled(100 / asset.AFA, 0, Tie::ToEven);
 }
 
+/// A pool is written off by a fifth of its cost in every year from the year of its acquisition on, whatever the month
+/// and the life of its class: within five years.
+double poolYear(double cost)
+{
+    return roundToCents(PoolRate * cost);
+}
+
 double depreciationOfYear(const InventarDTO& asset, double acquisition)
 {
     if (asset.Nummer >= AssetNumbers::FirstPool)
-        return roundToCents(PoolRate * asset.ABetrag);
+        return poolYear(asset.ABetrag);
     const auto from = [&](QDate date, double amount, AfterUsefulLife rest = AfterUsefulLife::NothingMore) {
         return date.isValid() ? getAbschreibung(asset, amount, date, rest) : 0;
     };
@@ -63,10 +70,12 @@ double getBeginnWert(InventarDTO asset, double pAnschaffungsBetrag, int pAktJahr
     if (pAktJahr == bought.year())
         return 0;
     asset.Verkauft = 0;
+    const bool isPool = asset.Nummer >= AssetNumbers::FirstPool;
     double value = pAnschaffungsBetrag;
     for (QDate begin = bought; begin.year() < pAktJahr && value > 0; begin = QDate(begin.year() + 1, 1, 1)) {
         const double base = AssetNumbers::FixedRate.contains(asset.Nummer) ? pAnschaffungsBetrag : value;
-        value = roundToCents(value - std::max(0.0, getAbschreibung(asset, base, begin)));
+        value = roundToCents(
+            value - (isPool ? poolYear(pAnschaffungsBetrag) : std::max(0.0, getAbschreibung(asset, base, begin))));
     }
     return std::max(0.0, value);
 }

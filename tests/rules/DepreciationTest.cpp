@@ -30,6 +30,7 @@ InventarDTO inYear(
 
 const InventarDTO linear = asset(200, 1000, {2010, 3, 15}, 5, 20);
 const InventarDTO declining = asset(300, 1000, {2010, 1, 1}, 10, 25, DecliningDepreciation);
+const InventarDTO pool = asset(5000, 1000, {2012, 7, 15}, 5, 20);
 
 TEST(Depreciation, YearValues)
 {
@@ -55,6 +56,11 @@ TEST(Depreciation, YearValues)
         {inYear(declining, 2017), 133.48, 44.49, 88.99, 0},
         {inYear(asset(300, 1200, {2013, 1, 1}, 10, 0, DecliningDepreciation), 2013), 0, 120, 1080, 0},
         {inYear(asset(5013, 999, {2013, 12, 1}, 5, 20), 2013), 0, 199.8, 799.2, 0},
+        // An older pool, entered straight into a later year, goes by a fifth a year whatever its month and life.
+        {inYear(pool, 2013), 800, 200, 600, 0},
+        {inYear(pool, 2016), 200, 200, 0, 0},
+        {inYear(pool, 2017), 0, 0, 0, 0},
+        {inYear(asset(5000, 1000, {2012, 1, 1}, 0, 0), 2013), 800, 200, 600, 0},
         {inYear(asset(120, 500, {2000, 1, 1}, 0, 0), 2013), 500, 0, 500, 0},
     };
     for (const auto& [item, start, depreciation, end, disposal] : cases)

@@ -91,6 +91,18 @@ TEST_F(Inventar, AssetsAreEnteredOneAfterTheOtherByKeyboard)
     EXPECT_EQ(inventory.getJahresabschluss(clubID), 220);
 }
 
+TEST_F(Inventar, AnOlderPoolStartsAtWhatItsFifthsLeave)
+{
+    inModule([] {
+        click("btnNeu");
+        type("5012\nSammelposten\n");
+        enter("EditABETRAG", "1000\n15.07.2012\n");
+        EXPECT_EQ(textOf("EditBBETRAG") + " " + textOf("EditABSCHREIBUNG") + " " + textOf("EditEBETRAG"),
+                  "800,00 200,00 600,00");
+        click("btnOK");
+    });
+}
+
 TEST_F(Inventar, WalkingThroughAllFieldsChangesNothing)
 {
     const int id = buy().InventarID;
