@@ -59,9 +59,8 @@ private:
     Values earlier;
 };
 
-} // namespace
-
-void TfrmInventar::connectFields()
+/// What follows from entering the field; none for a field from which nothing follows but the year's values.
+AssetEntry::Rule* ruleOf(AssetField field)
 {
     using enum AssetField;
     static const std::map<AssetField, AssetEntry::Rule*> rules{{AcquisitionAmount, AssetEntry::acquisitionAmount},
@@ -69,10 +68,16 @@ void TfrmInventar::connectFields()
                                                                {AdditionAmount, AssetEntry::additionAmount},
                                                                {AdditionDate, AssetEntry::additionDate},
                                                                {SpecialAmount, AssetEntry::specialAmount}};
+    return rules.contains(field) ? rules.at(field) : nullptr;
+}
+
+} // namespace
+
+void TfrmInventar::connectFields()
+{
     for (const auto& entry : edits) {
-        AssetEntry::Rule* rule = rules.contains(entry.first) ? rules.at(entry.first) : nullptr;
         onEnter(entry.second, [this, edit = entry.second] { showHint(edit); });
-        onExit(entry.second, [this, field = entry.first, rule] { valueEntered(field, rule); });
+        onExit(entry.second, [this, field = entry.first] { valueEntered(field, ruleOf(field)); });
     }
     onEnter(EditINVENTARNR, [this] { showHint(EditINVENTARNR); });
     onExit(EditINVENTARNR, [this] { numberEntered(); });
@@ -158,9 +163,13 @@ void TfrmInventar::valueEntered(AssetField field, AssetEntry::Rule* rule)
             berechnen(result, refused);
     }
     MarkEditError(edit, hint);
+    // An entry that this one has made right counts as corrected now, and what follows from it follows.
     for (const auto& [other, otherEdit] : edits) {
-        if (other != field && isMarkedAsError(otherEdit) && otherEdit->isValid())
-            MarkEditError(otherEdit, hintFor(asset(), other));
+        if (other == field || !isMarkedAsError(otherEdit) || !otherEdit->isValid())
+            continue;
+        MarkEditError(otherEdit, hintFor(asset(), other));
+        if (!isMarkedAsError(otherEdit))
+            valueEntered(other, ruleOf(other));
     }
 }
 

@@ -219,6 +219,20 @@ TEST_F(Inventar, ARefusedEntryChangesNothingElseUntilItIsCorrected)
         inventory.updateInventar(original);
         EXPECT_EQ(corrected, withoutSlip);
     }
+
+    // An entry that a later one makes right is taken then.
+    const InventarDTO inTurn = saved([] {
+        enter("EditZBETRAG", "10000\n");
+        enter("EditSBETRAG", "5000\n");
+    });
+    inventory.updateInventar(original);
+    EXPECT_EQ(saved([] {
+                  enter("EditSBETRAG", "5000\n");
+                  enter("EditZBETRAG", "10000\n");
+                  EXPECT_FALSE(isMarkedAsError(&control("EditSBETRAG")));
+              }),
+              inTurn);
+    EXPECT_EQ(inTurn.ABetrag, 6200);
 }
 
 TEST_F(Inventar, ACorrectedAdditionDateLeavesAnOlderAcquisitionAlone)
