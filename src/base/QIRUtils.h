@@ -23,5 +23,9 @@ QString FormatCentsPart(double amount);
 /// Two decimals after a point, halves away from zero: 1234.5 gives "1234.50".
 QString FormatElsterAmount(double amount);
 
+/// The amount in German words, as a receipt writes it under "in Buchstaben": 1234.56 gives
+/// "eintausendzweihundertvierunddreißig Euro sechsundfünfzig Cent". No cents are named when there are none.
+QString AmountInWords(double amount);
+
 /// Four numbers, such as "1.0.0.0".
 QString GetProgramFileVersion();

@@ -43,6 +43,40 @@ TEST(QIRUtils, PointsInTypedAmountsAreThousandsSeparators)
     EXPECT_EQ(ParseNumberNoThousands("1,2,3"), 0);
 }
 
+TEST(QIRUtils, WritesAmountsInGermanWords)
+{
+    const std::pair<double, QString> cases[] = {
+        {0, "null Euro"},
+        {0.01, "null Euro ein Cent"},
+        {1, "ein Euro"},
+        {1.5, "ein Euro fünfzig Cent"},
+        {16, "sechzehn Euro"},
+        {17.71, "siebzehn Euro einundsiebzig Cent"},
+        {21, "einundzwanzig Euro"},
+        {30.3, "dreißig Euro dreißig Cent"},
+        {99.99, "neunundneunzig Euro neunundneunzig Cent"},
+        {100, "einhundert Euro"},
+        {101, "einhundertein Euro"},
+        {111, "einhundertelf Euro"},
+        {250, "zweihundertfünfzig Euro"},
+        {1000, "eintausend Euro"},
+        {1001, "eintausendein Euro"},
+        {1234.56, "eintausendzweihundertvierunddreißig Euro sechsundfünfzig Cent"},
+        {17000, "siebzehntausend Euro"},
+        {21'101, "einundzwanzigtausendeinhundertein Euro"},
+        {999'999.99, "neunhundertneunundneunzigtausendneunhundertneunundneunzig Euro neunundneunzig Cent"},
+        {1'000'000, "eine Million Euro"},
+        {1'000'001, "eine Million ein Euro"},
+        {2'300'000, "zwei Millionen dreihunderttausend Euro"},
+        {1'001'000'000, "eine Milliarde eine Million Euro"},
+        {21'000'000'000, "einundzwanzig Milliarden Euro"},
+        {3e12, "drei Billionen Euro"},
+        {-60.07, "minus sechzig Euro sieben Cent"},
+    };
+    for (const auto& [amount, words] : cases)
+        EXPECT_EQ(AmountInWords(amount), words) << amount;
+}
+
 TEST(ProgramPaths, StayInTheDataFolderWhateverItsLetterCase)
 {
     const ProgramFolder folder;
