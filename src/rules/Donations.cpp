@@ -1,5 +1,7 @@
 #include "rules/Donations.h"
 
+#include "base/QIRUtils.h"
+#include "domain/Accounts.h"
 #include "platform/Decimal.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Spend.h"
@@ -13,6 +15,18 @@ constexpr int DonorNumbersPerYear = 100000;
 constexpr int NameLength = 100;
 constexpr int TaxNumberLength = 15;
 constexpr int PurposeLength = 50;
+
+/// The receipt prints the amount without its sign, and so do its words.
+QString wordsOfAmount(double amount)
+{
+    return AmountInWords(std::abs(amount));
+}
+
+/// Words that spell out the amount as this program does were filled in, not typed.
+bool typedByUser(const QString& words, double amount)
+{
+    return !words.isEmpty() && words != wordsOfAmount(amount);
+}
 
 } // namespace
 
@@ -90,17 +104,31 @@ void deleteReceipt(int pVereinID, int pSpendQuittungID)
     transaction.commit();
 }
 
+QString wordsOf(const SpendQuittungDTO& receipt)
+{
+    return receipt.Buchstaben.isEmpty() ? wordsOfAmount(receipt.Betrag) : receipt.Buchstaben;
+}
+
+QString wordsAfter(const QString& words, double before, double amount)
+{
+    return typedByUser(words, before) ? words : wordsOfAmount(amount);
+}
+
 QString followBooking(SpendQuittungDTO& receipt, const BuchungDTO& booking)
 {
-    const bool wordsOutdated = !sameCents(receipt.Betrag, booking.Betrag) && !receipt.Buchstaben.isEmpty();
+    if (receipt.BuchungID != booking.ID && booking.GKontoNr == Accounts::WaivedReimbursement)
+        receipt.Erstattung = 0;
+    const bool typedWordsOutdated =
+        typedByUser(receipt.Buchstaben, receipt.Betrag) && !sameCents(receipt.Betrag, booking.Betrag);
+    receipt.Buchstaben = typedWordsOutdated ? wordsOfAmount(booking.Betrag)
+                                            : wordsAfter(receipt.Buchstaben, receipt.Betrag, booking.Betrag);
     receipt.BuchungID = booking.ID;
     receipt.Betrag = booking.Betrag;
     receipt.Datum = booking.Datum;
     if (!booking.Bemerkung.isEmpty())
         receipt.Bemerkung = booking.Bemerkung;
-    if (!wordsOutdated)
+    if (!typedWordsOutdated)
         return {};
-    receipt.Buchstaben.clear();
     return "Der Betrag der Spendenquittung hat sich geändert.\r"
-           "Bitte tragen Sie den Betrag in Buchstaben in der Spendenquittung neu ein.";
+           "Der Betrag in Buchstaben ist neu eingetragen. Bitte prüfen Sie ihn in der Spendenquittung.";
 }

@@ -21,6 +21,13 @@ SpendQuittungDTO newReceipt(const VereinDTO& club);
 /// Its booking stays, without the link.
 void deleteReceipt(int pVereinID, int pSpendQuittungID);
 
-/// Gives the receipt the booking's amount and date, and its text if it has one. An amount in words that is no longer
-/// true is cleared; the result is then the notice for the user, and otherwise empty.
+/// The amount in words that a receipt carries: what the user typed, or else the words of its amount.
+QString wordsOf(const SpendQuittungDTO& receipt);
+/// The words for an amount that has changed from `before`: empty words, and those that spelt out `before`, follow the
+/// new amount; words that the user typed stay.
+QString wordsAfter(const QString& words, double before, double amount);
+
+/// Gives the receipt the booking's amount and date, and its text if it has one. A receipt that joins a booking on
+/// 212 states the waiver of reimbursement. Words of the amount that are no longer true are written anew; when the user
+/// had typed them, the result is the notice for the user, and otherwise empty.
 [[nodiscard]] QString followBooking(SpendQuittungDTO& receipt, const BuchungDTO& booking);

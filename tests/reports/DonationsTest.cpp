@@ -56,7 +56,7 @@ TEST_F(DonationReports, AReceiptFillsTheBlanksOfTheTickedStatementOnly)
             EXPECT_EQ(text.contains(blank), one.printed.contains(blank)) << blank;
         EXPECT_THAT(text, HasText(one.kind == MoneyDonation ? "über Geldzuwendungen" : "über Sachzuwendungen"));
         EXPECT_THAT(text, HasText("Ida Adam, Lindenweg 7, 99990 Grünwiesen "));
-        EXPECT_THAT(text, HasText("1.250,00 € 15.05.2013"));
+        EXPECT_THAT(text, HasText("1.250,00 € eintausendzweihundertfünfzig Euro 15.05.2013"));
     }
 }
 

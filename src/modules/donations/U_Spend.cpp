@@ -158,9 +158,18 @@ bool TfrmSpend::requitedField()
            || refuse(btnSpender, panSpenderHinweis->text(), mtError);
 }
 
+void TfrmSpend::followAmount(const Dataset::Change& change)
+{
+    const double amount = cdsDaten.isEmpty() ? 0 : cdsDaten.number("BETRAG");
+    if (change.kind == Dataset::Change::Field && change.field == "BETRAG" && cdsDaten.isEditing())
+        cdsDaten.set("BUCHSTABEN", wordsAfter(cdsDaten.text("BUCHSTABEN"), amountOfWords, amount));
+    amountOfWords = amount;
+}
+
 bool TfrmSpend::speichern()
 {
-    const SpendQuittungDTO receipt = SpendQuittungDTOA::toSpendQuittungDTO(cdsDaten);
+    SpendQuittungDTO receipt = SpendQuittungDTOA::toSpendQuittungDTO(cdsDaten);
+    receipt.Buchstaben = wordsOf(receipt);
     if (cdsDaten.state() == Dataset::State::Edit)
         SpendBO::getInstance().updateSpendQuittung(receipt);
     else

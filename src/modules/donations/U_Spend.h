@@ -40,6 +40,7 @@ private:
     void anzeigen();
     void showDonor();
     void showBooking();
+    void followAmount(const Dataset::Change& change);
     void dateEntered(DataEdit* edit);
     void printReceipt();
     void btnSpenderClick();
@@ -59,6 +60,8 @@ private:
     Dataset cdsSpender{database(), this};
     Dataset cdsBuchung{database(), this};
     int shownDonor = NoLink;
+    /// The amount that the receipt's words were written for, so that they can follow a new one.
+    double amountOfWords = 0;
     int shownBooking = NoLink;
 
     QCheckBox* chkSpender = named<QCheckBox>("chkSpender", "Alle Spenden anzeigen");

@@ -41,6 +41,7 @@ TfrmSpend::TfrmSpend() : TfrmCustomMainForm("frmSpend", "Spendenliste")
     stbBottom->hide();
     layout()->setContentsMargins(8, 8, 8, 8);
     buildLists();
+    cdsDaten.watch(this, [this](const Dataset::Change& change) { followAmount(change); });
 }
 
 void TfrmSpend::buildLists()
@@ -170,8 +171,8 @@ QLayout* TfrmSpend::buildExemption()
                    "Körperschaftsteuergesetzes von der Körperschaftsteuer und nach §3 Nr. 6 des Gewerbesteuergesetzes "
                    "von der Gewebesteuer befreit."),
          statement(recognition("rbtFoerderung2", "FOERDERUNG2", "FOERDERUNG1"),
-                   "Wir sind wegen Förderung durch vorläufige Bescheinigung des Finanzamtes als steuerbegünstigten "
-                   "Zwecken dienend anerkannt"),
+                   "Die Einhaltung der satzungsmäßigen Voraussetzungen nach den §§ 51, 59, 60 und 61 AO wurde vom "
+                   "Finanzamt mit Bescheid nach § 60a AO gesondert festgestellt."),
          paragraph("Es wird bestätigt, dass die Zuwendung nur zur Förderung verwendet wird."),
          paragraph(
              "Nur für steuerbegünstigte Einrichtungen, bei denen die Mitgliedsbeiträge steuerlich nicht abziehbar "

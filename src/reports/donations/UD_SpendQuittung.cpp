@@ -128,7 +128,7 @@ private:
         constexpr double Figures = mm(48), Day = mm(30);
         boxes({{isMoney ? "Betrag der Zuwendung - in Ziffern -" : "Wert der Zuwendung - in Ziffern -",
                 formatAmount(std::abs(receipt.Betrag)) + " €", Figures},
-               {"- in Buchstaben -", receipt.Buchstaben, Width - Figures - Day},
+               {"- in Buchstaben -", wordsOf(receipt), Width - Figures - Day},
                {"Tag der Zuwendung", formatDate(receipt.Datum), Day}});
     }
 

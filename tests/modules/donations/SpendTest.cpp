@@ -64,6 +64,7 @@ TEST_F(Spend, ANewReceiptHasTheClubsDataAndWaitsForADonor)
                             made.Entnahme2, made.Erstattung}),
                 ElementsAre(DonationInKind, zander, NoLink, 0, 1, 1, 1));
     EXPECT_EQ(made.Betrag, 1080);
+    EXPECT_EQ(made.Buchstaben, "tausendachtzig");
     EXPECT_EQ(made.Datum, QDate(2013, 6, 3));
     EXPECT_EQ(made.Vorsitzende + "|" + made.Finanzamt, "Vorsitzende Käthe Größl|Grünwiesen-Süd");
 }
@@ -87,7 +88,69 @@ TEST_F(Spend, ABookingGetsItsReceiptOnlyWithOK)
               std::tuple(id, 77, 250.0, booking.Datum, QString("Jugendarbeit"), 0));
 }
 
-TEST_F(Spend, AnAmountChangedByTheBookingLosesItsWords)
+TEST_F(Spend, ABookingOn212GetsAReceiptForAWaivedReimbursement)
+{
+    for (const auto& [account, waiver] : {std::pair{210, "rbtNein"}, {212, "rbtJa"}}) {
+        SCOPED_TRACE(account);
+        booking.GKontoNr = account;
+        ++booking.ID;
+        int id = NoLink;
+        expectWindow("frmSpend", [waiver] {
+            EXPECT_TRUE(control<QRadioButton>(waiver).isChecked());
+            chooseDonor("Adam");
+            click("btnOK");
+        });
+        TfrmSpend::DoID(id, booking);
+        EXPECT_EQ(SpendBO::getInstance().getSpendQuittung(clubID, id)->Erstattung, account == 210 ? 1 : 0);
+    }
+
+    // The user's answer stays when the receipt is opened from its booking again.
+    int id = receipts().back().ID;
+    for (int run = 0; run < 2; ++run) {
+        expectWindow("frmSpend", [run] {
+            EXPECT_TRUE(control<QRadioButton>(run == 0 ? "rbtJa" : "rbtNein").isChecked());
+            tick("rbtNein");
+            click("btnOK");
+        });
+        TfrmSpend::DoID(id, booking);
+        EXPECT_EQ(receipts().back().Erstattung, 1);
+    }
+}
+
+TEST_F(Spend, TheWindowWritesTheAmountInWordsAndKeepsWhatTheUserTyped)
+{
+    expectWindow("frmSpend", [] {
+        chooseDonor("Adam");
+        enter("editBetrag", "1.234,56\n");
+        EXPECT_EQ(textOf("editBuchstaben"), "eintausendzweihundertvierunddreißig Euro sechsundfünfzig Cent");
+        enter("editBetrag", "21\n");
+        EXPECT_EQ(textOf("editBuchstaben"), "einundzwanzig Euro");
+        screenshot("spend-words");
+        click("btnSpeichern");
+
+        click("btnNeu");
+        chooseDonor("Adam");
+        enter("editBetrag", "101\n");
+        enter("editBuchstaben", "hundertundeins\n");
+        enter("editBetrag", "101,00\n");
+        EXPECT_EQ(textOf("editBuchstaben"), "hundertundeins");
+        click("btnSpeichern");
+
+        // Words that were emptied are written again on saving.
+        click("btnNeu");
+        chooseDonor("Adam");
+        enter("editBetrag", "1000000\n");
+        enter("editBuchstaben", "\n");
+        click("btnOK");
+    });
+    TfrmSpend::DoID(MoneyDonation);
+    std::vector<QString> words;
+    for (const SpendQuittungDTO& receipt : receipts())
+        words.push_back(receipt.Buchstaben);
+    EXPECT_THAT(words, ElementsAre("einundzwanzig Euro", "hundertundeins", "eine Million Euro"));
+}
+
+TEST_F(Spend, WordsThatNoLongerFitTheBookingAreWrittenAnew)
 {
     BuchungBO::getInstance().insertBuchung(booking);
     int id = storeReceipt(adam, 250, [](SpendQuittungDTO& receipt) {
@@ -101,13 +164,43 @@ TEST_F(Spend, AnAmountChangedByTheBookingLosesItsWords)
     });
     TfrmSpend::DoID(id, booking);
 
+    // Typed words are replaced with a notice; the program's own follow the amount without one.
     booking.Betrag = 300;
-    expectMessage("Betrag in Buchstaben");
+    expectMessage("Betrag in Buchstaben ist neu eingetragen");
     expectWindow("frmSpend", [] { click("btnOK"); });
     TfrmSpend::DoID(id, booking);
-    EXPECT_EQ(receipts().at(0).Betrag, 300);
-    EXPECT_EQ(receipts().at(0).Buchstaben, "");
+    EXPECT_EQ(receipts().at(0).Buchstaben, "dreihundert Euro");
+    booking.Betrag = 320.5;
+    expectWindow("frmSpend", [] { click("btnOK"); });
+    TfrmSpend::DoID(id, booking);
+    EXPECT_EQ(receipts().at(0).Buchstaben, "dreihundertzwanzig Euro fünfzig Cent");
     EXPECT_EQ(receipts().at(1), other);
+}
+
+TEST_F(Spend, TheSecondRecognitionIsTheStatementThatTheReceiptPrints)
+{
+    storeReceipt(adam, 20);
+    expectWindow("frmSpend", [] {
+        const QString choice = control("rbtFoerderung2").accessibleName();
+        EXPECT_THAT(choice, HasText("satzungsmäßigen Voraussetzungen"));
+        EXPECT_THAT(choice, HasText("nach § 60a AO gesondert festgestellt"));
+        click("btnAendern");
+        tick("rbtFoerderung2");
+        click("btnSpeichern");
+        screenshot("spend-60a");
+        expectWindow("frmAuswertung", [] {
+            const QString printed =
+                pdfText(control<print::Viewer>("ppvPreview").document(), "receipt-60a").simplified();
+            EXPECT_THAT(printed,
+                        HasText("Die Einhaltung der satzungsmäßigen Voraussetzungen nach den §§ 51,59,60 und 61 "
+                                "AO wurde vom Finanzamt Grünwiesen-Süd StNr 198/113/10010 mit Bescheid vom "
+                                "17.05.2011 nach § 60a AO gesondert festgestellt."));
+            EXPECT_THAT(printed, HasText("20,00 € zwanzig Euro 15.05.2013"));
+        });
+        click("btnFunction1");
+    });
+    TfrmSpend::DoID(NoLink);
+    EXPECT_EQ(receipts().at(0).Foerderung2, 1);
 }
 
 TEST_F(Spend, TheListSwitchesBetweenOneDonorAndAll)
