@@ -77,7 +77,7 @@ TEST_F(Start, AFailedUpdateGoesOnWhereItStopped)
     EXPECT_TRUE(database().hasGenerator(generatorName("SPUR", second)));
     EXPECT_TRUE(database().hasColumn("BUCHUNG", "IS_PAUSCHAL"));
     writeIniFile();
-    EXPECT_EQ(iniVersion(), 28);
+    EXPECT_EQ(iniVersion(), CurrentDateiVersion);
 }
 
 } // namespace

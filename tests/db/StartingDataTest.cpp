@@ -2,6 +2,8 @@
 #include "domain/Accounts.h"
 #include "support/ProgramFolder.h"
 
+#include <QRegularExpression>
+
 #include <map>
 #include <set>
 
@@ -34,8 +36,9 @@ Assignments assignmentsOf(int club)
 
 void expectProposalsThatPassTheChecks(const KontoDTO& konto)
 {
-    EXPECT_THAT(std::pair(konto.USTKonto, konto.USTProzent),
-                AnyOf(Pair(0, 0), Pair(909, 0), Pair(910, 19), Pair(911, 7), Pair(925, 0), Pair(940, 100)));
+    EXPECT_THAT(
+        std::pair(konto.USTKonto, konto.USTProzent),
+        AnyOf(Pair(0, 0), Pair(909, 0), Pair(910, 19), Pair(911, 7), Pair(922, 0), Pair(925, 0), Pair(940, 100)));
     EXPECT_THAT(std::pair(konto.VSTKonto, konto.VSTProzent),
                 AnyOf(Pair(0, 0), Pair(930, AnyOf(7, 19, 100)), Pair(939, AnyOf(7, 19)), Pair(940, 100)));
 }
@@ -66,6 +69,20 @@ void expectSpecialAccounts(const Chart& chart)
     for (const int number : {255, 496, 497, 498, 596, 597, 598, 676, 677, 678})
         EXPECT_THAT(std::pair(chart.at(number).USTKonto, chart.at(number).VSTKonto), Pair(0, 0)) << number;
     EXPECT_EQ(chart.at(675).VSTKonto, 940);
+}
+
+/// The accounts of each club type whose income is tax-free under § 4 UStG and so declared in Kz 48.
+std::map<int, std::set<int>> taxFreeProposals()
+{
+    std::map<int, std::set<int>> numbers;
+    for (const VereinTypeDTO& type : DBXDAOFacotry->getVereinTypeDAO().getVereinTypeList()) {
+        numbers[type.ID];
+        for (const KontoDTO& konto : DBXDAOFacotry->getKontoPlanDAO().getKontoListe(Club, type.ID)) {
+            if (konto.USTKonto == 922)
+                numbers[type.ID].insert(konto.Nummer);
+        }
+    }
+    return numbers;
 }
 
 class StartingData : public DatabaseTest {
@@ -128,6 +145,68 @@ TEST_F(StartingData, EveryClubTypeHasAChartAndAssetClassesToBookWith)
     EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM KONTO_PLAN WHERE STATUS IS NULL").toInt(), 0);
     EXPECT_TRUE(exists("RECHTSFORMS", 12));
     EXPECT_TRUE(exists("RECHTSFORMS", 83));
+}
+
+TEST_F(StartingData, IncomeTaxFreeUnderParagraph4ProposesKz48AndWhatIsNotTaxableStaysOn925)
+{
+    // Rents and leases (§ 4 Nr. 12), courses and youth leisure (§ 4 Nr. 22, 25), and the care club's fees.
+    const std::set<int> common{262, 291, 300, 305};
+    const auto with = [&](std::initializer_list<int> own) {
+        std::set<int> numbers = common;
+        numbers.insert(own);
+        return numbers;
+    };
+    EXPECT_THAT(taxFreeProposals(), ElementsAre(Pair(1, common), Pair(2, common), Pair(3, with({263})), Pair(4, common),
+                                                Pair(5, common), Pair(6, common), Pair(7, with({310, 311, 312, 313})),
+                                                Pair(8, with({312})), Pair(9, common)));
+    for (const VereinTypeDTO& type : DBXDAOFacotry->getVereinTypeDAO().getVereinTypeList()) {
+        for (const KontoDTO& konto : DBXDAOFacotry->getKontoPlanDAO().getKontoListe(Club, type.ID)) {
+            if (konto.Bezeichnung.contains(QRegularExpression("§ 4 Nr\\. .* UStG"))) {
+                EXPECT_EQ(konto.USTKonto, 922) << type.ID << ": " << konto.Nummer;
+            }
+        }
+    }
+    // Fees, donations, grants and interest are not taxable at all.
+    const auto chart = DBXDAOFacotry->getKontoPlanDAO().getKontoListe(Club, 7);
+    for (const int number : {200, 210, 212, 220, 222, 229, 260, 261, 269, 335}) {
+        const auto konto = std::ranges::find(chart, number, &KontoDTO::Nummer);
+        ASSERT_NE(konto, chart.end()) << number;
+        EXPECT_EQ(konto->USTKonto, 925) << number;
+    }
+}
+
+TEST_F(StartingData, AClubOfAnEarlierVersionTakesTheNewProposalsWhereTheUserChangedNothing)
+{
+    database().execute("INSERT INTO VEREIN (ID, NAME, REGISTER_JAHR, VEREIN_TYPE_ID, ADRESSE_ID) "
+                       "VALUES (?, 'Krankenpflegeverein', 2013, 7, 0)",
+                       {Club});
+    createGenerator("KONTO", Club);
+    KontoDAO& accounts = DBXDAOFacotry->getKontoDAO();
+    accounts.insert(DBXDAOFacotry->getKontoPlanDAO().getKontoListe(Club, 7));
+    const auto created = taxFreeProposals();
+
+    // As the version before left them: 925 everywhere, and the user has changed 311 to his liking.
+    database().execute("UPDATE KONTO_PLAN SET UST_KONTO_NR = 925 WHERE UST_KONTO_NR = 922");
+    database().execute("UPDATE KONTO SET UST_KONTO_NUMMER = 925 WHERE UST_KONTO_NUMMER = 922");
+    database().execute("UPDATE KONTO SET IST_MANUELL = 1 WHERE VEREIN_ID = ? AND NUMMER = 311", {Club});
+
+    updateTable(database(), CurrentDateiVersion - 1);
+    EXPECT_EQ(taxFreeProposals(), created);
+    std::map<int, int> proposals;
+    for (const KontoDTO& konto : accounts.getKontoListe(Club))
+        proposals[konto.Nummer] = konto.USTKonto;
+    for (const auto& [number, proposal] : {std::pair{262, 922},
+                                           {291, 922},
+                                           {300, 922},
+                                           {305, 922},
+                                           {310, 922},
+                                           {311, 925},
+                                           {312, 922},
+                                           {313, 922},
+                                           {200, 925},
+                                           {210, 925},
+                                           {260, 925}})
+        EXPECT_EQ(proposals.at(number), proposal) << number;
 }
 
 TEST_F(StartingData, TheEuerHasEveryFieldAndCountsNoExpenseTwice)

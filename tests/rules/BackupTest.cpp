@@ -70,7 +70,8 @@ protected:
     {
         writeBackup(data, backup);
         return write("earlier.xqir",
-                     readFile(backup).replace("<DateiVersion>28", "<DateiVersion>" + QByteArray::number(version)));
+                     readFile(backup).replace("<DateiVersion>" + QByteArray::number(CurrentDateiVersion),
+                                              "<DateiVersion>" + QByteArray::number(version)));
     }
 
     static QStringList linesOf(int account, int club)
@@ -256,6 +257,28 @@ TEST_F(Backup, UpdatingAnEarlierVersionKeepsWhatTheUserEntered)
             EXPECT_EQ(nameOf(940), "Vereinsbus");
             EXPECT_EQ(nameOf(205), version < 23 ? "" : "Aufgegeben");
         }
+    }
+}
+
+TEST_F(Backup, AFileOfAnEarlierVersionTakesTheNewProposalsWhereTheUserChangedNothing)
+{
+    const int club = createClub().ID;
+    VereinDatenDTO data = clubs.getVereinDaten(club);
+    for (KontoDTO& konto : data.KontoList) {
+        if (konto.Nummer == 262 || konto.Nummer == 300) {
+            konto.USTKonto = 925;
+            konto.IstManuell = konto.Nummer == 300;
+        }
+    }
+    // A file of this version says what the user chose.
+    for (const auto& [version, rents] : {std::pair{CurrentDateiVersion - 1, 922}, {CurrentDateiVersion, 925}}) {
+        SCOPED_TRACE(version);
+        ASSERT_EQ(clubs.loadFromFile(club, writeAsVersion(data, version)), "");
+        const auto proposal = [club](int number) {
+            return BuchungBO::getInstance().getKontoByNummer(club, number).value().USTKonto;
+        };
+        EXPECT_EQ(proposal(262), rents);
+        EXPECT_EQ(proposal(300), 925);
     }
 }
 

@@ -13,7 +13,8 @@
 --     tax                  money in      money out
 --     19, 7                910, 911      930
 --     gross 19, gross 7    925           939, not deductible
---     exempt               925           none
+--     exempt               925           none          not taxable at all: fees, donations, grants, interest
+--     tax-free             922           none          tax-free under § 4 UStG, which the VAT return declares (Kz 48)
 --     other                909, the rate is typed in
 --     prepaid              940           940, the whole amount
 --     all tax              none          930, the whole amount
@@ -39,8 +40,8 @@ EXECUTE BLOCK AS
                 TRIM(IIF(:GROUP_ID = 1, 'nicht eröffnet', '')),
                 IIF(:GROUP_ID = 2, 100, :I), IIF(:GROUP_ID = 3, 100, :V),
                 IIF(:GROUP_ID = 4, 100, :Z), IIF(:GROUP_ID = 5, 100, :W),
-                DECODE(:TAX, '19', 910, '7', 911, 'gross 19', 925, 'gross 7', 925, 'exempt', 925, 'other', 909,
-                             'prepaid', 940, 'all tax', 0, 'none', 0),
+                DECODE(:TAX, '19', 910, '7', 911, 'gross 19', 925, 'gross 7', 925, 'exempt', 925, 'tax-free', 922,
+                             'other', 909, 'prepaid', 940, 'all tax', 0, 'none', 0),
                 DECODE(:TAX, '19', 19, '7', 7, 'prepaid', 100, 0),
                 DECODE(:TAX, '19', 930, '7', 930, 'gross 19', 939, 'gross 7', 939, 'prepaid', 940, 'all tax', 930, 0),
                 DECODE(:TAX, '19', 19, '7', 7, 'gross 19', 19, 'gross 7', 7, 'prepaid', 100, 'all tax', 100, 0));
@@ -105,7 +106,7 @@ BEGIN
     -- Vermögensverwaltung: income
     EXECUTE PROCEDURE KONTO(0, 260, 'Zinserträge',                                    'exempt');
     EXECUTE PROCEDURE KONTO(0, 261, 'Erträge aus Wertpapieren und Beteiligungen',     'exempt');
-    EXECUTE PROCEDURE KONTO(0, 262, 'Mieten und Pachten, steuerfrei',                 'exempt');
+    EXECUTE PROCEDURE KONTO(0, 262, 'Mieten und Pachten, steuerfrei',                 'tax-free');
     EXECUTE PROCEDURE KONTO(0, 265, 'Pacht Vereinsgaststätte',                        '19');
     EXECUTE PROCEDURE KONTO(0, 266, 'Verpachtung von Werberechten',                   '7');
     EXECUTE PROCEDURE KONTO(0, 269, 'Sonstige Einnahmen Vermögensverwaltung',         'exempt');
@@ -122,9 +123,9 @@ BEGIN
     EXECUTE PROCEDURE KONTO(0, 280, 'Eintrittsgelder',                                '7');
     EXECUTE PROCEDURE KONTO(0, 285, 'Verkauf von Programmen und Schriften',           '7');
     EXECUTE PROCEDURE KONTO(0, 290, 'Teilnehmerentgelte, steuerpflichtig',            '7');
-    EXECUTE PROCEDURE KONTO(0, 291, 'Teilnehmergebühren (§ 4 Nr. 22b UStG)',          'exempt');
-    EXECUTE PROCEDURE KONTO(0, 300, 'Kursgebühren (§ 4 Nr. 22a UStG)',                'exempt');
-    EXECUTE PROCEDURE KONTO(0, 305, 'Jugendfreizeiten (§ 4 Nr. 25 UStG)',             'exempt');
+    EXECUTE PROCEDURE KONTO(0, 291, 'Teilnehmergebühren (§ 4 Nr. 22b UStG)',          'tax-free');
+    EXECUTE PROCEDURE KONTO(0, 300, 'Kursgebühren (§ 4 Nr. 22a UStG)',                'tax-free');
+    EXECUTE PROCEDURE KONTO(0, 305, 'Jugendfreizeiten (§ 4 Nr. 25 UStG)',             'tax-free');
     EXECUTE PROCEDURE KONTO(0, 330, 'Genehmigte Lotterien und Tombolas',              '7');
     EXECUTE PROCEDURE KONTO(0, 335, 'Echte Zuschüsse zum Zweckbetrieb',               'exempt');
     EXECUTE PROCEDURE KONTO(0, 349, 'Sonstige Einnahmen Zweckbetrieb',                '7');
@@ -302,7 +303,7 @@ BEGIN
 
     -- Musikverein
     EXECUTE PROCEDURE KONTO(2, 280, 'Eintrittsgelder Konzerte',                       '7');
-    EXECUTE PROCEDURE KONTO(2, 300, 'Musikunterricht (§ 4 Nr. 22a UStG)',             'exempt');
+    EXECUTE PROCEDURE KONTO(2, 300, 'Musikunterricht (§ 4 Nr. 22a UStG)',             'tax-free');
     EXECUTE PROCEDURE KONTO(2, 310, 'Gagen für Auftritte',                            '7');
     EXECUTE PROCEDURE KONTO(2, 311, 'Leihgebühren für Instrumente',                   '7');
     EXECUTE PROCEDURE KONTO(2, 350, 'Dirigent und Ausbilder',                         'none');
@@ -320,9 +321,9 @@ BEGIN
 
     -- Obst- und Gartenbauverein
     EXECUTE PROCEDURE KONTO(3, 246, 'Blumenschmuck und Ortsverschönerung',            'gross 7');
-    EXECUTE PROCEDURE KONTO(3, 263, 'Pacht für Gartenparzellen',                      'exempt');
+    EXECUTE PROCEDURE KONTO(3, 263, 'Pacht für Gartenparzellen',                      'tax-free');
     EXECUTE PROCEDURE KONTO(3, 280, 'Eintrittsgelder Ausstellungen',                  '7');
-    EXECUTE PROCEDURE KONTO(3, 300, 'Schnitt- und Gartenkurse (§ 4 Nr. 22a UStG)',    'exempt');
+    EXECUTE PROCEDURE KONTO(3, 300, 'Schnitt- und Gartenkurse (§ 4 Nr. 22a UStG)',    'tax-free');
     EXECUTE PROCEDURE KONTO(3, 310, 'Ernte aus dem Lehrgarten',                       '7');
     EXECUTE PROCEDURE KONTO(3, 350, 'Fachwarte und Kursleiter',                       'none');
     EXECUTE PROCEDURE KONTO(3, 360, 'Gartenwerkzeug',                                 '19');
@@ -339,7 +340,7 @@ BEGIN
     -- Handels- und Gewerbeverein
     EXECUTE PROCEDURE KONTO(4, 246, 'Interessenvertretung und Standortpflege',        'gross 19');
     EXECUTE PROCEDURE KONTO(4, 247, 'Unternehmertreffen',                             'gross 19');
-    EXECUTE PROCEDURE KONTO(4, 300, 'Seminare und Vorträge (§ 4 Nr. 22a UStG)',       'exempt');
+    EXECUTE PROCEDURE KONTO(4, 300, 'Seminare und Vorträge (§ 4 Nr. 22a UStG)',       'tax-free');
     EXECUTE PROCEDURE KONTO(4, 355, 'Honorare für Referenten',                        '19');
     EXECUTE PROCEDURE KONTO(4, 530, 'Standgelder bei Märkten und Messen',             '19');
     EXECUTE PROCEDURE KONTO(4, 531, 'Umlagen für Gemeinschaftswerbung',               '19');
@@ -354,7 +355,7 @@ BEGIN
     -- Gesangverein
     EXECUTE PROCEDURE KONTO(5, 246, 'Ständchen und Sängertreffen',                    'gross 19');
     EXECUTE PROCEDURE KONTO(5, 280, 'Eintrittsgelder Chorkonzerte',                   '7');
-    EXECUTE PROCEDURE KONTO(5, 300, 'Stimmbildungskurse (§ 4 Nr. 22a UStG)',          'exempt');
+    EXECUTE PROCEDURE KONTO(5, 300, 'Stimmbildungskurse (§ 4 Nr. 22a UStG)',          'tax-free');
     EXECUTE PROCEDURE KONTO(5, 310, 'Gagen für Auftritte',                            '7');
     EXECUTE PROCEDURE KONTO(5, 350, 'Chorleitung',                                    'none');
     EXECUTE PROCEDURE KONTO(5, 355, 'Honorare für Solisten und Begleitung',           '19');
@@ -390,11 +391,11 @@ BEGIN
     EXECUTE PROCEDURE KONTO(7, 246, 'Besuchsdienst und Seniorennachmittage',          'gross 19');
     EXECUTE PROCEDURE KONTO(7, 250, 'Zuwendungen an die Sozialstation',               'exempt');
     EXECUTE PROCEDURE KONTO(7, 251, 'Hilfen für Bedürftige (§ 53 AO)',                'exempt');
-    EXECUTE PROCEDURE KONTO(7, 300, 'Pflegekurse (§ 4 Nr. 22a UStG)',                 'exempt');
-    EXECUTE PROCEDURE KONTO(7, 310, 'Entgelte der Pflegekassen',                      'exempt');
-    EXECUTE PROCEDURE KONTO(7, 311, 'Entgelte der Krankenkassen',                     'exempt');
-    EXECUTE PROCEDURE KONTO(7, 312, 'Entgelte der Selbstzahler',                      'exempt');
-    EXECUTE PROCEDURE KONTO(7, 313, 'Nachbarschaftshilfe',                            'exempt');
+    EXECUTE PROCEDURE KONTO(7, 300, 'Pflegekurse (§ 4 Nr. 22a UStG)',                 'tax-free');
+    EXECUTE PROCEDURE KONTO(7, 310, 'Entgelte der Pflegekassen',                      'tax-free');
+    EXECUTE PROCEDURE KONTO(7, 311, 'Entgelte der Krankenkassen',                     'tax-free');
+    EXECUTE PROCEDURE KONTO(7, 312, 'Entgelte der Selbstzahler',                      'tax-free');
+    EXECUTE PROCEDURE KONTO(7, 313, 'Nachbarschaftshilfe',                            'tax-free');
     EXECUTE PROCEDURE KONTO(7, 314, 'Essen auf Rädern',                               '7');
     EXECUTE PROCEDURE KONTO(7, 315, 'Verleih von Pflegehilfsmitteln',                 '7');
     EXECUTE PROCEDURE KONTO(7, 350, 'Aufwandsentschädigung der Helfer',               'none');
@@ -411,7 +412,7 @@ BEGIN
     EXECUTE PROCEDURE KONTO(8, 285, 'Verkauf von Programmen und Katalogen',           '7');
     EXECUTE PROCEDURE KONTO(8, 310, 'Gastspiele',                                     '7');
     EXECUTE PROCEDURE KONTO(8, 311, 'Führungen und Lesungen',                         '7');
-    EXECUTE PROCEDURE KONTO(8, 312, 'Eintritt mit Bescheinigung (§ 4 Nr. 20 UStG)',   'exempt');
+    EXECUTE PROCEDURE KONTO(8, 312, 'Eintritt mit Bescheinigung (§ 4 Nr. 20 UStG)',   'tax-free');
     EXECUTE PROCEDURE KONTO(8, 350, 'Spielleitung und Kursleiter',                    'none');
     EXECUTE PROCEDURE KONTO(8, 355, 'Gagen für Künstler',                             '19');
     EXECUTE PROCEDURE KONTO(8, 360, 'Bühnenbild und Requisiten',                      '19');
@@ -431,7 +432,7 @@ BEGIN
     EXECUTE PROCEDURE KONTO(9, 234, 'Verbandszeitschrift',                            'gross 7');
     EXECUTE PROCEDURE KONTO(9, 246, 'Beratung der Mitgliedsvereine',                  'gross 19');
     EXECUTE PROCEDURE KONTO(9, 250, 'Zuschüsse an Mitgliedsvereine',                  'exempt');
-    EXECUTE PROCEDURE KONTO(9, 300, 'Lehrgangsgebühren (§ 4 Nr. 22a UStG)',           'exempt');
+    EXECUTE PROCEDURE KONTO(9, 300, 'Lehrgangsgebühren (§ 4 Nr. 22a UStG)',           'tax-free');
     EXECUTE PROCEDURE KONTO(9, 310, 'Pässe, Lizenzen und Genehmigungen',              '7');
     EXECUTE PROCEDURE KONTO(9, 311, 'Meldegelder für Wettbewerbe',                    '7');
     EXECUTE PROCEDURE KONTO(9, 350, 'Lehrwarte und Ausbilder',                        'none');
