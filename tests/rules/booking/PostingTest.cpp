@@ -85,7 +85,7 @@ TEST_F(Posting, TheReceiptFollowsItsBooking)
     EXPECT_THAT(change(id, [](BuchungDTO& b) { b.Betrag = 60; }), HasText("Betrag in Buchstaben"));
     const SpendQuittungDTO receipt = donations.getSpendQuittung(clubID, 1).value();
     EXPECT_EQ(std::tuple(receipt.Betrag, receipt.Datum, receipt.Buchstaben, receipt.Bemerkung),
-              std::tuple(60, QDate(2013, 3, 1), "", "Jugend"));
+              std::tuple(60, QDate(2013, 3, 1), "sechzig Euro", "Jugend"));
 
     addReceipt(2, stored(id));
     change(id, [](BuchungDTO& b) { b.GKontoNr = 211, b.SpendenQuittungID = 2; });
