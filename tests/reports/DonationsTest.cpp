@@ -93,8 +93,9 @@ TEST_F(DonationReports, TheDonorListKeepsAnAddressThatLacksAPart)
     storeTwoGifts();
     storeDonor("Ida", "Adam", "Ulmenweg");
     EXPECT_THAT(flatText(TfdSpendenliste()), HasText("Ida Adam, Lindenweg 7, 99990 Grünwiesen "
-                                                     "15.05.2013 Sachzuwendung Förderung des Sports 80,00 "
+                                                     "15.05.2013 Sachzuwendung Förderung des Sports 80,00 achtzig Euro "
                                                      "12 15.05.2013 Geldzuwendung Förderung des Sports 300,00 "
+                                                     "dreihundert Euro "
                                                      "Ida Adam, Ulmenweg 7, 99990 Grünwiesen"));
 }
 

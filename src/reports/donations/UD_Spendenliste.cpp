@@ -1,5 +1,7 @@
 #include "reports/donations/UD_Spendenliste.h"
 
+#include "rules/Donations.h"
+
 namespace {
 
 constexpr int ColumnCount = 6;
@@ -35,7 +37,7 @@ void TfdSpendenliste::layout(print::Listing& page) const
                 page.row({{contact, ColumnCount}});
             for (const Donor::Gift& gift : donor.gifts)
                 page.row({gift.belegNr, formatDate(gift.Datum), kindOf(gift), gift.Bemerkung, formatAmount(gift.Betrag),
-                          gift.Buchstaben});
+                          wordsOf(gift)});
             if (donor.gifts.empty())
                 page.row({});
         });
