@@ -34,6 +34,18 @@ constexpr AccountRange Donations{210, 214};
 /// Aufwandsspenden: a member waives the reimbursement of expenses that he had a claim to.
 constexpr int WaivedReimbursement = 212;
 
+/// Where the chart keeps its expenses: the second part of each sphere's accounts, and the shared ones. An amount
+/// coming in on one of them is a refund, not income. 881 is the one income account among the shared ones.
+constexpr AccountRange Expenses[] = {{230, 259}, {270, 279}, {350, 499}, {550, 599}, {600, 880}, {882, 899}};
+constexpr bool isExpense(int number)
+{
+    for (const AccountRange& range : Expenses) {
+        if (range.contains(number))
+            return true;
+    }
+    return false;
+}
+
 constexpr AccountRange Tax{909, 954};
 /// Purchases and sales of assets.
 constexpr int Inventory = 990;

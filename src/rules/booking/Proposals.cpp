@@ -71,7 +71,7 @@ void proposeForCounterAccount(BuchungDTO& booking, const KontoDTO& account)
 void proposeTaxAccount(BuchungDTO& booking, const KontoDTO& account)
 {
     const Sphere* sphere = sphereOfAccount(account.Nummer);
-    const bool expense = booking.Betrag < 0;
+    const bool expense = booking.Betrag < 0 || isRefund(booking);
     if (Accounts::Financial.contains(account.Nummer)
         || (expense && (booking.IsPauschal == 1 || account.Nummer == UntaxedExpense)))
         setTax(booking, Accounts::NoTax, 0);
@@ -134,9 +134,14 @@ bool isIncomeOrExpense(int pGKontoNr)
     return !Accounts::Financial.contains(pGKontoNr) && pGKontoNr != Accounts::OpeningBalance;
 }
 
+bool isRefund(const BuchungDTO& booking)
+{
+    return booking.Betrag > 0 && Accounts::isExpense(booking.GKontoNr);
+}
+
 bool isFlatRateIncome(const BuchungDTO& booking)
 {
-    return booking.IsPauschal == 1 && booking.Betrag > 0;
+    return booking.IsPauschal == 1 && booking.Betrag > 0 && !isRefund(booking);
 }
 
 bool showsVatReturnValues(const BuchungDTO& booking)

@@ -32,7 +32,9 @@ bool mayChooseShare(int pGKontoNr, const Sphere& sphere);
 
 /// Neither a transfer nor an opening balance: it has spheres, and can be allocated to cost centres.
 bool isIncomeOrExpense(int pGKontoNr);
-/// An income for which the club claims flat-rate input VAT.
+/// Money that comes back for an expense: it undoes part of the expense and of its input VAT.
+bool isRefund(const BuchungDTO& booking);
+/// An income for which the club claims flat-rate input VAT. A refund is no turnover.
 bool isFlatRateIncome(const BuchungDTO& booking);
 /// Whether the values for the VAT pre-return, or the deductible input VAT alone, are worth showing.
 bool showsVatReturnValues(const BuchungDTO& booking);

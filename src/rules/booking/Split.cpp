@@ -1,6 +1,7 @@
 #include "rules/booking/Split.h"
 
 #include "platform/Decimal.h"
+#include "rules/booking/Proposals.h"
 #include "rules/booking/TaxAccounts.h"
 
 #include <numeric>
@@ -91,30 +92,41 @@ std::tuple<double, double, double> declared(const BuchungDTO& booking, TaxAccoun
 {
     const double gross = booking.Betrag;
     const double net = roundToCents(gross - booking.SBetrag);
-    const double tax = percentOf(booking.SBetrag, deductibleShare(booking));
-    const double flatInput = percentOf(net, FlatRate);
+    const double share = deductibleShare(booking);
+    const double tax = percentOf(booking.SBetrag, share);
+    // §§ 23, 23a UStG: 7 % of the taxable turnover, which is that of the spheres whose VAT counts.
+    const double flatInput = roundToCents(net * share / 100 * FlatRate / 100);
 
     switch (declares) {
-    case TaxAccount::VatAndInput: return {gross, tax, tax};
     case TaxAccount::VatOnly: return {gross, tax, 0};
+    case TaxAccount::OwedVatAndInput: return {gross, booking.SBetrag, tax};
+    case TaxAccount::OwedVatOnly: return {gross, booking.SBetrag, 0};
     case TaxAccount::BaseOnly: return {gross, 0, 0};
     case TaxAccount::InputOnly: return {0, 0, tax};
-    case TaxAccount::ReversedVat: return {gross, -tax, 0};
+    case TaxAccount::ReversedVat: return {gross, -booking.SBetrag, -tax};
     case TaxAccount::FlatInput:
+        // The whole VAT is declared, so the whole net amount is taxable turnover.
         if (gross > 0)
-            return {net, booking.SBetrag, flatInput};
+            return {net, booking.SBetrag, percentOf(net, FlatRate)};
         return {0, 0, 0};
     case TaxAccount::BySign: break;
     }
     if (gross > 0)
-        return {net, tax, booking.IsPauschal == 1 ? flatInput : 0};
+        return {net, tax, isFlatRateIncome(booking) ? flatInput : 0};
     return {net, 0, tax};
+}
+
+/// Where the club owes the whole tax, the VAT is that tax; elsewhere it is the deductible spheres' part.
+bool owesWholeTax(TaxAccount::Declares declares)
+{
+    return declares == TaxAccount::OwedVatAndInput || declares == TaxAccount::OwedVatOnly
+           || declares == TaxAccount::ReversedVat;
 }
 
 void deriveRateFromVat(BuchungDTO& booking)
 {
     const TaxAccount& account = taxAccount(booking.SKontoNR);
-    const double share = deductibleShare(booking);
+    const double share = owesWholeTax(account.declares) ? 100 : deductibleShare(booking);
     if (isZeroCents(share) || (account.declares == TaxAccount::FlatInput && booking.Betrag <= 0))
         return;
     const double vat = account.declares == TaxAccount::ReversedVat ? -booking.USTBetrag : booking.USTBetrag;

@@ -36,8 +36,10 @@ struct TaxAccount {
         Owed,
         Whole
     };
-    /// What a booking puts into the VAT pre-return.
-    enum Declares { BySign, VatAndInput, VatOnly, BaseOnly, InputOnly, FlatInput, ReversedVat };
+    /// What a booking puts into the VAT pre-return. On an intra-community acquisition (`OwedVatAndInput`,
+    /// `OwedVatOnly`) and under § 13b UStG (`ReversedVat`) the club owes the whole tax, whatever share of it is not
+    /// deductible; only the deduction follows the deductible spheres.
+    enum Declares { BySign, VatOnly, OwedVatAndInput, OwedVatOnly, BaseOnly, InputOnly, FlatInput, ReversedVat };
     /// When the booking window shows those values.
     enum Shown { IfFlatRate, Always, Never };
     /// What the user is warned of.

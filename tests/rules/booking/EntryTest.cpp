@@ -44,7 +44,11 @@ TEST(BookingEntry, ProposalsByCounterAccount)
         {255, -1, 0,   0,   0, {100, 0, 0, 0},  false},
         {260,  1, 0, 925,   0, {0, 100, 0, 0},  true},
         {280,  1, 0, 911,   7, {0, 0, 100, 0},  true},
-        {496,  1, 0, 911,   7, {0, 0, 100, 0},  false},
+        // Money back for an expense undoes its input VAT, whatever the sphere's income would be.
+        {360,  1, 0, 930,  19, {0, 0, 100, 0},  true},
+        {496,  1, 0, 930,  19, {0, 0, 100, 0},  false},
+        {550,  1, 1,   0,   0, {0, 0, 0, 100},  true},
+        {881,  1, 0, 911,   7, {30, 5, 50, 15}, true},
         {500, -1, 1,   0,   0, {0, 0, 0, 100},  true},
         {598,  0, 0, 911,   7, {0, 0, 0, 100},  false},
         {675, -1, 0, 930, 100, {30, 5, 50, 15}, false},

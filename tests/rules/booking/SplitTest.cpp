@@ -36,7 +36,8 @@ TEST(Split, TaxAndReturnValuesOfEveryTaxAccount)
     };
     // clang-format off
     const Case cases[] = {
-        // Half of each booking is in I, whose tax does not count.
+        // Half of each booking is in I, whose tax does not count. On an acquisition and under § 13b the club owes
+        // the whole tax and deducts half of it.
         {{0},                          119,   19,    0,    0,   119,    0,     0},
         {{910},                        119,    7,   19,   19,   100,  9.5,     0},
         {{911},                        107,   19,    7,    7,   100,  3.5,     0},
@@ -45,10 +46,10 @@ TEST(Split, TaxAndReturnValuesOfEveryTaxAccount)
         {{930, 931, 932, 936, 937, 939}, -50, 100, 100,  -50,     0,    0,   -25},
         {{934, 938},                   -50,  100,  100,  -25,   -25,    0, -12.5},
         {{912},                       -100,   10,   10,   10,  -110,    0,     5},
-        {{913},                       -100,    0,   19,   19,  -100,  9.5,   9.5},
-        {{914},                       -100,    0,    7,    7,  -100,  3.5,   3.5},
-        {{915},                       -100,   10,   10,   10,  -100,    5,     5},
-        {{916},                       -100,   10,   10,   10,  -100,    5,     0},
+        {{913},                       -100,    0,   19,   19,  -100,   19,   9.5},
+        {{914},                       -100,    0,    7,    7,  -100,    7,   3.5},
+        {{915},                       -100,   10,   10,   10,  -100,   10,     5},
+        {{916},                       -100,   10,   10,   10,  -100,   10,     0},
         {{917, 926},                   100,   10,   10,   10,    90,    5,     0},
         {{918, 919, 920, 921, 923},    100,   10,   10,   10,   100,    0,     0},
         {{922, 925},                   110,   10,   10,   10,   110,    0,     0},
@@ -57,7 +58,7 @@ TEST(Split, TaxAndReturnValuesOfEveryTaxAccount)
         {{935},                        119,   19,   19,   19,   100,   19,     7},
         {{935},                       -119,   19,   19,  -19,     0,    0,     0},
         {{940},                        -80,    0,  100,  -80,     0,    0,   -40},
-        {{944, 945, 946, 947, 948},   -100,   19,   19,  -19,  -100,  9.5,     0},
+        {{944, 945, 946, 947, 948},   -100,   19,   19,  -19,  -100,   19,   9.5},
         {{950, 951, 952, 953, 954},    -80,   19,   19,  -80,   -80,    0,     0},
         {{909},                        100, -100, -100,    0,   100,    0,     0},
     };
@@ -69,7 +70,39 @@ TEST(Split, TaxAndReturnValuesOfEveryTaxAccount)
                         ElementsAre(c.rate, c.tax, c.base, c.vat, c.input))
                 << account;
             EXPECT_EQ(taxes(b), (Four{c.tax / 2, 0, 0, c.tax / 2})) << account;
+            // The information booking claims what is deductible: Kz 61 for 913 to 915, Kz 67 for 944 to 948.
+            if (const auto generated = generatedBooking(b, true); generated && Accounts::Tax.contains(account)) {
+                EXPECT_EQ(generated->WSteuer, -c.input) << account;
+            }
         }
+    }
+}
+
+TEST(Split, FlatRateInputVatIsSevenPercentOfTheTaxableTurnoverOnly)
+{
+    struct Case {
+        double amount;
+        int counter, taxAccount;
+        Shares shares;
+        double input;
+    };
+    // W and Z are taxable, I and V are not.
+    const Case cases[] = {
+        {107, 500, 911, {0, 0, 0, 100}, 7},
+        {107, 881, 911, {50, 0, 0, 50}, 3.5},
+        {214, 881, 911, {25, 25, 25, 25}, 7},
+        {119, 990, 910, {30, 5, 50, 15}, 4.55},
+        // 935 declares the whole VAT, so the whole net amount is taxable.
+        {119, 881, 935, {50, 0, 0, 50}, 7},
+        // Money back for an expense is no turnover.
+        {50, 360, 0, {0, 0, 100, 0}, 0},
+    };
+    for (const auto& [amount, counter, account, shares, input] : cases) {
+        BuchungDTO b = entered(amount, counter, account, 19, shares);
+        b.IsPauschal = 1;
+        berechnen(b);
+        EXPECT_EQ(b.VSTBetrag, input) << counter << " " << account;
+        EXPECT_EQ(generatedBooking(b, true).has_value(), input != 0) << counter << " " << account;
     }
 }
 
@@ -106,10 +139,12 @@ TEST(Split, TypedReturnValuesStayAndSetTheRate)
     const Case cases[] = {
         {entered(119, 500, 909, 16), 19, 19, 19},
         {entered(119, 500, 0), 19, 0, 0},
-        {entered(-200, 610, 915, 0, {50, 0, 0, 50}), 10, 10, 20},
+        // The VAT owed on a purchase is its whole tax, however little of it is deductible.
+        {entered(-200, 610, 915, 0, {50, 0, 0, 50}), 10, 5, 10},
+        {entered(-100, 240, 915, 10, {100, 0, 0, 0}), 19, 19, 19},
         {entered(-100, 550, 944, 19), 19, 19, -19},
         // Nothing to divide by: no deductible share, no amount, no net amount.
-        {entered(-100, 240, 915, 10, {100, 0, 0, 0}), 19, 10, 10},
+        {entered(-110, 240, 930, 10, {100, 0, 0, 0}), 19, 10, -10},
         {entered(0, 550, 915, 10), 19, 10, 0},
         {entered(116, 500, 909, 16), 116, 16, 16},
     };
