@@ -7,6 +7,7 @@
 #include "rules/BO_Verein.h"
 #include "rules/ChartRules.h"
 #include "rules/Depreciation.h"
+#include "rules/booking/Posting.h"
 #include "support/ClubTest.h"
 #include "support/OldRecord.h"
 
@@ -211,6 +212,17 @@ TEST_F(Backup, TakingOverAgainKeepsWhatHappenedInTheNewYear)
     ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup), "");
     EXPECT_TRUE(clubs.getVereinDaten(next.ID).KontoList == before.KontoList);
     EXPECT_TRUE(clubs.getVereinDaten(next.ID).InventarList == before.InventarList);
+}
+
+TEST_F(Backup, TakingOverKeepsTheSharesThatTheClubGaveItsAccounts)
+{
+    redistribute(clubID, 620, {10, 0, 0, 90});
+    writeBackup(clubs.getVereinDaten(clubID), backup);
+    const int next = createClub().ID;
+    const Shares templateShares = sharesOf(BuchungBO::getInstance().getKontoByNummer(next, 650).value());
+    ASSERT_EQ(clubs.uebernameFromFile(next, backup), "");
+    EXPECT_EQ(sharesOf(BuchungBO::getInstance().getKontoByNummer(next, 620).value()), (Shares{10, 0, 0, 90}));
+    EXPECT_EQ(sharesOf(BuchungBO::getInstance().getKontoByNummer(next, 650).value()), templateShares);
 }
 
 TEST_F(Backup, TakingOverTheAccountsCopiesOnlyNamesAndPrintFlags)

@@ -137,14 +137,20 @@ void redistribute(int pVereinID, int pKontoNr, const Shares& shares, const std::
 {
     BuchungBO& journal = BuchungBO::getInstance();
     sql::Transaction transaction(database());
+    // Each booking is worked out and stored as the booking window stores a change: new shares change the tax that
+    // may be deducted, and with it the generated booking that claims it.
     for (const int id : bookingIDs) {
-        BuchungDTO booking = journal.getBuchung(pVereinID, id).value();
-        resplit(booking, shares);
-        journal.updateBuchung(booking);
+        const BuchungDTO stored = journal.getBuchung(pVereinID, id).value();
+        BuchungDTO booking = stored;
+        setShares(booking, shares);
+        berechnen(booking);
+        (void)storeBooking({booking, stored});
     }
     KontoDTO account = journal.getKontoByNummer(pVereinID, pKontoNr).value();
     for (const Sphere& sphere : Spheres)
         account.*sphere.accountShare = shares[sphere.index()];
+    // The club's own shares, as if typed in the chart: a take-over keeps them.
+    account.IstManuell = 1;
     journal.updateKonto(account);
     transaction.commit();
 }

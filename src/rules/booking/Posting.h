@@ -37,5 +37,6 @@ void removeBooking(const BuchungDTO& booking);
 bool movesAsset(const BuchungDTO& booking);
 bool buysAsset(const BuchungDTO& booking);
 
-/// Makes these the shares that bookings on the account start with, and splits the given bookings anew by them.
+/// Makes these the club's own shares for bookings on the account, and works out the given bookings anew with them, tax
+/// and generated booking included, as if each were saved again in the booking window.
 void redistribute(int pVereinID, int pKontoNr, const Shares& shares, const std::vector<int>& bookingIDs = {});

@@ -113,6 +113,40 @@ TEST_F(Posting, APurchaseThatLeavesTheInventoryTakesOnlyItsAssetAlong)
     EXPECT_TRUE(donations.getSpendQuittung(clubID, 1));
 }
 
+TEST_F(Posting, ARedistributionWorksOutTaxAndDeductionAnew)
+{
+    struct Case {
+        double amount;
+        int taxAccount;
+        Shares shares;
+        double vat, input;
+    };
+    // Booked with half in I, whose tax does not count, and then given these shares.
+    const Case cases[] = {
+        {-100, 913, {0, 0, 0, 100}, 19, 19}, {-100, 913, {100, 0, 0, 0}, 19, 0},    {-100, 944, {0, 0, 40, 60}, 19, 19},
+        {-119, 930, {0, 0, 0, 100}, 0, -19}, {-119, 930, {75, 0, 0, 25}, 0, -4.75},
+    };
+    for (const auto& [amount, account, shares, vat, input] : cases) {
+        const int id = add(entered(amount, 610, account, 19, {50, 0, 0, 50})).ID;
+        const BuchungDTO before = stored(id);
+        redistribute(clubID, 610, shares, {id});
+
+        BuchungDTO expected = before;
+        setShares(expected, shares);
+        berechnen(expected);
+        expected.FBuchungID = stored(id).FBuchungID;
+        EXPECT_EQ(stored(id), expected) << account;
+        EXPECT_EQ(std::tuple(stored(id).USTBetrag, stored(id).VSTBetrag), std::tuple(vat, input)) << account;
+        if (stored(id).FBuchungID != NoLink) {
+            EXPECT_EQ(stored(stored(id).FBuchungID).Betrag, -input) << account;
+        }
+        EXPECT_EQ(bookings(), account == 930 ? 1 : 2) << account;
+        removeBooking(stored(id));
+    }
+    const KontoDTO account = journal.getKontoByNummer(clubID, 610).value();
+    EXPECT_EQ(std::tuple(sharesOf(account), account.IstManuell), std::tuple(Shares{75, 0, 0, 25}, 1));
+}
+
 TEST_F(Posting, AFailedDeleteOrRedistributionChangesNothing)
 {
     const BuchungDTO booking = add(entered(-100, 610, 913));
