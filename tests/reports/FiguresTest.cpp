@@ -139,6 +139,21 @@ TEST_F(Journals, OutputVatIsSortedByRate)
     EXPECT_EQ(untaxed.parts.back().tax + ' ' + untaxed.rightAmount, "0,00 0,00");
 }
 
+TEST_F(Journals, OutputVatOnAPurchaseCountsItsBaseAndTheWholeTaxOwed)
+{
+    // Of the mixed shares the tax of Z and W counts; the club owes all of it all the same.
+    book(119, 500, 910, 19, W);
+    book(-100, 610, 913, 19, Mixed);
+    book(-200, 610, 944, 19, Mixed);
+    const QString journal = printed(TfdUKontoJournal(0, ZeitType::Year, clubYear()));
+    EXPECT_THAT(journal, AllOf(HasText("Summe Umsätze 19 % Konto 913 119,00 19,00"),
+                               HasText("Summe Umsätze 7 % und andere 0,00 238,00 0,00 38,00"),
+                               HasText("Summe Umsatzsteuer 19% 238,00 200,00 38,00"),
+                               HasText("Summe Umsatzsteuer andere % 238,00 200,00 38,00"),
+                               HasText("Gesamtsumme Umsatzsteuer 476,00 400,00 76,00"), Not(HasText("-100,00")),
+                               Not(HasText("-200,00"))));
+}
+
 TEST_F(Journals, InputVatIsDeductibleOnlyInTaxedSpheres)
 {
     book(-1190, 610, 930, 19, Mixed);

@@ -13,8 +13,8 @@ using Cells = std::vector<print::Cell>;
 using enum TfdUKontoJournal::Rate;
 
 constexpr int IntraCommunityPurchase = 915, UndueVat = 926, VatCorrection = 929;
-/// The club owes the tax of these purchases; base and tax are values of their own in the booking.
-constexpr AccountRange OwedTax{944, 948};
+/// § 13b UStG: the tax of these purchases stands in the column of other rates.
+constexpr AccountRange ReverseCharge{944, 948};
 constexpr AccountRange WithoutVat{950, 954};
 constexpr std::array Percentages{ReducedRate, StandardRate, BookingSums::OtherRates};
 
@@ -26,21 +26,31 @@ constexpr std::pair<int, const char*> WithoutVatLines[] = {
     {954, "954 Summe Übr.nichtst.bar.Ums. Leist.sort nicht Innland"},
 };
 
+/// A purchase within the EU or under § 13b UStG, on which the club owes the tax.
+bool owesTax(int number)
+{
+    return taxAccount(number).method == TaxAccount::Owed || ReverseCharge.contains(number);
+}
+
 struct Line {
     explicit Line(const BuchungDTO& booking)
     {
         const auto ownRate = sameCents(booking.SProzent, ReducedRate)    ? Reduced
                              : sameCents(booking.SProzent, StandardRate) ? Standard
                                                                          : Other;
-        const bool isOwed = OwedTax.contains(booking.SKontoNR);
-        const bool hasOwnBase = isOwed && booking.SKontoNR != OwedTax.last;
-        rate = isOwed ? Other : ownRate;
-        grossColumn = hasOwnBase ? Other : ownRate;
-        brutto = hasOwnBase ? booking.BemessungsGrundlage : ofTaxedSpheres(booking, &Sphere::amount);
-        steuer = isOwed ? booking.USTBetrag : ofTaxedSpheres(booking, &Sphere::tax);
+        rate = ReverseCharge.contains(booking.SKontoNR) ? Other : ownRate;
+        if (owesTax(booking.SKontoNR)) {
+            // As the return counts it: the base that the club declares and the whole tax it owes on it. The price
+            // paid, a negative amount, is no turnover.
+            steuer = booking.USTBetrag;
+            brutto = roundToCents(-booking.BemessungsGrundlage + steuer);
+        } else {
+            brutto = ofTaxedSpheres(booking, &Sphere::amount);
+            steuer = ofTaxedSpheres(booking, &Sphere::tax);
+        }
     }
 
-    TfdUKontoJournal::Rate rate, grossColumn;
+    TfdUKontoJournal::Rate rate;
     double brutto, steuer;
 };
 
@@ -49,21 +59,25 @@ Amounts amountsOf(int account, const Period& period)
     const int club = QIRVerein->ID;
     Amounts amounts;
     for (const auto rate : {Reduced, Standard, Other}) {
-        const double percent = Percentages[rate];
         const auto ofSpheres = [&](bool isUSteuer) {
             return sumOf(Spheres, [&](const Sphere& sphere) {
-                return BuchungBO::BereichBruttoSteuerVonSKontoUndSPozent(club, sphere.number, account, percent,
-                                                                         period.begin, period.end, isUSteuer, false);
+                return BuchungBO::BereichBruttoSteuerVonSKontoUndSPozent(
+                    club, sphere.number, account, Percentages[rate], period.begin, period.end, isUSteuer, false);
             });
         };
-        if (OwedTax.contains(account)) {
-            amounts.brutto[rate] =
-                BuchungBO::getBemessungsGrundlageVonSKontoNr(club, account, percent, period.begin, period.end);
-            amounts.steuer[rate] = BuchungBO::getUSTBetragVonSKontoNr(club, account, percent, period.begin, period.end);
-        } else {
-            amounts.brutto[rate] = ofSpheres(false);
-            amounts.steuer[rate] = ofSpheres(true);
-        }
+        amounts.brutto[rate] = ofSpheres(false);
+        amounts.steuer[rate] = ofSpheres(true);
+    }
+    return amounts;
+}
+
+Amounts amountsOf(std::span<const BuchungDTO> bookings)
+{
+    Amounts amounts;
+    for (const BuchungDTO& booking : bookings) {
+        const Line line(booking);
+        amounts.brutto[line.rate] = roundToCents(amounts.brutto[line.rate] + line.brutto);
+        amounts.steuer[line.rate] = roundToCents(amounts.steuer[line.rate] + line.steuer);
     }
     return amounts;
 }
@@ -169,10 +183,11 @@ TfdUKontoJournal::TfdUKontoJournal(int aFKontoNr, ZeitType aZeitType, Period per
     statement = Statement{};
     for (const auto account : groupsOf(bookings, &BuchungDTO::SKontoNR)) {
         const int number = account.front().SKontoNR;
+        const Amounts amounts = owesTax(number) ? amountsOf(account) : amountsOf(number, period);
         if (number == IntraCommunityPurchase)
-            statement->innergemErwerb = amountsOf(number, period);
+            statement->innergemErwerb = amounts;
         else if (number != UndueVat && !WithoutVat.contains(number))
-            statement->accounts[number] = amountsOf(number, period);
+            statement->accounts[number] = amounts;
     }
     statement->unberechtigt = BuchungBO::getSteuerVonSKontoNr(QIRVerein->ID, UndueVat, period.begin, period.end);
     statement->withoutVat = Sum(QIRVerein->ID)
@@ -196,18 +211,16 @@ void TfdUKontoJournal::layout(print::Listing& page) const
     for (const auto account : groupsOf(bookings, &BuchungDTO::SKontoNR)) {
         const int number = account.front().SKontoNR;
         page.row({number, {chart.nameOf(number), 10}}, RowStyle::Group);
-        Amounts sum;
         for (const BuchungDTO& b : account) {
             const Line line(b);
             Cells cells{"", b.BelegNr, shortDate(b.Datum), accountPair(b), (b.Bemerkung + '\n' + b.UstIdNr).trimmed()};
             const std::size_t first = cells.size();
             cells.resize(first + 6);
-            cells[first + line.grossColumn] = formatAmount(line.brutto);
+            cells[first + line.rate] = formatAmount(line.brutto);
             cells[first + 3 + line.rate] = formatAmount(line.steuer);
             page.row(cells);
-            sum.brutto[line.rate] = roundToCents(sum.brutto[line.rate] + line.brutto);
-            sum.steuer[line.rate] = roundToCents(sum.steuer[line.rate] + line.steuer);
         }
+        const Amounts sum = amountsOf(account);
         page.row(withAmounts({{QString("Summe Umsätze 19 % Konto ") + QString::number(number), 5}}, sum, {Standard}),
                  RowStyle::Total);
         page.row(withAmounts({{"Summe Umsätze 7 % und andere", 5}}, sum, {Reduced, Other}), RowStyle::Total);
