@@ -114,6 +114,11 @@ Amounts amountsOf(const Kennzahl& kz, int club, const Zeitraum& period)
 
 } // namespace
 
+std::int64_t VatRow::wholeBase() const
+{
+    return toScaled(base, 0, Tie::AwayFromZero);
+}
+
 const VatRow& VatReturn::row(int kz) const
 {
     const auto found = std::ranges::find_if(rows, [=](const VatRow& r) { return r.baseKz == kz || r.taxKz == kz; });

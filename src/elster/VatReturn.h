@@ -18,6 +18,9 @@ struct VatRow {
     double tax = 0;
     /// What is owed after this row and all before it.
     double runningTotal = 0;
+
+    /// The base in whole euros, halves away from zero: what the document sends and the printed form shows.
+    std::int64_t wholeBase() const;
 };
 
 struct VatReturn {

@@ -26,7 +26,7 @@ void addKennzahlen(const VatReturn& figures, std::vector<xml::Element>& fields)
     };
     for (const VatRow& row : figures.rows) {
         if (!isZeroCents(row.base) || !isZeroCents(row.tax)) {
-            add(row.baseKz, FormatWholeAmount(row.base));
+            add(row.baseKz, QString::number(row.wholeBase()));
             add(row.taxKz, FormatElsterAmount(row.tax));
         }
     }

@@ -1,10 +1,13 @@
 // The printed VAT forms, read back from their PDF, and the way to them.
 
+#include "elster/XDBA_USTVoranmeldung.h"
+#include "elster/bindings/XDB_Elster.h"
 #include "forms/Navigator.h"
 #include "reports/vat/UD_Sondervorauszahlung.h"
 #include "reports/vat/UD_USteuerVoranmeldung.h"
 #include "reports/vat/VatEntries.h"
 #include "support/ClubTest.h"
+#include "support/FilingClub.h"
 #include "support/Pdf.h"
 #include "support/Ui.h"
 #include "support/VatBookings.h"
@@ -24,21 +27,47 @@ void expectLineEnds(const QString& text, const QStringList& ends)
         EXPECT_THAT(text, HasText(end + '\n'));
 }
 
-TEST_F(VatForms, ThePreReturnCutsItsBasesAndCarriesItsTotals)
+TEST_F(VatForms, ThePreReturnRoundsItsBasesAndCarriesItsTotals)
 {
     bookMarch();
     const QString text = printedReturn(3, "vat-return");
-    expectLineEnds(text, {" 48 1.234", " 81 1.000 190,00", " 86 100 7,00", " 89 500 95,00", " 35 36", "Zeile 45 292,00",
+    expectLineEnds(text, {" 48 1.235", " 81 1.000 190,00", " 86 100 7,00", " 89 500 95,00", " 35 36", "Zeile 45 292,00",
                           "Zeile 43 292,00", "Umsatzsteuer 292,00", " 66 38,00", " 61 95,00", "Betrag 159,00",
                           " 83 159,00", "198/113/10010 1"});
     EXPECT_EQ(text.count("Kein amtlicher Vordruck"), 2);
+}
+
+TEST_F(VatForms, EachBaseIsPrintedAsTheDocumentSendsIt)
+{
+    makeReadyToFile(*QIRVerein);
+    struct Case {
+        VatBooking booking;
+        int kz;
+        const char *printed, *sent;
+    };
+    // Whole euros, halves away from zero. At 19 % the base is worked back from the tax: 190,10 / 19 % is 1000,53.
+    const Case cases[] = {
+        {{922, 1234.5}, 48, "1.235", "1235"},
+        {{922, 1234.49}, 48, "1.234", "1234"},
+        {{910, 1190.63, 19, 190.1}, 81, "1.001 190,10", "1001"},
+        {{912, -500.5}, 91, "501", "501"},
+        {{913, -99.5, 19, 18.91, -99.5, 18.91}, 89, "100 18,91", "100"},
+    };
+    int month = 0;
+    for (const auto& [booking, kz, printed, sent] : cases) {
+        const Zeitraum period = ComputeZeitraum(2013, ZeitType::Month, ++month);
+        bookVat(period.begin, {booking});
+        EXPECT_THAT(printedReturn(month), HasText(QString(" %1 %2\n").arg(kz).arg(printed))) << kz;
+        const QByteArray document = USTVoranmeldungXDBA::newUStVoranmeldung(period, false, Testmerker::Real);
+        EXPECT_THAT(QString(document), HasText(QString("<Kz%1>%2</Kz%1>").arg(kz).arg(sent))) << kz;
+    }
 }
 
 TEST_F(VatForms, ThePreReturnKeepsSmallAmountsAndTheirSigns)
 {
     bookVat({2013, 4, 1},
             {{912, -500.4}, {930, -3.13, 19, -0.5}, {944, -0.6, 19, 0, -0.6, 0.11}, {940, -300, 100, -300}});
-    expectLineEnds(printedReturn(4), {" 91 500", " 46 47 0,11", " 66 0,50", " 39", " 83 -0,39"});
+    expectLineEnds(printedReturn(4), {" 91 500", " 46 1 47 0,11", " 66 0,50", " 39", " 83 -0,39"});
     expectLineEnds(printedReturn(12), {" 39 300,00", " 83 -300,00"});
 }
 

@@ -85,8 +85,8 @@ QString kennzahlText(int kz)
 
 std::vector<std::optional<FormBox>> boxesOf(const VatRow& row)
 {
-    // At a fixed rate the form shows the base that belongs to the tax.
-    const auto euros = truncateToWhole(row.fixedRate > 0 ? row.tax * 100 / row.fixedRate : row.base);
+    // The base that the document sends, so that paper and transmission never differ.
+    const std::int64_t euros = row.wholeBase();
     const bool followsBase = row.baseKz != NoKennzahl && row.baseKz != ForeignServicesKz;
     const bool showsTax = followsBase ? euros != 0 : !isZeroCents(row.tax);
 
