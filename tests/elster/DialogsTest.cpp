@@ -136,6 +136,31 @@ TEST_F(ElsterDialogs, SendsTheChosenPeriodAndKeepsThePdf)
     EXPECT_THAT(openedUrls(), ElementsAre(HasText("Meldung.pdf")));
 }
 
+TEST_F(ElsterDialogs, TheYearCanBePreviewedAndPrintedButNotSent)
+{
+    const ScriptedEric eric;
+    std::optional<Zeitraum> printed;
+    const QScopeGuard restore([shown = navigator.showVatReturn] { navigator.showVatReturn = shown; });
+    navigator.showVatReturn = [&](const Zeitraum& period, bool) { printed = period; };
+    expectWindow("frmElsterUStVoranmeldung", [&] {
+        EXPECT_EQ(textOf("listZeit"), "ganzes Jahr");
+        for (const char* action : {"btnTest", "btnSenden"}) {
+            expectMessage("Für das ganze Jahr gibt es keine Umsatzsteuervoranmeldung");
+            click(action);
+        }
+        expectMessage("speichern?", mrNo);
+        click("btnSeitenansicht");
+        click("btnDrucken");
+        click("btnAbbrechen");
+    });
+    TfrmElsterUStVoranmeldung::DoIt(ZeitType::Year, 1, false);
+
+    ASSERT_EQ(eric.calls.size(), 1);
+    EXPECT_EQ(eric.calls.at(0).marker(), "000000000");
+    EXPECT_EQ(findReturn(eric.calls.at(0).document, VatFiling::Voranmeldung)->child("Zeitraum").text, "00");
+    EXPECT_EQ(printed, ComputeZeitraum(2013, ZeitType::Year));
+}
+
 TEST_F(ElsterDialogs, AFailedCopyOfThePdfIsReported)
 {
     inExtensionDialog([&] {

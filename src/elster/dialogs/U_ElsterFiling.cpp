@@ -49,7 +49,11 @@ TfrmElsterFiling::TfrmElsterFiling(const char* name, const Texts& texts, Filing 
 
 void TfrmElsterFiling::run(Action action)
 {
-    if (!finishEntry() || !prepareFiling())
+    if (!finishEntry())
+        return;
+    if (const QString refusal = transmissionRefusal(); action != Action::Preview && !refusal.isEmpty())
+        return showMessage(refusal);
+    if (!prepareFiling())
         return;
     std::optional<QByteArray> document;
     if (action == Action::Test && filing.buildsTestFirst)

@@ -20,6 +20,8 @@ protected:
     /// The window adds the four buttons to its bar, in its own order.
     TfrmElsterFiling(const char* name, const Texts& texts, Filing filing);
 
+    /// Why the document cannot be transmitted, or an empty text. It can still be previewed and printed.
+    virtual QString transmissionRefusal() const { return {}; }
     /// Runs first in preview, test and send; false ends the action.
     virtual bool prepareFiling() { return true; }
     /// The finished document; empty when the library refused it.

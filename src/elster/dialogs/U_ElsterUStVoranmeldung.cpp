@@ -56,6 +56,16 @@ Zeitraum TfrmElsterUStVoranmeldung::period() const
     return ComputeZeitraum(QIRVerein->RegisterJahr, ZeitArt, listZeit->currentIndex() + 1);
 }
 
+QString TfrmElsterUStVoranmeldung::transmissionRefusal() const
+{
+    // Pre-returns are made for a month or a quarter; the year is declared in the annual VAT return.
+    if (ZeitArt != ZeitType::Year)
+        return {};
+    return "Für das ganze Jahr gibt es keine Umsatzsteuervoranmeldung, die getestet oder gesendet werden kann.\r\r"
+           "Den Jahreszeitraum können Sie in der Seitenansicht ansehen und drucken. Senden Sie die Voranmeldungen der "
+           "Monate oder Quartale.";
+}
+
 bool TfrmElsterUStVoranmeldung::prepareFiling()
 {
     if (!clubFields->pruefen())

@@ -17,6 +17,7 @@ public:
 private:
     TfrmElsterUStVoranmeldung(ZeitType aZeitArt, int aZeitNr, bool aBerichtigt);
     void FormShow() override;
+    QString transmissionRefusal() const override;
     bool prepareFiling() override;
     QByteArray build(const QString& pTestmerker) override;
     void btnDruckenClick() override;
