@@ -167,6 +167,7 @@ void TfrmBuchung::adoptRow()
 {
     const BuchungDTO row = booking();
     iBetrag = row.Betrag;
+    iErstattung = isRefund(row);
     iGKonto = row.GKontoNr == 0 ? std::nullopt : account(row.GKontoNr);
     iSKontoNr = row.SKontoNR;
     for (QLineEdit* edit : panBottom->findChildren<QLineEdit*>())

@@ -78,6 +78,7 @@ private:
     std::function<void()> whileEditing(std::function<void()> handler);
     void keyPressEvent(QKeyEvent* event) override;
     void EditBETRAGExit();
+    void noticeRefund();
     void EditGKONTONRExit();
     void EditSKONTONRExit();
     void EditSPOZENTExit();
@@ -108,6 +109,8 @@ private:
     int iSKontoNr = 0;
     /// The amount before the last entry, to notice a change of sign.
     double iBetrag = 0;
+    /// The booking was money back for an expense after the last entry; the user is told when it becomes one.
+    bool iErstattung = false;
     /// What is stored of the booking being changed; none for a new one.
     std::optional<BuchungDTO> iBuchung;
     /// Proposed for the next booking.

@@ -187,10 +187,23 @@ void TfrmBuchung::EditBETRAGExit()
     MarkEditError(EditBETRAG, checkInventarBuchung(booking(), iBuchung));
     if (iBuchung && !sameCents(amount, before) && !sameCents(amount, iBuchung->Betrag))
         grbAbrechnung->resetEntry();
-    if (amount * before >= 0 || !iGKonto)
-        return berechnen();
-    update([this](BuchungDTO& row) { proposeTaxAccount(row, *iGKonto); });
-    checkSKonto(false);
+    // Income and expense, and money back for an expense, each have their own tax account.
+    const bool changedKind = amount * before < 0 || isRefund(booking()) != iErstattung;
+    if (!changedKind || !iGKonto) {
+        berechnen();
+    } else {
+        update([this](BuchungDTO& row) { proposeTaxAccount(row, *iGKonto); });
+        checkSKonto(false);
+    }
+    noticeRefund();
+}
+
+void TfrmBuchung::noticeRefund()
+{
+    const bool refund = isRefund(booking());
+    if (refund && !iErstattung)
+        showMessage(refundNotice(booking()));
+    iErstattung = refund;
 }
 
 void TfrmBuchung::EditGKONTONRExit()
@@ -206,6 +219,7 @@ void TfrmBuchung::EditGKONTONRExit()
         grbAbrechnung->resetEntry();
     checkGKonto(false);
     checkSKonto(false);
+    noticeRefund();
     if (taxWasLocked)
         focus(EditSKONTONR);
     focusAfterGKonto();

@@ -1,6 +1,7 @@
 #include "rules/booking/Checks.h"
 
 #include "platform/Decimal.h"
+#include "rules/booking/Proposals.h"
 #include "rules/booking/TaxAccounts.h"
 
 namespace {
@@ -71,7 +72,8 @@ std::optional<Finding> cautionFor(const BuchungDTO& booking)
                        "Besprechen Sie die Vorsterabzugmölichkeit mit Ihrem Steuerberater oder mit Ihrem Finanzamt.\r\r"
                        "Die im Fenster rechts stehenden Zahlen werden in die Umsatzsteuervoranmeldung übernommen.",
                        SaveAnyway);
-    if (caution == TaxAccount::InputRefund && booking.Betrag > 0)
+    // Money back for an expense: the window has said so when it became one.
+    if (caution == TaxAccount::InputRefund && booking.Betrag > 0 && !isRefund(booking))
         return Finding{Finding::Confirm,
                        QString("\"%1\" ist gerade als Vorsteuerberichtigungskonto verwendet!\r"
                                "Über diese Buchung wird die Vorsteuer berichtigt.")
@@ -145,6 +147,14 @@ std::vector<Finding> checkTaxAccount(const BuchungDTO& booking, const std::optio
         findings.push_back(finding(Finding::EnterVatId, "USt ID Nr. darf nicht leer sein!",
                                    "\r\rWollen Sie die USt ID Nr. eintragen? "));
     return findings;
+}
+
+QString refundNotice(const BuchungDTO& booking)
+{
+    return QString("Sie buchen eine Einnahme auf das Ausgabenkonto \"%1\".\r\r"
+                   "Die Buchung gilt als Erstattung: sie mindert die Ausgabe und die Vorsteuer, die darauf gezogen "
+                   "wurde. Sie wird nicht als Umsatz versteuert.")
+        .arg(booking.GKontoNr);
 }
 
 QString checkBelegNr(const BuchungDTO& booking)

@@ -40,6 +40,8 @@ bool accountExists(const std::optional<KontoDTO>& account);
 
 // Each of these gives its message, or an empty text when all is well.
 
+/// What the user is told when a booking becomes money back for an expense.
+QString refundNotice(const BuchungDTO& booking);
 QString checkBelegNr(const BuchungDTO& booking);
 /// The purchase of an asset cannot become a sale, nor the other way round.
 QString checkInventarBuchung(const BuchungDTO& booking, const std::optional<BuchungDTO>& stored);

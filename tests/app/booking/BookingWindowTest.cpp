@@ -1,5 +1,6 @@
 #include "BookingWindow.h"
 
+#include "elster/VatReturn.h"
 #include "rules/BO_BetriebWirtschaft.h"
 
 #include <QTest>
@@ -261,6 +262,35 @@ TEST_F(BookingWindow, TheFlatRateClaimsInputVatOnIncomeOnly)
         save();
     });
     EXPECT_EQ(std::tuple(bookings().size(), bookings().at(0).SKontoNR), std::tuple(1, 0));
+}
+
+TEST_F(BookingWindow, MoneyBackForAnExpenseLowersTheInputVatAndIsNamedOnce)
+{
+    const QString notice = "Sie buchen eine Einnahme auf das Ausgabenkonto \"360\".";
+    inJournal([&] {
+        const auto tax = [] { return textOf("EditSKONTONR") + ' ' + textOf("EditSPOZENT"); };
+        expectWindow("frmMessage", [&] {
+            screenshot("booking-refund");
+            EXPECT_THAT(textOf("lblMessage"), HasText(notice));
+            press(Qt::Key_Return);
+        });
+        begin("0103", "50", "360");
+        EXPECT_EQ(tax(), "930 19,00");
+        // Still money back, and no question about correcting the input VAT when it is saved.
+        enter("EditBETRAG", "60\n");
+        save();
+
+        click("btnNeu");
+        type("7\n0103\n-40\n360\n");
+        EXPECT_EQ(tax(), "930 19,00");
+        expectMessage(notice);
+        enter("EditBETRAG", "40\n");
+        EXPECT_EQ(tax(), "930 19,00");
+        save();
+    });
+    // 60,00 and 40,00 in Z, whose tax counts: 9,58 and 6,39 of input VAT are given back, and nothing is a sale.
+    const VatReturn figures = computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3));
+    EXPECT_EQ(std::tuple(figures.row(81).base, figures.row(66).tax, figures.total()), std::tuple(0, -15.97, 15.97));
 }
 
 TEST_F(BookingWindow, TaxAccountAndRateFollowEachOther)
