@@ -278,8 +278,7 @@ void TfrmBuchung::sbtSKontoClick()
     if (focusWidget() != EditSKONTONR && !(finishEntry() && sbtSKonto->isEnabled()))
         return;
     int number = cdsDaten.integer("S_KONTO_NR");
-    if (TfrmKontenauswaehlen::DoIt(cdsDaten.number("BETRAG") < 0 ? AccountKind::InputVat : AccountKind::Vat, number)
-        != mrOk)
+    if (TfrmKontenauswaehlen::DoIt(takesInputVat(booking()) ? AccountKind::InputVat : AccountKind::Vat, number) != mrOk)
         return;
     cdsDaten.refreshLookups();
     cdsDaten.set("S_KONTO_NR", number);

@@ -44,7 +44,7 @@ std::vector<Finding> checkTransfer(const BuchungDTO& booking, const KontoDTO& ac
 
 Finding invalidTaxAccount(const BuchungDTO& booking)
 {
-    const bool expense = booking.Betrag < 0;
+    const bool expense = takesInputVat(booking);
     return finding(
         Finding::ChooseTaxAccount,
         QString("\"%1\" ist kein gültiges %2 Konto!\r\rÜber die %3konten wird die %3erstattung berechnet.\r"

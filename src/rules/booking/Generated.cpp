@@ -41,7 +41,7 @@ std::optional<BuchungDTO> generatedBooking(const BuchungDTO& booking, bool isNew
 
     BuchungDTO flat = inputVatBooking(booking, Accounts::FlatRateInputVat, FlatRate, 0,
                                       "abzugsfähige pauschale Vorsteuer 7% von "
-                                          + formatAmount(booking.BemessungsGrundlage, 0) + " € BMG");
+                                          + formatAmount(flatRateTurnover(booking), 0) + " € BMG");
     flat.USTBetrag = 0;
     // The pre-return adds up the input VAT of all bookings on that account, and must not claim it twice.
     if (booking.SKontoNR == Accounts::FlatRateInputVat)

@@ -71,7 +71,7 @@ void proposeForCounterAccount(BuchungDTO& booking, const KontoDTO& account)
 void proposeTaxAccount(BuchungDTO& booking, const KontoDTO& account)
 {
     const Sphere* sphere = sphereOfAccount(account.Nummer);
-    const bool expense = booking.Betrag < 0 || isRefund(booking);
+    const bool expense = takesInputVat(booking);
     if (Accounts::Financial.contains(account.Nummer)
         || (expense && (booking.IsPauschal == 1 || account.Nummer == UntaxedExpense)))
         setTax(booking, Accounts::NoTax, 0);
@@ -115,7 +115,7 @@ bool mayChooseTaxAccount(const BuchungDTO& booking, const std::optional<KontoDTO
     if (!isIncomeOrExpense(booking.GKontoNr) || std::ranges::any_of(SettledTax, isSettled))
         return false;
     return !counterAccount
-           || (booking.Betrag < 0 ? counterAccount->VSTKonto : counterAccount->USTKonto) != Accounts::TaxExcluded;
+           || (takesInputVat(booking) ? counterAccount->VSTKonto : counterAccount->USTKonto) != Accounts::TaxExcluded;
 }
 
 bool mayChooseRate(const BuchungDTO& booking)
@@ -137,6 +137,11 @@ bool isIncomeOrExpense(int pGKontoNr)
 bool isRefund(const BuchungDTO& booking)
 {
     return booking.Betrag > 0 && Accounts::isExpense(booking.GKontoNr);
+}
+
+bool takesInputVat(const BuchungDTO& booking)
+{
+    return booking.Betrag < 0 || isRefund(booking);
 }
 
 bool isFlatRateIncome(const BuchungDTO& booking)

@@ -34,6 +34,8 @@ bool mayChooseShare(int pGKontoNr, const Sphere& sphere);
 bool isIncomeOrExpense(int pGKontoNr);
 /// Money that comes back for an expense: it undoes part of the expense and of its input VAT.
 bool isRefund(const BuchungDTO& booking);
+/// An expense, or money back for one: its tax is input VAT.
+bool takesInputVat(const BuchungDTO& booking);
 /// An income for which the club claims flat-rate input VAT. A refund is no turnover.
 bool isFlatRateIncome(const BuchungDTO& booking);
 /// Whether the values for the VAT pre-return, or the deductible input VAT alone, are worth showing.

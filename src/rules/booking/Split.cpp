@@ -92,10 +92,8 @@ std::tuple<double, double, double> declared(const BuchungDTO& booking, TaxAccoun
 {
     const double gross = booking.Betrag;
     const double net = roundToCents(gross - booking.SBetrag);
-    const double share = deductibleShare(booking);
-    const double tax = percentOf(booking.SBetrag, share);
-    // §§ 23, 23a UStG: 7 % of the taxable turnover, which is that of the spheres whose VAT counts.
-    const double flatInput = roundToCents(net * share / 100 * FlatRate / 100);
+    const double tax = percentOf(booking.SBetrag, deductibleShare(booking));
+    const double flatInput = percentOf(flatRateTurnover(booking), FlatRate);
 
     switch (declares) {
     case TaxAccount::VatOnly: return {gross, tax, 0};
@@ -105,9 +103,8 @@ std::tuple<double, double, double> declared(const BuchungDTO& booking, TaxAccoun
     case TaxAccount::InputOnly: return {0, 0, tax};
     case TaxAccount::ReversedVat: return {gross, -booking.SBetrag, -tax};
     case TaxAccount::FlatInput:
-        // The whole VAT is declared, so the whole net amount is taxable turnover.
         if (gross > 0)
-            return {net, booking.SBetrag, percentOf(net, FlatRate)};
+            return {net, booking.SBetrag, flatInput};
         return {0, 0, 0};
     case TaxAccount::BySign: break;
     }
@@ -213,6 +210,15 @@ void setVatReturnValues(BuchungDTO& booking, const VatReturnValues& values)
     if (values.manuell)
         deriveRateFromVat(booking);
     berechnen(booking);
+}
+
+double flatRateTurnover(const BuchungDTO& booking)
+{
+    const double net = roundToCents(booking.Betrag - booking.SBetrag);
+    // 935 declares the whole VAT, so its whole net amount is taxable.
+    if (taxAccount(booking.SKontoNR).declares == TaxAccount::FlatInput)
+        return net;
+    return percentOf(net, deductibleShare(booking));
 }
 
 double netAssetAmount(const BuchungDTO& booking)

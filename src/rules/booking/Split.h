@@ -45,5 +45,8 @@ VatReturnValues vatReturnValuesOf(const BuchungDTO& booking);
 /// Where the values are typed ones, tax and rate follow from the VAT; the rate stays where that would divide by zero.
 void setVatReturnValues(BuchungDTO& booking, const VatReturnValues& values);
 
+/// What the flat-rate input VAT of §§ 23, 23a UStG is worked out from: the net amount of the spheres whose VAT counts.
+double flatRateTurnover(const BuchungDTO& booking);
+
 /// The amount without the deductible tax of V, Z and W: what a booking on the inventory account moves.
 double netAssetAmount(const BuchungDTO& booking);

@@ -1,5 +1,6 @@
 #include "Entered.h"
 
+#include "platform/GermanFormat.h"
 #include "rules/booking/Generated.h"
 
 namespace {
@@ -102,7 +103,13 @@ TEST(Split, FlatRateInputVatIsSevenPercentOfTheTaxableTurnoverOnly)
         b.IsPauschal = 1;
         berechnen(b);
         EXPECT_EQ(b.VSTBetrag, input) << counter << " " << account;
-        EXPECT_EQ(generatedBooking(b, true).has_value(), input != 0) << counter << " " << account;
+        const std::optional<BuchungDTO> flat = generatedBooking(b, true);
+        EXPECT_EQ(flat.has_value(), input != 0) << counter << " " << account;
+        if (flat) {
+            EXPECT_EQ(flat->Bemerkung,
+                      "abzugsfähige pauschale Vorsteuer 7% von " + formatAmount(input / 0.07, 0) + " € BMG")
+                << counter << " " << account;
+        }
     }
 }
 
