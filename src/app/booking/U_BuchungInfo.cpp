@@ -76,8 +76,8 @@ QLayout* sphereTable(Dataset& booking, const BuchungDTO& shown)
             table->addWidget(marker(controlName("img%1Steuer", sphere)), sphere.index() + 1, Columns.size() + 1);
     }
 
-    QLabel* note = shown.Betrag >= 0 ? label("Steuerfreier Umsatz ohne Vorsteuerabzug!", "lblIUst")
-                                     : label("Enthaltene Vorsteuer ist nicht abzugsfähig!", "lblIVst");
+    QLabel* note = !takesInputVat(shown) ? label("Steuerfreier Umsatz ohne Vorsteuerabzug!", "lblIUst")
+                                         : label("Enthaltene Vorsteuer ist nicht abzugsfähig!", "lblIVst");
     return column({table, row({stretch, marker("imgLegende"), note})});
 }
 

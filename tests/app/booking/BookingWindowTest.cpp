@@ -278,7 +278,11 @@ TEST_F(BookingWindow, MoneyBackForAnExpenseLowersTheInputVatAndIsNamedOnce)
         EXPECT_EQ(tax(), "930 19,00");
         // Still money back, and no question about correcting the input VAT when it is saved.
         enter("EditBETRAG", "60\n");
-        save();
+        expectConfirmation([] {
+            screenshot("booking-refund-confirmation");
+            EXPECT_EQ(textOf("lblIVst"), "Enthaltene Vorsteuer ist nicht abzugsfähig!");
+        });
+        click("btnSpeichern");
 
         click("btnNeu");
         type("7\n0103\n-40\n360\n");
