@@ -200,8 +200,9 @@ void TfrmBuchung::EditBETRAGExit()
 
 void TfrmBuchung::noticeRefund()
 {
+    // Worth saying where the expense has input VAT that the money back takes along.
     const bool refund = isRefund(booking());
-    if (refund && !iErstattung)
+    if (refund && !iErstattung && iGKonto && Accounts::InputVat.contains(iGKonto->VSTKonto))
         showMessage(refundNotice(booking()));
     iErstattung = refund;
 }

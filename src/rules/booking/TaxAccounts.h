@@ -18,6 +18,8 @@ constexpr AccountRange WithoutVat{918, 921};
 constexpr int TaxFree = 925;
 constexpr int FlatRateInputVat = 935;
 constexpr int NonDeductibleInputVat = 939;
+/// The accounts of input VAT that an expense account can propose.
+constexpr AccountRange InputVat{930, NonDeductibleInputVat};
 
 } // namespace Accounts
 

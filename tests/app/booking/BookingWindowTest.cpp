@@ -291,6 +291,11 @@ TEST_F(BookingWindow, MoneyBackForAnExpenseLowersTheInputVatAndIsNamedOnce)
         enter("EditBETRAG", "40\n");
         EXPECT_EQ(tax(), "930 19,00");
         save();
+
+        // A refund of VAT from the tax office carries no input VAT to take back, and is not named.
+        begin("0103", "80", "678");
+        EXPECT_EQ(tax(), "0 0,00");
+        click("btnVerwerfen");
     });
     // 60,00 and 40,00 in Z, whose tax counts: 9,58 and 6,39 of input VAT are given back, and nothing is a sale.
     const VatReturn figures = computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3));
