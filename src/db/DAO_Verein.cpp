@@ -28,12 +28,14 @@ QString pinKey(int pVereinID)
     return QString("Zertifikat-PIN %1 %2").arg(pVereinID).arg(gProgrammPfad);
 }
 
-void rememberPin(int pVereinID, const StammdatenDTO& stammdaten)
+/// The secret store cannot roll back, so it follows the master data only once they are committed.
+void rememberPin(sql::Connection& db, int pVereinID, const StammdatenDTO& stammdaten)
 {
     if (stammdaten.IsZertifikatPinSpeihert != 1)
-        SecretStore::remove(pinKey(pVereinID));
+        db.afterCommit([key = pinKey(pVereinID)] { SecretStore::remove(key); });
     else if (!stammdaten.ElsterZertifikatPasswort.isEmpty())
-        SecretStore::write(pinKey(pVereinID), stammdaten.ElsterZertifikatPasswort);
+        db.afterCommit(
+            [key = pinKey(pVereinID), pin = stammdaten.ElsterZertifikatPasswort] { SecretStore::write(key, pin); });
 }
 
 } // namespace
@@ -128,19 +130,19 @@ StammdatenDAO::StammdatenDAO(sql::Connection& db)
 void StammdatenDAO::insertStammDaten(int pVereinID, const StammdatenDTO& pStammdaten)
 {
     insert(pVereinID, pStammdaten);
-    rememberPin(pVereinID, pStammdaten);
+    rememberPin(db, pVereinID, pStammdaten);
 }
 
 void StammdatenDAO::updateStammDaten(int pVereinID, const StammdatenDTO& pStammdaten)
 {
     update(pVereinID, pStammdaten);
-    rememberPin(pVereinID, pStammdaten);
+    rememberPin(db, pVereinID, pStammdaten);
 }
 
 void StammdatenDAO::deleteStammDaten(int pVereinID)
 {
     deleteAll(pVereinID);
-    SecretStore::remove(pinKey(pVereinID));
+    db.afterCommit([key = pinKey(pVereinID)] { SecretStore::remove(key); });
 }
 
 std::optional<StammdatenDTO> StammdatenDAO::getStammdaten(int pVereinID, int pID) const

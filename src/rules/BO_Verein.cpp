@@ -104,7 +104,7 @@ void VereinBO::updateVerein(const VereinDTO& club)
     updateFinanzamt(club.ID, club.Finanzamt);
     updateBerater(club.ID, club.Berater);
     updateVorsizende(club.ID, club.Vorsetzende);
-    updateStammdaten(club.ID, club.Stammdaten); // last, as the secret store cannot roll back
+    updateStammdaten(club.ID, club.Stammdaten);
     transaction.commit();
 }
 

@@ -165,8 +165,18 @@ public:
             finish(writer, &Firebird::ITransaction::commit<Status>, status);
         } else {
             savepoint("RELEASE SAVEPOINT", depth - 1);
+            // What the part has left to do now waits for the whole.
+            for (auto& [level, step] : pendingSteps)
+                level = std::min(level, depth - 1);
         }
         --depth;
+    }
+
+    void afterCommit(std::function<void()> step)
+    {
+        pendingSteps.emplace_back(depth, std::move(step));
+        if (depth == 0)
+            runPendingSteps();
     }
 
     void rollback() noexcept
@@ -186,7 +196,18 @@ public:
             writer.reset();
             statements.clear(); // they may name things that were created and have now gone
         }
+        const int from = undone ? depth : 1;
+        std::erase_if(pendingSteps, [from](const auto& pending) { return pending.first >= from; });
         --depth;
+    }
+
+    /// Once the outermost Transaction has committed.
+    void runPendingSteps()
+    {
+        if (depth > 0)
+            return;
+        for (auto steps = std::exchange(pendingSteps, {}); auto& [level, step] : steps)
+            step();
     }
 
     Status status;
@@ -213,6 +234,8 @@ private:
     Owned<Firebird::ITransaction> reader;
     Owned<Firebird::ITransaction> writer;
     QHash<QString, std::shared_ptr<Statement>> statements;
+    /// Each with the depth of the Transaction that it waits for.
+    std::vector<std::pair<int, std::function<void()>>> pendingSteps;
 };
 
 class OpenStatement {
@@ -331,6 +354,11 @@ quint64 Connection::revision() const
     return attachment->revision;
 }
 
+void Connection::afterCommit(std::function<void()> step)
+{
+    attachment->afterCommit(std::move(step));
+}
+
 Transaction::Transaction(Connection& connection) : attachment(connection.attachment)
 {
     attachment->begin();
@@ -347,7 +375,8 @@ void Transaction::commit()
     if (!attachment)
         throw Error("Die Transaktion ist schon abgeschlossen.");
     attachment->commit();
-    attachment.reset();
+    // A step that fails is reported; the writes have reached the disk all the same.
+    std::exchange(attachment, nullptr)->runPendingSteps();
 }
 
 } // namespace sql

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -99,6 +100,10 @@ public:
 
     /// Grows with every write and every rollback: whoever keeps a result can tell whether it may be stale.
     quint64 revision() const;
+
+    /// For what lies outside the database and cannot be rolled back: runs the step once the writes so far have reached
+    /// the disk, at once outside a Transaction. A rollback of the writes drops the step with them.
+    void afterCommit(std::function<void()> step);
 
 private:
     friend class Transaction;
