@@ -119,8 +119,9 @@ int ClubRows::getID(int pVereinID)
 
 void ClubRows::alignGenerator(int pVereinID)
 {
+    // Never back: an ID that was drawn may stand on paper already, as the number of a printed receipt.
     const qint64 highest = aggregate(pVereinID, "MAX(ID)").toInt64();
-    db.scalar(QString("SELECT GEN_ID(%1, CAST(? AS BIGINT) - GEN_ID(%1, 0)) FROM RDB$DATABASE")
+    db.scalar(QString("SELECT GEN_ID(%1, MAXVALUE(CAST(? AS BIGINT) - GEN_ID(%1, 0), 0)) FROM RDB$DATABASE")
                   .arg(generatorName(name, pVereinID)),
               {highest});
 }

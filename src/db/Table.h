@@ -52,7 +52,7 @@ protected:
     sql::Cursor select(int pVereinID, const QString& condition, const sql::Params& params, const QString& order) const;
     void insertRows(std::size_t count, const Writer& write);
     void updateRows(std::size_t count, const Writer& write);
-    /// Sets the club's generator to its highest ID.
+    /// Moves the club's generator up to its highest ID, if it stands below.
     void alignGenerator(int pVereinID);
     bool hasIDs() const { return key == QStringList{"ID"}; }
 
@@ -97,7 +97,8 @@ public:
         insertRows(1, [&](std::size_t, WritableRow& row) { write(pVereinID, entity, row); });
     }
 
-    /// All or none. The entities may bring IDs from elsewhere: getID() goes on after the highest.
+    /// All or none. The entities may bring IDs from elsewhere: getID() goes on after the highest, or after the last one
+    /// drawn where that is higher.
     void insert(int pVereinID, std::span<const Entity> entities)
     {
         insertRows(entities.size(), [&](std::size_t i, WritableRow& row) { write(pVereinID, entities[i], row); });
