@@ -29,6 +29,24 @@ QString wrongBackup(const VereinDTO& club, int year)
         .arg(club.VereinType.Bezeichnung, club.Name, QString::number(year));
 }
 
+/// The refusal of a backup that is not of this club year, with what the file holds in place of it. The club's ID is
+/// no reason: on another computer the same club year has another.
+QString notThisYear(const VereinDTO& backup, const VereinDTO& club)
+{
+    QStringList differences;
+    if (backup.RegisterJahr != club.RegisterJahr)
+        differences << QString("aus dem Jahr %1").arg(backup.RegisterJahr);
+    if (backup.Nummer != club.Nummer)
+        differences << QString("vom Verein mit der Nummer \"%1\"").arg(backup.Nummer);
+    if (backup.VereinType.ID != club.VereinType.ID) {
+        const auto type = DBXDAOFacotry->getVereinTypeDAO().getVereinTypeDTO(backup.VereinType.ID);
+        differences << "von einem " + (type ? type->Bezeichnung : QString("Verein anderer Art"));
+    }
+    return QString("Dies ist keine Sicherung für diesen %1 : \r%2 Jahr %3\r\rDie Sicherung ist %4.\r\r"
+                   "Bitte wählen Sie eine andere Sicherung aus!")
+        .arg(club.VereinType.Bezeichnung, club.Name, QString::number(club.RegisterJahr), differences.join(" und "));
+}
+
 /// Reads the file and applies it in one transaction. `apply` returns its refusal, or nothing.
 QString applyFile(const QString& path, const std::function<VereinDatenDTO()>& read,
                   const std::function<QString(VereinDatenDTO&)>& apply)
@@ -97,9 +115,8 @@ QString VereinBO::loadFromFile(int pVereinID, const QString& pFileName, const Pr
 {
     return applyFile(pFileName, [&](const VereinDatenDTO& data) {
         const VereinDTO club = existingClub(pVereinID);
-        // Club IDs repeat across installations, so the ID alone does not tell.
-        if (data.Verein.ID != club.ID || !isYearOf(data.Verein, club, club.RegisterJahr))
-            return wrongBackup(club, club.RegisterJahr);
+        if (!isYearOf(data.Verein, club, club.RegisterJahr))
+            return notThisYear(data.Verein, club);
         loadFromDaten(pVereinID, data, pProzent);
         if (isXmlBackup(pFileName))
             updateVerein(pVereinID, data.DateiVersion);
@@ -139,8 +156,11 @@ QString VereinBO::importFromFile(const QString& pFilename, const Progress& pProz
     return applyFile(pFilename, [&](VereinDatenDTO& data) {
         VereinDTO& club = data.Verein;
         // A twin under another ID would share the automatic backup's name and overwrite it.
-        if (clubs().getVereinDTO(club.ID) || clubs().getVereinDTO(club.Nummer, club.VereinType.ID, club.RegisterJahr))
+        if (clubs().getVereinDTO(club.Nummer, club.VereinType.ID, club.RegisterJahr))
             return QString("Dieser Verein existiert bereits!");
+        // The file comes from another computer, where the IDs of the clubs were drawn in another order.
+        if (club.ID <= 0 || clubs().getVereinDTO(club.ID))
+            club.ID = clubs().getID();
         club.Importiert = 1;
         insertVerein(club);
         loadFromDaten(club.ID, data, pProzent);
