@@ -14,6 +14,10 @@ struct VereinTypeDTO {
 };
 
 struct VereinDTO {
+    /// The years that the books can hold: dates begin after the day that stands for "no date", and have four digits.
+    static constexpr int FirstYear = 1900;
+    static constexpr int LastYear = 9999;
+
     int ID = -1;
     QString Name;
     /// The same in all years of the club.

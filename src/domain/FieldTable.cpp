@@ -1,6 +1,7 @@
 #include "domain/FieldTable.h"
 
 #include "base/QIRUtils.h"
+#include "platform/Decimal.h"
 #include "platform/Error.h"
 #include "platform/GermanFormat.h"
 
@@ -22,19 +23,44 @@ void assign(Member member, const Value& value)
         member);
 }
 
-void assignText(Member member, const QString& text, const Forms& forms, bool strict)
+thread_local UnreadTexts* listening = nullptr;
+
+/// Amounts and percentages that the tables and the CSV export can hold.
+std::optional<double> parseAmount(const QString& text)
 {
-    const auto parsed = [&](auto number) -> Value {
-        if (number)
-            return *number;
+    const auto number = parseNumber(text);
+    return number && std::abs(*number) < AmountLimit ? number : std::nullopt;
+}
+
+QString reasonFor(Member member, const QString& text)
+{
+    return std::visit(Overloaded{[](int*) { return QString("ist keine ganze Zahl"); },
+                                 [&](double*) {
+                                     return parseNumber(text) ? "ist nicht kleiner als " + formatAmount(AmountLimit)
+                                                              : QString("ist keine Zahl");
+                                 },
+                                 [](auto*) { return QString("ist kein gültiges Datum"); }},
+                      member);
+}
+
+/// `place` names the text in a message: the element, or the field of the record.
+void assignText(Member member, const QString& text, const Forms& forms, bool strict, const QString& place)
+{
+    const auto parsed = [&](auto value) -> Value {
+        if (value)
+            return *value;
         if (strict)
-            throw Error(QString("\"%1\" ist keine gültige Zahl (%2).").arg(text.left(40), forms.element));
+            throw Error(QString("\"%1\" ist keine gültige Zahl (%2).").arg(text.left(40), place));
+        // Empty is how older files leave a field out.
+        if (!text.trimmed().isEmpty())
+            UnreadTexts::note({place, text.left(40), reasonFor(member, text)});
         return forms.unreadable;
     };
-    assign(member, std::visit(Overloaded{[&](int*) { return parsed(parseInteger(text)); },
-                                         [&](double*) { return parsed(parseNumber(text)); },
-                                         [&](auto*) { return Value(text); }},
-                              member));
+    assign(member,
+           std::visit(Overloaded{[&](int*) { return parsed(parseInteger(text)); },
+                                 [&](double*) { return parsed(parseAmount(text)); },
+                                 [&](QDate*) { return parsed(readDate(text)); }, [&](auto*) { return Value(text); }},
+                      member));
 }
 
 Value valueOf(Member member)
@@ -57,6 +83,19 @@ const xml::Element& childInOrder(const xml::Element& element, const QString& nam
 }
 
 } // namespace
+
+UnreadTexts::UnreadTexts() : outer(std::exchange(listening, this)) {}
+
+UnreadTexts::~UnreadTexts()
+{
+    listening = outer;
+}
+
+void UnreadTexts::note(Unread unread)
+{
+    if (listening)
+        listening->notes.push_back(std::move(unread));
+}
 
 Option column(std::string_view name)
 {
@@ -130,7 +169,7 @@ void AnyTable::readElement(void* entity, const xml::Element& element, int versio
         else if (forms.since > 0 && version < forms.since)
             assign(field.member(entity), forms.before);
         else
-            assignText(field.member(entity), child.text, forms, forms.strictInElement);
+            assignText(field.member(entity), child.text, forms, forms.strictInElement, forms.element);
     }
 }
 
@@ -154,7 +193,9 @@ void AnyTable::readRecord(void* entity, const QString& record) const
         if (forms.piece >= pieces.size())
             throw Error(QString("Ein Datensatz hat nur %1 Felder und ist damit unvollständig.").arg(pieces.size()));
         if (forms.piece >= 0)
-            assignText(field.member(entity), pieces[forms.piece], forms, forms.strictInRecord);
+            assignText(field.member(entity), pieces[forms.piece], forms, forms.strictInRecord,
+                       QString("Feld %1").arg(forms.piece + 1)
+                           + (forms.element.isEmpty() ? QString() : " (" + forms.element + ')'));
         else if (forms.inRecord)
             assign(field.member(entity), *forms.inRecord);
     }

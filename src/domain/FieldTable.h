@@ -6,8 +6,8 @@
 //         {&KontoDTO::IstManuell, column("IST_MANUELL"), element("IsManuell"), since(16)},
 //     };
 //
-// Reading never fails on content: what does not parse becomes 0 or no date. The exceptions are fields marked strict,
-// and records with too few pieces.
+// Reading never fails on content: what does not parse becomes 0 or no date, and is noted where an UnreadTexts listens.
+// The exceptions are fields marked strict, and records with too few pieces.
 #pragma once
 
 #include "platform/Value.h"
@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -49,6 +50,34 @@ Option unreadable(Value fallback);
 /// A text that does not parse fails the read.
 Option strictInElement();
 Option strictInRecord();
+
+/// A text of an element or record that gave its field no value.
+struct Unread {
+    /// The element's name, or the place in the record.
+    QString element;
+    QString text;
+    /// "ist keine Zahl"
+    QString reason;
+};
+
+/// While one lives, the readers of elements and records on this thread note in it each text that they could not read.
+/// A file's reader asks after each record, and refuses the file: a damaged amount must not become 0 without a word.
+class UnreadTexts {
+public:
+    UnreadTexts();
+    ~UnreadTexts();
+    UnreadTexts(const UnreadTexts&) = delete;
+    UnreadTexts& operator=(const UnreadTexts&) = delete;
+
+    /// What was noted since the last call.
+    std::vector<Unread> take() { return std::exchange(notes, {}); }
+
+    static void note(Unread unread);
+
+private:
+    UnreadTexts* outer;
+    std::vector<Unread> notes;
+};
 
 /// The part of a field table that does not depend on the entity's type.
 class AnyTable {

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+/// Amounts and percentages stay below this, twelve digits before the comma: then the sums of a year fit the tables,
+/// which keep six decimals of 18 digits, and the CSV export, which writes four.
+constexpr double AmountLimit = 1e12;
+
 /// Where a value goes that lies exactly between two results.
 enum class Tie { ToEven, AwayFromZero };
 

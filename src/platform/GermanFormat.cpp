@@ -102,6 +102,11 @@ std::optional<double> parseNumber(QStringView text)
 
 QDate parseDate(QStringView text)
 {
+    return readDate(text).value_or(QDate());
+}
+
+std::optional<QDate> readDate(QStringView text)
+{
     text = text.trimmed();
     if (const qsizetype blank = text.indexOf(' '); blank >= 0)
         text.truncate(blank);
@@ -116,5 +121,7 @@ QDate parseDate(QStringView text)
         return {};
 
     const QDate date(pieces[2].size() <= 2 ? fullYear(*year) : *year, *month, *day);
+    if (!date.isValid())
+        return {};
     return date == ZeroDate ? QDate() : date;
 }

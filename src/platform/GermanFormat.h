@@ -27,3 +27,5 @@ std::optional<int> parseInteger(QStringView text);
 std::optional<double> parseNumber(QStringView text);
 /// "31.12.2013" or "1.2.13"; a time after a blank is ignored. Null for anything else and for the ZeroDate.
 QDate parseDate(QStringView text);
+/// The same, but nothing for a text that is no date; the ZeroDate gives a null date.
+std::optional<QDate> readDate(QStringView text);

@@ -133,6 +133,18 @@ void Writer::flush()
     buffer.clear();
 }
 
+QString asWritten(QString text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+            ++at;
+        else if (!isXmlCharacter(c.unicode()))
+            text[at] = ' ';
+    }
+    return text;
+}
+
 QByteArray serialize(const Element& root, Encoding encoding)
 {
     QBuffer document;

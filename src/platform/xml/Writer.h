@@ -35,6 +35,9 @@ private:
     std::vector<QString> open;
 };
 
+/// The text as the writer keeps it: each character that XML cannot hold is a blank.
+QString asWritten(QString text);
+
 /// A whole small document with its declaration.
 QByteArray serialize(const Element& root, Encoding encoding = Encoding::Utf8);
 

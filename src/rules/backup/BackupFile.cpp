@@ -8,6 +8,7 @@
 #include "domain/DTOA_Kostenstelle.h"
 #include "domain/DTOA_Spender.h"
 #include "domain/DTOA_Verein.h"
+#include "domain/FieldTable.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/GermanFormat.h"
@@ -35,8 +36,11 @@ struct List {
                 writer.write(item);
             }
         };
-        add = [=](VereinDatenDTO& data, const xml::Element& item) {
+        add = [=](VereinDatenDTO& data, const xml::Element& item, fields::UnreadTexts& unread) {
             (data.*entities).push_back(fromElement(item, data.DateiVersion));
+            const QString id = item.child("ID").text;
+            refuseUnread(unread, QString("%1 Nr. %2").arg(item.name).arg((data.*entities).size())
+                                     + (id.isEmpty() ? QString() : " (ID " + id.left(20) + ')'));
         };
     }
 
@@ -44,7 +48,7 @@ struct List {
     /// The progress once it is written.
     int percent;
     std::function<void(const VereinDatenDTO&, xml::Writer&)> write;
-    std::function<void(VereinDatenDTO&, const xml::Element&)> add;
+    std::function<void(VereinDatenDTO&, const xml::Element&, fields::UnreadTexts&)> add;
 };
 
 using Data = VereinDatenDTO;
@@ -79,6 +83,24 @@ int fileVersionOf(const xml::Element& club)
 }
 
 } // namespace
+
+void refuseUnread(fields::UnreadTexts& unread, const QString& record)
+{
+    const std::vector<fields::Unread> texts = unread.take();
+    if (!texts.empty())
+        throw Error(QString("Die Sicherung ist beschädigt. %1, %2: \"%3\" %4.")
+                        .arg(record, texts.front().element, texts.front().text, texts.front().reason));
+}
+
+void refuseYear(const VereinDTO& club)
+{
+    if (club.RegisterJahr < VereinDTO::FirstYear || club.RegisterJahr > VereinDTO::LastYear)
+        throw Error(QString("Die Sicherung ist beschädigt. Verein, RegisterJahr: %1 ist kein Jahr, das das Programm "
+                            "führen kann (%2 bis %3).")
+                        .arg(club.RegisterJahr)
+                        .arg(VereinDTO::FirstYear)
+                        .arg(VereinDTO::LastYear));
+}
 
 bool isXmlBackup(const QString& path)
 {
@@ -119,6 +141,7 @@ VereinDatenDTO readBackup(const QString& path)
 
     VereinDatenDTO data;
     xml::Element club;
+    fields::UnreadTexts unread;
     while (reader.nextChild()) {
         const auto list =
             std::ranges::find_if(lists, [&](const List& candidate) { return candidate.name == reader.name(); });
@@ -128,13 +151,15 @@ VereinDatenDTO readBackup(const QString& path)
         }
         data.DateiVersion = fileVersionOf(club);
         while (reader.nextChild())
-            list->add(data, reader.readElement());
+            list->add(data, reader.readElement(), unread);
     }
     reader.finish();
 
     data.DateiVersion = fileVersionOf(club);
     data.Version = club.child("Version").text;
     data.Verein = VereinDTOA::toVereinDTO(club, data.DateiVersion);
+    refuseUnread(unread, "Verein");
+    refuseYear(data.Verein);
     if (!data.hasEuer()) {
         data.EuerKontoList.clear();
         data.EuerKontoMapList.clear();

@@ -24,6 +24,16 @@ private:
 
 using TaxOfficeLookup = std::function<QString(const QString& pLandNummer, const QString& pFinanzamtNummer)>;
 
+namespace fields {
+class UnreadTexts;
+}
+
+/// Refuses the file when the record just read held a text that gave its field no value. `record` names it for the
+/// message: "Buchung Nr. 5 (ID 17)".
+void refuseUnread(fields::UnreadTexts& unread, const QString& record);
+/// Refuses the file when its club has a year that the books cannot hold.
+void refuseYear(const VereinDTO& club);
+
 /// By the name's extension, all in small or all in capital letters.
 bool isXmlBackup(const QString& path);
 

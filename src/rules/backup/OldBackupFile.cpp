@@ -5,10 +5,12 @@
 #include "domain/DTOA_Konto.h"
 #include "domain/DTOA_Stammdaten.h"
 #include "domain/DTOA_Verein.h"
+#include "domain/FieldTable.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/GermanFormat.h"
 #include "platform/xml/Reader.h"
+#include "platform/xml/Writer.h"
 #include "rules/backup/BackupFile.h"
 
 #include <QRegularExpression>
@@ -32,7 +34,8 @@ public:
         const QByteArray block = bytes();
         const auto marked = QStringConverter::encodingForData(block);
         const QString text = marked ? QStringDecoder(*marked)(block) : decodeText(block, Encoding::Windows1252);
-        return text.split(lineEnd, Qt::SkipEmptyParts);
+        // As the backup will write them, so that the books and their backup agree.
+        return xml::asWritten(text).split(lineEnd, Qt::SkipEmptyParts);
     }
 
 private:
@@ -68,16 +71,23 @@ void readClub(const QStringList& lines, VereinDatenDTO& data)
     club.Name = record[Name];
     club.Nummer = record[NumberHead] + '-' + record[NumberMiddle] + '-' + record[NumberTail];
     club.RegisterJahr = wholeNumber(record[Year]);
+    refuseYear(club);
     club.VereinType.ID = wholeNumber(record[Type]);
     club.VereinType = DBXDAOFacotry->getVereinTypeDAO().getVereinTypeDTO(club.VereinType.ID).value_or(club.VereinType);
 }
 
-/// These files name a plan's cost centre by its ID, and hold only the plan of the following year.
-void readPlans(const QStringList& lines, VereinDatenDTO& data)
+QString lineOf(const char* record, qsizetype index)
 {
-    const int nextYear = Value(qint64{data.Verein.RegisterJahr} + 1).toInt();
-    for (const QString& line : lines) {
-        auto plan = PlanungDTOA::toPlanungDTO(data.Verein.ID, line, nextYear);
+    return QString("%1 in Zeile %2").arg(record).arg(index + 1);
+}
+
+/// These files name a plan's cost centre by its ID, and hold only the plan of the following year.
+void readPlans(const QStringList& lines, VereinDatenDTO& data, fields::UnreadTexts& unread)
+{
+    const int nextYear = data.Verein.RegisterJahr + 1;
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        auto plan = PlanungDTOA::toPlanungDTO(data.Verein.ID, lines[index], nextYear);
+        refuseUnread(unread, lineOf("Planung", index));
         if (!plan)
             continue;
         if (const auto centre =
@@ -89,7 +99,7 @@ void readPlans(const QStringList& lines, VereinDatenDTO& data)
     }
 }
 
-void readMasterData(const QString& record, VereinDatenDTO& data)
+void readMasterData(const QString& record, VereinDatenDTO& data, fields::UnreadTexts& unread)
 {
     VereinDTO& club = data.Verein;
     club.Stammdaten = StammdatenDTOA::toStammdatenDTO(club.ID, record);
@@ -98,21 +108,26 @@ void readMasterData(const QString& record, VereinDatenDTO& data)
         club.Finanzamt = FinanzamtDTOA::toFinanzamtDTO(club.ID, record);
         club.Adresse = AdresseDTOA::toAdresseDTO(club.ID, record, AdresseDTOA::Art::Club);
     }
+    refuseUnread(unread, lineOf("Stammdaten", 0));
 }
 
-void readDonors(const QStringList& lines, VereinDatenDTO& data)
+void readDonors(const QStringList& lines, VereinDatenDTO& data, fields::UnreadTexts& unread)
 {
-    for (const QString& line : lines) {
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QString& line = lines[index];
         AdresseDTO& address =
             data.AdresseList.emplace_back(AdresseDTOA::toAdresseDTO(data.Verein.ID, line, AdresseDTOA::Art::Donor));
         address.VereinID = data.Verein.ID;
         data.SpenderList.emplace_back(SpenderDTOA::toSpenderDTO(data.Verein.ID, line)).AdresseID = address.ID;
+        refuseUnread(unread, lineOf("Spender", index));
     }
 }
 
-void readParties(const QByteArray& document, VereinDatenDTO& data, const TaxOfficeLookup& findTaxOffice)
+void readParties(const QByteArray& document, VereinDatenDTO& data, const TaxOfficeLookup& findTaxOffice,
+                 fields::UnreadTexts& unread)
 {
     const VereinDTO written = VereinDTOA::toVereinDTO(xml::parse(document), data.DateiVersion);
+    refuseUnread(unread, "Verein");
     VereinDTO& club = data.Verein;
     club.Finanzamt = written.Finanzamt;
     club.Finanzamt.Bezeichnung =
@@ -130,24 +145,29 @@ VereinDatenDTO readOldBackup(const QString& path, const TaxOfficeLookup& findTax
 {
     Blocks blocks(readFile(path));
     VereinDatenDTO data;
-    const auto readList = [&]<class Entity>(std::vector<Entity>& list, Entity (*fromRecord)(int, const QString&)) {
-        for (const QString& line : blocks.lines())
-            list.push_back(fromRecord(data.Verein.ID, line));
+    fields::UnreadTexts unread;
+    const auto readList = [&]<class Entity>(const char* record, std::vector<Entity>& list,
+                                            Entity (*fromRecord)(int, const QString&)) {
+        const QStringList lines = blocks.lines();
+        for (qsizetype index = 0; index < lines.size(); ++index) {
+            list.push_back(fromRecord(data.Verein.ID, lines[index]));
+            refuseUnread(unread, lineOf(record, index));
+        }
     };
 
     readClub(blocks.lines(), data);
-    readList(data.AbrechnungList, AbrechnungDTOA::toAbrechnungDTO);
-    readList(data.BuchungList, BuchungDTOA::toBuchungDTO);
-    readList(data.InventarList, InventarDTOA::toInventarDTO);
-    readList(data.KontoList, KontoDTOA::toKontoDTO);
-    readList(data.KostenstelleList, KostenstelleDTOA::toKostenstelleDTO);
-    readPlans(blocks.lines(), data);
-    readList(data.SpendQuittungList, SpendQuittungDTOA::toSpendQuittungDTO);
-    readMasterData(blocks.lines().value(0), data);
-    readList(data.InventarKontoList, InventarKontoDTOA::toInventarKontoDTO);
-    readDonors(blocks.lines(), data);
+    readList("Abrechnung", data.AbrechnungList, AbrechnungDTOA::toAbrechnungDTO);
+    readList("Buchung", data.BuchungList, BuchungDTOA::toBuchungDTO);
+    readList("Inventar", data.InventarList, InventarDTOA::toInventarDTO);
+    readList("Konto", data.KontoList, KontoDTOA::toKontoDTO);
+    readList("Kostenstelle", data.KostenstelleList, KostenstelleDTOA::toKostenstelleDTO);
+    readPlans(blocks.lines(), data, unread);
+    readList("SpendQuittung", data.SpendQuittungList, SpendQuittungDTOA::toSpendQuittungDTO);
+    readMasterData(blocks.lines().value(0), data, unread);
+    readList("InventarKonto", data.InventarKontoList, InventarKontoDTOA::toInventarKontoDTO);
+    readDonors(blocks.lines(), data, unread);
     if (data.DateiVersion > LastVersionWithoutXml)
-        readParties(blocks.bytes(), data, findTaxOffice);
+        readParties(blocks.bytes(), data, findTaxOffice, unread);
 
     data.Verein.giveFixedIDs();
     const VereinDTO& club = data.Verein;
