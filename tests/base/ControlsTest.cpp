@@ -130,6 +130,11 @@ TEST_F(Controls, TheAmountFieldTakesOnlyANumber)
         amount.setValue(-1.5);
         type("\t-2,25\t"); // over the selected text, whose sign and comma do not count
         EXPECT_EQ(amount.Value(), -2.25);
+
+        // Digits beyond what an amount can have are refused, and never read as 0.
+        enter("amount", "1234567890123\t");
+        EXPECT_EQ(amount.text(), "1234567890123");
+        EXPECT_THAT(failureOf([&] { amount.Value(); }), HasText("höchstens 999.999.999.999,99"));
     });
 }
 

@@ -1,16 +1,11 @@
 #include "base/controls/QIREdit.h"
 
 #include "base/QIRUtils.h"
+#include "platform/Decimal.h"
+#include "platform/Error.h"
 #include "platform/GermanFormat.h"
 
 #include <QKeyEvent>
-
-namespace {
-
-/// No club has a trillion euros; a longer row of digits is a slip, and could not be stored.
-constexpr double Limit = 1e12;
-
-} // namespace
 
 TQIREdit::TQIREdit()
 {
@@ -25,7 +20,11 @@ double TQIREdit::Value()
         setText('-' + text().remove(minus, 1));
     // "12+" is 12, not a text that is no number.
     const double value = ParseNumberNoThousands(MoveSignToFront(text()));
-    return std::abs(value) < Limit ? value : 0;
+    // No club has a trillion euros: a longer row of digits is a slip, and could not be stored or summed.
+    if (!(std::abs(value) < AmountLimit))
+        throw Error(QString("Der Betrag %1 hat zu viele Stellen: erlaubt sind höchstens %2.")
+                        .arg(text(), formatAmount(AmountLimit - 0.01)));
+    return value;
 }
 
 void TQIREdit::setValue(double value)
@@ -55,7 +54,12 @@ void TQIREdit::keyPressEvent(QKeyEvent* event)
 
 void TQIREdit::focusOutEvent(QFocusEvent* event)
 {
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        finishEntry();
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        try {
+            finishEntry();
+        } catch (const Error&) {
+            // A text with too many digits stays as it is, and whoever reads the value is refused with the limit.
+        }
+    }
     QLineEdit::focusOutEvent(event);
 }

@@ -12,7 +12,8 @@ public:
     /// The number of decimals shown; 0 or less means 2.
     void setDec(int count) { decimals = count > 0 ? count : 2; }
 
-    /// What the text says, 0 when it is no number. A minus sign anywhere in it moves to the front.
+    /// What the text says, 0 when it is no number. A minus sign anywhere in it moves to the front. Throws, naming the
+    /// limit, when the number has more digits than an amount can have.
     double Value();
     void setValue(double value);
     /// Shows the value in its proper form, as leaving the field does.

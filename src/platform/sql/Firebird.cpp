@@ -6,7 +6,9 @@
 
 #include <array>
 #include <clocale>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace sql::detail {
@@ -33,6 +35,12 @@ void store(char* to, T value)
 template <class Whole>
 void storeWhole(char* to, const Value& value, int decimals)
 {
+    // A NUMERIC(18,2) holds 16 digits before the comma.
+    const int wholeDigits = std::numeric_limits<Whole>::digits10 - decimals;
+    if (decimals > 0 && !(std::abs(value.toDouble()) < std::pow(10.0, wholeDigits)))
+        throw Error(QString("Die Zahl %1 hat mehr Stellen, als die Datenbank fassen kann: höchstens %2 vor dem Komma.")
+                        .arg(value.toString())
+                        .arg(wholeDigits));
     const qint64 scaled = decimals == 0 ? value.toInt64() : toScaled(value.toDouble(), decimals, Tie::ToEven);
     if (!std::in_range<Whole>(scaled))
         throw Error(QString("Die Zahl %1 ist zu groß für die Datenbank.").arg(value.toString()));
