@@ -43,28 +43,44 @@ TEST_F(Sql, RejectedWritesAreReported)
     EXPECT_THAT(failureOf([&] { insert(1); }), HasText("PRIMARY"));
     EXPECT_THAT(failureOf([&] { db.execute("UPDATE T SET NAME = ?", {"123456"}); }), HasText("erlaubt sind 5 Zeichen"));
     EXPECT_THAT(failureOf([&] { db.execute("UPDATE T SET ID = ?", {qint64{1} << 40}); }), HasText("zu groß"));
+    EXPECT_THAT(failureOf([&] { db.execute("UPDATE T SET BETRAG = ?", {1e16}); }),
+                HasText("höchstens 16 vor dem Komma"));
     EXPECT_THAT(ids(), ElementsAre(1));
 }
 
 TEST_F(Sql, OnlyWhatEveryGuardCommitsStays)
 {
+    // The steps outside the database go with the writes that they follow.
+    QStringList steps;
+    const auto step = [&](int id) {
+        insert(id);
+        db.afterCommit([&steps, id] { steps << QString::number(id); });
+    };
     {
         sql::Transaction outer(db);
-        insert(1);
+        step(1);
         {
             const sql::Transaction abandoned(db);
-            insert(2);
+            step(2);
         }
-        EXPECT_THAT(ids(), ElementsAre(1));
+        {
+            sql::Transaction inner(db);
+            step(4);
+            inner.commit();
+        }
+        EXPECT_THAT(ids(), ElementsAre(1, 4));
+        EXPECT_THAT(steps, IsEmpty());
         outer.commit();
     }
+    EXPECT_THAT(steps, ElementsAre("1", "4"));
     {
         const sql::Transaction abandoned(db);
         sql::Transaction inner(db);
-        insert(3);
+        step(3);
         inner.commit();
     }
-    EXPECT_THAT(ids(), ElementsAre(1));
+    EXPECT_THAT(ids(), ElementsAre(1, 4));
+    EXPECT_THAT(steps, ElementsAre("1", "4"));
 }
 
 TEST_F(Sql, OneStatementServesSeveralCursorsAndSurvivesTheirTransaction)

@@ -4,6 +4,7 @@
 #include "rules/BO_Buchung.h"
 #include "rules/BO_EUER.h"
 #include "rules/BO_Inventar.h"
+#include "rules/BO_Spend.h"
 #include "rules/BO_Verein.h"
 #include "rules/ChartRules.h"
 #include "rules/Depreciation.h"
@@ -34,7 +35,7 @@ QByteArray oldBackup(int version)
     const auto record = [](QString pieces, int count) {
         QStringList list = pieces.split(';');
         while (list.size() < count)
-            list << "0";
+            list << QString();
         return oldRecord(list).toLatin1() + "\r\n";
     };
     QByteArray file;
@@ -146,20 +147,128 @@ TEST_F(Backup, RestoreTakesOnlyThisClubYearAndKeepsItsRowsInIt)
     const QByteArray sample = readFile(sampleFile());
     const auto before = allBooks();
 
-    for (const auto& [from, to] :
-         {std::pair{"<ID>2012001<", "<ID>5<"}, {">101-21-1<", ">101<"}, {"Jahr>2012<", "Jahr>2011<"}}) {
+    for (const auto& [from, to, holds] : {std::tuple{">101-21-1<", ">101<", "vom Verein mit der Nummer \"101\""},
+                                          {"Jahr>2012<", "Jahr>2011<", "aus dem Jahr 2011"},
+                                          {"<VereinType><ID>1<", "<VereinType><ID>2<", "von einem "}}) {
         const QString path = write("other.xqir", QByteArray(sample).replace(from, to));
-        EXPECT_THAT(clubs.loadFromFile(clubID, path), HasText("Dies ist keine Sicherung für diesen Sportverein"));
+        const QString refusal = clubs.loadFromFile(clubID, path);
+        EXPECT_THAT(refusal, HasText("Dies ist keine Sicherung für diesen Sportverein"));
+        EXPECT_THAT(refusal, HasText("Die Sicherung ist " + QString(holds)));
     }
     EXPECT_THAT(clubs.loadFromFile(clubID, folder.path("missing.qir")), HasText("nichts geändert"));
     EXPECT_EQ(clubs.importFromFile(sampleFile()), "Dieser Verein existiert bereits!");
     EXPECT_TRUE(allBooks() == before);
 
-    const QByteArray foreignRows =
-        QByteArray(sample).replace("<VereinID>2012001", "<VereinID>" + QByteArray::number(other.ID));
+    // On another computer the same club year has another ID.
+    const QByteArray foreignRows = QByteArray(sample)
+                                       .replace("<VereinID>2012001", "<VereinID>" + QByteArray::number(other.ID))
+                                       .replace("<ID>2012001<", "<ID>5<");
     EXPECT_EQ(clubs.loadFromFile(clubID, write("foreign.xqir", foreignRows)), "");
     EXPECT_TRUE(clubs.getVereinDaten(clubID).BuchungList == before[0].BuchungList);
     EXPECT_TRUE(clubs.getVereinDaten(other.ID) == before[1]);
+}
+
+TEST_F(Backup, AnEarlierYearIsImportedWhereItsIDBelongsToAnotherClubYear)
+{
+    const QString earlier = write("2011.xqir", readFile(sampleFile()).replace("Jahr>2012<", "Jahr>2011<"));
+    ASSERT_EQ(clubs.importFromFile(earlier), "");
+    const VereinDTO imported = clubs.getVerein("101-21-1", 1, 2011).value();
+    EXPECT_NE(imported.ID, clubID);
+    EXPECT_EQ(imported.Importiert, 1);
+    EXPECT_EQ(BuchungBO::getInstance().getGesamteSaldo(imported.ID, 110),
+              BuchungBO::getInstance().getGesamteSaldo(clubID, 110));
+    EXPECT_EQ(clubs.importFromFile(earlier), "Dieser Verein existiert bereits!");
+}
+
+TEST_F(Backup, ARestoreNeverHandsOutAnIDAgain)
+{
+    clubs.saveToFile(clubID);
+    // After the backup a receipt is printed, and every other table draws IDs too.
+    const int printed = SpendBO::getInstance().getNextSpendQuittungID(clubID);
+    std::vector<QString> generators = database().list("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS", {},
+                                                      [](const sql::Cursor& row) { return row.valueAt(0).toString(); });
+    std::erase_if(generators, [&](const QString& name) { return !name.endsWith('_' + QString::number(clubID)); });
+    ASSERT_GE(std::ssize(generators), 10);
+    std::map<QString, qint64> drawn;
+    for (const QString& generator : generators)
+        drawn[generator] = database().scalar("SELECT GEN_ID(" + generator + ", 100) FROM RDB$DATABASE").toInt64();
+
+    ASSERT_EQ(clubs.loadFromFile(clubID, backup), "");
+    EXPECT_GT(SpendBO::getInstance().getNextSpendQuittungID(clubID), printed);
+    for (const auto& [generator, last] : drawn)
+        EXPECT_GT(database().scalar("SELECT GEN_ID(" + generator + ", 1) FROM RDB$DATABASE").toInt64(), last)
+            << generator.toStdString();
+}
+
+TEST_F(Backup, ARestoreThatFailsLeavesTheRememberedPin)
+{
+    changeStammdaten(
+        [](StammdatenDTO& s) { s.ElsterZertifikatPasswort = "geheim-4711", s.IsZertifikatPinSpeihert = 1; });
+    VereinDatenDTO data = clubs.getVereinDaten(clubID);
+    data.Verein.Stammdaten.IsZertifikatPinSpeihert = 0;
+    writeBackup(data, backup);
+    {
+        // Whatever fails once the master data are written takes them back.
+        const sql::Transaction failed(database());
+        ASSERT_EQ(clubs.loadFromFile(clubID, backup), "");
+        EXPECT_EQ(clubs.getVerein(clubID)->Stammdaten.IsZertifikatPinSpeihert, 0);
+    }
+    EXPECT_EQ(clubs.getVerein(clubID)->Stammdaten.ElsterZertifikatPasswort, "geheim-4711");
+
+    ASSERT_EQ(clubs.loadFromFile(clubID, backup), "");
+    EXPECT_EQ(clubs.getVerein(clubID)->Stammdaten.ElsterZertifikatPasswort, "");
+}
+
+TEST_F(Backup, AValueThatCannotBeReadRefusesTheFileAndNamesIt)
+{
+    const int nextYear = createClub().ID;
+    const QByteArray sample = readFile(sampleFile());
+    // Booking 5 moves 1.500,00 from the bank to the cash box.
+    const QString booking = "Buchung Nr. 5 (ID 5), ";
+    const struct {
+        QByteArray from, to;
+        QString named;
+    } damages[] = {
+        {"<Betrag>1500<", "<Betrag>12x,50<", booking + "Betrag: \"12x,50\" ist keine Zahl"},
+        {"<Betrag>1500<", "<Betrag>1e400<", booking + "Betrag: \"1e400\" ist keine Zahl"},
+        {"<Betrag>1500<", "<Betrag>NaN<", booking + "Betrag: \"NaN\" ist keine Zahl"},
+        {"<Betrag>1500<", "<Betrag>2e15<", booking + "Betrag: \"2e15\" ist nicht kleiner als 1.000.000.000.000,00"},
+        {"<Datum>01.01.2012</Datum><Betrag>1500<", "<Datum>31.02.2012</Datum><Betrag>1500<",
+         booking + "Datum: \"31.02.2012\" ist kein gültiges Datum"},
+        {"<RegisterJahr>2012<", "<RegisterJahr>0<", "RegisterJahr: 0 ist kein Jahr"},
+        {"<RegisterJahr>2012<", "<RegisterJahr>10000<", "RegisterJahr: 10000 ist kein Jahr"},
+        {"<RegisterJahr>2012<", "<RegisterJahr>-2147483648<", "RegisterJahr: -2147483648 ist kein Jahr"},
+    };
+    const auto before = allBooks();
+    for (const auto& [from, to, named] : damages) {
+        SCOPED_TRACE(to.toStdString());
+        const QString path = write("damaged.xqir", QByteArray(sample).replace(from, to));
+        for (const QString& refusal :
+             {clubs.loadFromFile(clubID, path), clubs.importFromFile(path), clubs.uebernameFromFile(nextYear, path)}) {
+            EXPECT_THAT(refusal, HasText("Es wurde nichts geändert"));
+            EXPECT_THAT(refusal, HasText(named));
+        }
+    }
+    // The old format too.
+    for (const auto& [from, to, named] :
+         {std::tuple{"|||12,5|||200", "|||1x,5|||200", "Buchung in Zeile 1, Feld 4 (Betrag): \"1x,5\" ist keine Zahl"},
+          {"|||2011|||", "|||0000|||", "RegisterJahr: 0 ist kein Jahr"}}) {
+        // Of the same length, which the block says.
+        const QString path = write("damaged.qir", oldBackup(13).replace(from, to));
+        EXPECT_THAT(clubs.importFromFile(path), HasText(named));
+    }
+    EXPECT_TRUE(allBooks() == before);
+}
+
+TEST_F(Backup, ControlCharactersOfAnOldFileAreReadAsTheBackupWritesThem)
+{
+    const VereinDTO old = importClub(write("alt.qir", oldBackup(13).replace("Fest", "F\x01\x1f\t")));
+    const VereinDatenDTO books = clubs.getVereinDaten(old.ID);
+    EXPECT_EQ(books.KostenstelleList.at(0).Bezeichnung, "F  \t");
+    const QString path = folder.path("alt.xqir");
+    writeBackup(books, path);
+    EXPECT_TRUE(readBackup(path).KostenstelleList == books.KostenstelleList);
+    EXPECT_TRUE(readBackup(path).AbrechnungList == books.AbrechnungList);
 }
 
 TEST_F(Backup, TakingOverTwiceGivesTheSameYear)
