@@ -36,7 +36,7 @@ QString reasonFor(Member member, const QString& text)
 {
     return std::visit(Overloaded{[](int*) { return QString("ist keine ganze Zahl"); },
                                  [&](double*) {
-                                     return parseNumber(text) ? "ist nicht kleiner als " + formatAmount(AmountLimit)
+                                     return parseNumber(text) ? "ist größer als " + formatAmount(AmountLimit - 0.01)
                                                               : QString("ist keine Zahl");
                                  },
                                  [](auto*) { return QString("ist kein gültiges Datum"); }},

@@ -232,7 +232,7 @@ TEST_F(Backup, AValueThatCannotBeReadRefusesTheFileAndNamesIt)
         {"<Betrag>1500<", "<Betrag>12x,50<", booking + "Betrag: \"12x,50\" ist keine Zahl"},
         {"<Betrag>1500<", "<Betrag>1e400<", booking + "Betrag: \"1e400\" ist keine Zahl"},
         {"<Betrag>1500<", "<Betrag>NaN<", booking + "Betrag: \"NaN\" ist keine Zahl"},
-        {"<Betrag>1500<", "<Betrag>2e15<", booking + "Betrag: \"2e15\" ist nicht kleiner als 1.000.000.000.000,00"},
+        {"<Betrag>1500<", "<Betrag>2e15<", booking + "Betrag: \"2e15\" ist größer als 999.999.999.999,99"},
         {"<Datum>01.01.2012</Datum><Betrag>1500<", "<Datum>31.02.2012</Datum><Betrag>1500<",
          booking + "Datum: \"31.02.2012\" ist kein gültiges Datum"},
         {"<RegisterJahr>2012<", "<RegisterJahr>0<", "RegisterJahr: 0 ist kein Jahr"},

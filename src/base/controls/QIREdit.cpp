@@ -14,17 +14,29 @@ TQIREdit::TQIREdit()
     setValue(0);
 }
 
-double TQIREdit::Value()
+std::optional<double> TQIREdit::read()
 {
     if (const qsizetype minus = text().indexOf('-'); minus > 0)
         setText('-' + text().remove(minus, 1));
     // "12+" is 12, not a text that is no number.
     const double value = ParseNumberNoThousands(MoveSignToFront(text()));
     // No club has a trillion euros: a longer row of digits is a slip, and could not be stored or summed.
-    if (!(std::abs(value) < AmountLimit))
-        throw Error(QString("Der Betrag %1 hat zu viele Stellen: erlaubt sind höchstens %2.")
-                        .arg(text(), formatAmount(AmountLimit - 0.01)));
-    return value;
+    return std::abs(value) < AmountLimit ? std::optional(value) : std::nullopt;
+}
+
+double TQIREdit::Value()
+{
+    if (const auto value = read())
+        return *value;
+    throw Error(QString("Der Betrag %1 hat zu viele Stellen: erlaubt sind höchstens %2.")
+                    .arg(text(), formatAmount(AmountLimit - 0.01)));
+}
+
+void TQIREdit::finishEntry()
+{
+    // A number with too many digits stays as it was typed, for whoever reads the value to refuse.
+    if (const auto value = read())
+        setValue(*value);
 }
 
 void TQIREdit::setValue(double value)
@@ -54,12 +66,7 @@ void TQIREdit::keyPressEvent(QKeyEvent* event)
 
 void TQIREdit::focusOutEvent(QFocusEvent* event)
 {
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
-        try {
-            finishEntry();
-        } catch (const Error&) {
-            // A text with too many digits stays as it is, and whoever reads the value is refused with the limit.
-        }
-    }
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        finishEntry();
     QLineEdit::focusOutEvent(event);
 }

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 class TQIREdit : public QLineEdit {
 public:
     TQIREdit();
@@ -17,7 +19,7 @@ public:
     double Value();
     void setValue(double value);
     /// Shows the value in its proper form, as leaving the field does.
-    void finishEntry() { setValue(Value()); }
+    void finishEntry();
 
     QSize sizeHint() const override;
 
@@ -26,5 +28,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    /// Nothing when the number has too many digits.
+    std::optional<double> read();
+
     int decimals = 2;
 };

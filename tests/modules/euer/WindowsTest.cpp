@@ -126,6 +126,14 @@ TEST_F(EuerWindows, FieldsKeptByHandAreSavedDiscardedAndResetOneByOne)
         click("btnAendern6006202");
         type("100");
         click("btnAendern6006401");
+        type("1234567890123");
+        // More digits than an amount can have are refused, not stored as 0.
+        expectMessage("höchstens 999.999.999.999,99");
+        click("btnSpeichern6006401");
+        EXPECT_EQ(EuerBO::getInstance().getEuerKonto("6006401", clubID)->Betrag, 0);
+        EXPECT_EQ(textOf("Edit6006401"), "1234567890123");
+        control("Edit6006401").setFocus();
+        press(Qt::Key_A, Qt::ControlModifier);
         type("20,5");
         click("btnSpeichern6006401");
         expectShown({{"6006202", "100,00"}, {"6007202", "26.930,50"}});
