@@ -7,6 +7,25 @@ namespace {
 
 const QString OutputTaxAccounts = "BETWEEN 909 AND 929";
 
+QString between(AccountRange range)
+{
+    return QString("S_KONTO_NR BETWEEN %1 AND %2").arg(range.first).arg(range.last);
+}
+
+const QString SelfAssessed =
+    '(' + between(Accounts::IntraCommunityAcquisition) + " OR " + between(Accounts::ReverseCharge) + ')';
+
+/// The tax of a sphere as far as money moves for it: none where the club assesses the tax itself.
+QString paidTax(const Sphere& s)
+{
+    return "IIF(" + SelfAssessed + ", 0, " + s.column("STEUER") + ')';
+}
+
+QString paidDeductibleTax(const Sphere& s)
+{
+    return paidTax(s) + " * " + s.deductibleSql();
+}
+
 QString amount(const Sphere& s)
 {
     return s.column("BETRAG");
@@ -116,9 +135,33 @@ Sum euer(int pVereinID, QDate from, QDate to)
     return Sum(pVereinID).period(from, to).finance().noInfo().counterFrom(200);
 }
 
+/// Sales with VAT. A purchase within the EU has its tax account among them, but is none.
 Sum taxable(Sum sum)
 {
-    return sum.where("S_KONTO_NR " + OutputTaxAccounts + " AND S_PROZENT > 0 AND " + deductibleShare() + " > 0");
+    return sum.where("S_KONTO_NR " + OutputTaxAccounts + " AND NOT " + SelfAssessed + " AND S_PROZENT > 0 AND "
+                     + deductibleShare() + " > 0");
+}
+
+Sum euerYearSum(BookingSums::EuerSum kind, int pVereinID, QDate from, QDate to, const std::vector<int>& except)
+{
+    Sum sum = euer(pVereinID, from, to).noneOf("G_KONTO_NR", except);
+    switch (kind) {
+    case BookingSums::EuerSum::Einnahme: return sum.income().where(accountExists("1 = 1"));
+    case BookingSums::EuerSum::SteuerFreiUmsatz:
+        return sum.income().where("S_KONTO_NR + 0 IN (925, 0, -1) OR S_PROZENT = 0 OR " + deductibleShare() + " = 0");
+    case BookingSums::EuerSum::SteuerPflichtigNetto:
+    case BookingSums::EuerSum::SteuerPflichtigSteuer: return taxable(sum);
+    }
+    return sum;
+}
+
+QString euerYearSumTerm(BookingSums::EuerSum kind, const PerSphere<int>& weights)
+{
+    switch (kind) {
+    case BookingSums::EuerSum::SteuerPflichtigNetto: return weighted(weights, netAmount);
+    case BookingSums::EuerSum::SteuerPflichtigSteuer: return weighted(weights, onlyWhere(true, "STEUER"));
+    default: return weighted(weights, amount);
+    }
 }
 
 Sum listed(int pVereinID, const BookingSums::AccountLists& accounts, double percent)
@@ -360,25 +403,46 @@ double BookingSums::getSteuerFreiUmsatz(int pVereinID, QDate from, QDate to)
 
 double BookingSums::getEUEREinnahme(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)
 {
-    return euer(pVereinID, from, to).income().where(accountExists("1 = 1")).of(weighted(weights, amount));
+    return getEUERSumme(EuerSum::Einnahme, pVereinID, from, to, weights);
 }
 
 double BookingSums::getEUERSteuerFreiUmsatz(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)
 {
-    return euer(pVereinID, from, to)
-        .income()
-        .where("S_KONTO_NR + 0 IN (925, 0, -1) OR S_PROZENT = 0 OR " + deductibleShare() + " = 0")
-        .of(weighted(weights, amount));
+    return getEUERSumme(EuerSum::SteuerFreiUmsatz, pVereinID, from, to, weights);
 }
 
 double BookingSums::getEUERSteuerPflichtigNetto(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)
 {
-    return taxable(euer(pVereinID, from, to)).of(weighted(weights, netAmount));
+    return getEUERSumme(EuerSum::SteuerPflichtigNetto, pVereinID, from, to, weights);
 }
 
 double BookingSums::getEUERSteuerPflichtigSteuer(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)
 {
-    return taxable(euer(pVereinID, from, to)).of(weighted(weights, onlyWhere(true, "STEUER")));
+    return getEUERSumme(EuerSum::SteuerPflichtigSteuer, pVereinID, from, to, weights);
+}
+
+double BookingSums::getEUERSumme(EuerSum kind, int pVereinID, QDate from, QDate to, const PerSphere<int>& weights,
+                                 const std::vector<int>& except)
+{
+    return euerYearSum(kind, pVereinID, from, to, except).of(euerYearSumTerm(kind, weights));
+}
+
+std::map<int, double> BookingSums::getEUERAnteile(EuerSum kind, int pVereinID, QDate from, QDate to,
+                                                  const PerSphere<int>& weights, const std::vector<int>& except)
+{
+    std::map<int, double> bookings;
+    for (const auto& [id, sums] :
+         euerYearSum(kind, pVereinID, from, to, except).groupedBy("ID", {euerYearSumTerm(kind, weights)}))
+        bookings[id] = sums.front();
+    return bookings;
+}
+
+bool BookingSums::hasOutputVat(int pVereinID, QDate from, QDate to)
+{
+    return euer(pVereinID, from, to)
+               .where("S_KONTO_NR " + OutputTaxAccounts + " AND NOT " + SelfAssessed + " AND S_BETRAG <> 0")
+               .of("1")
+           > 0;
 }
 
 double BookingSums::getEUERSteuerPflichtigUmsatz(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)
@@ -405,20 +469,37 @@ double BookingSums::getEUERSteuerPflichtigNetto(int pVereinID, const std::vector
         .of(weighted(weights, netAmount));
 }
 
-std::map<int, BookingSums::EuerAccountSums> BookingSums::getEUERKontoSummen(int pVereinID,
-                                                                            const PerSphere<int>& weights)
+std::map<int, BookingSums::EuerBookingSums> BookingSums::getEUERBuchungSummen(int pVereinID,
+                                                                              const PerSphere<int>& weights)
 {
-    const auto fullyNet = [](const Sphere& s) { return '(' + amount(s) + " - " + s.column("STEUER") + ')'; };
+    // Where the club assesses the VAT itself, the price is the expense, and there is no input VAT paid.
+    const auto fullyNet = [](const Sphere& s) { return '(' + amount(s) + " - " + paidTax(s) + ')'; };
+    const auto paidNet = [](const Sphere& s) { return '(' + amount(s) + " - " + paidDeductibleTax(s) + ')'; };
     const auto ofIncome = [&](const SphereSql& term) { return "IIF(BETRAG > 0, " + weighted(weights, term) + ", 0)"; };
     const auto ofExpense = [&](const SphereSql& term) {
         return "IIF(BETRAG < 0, ABS(" + weighted(weights, term) + "), 0)";
     };
-    const QStringList expressions{ofIncome(amount), ofIncome(fullyNet), ofExpense(amount), ofExpense(netAmount),
-                                  ofExpense(onlyWhere(true, "STEUER"))};
+    const QStringList expressions{"G_KONTO_NR",      ofIncome(amount),   ofIncome(fullyNet),
+                                  ofExpense(amount), ofExpense(paidNet), ofExpense(paidDeductibleTax)};
 
+    std::map<int, EuerBookingSums> bookings;
+    for (const auto& [id, sums] : Sum(pVereinID).noInfo().groupedBy("ID", expressions))
+        bookings[id] = {static_cast<int>(sums[0]), {sums[1], sums[2], sums[3], sums[4], sums[5]}};
+    return bookings;
+}
+
+std::map<int, BookingSums::EuerAccountSums> BookingSums::getEUERKontoSummen(int pVereinID,
+                                                                            const PerSphere<int>& weights)
+{
     std::map<int, EuerAccountSums> accounts;
-    for (const auto& [number, sums] : Sum(pVereinID).noInfo().groupedBy("G_KONTO_NR", expressions))
-        accounts[number] = {sums[0], sums[1], sums[2], sums[3], sums[4]};
+    for (const auto& [id, booking] : getEUERBuchungSummen(pVereinID, weights)) {
+        EuerAccountSums& sums = accounts[booking.account];
+        sums.grossReceipts += booking.sums.grossReceipts;
+        sums.netReceipts += booking.sums.netReceipts;
+        sums.grossExpenses += booking.sums.grossExpenses;
+        sums.netExpenses += booking.sums.netExpenses;
+        sums.inputTax += booking.sums.inputTax;
+    }
     return accounts;
 }
 

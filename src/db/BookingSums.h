@@ -21,8 +21,14 @@ public:
     };
     /// Expenses are positive.
     struct EuerAccountSums {
-        double grossReceipts, netReceipts, grossExpenses, netExpenses, inputTax;
+        double grossReceipts = 0, netReceipts = 0, grossExpenses = 0, netExpenses = 0, inputTax = 0;
     };
+    struct EuerBookingSums {
+        int account = 0;
+        EuerAccountSums sums;
+    };
+    /// The year sums of the EÜR's income.
+    enum class EuerSum { Einnahme, SteuerFreiUmsatz, SteuerPflichtigNetto, SteuerPflichtigSteuer };
     /// An empty list allows any account.
     struct AccountLists {
         std::vector<int> pFKontoNr, pGKontoNr, pSKontoNr;
@@ -107,8 +113,18 @@ public:
                                           const PerSphere<int>& weights);
     static double getEUERSteuerPflichtigNetto(int pVereinID, const std::vector<int>& pGKontoListe, QDate from, QDate to,
                                               const PerSphere<int>& weights);
+    /// One of the four above, without the bookings on the counter accounts `except`.
+    static double getEUERSumme(EuerSum kind, int pVereinID, QDate from, QDate to, const PerSphere<int>& weights,
+                               const std::vector<int>& except = {});
+    /// What that sum counts of each booking, by the booking's ID.
+    static std::map<int, double> getEUERAnteile(EuerSum kind, int pVereinID, QDate from, QDate to,
+                                                const PerSphere<int>& weights, const std::vector<int>& except = {});
+    /// Whether any sale of the period, in whichever sphere, carries VAT.
+    static bool hasOutputVat(int pVereinID, QDate from, QDate to);
     /// What the EÜR lines add up, per counter account and over all dates.
     static std::map<int, EuerAccountSums> getEUERKontoSummen(int pVereinID, const PerSphere<int>& weights);
+    /// The same per booking, by its ID.
+    static std::map<int, EuerBookingSums> getEUERBuchungSummen(int pVereinID, const PerSphere<int>& weights);
 
     // Gross and net over lists of accounts; the rate is one of 0 or more, OtherRates, AllRates or RatesAboveZero
     static double getEinnahmeBrutto(int pVereinID, const AccountLists& accounts, double pProzent, QDate from, QDate to);

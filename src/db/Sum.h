@@ -36,6 +36,8 @@ public:
     Sum& taxAccount(int number) { return where("S_KONTO_NR = ?", {number}); }
     /// An empty list leaves the column free.
     Sum& oneOf(const QString& column, const std::vector<int>& numbers);
+    /// An empty list leaves out nothing.
+    Sum& noneOf(const QString& column, const std::vector<int>& numbers);
 
     /// The sum of each expression; 0 without rows.
     std::vector<double> of(const QStringList& expressions) const;

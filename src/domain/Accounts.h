@@ -47,6 +47,14 @@ constexpr bool isExpense(int number)
 }
 
 constexpr AccountRange Tax{909, 954};
+/// Purchases on which the club owes the VAT itself: within the EU (§ 1a UStG) and under § 13b UStG. The price paid
+/// holds no tax, and neither that tax nor its deduction moves any money.
+constexpr AccountRange IntraCommunityAcquisition{912, 916};
+constexpr AccountRange ReverseCharge{944, 948};
+constexpr bool isSelfAssessed(int taxAccount)
+{
+    return IntraCommunityAcquisition.contains(taxAccount) || ReverseCharge.contains(taxAccount);
+}
 /// Purchases and sales of assets.
 constexpr int Inventory = 990;
 constexpr int OpeningBalance = 999;

@@ -133,10 +133,17 @@ TEST_F(Journal, SumsOfTheEuerAndOverLists)
     SUM(getEUERSteuerFreiUmsatz(1, from, to, all), 50);
     SUM(getEUERSteuerFreiUmsatz(1, {280}, from, to, all), 0);
     SUM(getEUERSteuerPflichtigUmsatz(1, from, to, onlyW), 235);
-    SUM(getEUERSteuerPflichtigNetto(1, from, to, all), 100 + 219 + 100 - 119);
+    // The purchase on 913 is no sale, and it is an expense at its price: no money moves for its tax.
+    SUM(getEUERSteuerPflichtigNetto(1, from, to, all), 100 + 219 + 100);
     SUM(getEUERSteuerPflichtigNetto(1, {500}, from, to, onlyW), 100);
-    SUM(getEUERSteuerPflichtigSteuer(1, from, to, all), 7 + 19 + 16 + 19);
-    SUM(getEUERKontoSummen(1, all).at(610).netExpenses, 438 + 119 + 30);
+    SUM(getEUERSteuerPflichtigSteuer(1, from, to, all), 7 + 19 + 16);
+    SUM(getEUERKontoSummen(1, all).at(610).netExpenses, 438 + 100 + 30);
+    SUM(getEUERKontoSummen(1, all).at(610).inputTax, 19 + 19);
+    SUM(getEUERSumme(S::EuerSum::SteuerFreiUmsatz, 1, from, to, all, {200}), 0);
+    EXPECT_EQ(S::getEUERAnteile(S::EuerSum::SteuerPflichtigSteuer, 1, from, to, all),
+              (std::map<int, double>{{3, 7}, {4, 19}, {5, 16}}));
+    EXPECT_TRUE(S::hasOutputVat(1, from, to));
+    EXPECT_FALSE(S::hasOutputVat(1, to.addDays(1), to.addDays(2)));
     SUM(getEinnahmeBrutto(1, {}, S::RatesAboveZero, from, to), 461);
     SUM(getEinnahmeNetto(1, {.pSKontoNr = {910}}, 19, from, to), 219);
     SUM(getAusgabeBrutto(1, {.pFKontoNr = {88}}, S::AllRates, from, to), -30);
