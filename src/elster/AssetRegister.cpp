@@ -1,15 +1,22 @@
 #include "elster/AssetRegister.h"
 
+#include "rules/Depreciation.h"
+
 bool AssetRow::covers(const InventarDTO& asset) const
 {
     return std::ranges::any_of(classes, [&](AccountRange range) { return range.contains(asset.Nummer); });
 }
 
-const std::vector<AssetRow>& assetRegister()
+std::vector<AssetRow> assetRegister(int year)
 {
     using enum AssetRow::Kind;
+    const auto pool = [year](int age) {
+        const int number = AssetNumbers::poolOf(year - age);
+        return std::vector<AccountRange>{{number, number}};
+    };
+    const auto pools = [year](int age) { return QString("Sammelposten %1").arg(year - age); };
     // clang-format off
-    static const std::vector<AssetRow> rows{
+    return {
         //                                                           cost     start    added    special  AfA      gone     end
         {Heading, "Grundstuecke und grundstueck"},
         {Item,    " Grund und Boden",               {{120, 127}},   {6007013, 6007015, 6007017, 0,       0,       6007021, 6007023}},
@@ -27,17 +34,16 @@ const std::vector<AssetRow>& assetRegister()
         {Item,    "Andere", {{150, 919}, {930, 939}, {950, 4999}},  {6007353, 6007355, 6007357, 6007359, 6007361, 6007363, 6007365}},
         {Total,   "Summe",                          {{150, 4999}},  {0,       0,       0,       6007371, 6007372, 0,       0}},
         {Heading, "Sammelposten"},
-        {Item,    "Sammelposten 2012",              {{5012, 5012}}, {0,       0,       6007393, 0,       6007394, 0,       6007395}},
-        {Item,    "Sammelposten 2011",              {{5011, 5011}}, {6017391, 6017392, 0,       0,       6017393, 0,       6017394}},
-        {Item,    "Sammelposten 2010",              {{5010, 5010}}, {6017395, 6017396, 0,       0,       6017397, 0,       6017398}},
-        {Item,    "Sammelposten 2009",              {{5009, 5009}}, {6017400, 6017401, 0,       0,       6017402, 0,       6017403}},
-        {Item,    "Sammelposten 2008",              {{5008, 5008}}, {6017404, 6017405, 0,       0,       6017406, 0,       0}},
-        {Total,   "Summe",                          {{5008, 5012}}, {0,       0,       0,       0,       6017399, 0,       0}},
+        {Item,    pools(0),                         pool(0),        {0,       0,       6007393, 0,       6007394, 0,       6007395}},
+        {Item,    pools(1),                         pool(1),        {6017391, 6017392, 0,       0,       6017393, 0,       6017394}},
+        {Item,    pools(2),                         pool(2),        {6017395, 6017396, 0,       0,       6017397, 0,       6017398}},
+        {Item,    pools(3),                         pool(3),        {6017400, 6017401, 0,       0,       6017402, 0,       6017403}},
+        {Item,    pools(4),                         pool(4),        {6017404, 6017405, 0,       0,       6017406, 0,       0}},
+        {Total,   "Summe",                          {AssetNumbers::Pools}, {0, 0,      0,       0,       6017399, 0,       0}},
         {Heading, "Finanzanlagen"},
         {Item,    "Anteile an Unternahmen etc",     {{110, 115}},   {6007413, 6007415, 6007417, 0,       0,       6007421, 6007423}},
         {Item,    "Andere",                         {{116, 119}},   {6007433, 6007435, 6007437, 0,       0,       6007441, 6007443}},
         {Group,   "Umlaufvermoegen",                {{110, 119}},   {6007513, 0,       6007515, 0,       0,       6007517, 6007519}},
     };
     // clang-format on
-    return rows;
 }

@@ -34,4 +34,6 @@ struct AssetRow {
     bool covers(const InventarDTO& asset) const;
 };
 
-const std::vector<AssetRow>& assetRegister();
+/// The rows of a club year. The pools (Sammelposten) are those of the year and of the four before it, which are not
+/// written off yet; their total takes every pool.
+std::vector<AssetRow> assetRegister(int year);

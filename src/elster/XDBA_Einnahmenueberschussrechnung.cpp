@@ -78,7 +78,8 @@ Fields lineFields(const VereinDTO& club)
 
 bool isAssetField(int field)
 {
-    return field != 0 && std::ranges::any_of(assetRegister(), [=](const AssetRow& row) {
+    // The fields are the same in every year.
+    return field != 0 && std::ranges::any_of(assetRegister(QIRVerein->RegisterJahr), [=](const AssetRow& row) {
                return std::ranges::count(row.fields, field) > 0;
            });
 }
@@ -139,7 +140,7 @@ bool EinnahmenueberschussrechnungXDBA::hasManuell()
 void EinnahmenueberschussrechnungXDBA::initAVEUER()
 {
     const std::vector<InventarDTO> assets = InventarBO::getInstance().getInventarList(QIRVerein->ID);
-    for (const AssetRow& row : assetRegister()) {
+    for (const AssetRow& row : assetRegister(QIRVerein->RegisterJahr)) {
         for (std::size_t column = 0; column < AssetColumns.size(); ++column) {
             const int field = row.fields[column];
             if (field == 0)

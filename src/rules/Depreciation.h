@@ -12,6 +12,12 @@ constexpr AccountRange ByPercentage{100, 149};
 constexpr AccountRange FixedRate{120, 149};
 /// From here on, pools of low-value assets: a fifth of the acquisition cost a year.
 constexpr int FirstPool = 5000;
+/// Every pool that the EÜR writes down; the pool of a year has the number FirstPool and the year's last two digits.
+constexpr AccountRange Pools{FirstPool, 5050};
+constexpr int poolOf(int year)
+{
+    return FirstPool + year % 100;
+}
 } // namespace AssetNumbers
 
 /// What is left of an amount once the useful life is over.

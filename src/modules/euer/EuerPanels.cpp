@@ -67,7 +67,7 @@ QLayout* euerAssetRegister()
         caption->setAlignment(Qt::AlignRight | Qt::AlignBottom);
         grid->addWidget(caption, 0, i + 1);
     }
-    for (const AssetRow& assets : assetRegister()) {
+    for (const AssetRow& assets : assetRegister(QIRVerein->RegisterJahr)) {
         const int line = grid->rowCount();
         switch (assets.kind) {
         case AssetRow::Hidden: continue;

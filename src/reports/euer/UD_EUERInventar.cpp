@@ -1,5 +1,6 @@
 #include "reports/euer/UD_EUERInventar.h"
 
+#include "domain/ClubInWork.h"
 #include "elster/AssetRegister.h"
 #include "elster/XDBA_Einnahmenueberschussrechnung.h"
 #include "reports/euer/UD_EUERAnlage.h"
@@ -23,7 +24,7 @@ TfrmEUERInventar::TfrmEUERInventar()
     for (const AssetColumn& column : AssetColumns)
         page.columns << column.caption;
     int number = 0;
-    for (const AssetRow& row : assetRegister()) {
+    for (const AssetRow& row : assetRegister(QIRVerein->RegisterJahr)) {
         if (row.kind == AssetRow::Heading) {
             page.lines.push_back({.wording = row.caption, .style = FormLine::Heading});
         } else if (row.kind != AssetRow::Hidden) {
