@@ -103,9 +103,13 @@ void EuerBO::changeAssignments(const EUERKontoDTO& line, std::span<const EUERKon
 {
     sql::Transaction transaction(database());
     deleteEuerKontoMapListe(removed);
-    if (line.RechnungsWeise == NetExpenses && line.Kennzahl != InputTaxKennzahl) {
-        for (const EUERKontoMapDTO& assignment : added)
-            lines().deleteEuerKontoMap({CatchAllKennzahl, assignment.KontoNummer, line.VereinId});
+    if (countsExpenses(line)) {
+        for (const EUERKontoDTO& other : getEuerKontoListe(line.VereinId)) {
+            if (!countsExpenses(other) || other.Kennzahl == line.Kennzahl)
+                continue;
+            for (const EUERKontoMapDTO& assignment : added)
+                lines().deleteEuerKontoMap({other.Kennzahl, assignment.KontoNummer, line.VereinId});
+        }
     }
     insertEuerKontoMapListe(added, line.VereinId);
     refresh(line.VereinId);

@@ -44,6 +44,13 @@ public:
     double getEuerSumme(const EUERKontoDTO& pEUERKonto) { return getEuerSumme(pEUERKonto.Kennzahl); }
     /// The amount of a line whose changes are not stored yet.
     double previewEuerSumme(const EUERKontoDTO& pEUERKonto) { return currentAmounts().ofChanged(pEUERKonto); }
+    /// What the line counts of each booking, by the booking's ID and with its sign; empty for a line that does not go
+    /// by bookings.
+    std::map<int, double> getEuerBuchungen(const QString& pKennzahl)
+    {
+        return currentAmounts().byBooking(pKennzahl.toInt());
+    }
+    PerSphere<int> getEuerGewichte(const EUERKontoDTO& pEUERKonto) { return currentAmounts().weightsOf(pEUERKonto); }
 
     // Assignments
 
@@ -60,8 +67,9 @@ public:
     }
     void deleteEuerKontoMap(int pVereinID) { lines().deleteEuerKontoMap(pVereinID); }
     void deleteEuerKontoMapListe(std::span<const EUERKontoMapDTO> pList);
-    /// Takes accounts off a line and adds others. An expense moves between its line and the catch-all line, so that it
-    /// neither counts twice nor gets lost.
+    /// Takes accounts off a line and adds others. An expense account stands on one expense line: added to one, it
+    /// leaves the line it stood on, and taken off, it goes to the catch-all line. So it neither counts twice nor gets
+    /// lost.
     void changeAssignments(const EUERKontoDTO& line, std::span<const EUERKontoMapDTO> removed,
                            std::span<const EUERKontoMapDTO> added);
 

@@ -2,15 +2,25 @@
 
 #include "platform/Decimal.h"
 #include "rules/BO_Inventar.h"
+#include "rules/Depreciation.h"
+#include "rules/EuerForm.h"
+
+#include <set>
 
 namespace {
 
-/// Below this turnover a club is a small business (§ 19 UStG) and states its income in one line.
+/// Below this turnover a club that charges no VAT is a small business (§ 19 UStG) and states its income in one line.
 constexpr double SmallBusinessLimit = 17'500;
 /// § 4 Abs. 4a EStG: the interest assumed on excess withdrawals, and the interest that always stays deductible.
 constexpr double ExcessWithdrawalRate = 0.06;
 constexpr double InterestAllowance = 2'050;
 
+/// Lines of the receipts that are stated by account and so left out of the lines of turnover.
+constexpr std::initializer_list<int> DisposalsAndWithdrawals{6000801, 6000901, 6001001};
+constexpr std::initializer_list<int> ReceiptsByAccount{6000701, 6000801, 6000901, 6001001};
+
+// The lines "nicht abziehbar" (6004001, 6004101, 6005102, 6004301, 6005302) are stated, but are no part of the
+// expenses: § 4 Abs. 5 and 5b EStG keep them from lowering the profit.
 struct Total {
     std::vector<int> fields;
     std::vector<int> terms;
@@ -24,8 +34,8 @@ const Total totals[] = {
     {{6005201, 6006301}, {6005901, 6006901, 6005401}},
     {{6005301, 6005601}, {6001401, 6001501, 6001601, 6001701, 6001801, 6001901, 6002001, 6002101, 6002201, 6003102,
                           6002301, 6003302, 6002401, 6003201, 6003703, 6003301, 6003901, 6004004, 6004003, 6004801,
-                          6004304, 6004402, 6004501, 6004202, 6004303, 6005001, 6005101, 6005201, 6004901, 6004001,
-                          6004002, 6004101, 6004102, 6005002, 6005102, 6003101, 6004301, 6004302, 6005302, 6005303,
+                          6004304, 6004402, 6004501, 6004202, 6004303, 6005001, 6005101, 6005201, 6004901,
+                          6004002, 6004102, 6005002, 6003101, 6004302, 6005303,
                           6005801, 6005903, 6006003, 6006103, -6002701, 6003702}},
     {{6006801},          {6005501, -6005601, 6006202, 6006401, -6004804, 6006702, 6006703}},
     {{6007002, 6012403}, {6006801, 6006903}},
@@ -52,9 +62,23 @@ EuerAmounts::EuerAmounts(VereinDTO ofClub) : club(std::move(ofClub))
     for (const Sphere& sphere : Spheres)
         counted[sphere.index()] = club.Stammdaten.*sphere.inEuer;
     const EuerKontoDAO& dao = DBXDAOFacotry->getEuerKontoDAO();
-    for (const EUERKontoDTO& line : dao.getEuerKontenListe(club.ID))
+    const std::vector<EUERKontoDTO> inFormOrder = dao.getEuerKontenListe(club.ID);
+    for (const EUERKontoDTO& line : inFormOrder)
         lines[line.Kennzahl.toInt()] = line;
     assignments = dao.getEuerKontoMapListe(club.ID);
+
+    // An expense counts once. Where an account stands on several expense lines, the first of the form takes it, and
+    // the catch-all line only what no other holds.
+    for (const bool catchAll : {false, true}) {
+        for (const EUERKontoDTO& line : inFormOrder) {
+            if (!countsExpenses(line) || (line.Kennzahl == CatchAllKennzahl) != catchAll)
+                continue;
+            for (const EUERKontoMapDTO& assignment : assignments) {
+                if (assignment.Kennzahl == line.Kennzahl)
+                    expenseLineOf.emplace(assignment.KontoNummer, line.Kennzahl);
+            }
+        }
+    }
 }
 
 double EuerAmounts::of(int kennzahl)
@@ -67,45 +91,111 @@ double EuerAmounts::of(int kennzahl)
     return known[kennzahl];
 }
 
+std::map<int, double> EuerAmounts::byBooking(int kennzahl)
+{
+    const auto line = lines.find(kennzahl);
+    if (line == lines.end())
+        return {};
+    return bookingsOf(kennzahl, line->second).value_or(std::map<int, double>{});
+}
+
+PerSphere<int> EuerAmounts::weightsOf(const EUERKontoDTO& line) const
+{
+    if (!takesAccounts(line))
+        return counted;
+    PerSphere<int> weights;
+    for (const Sphere& sphere : Spheres)
+        weights[sphere.index()] = line.*sphere.inEuerLine;
+    return weights;
+}
+
 double EuerAmounts::compute(int kennzahl, const EUERKontoDTO& line)
 {
     for (const auto amount : {incomeRule(kennzahl, line), depreciationRule(kennzahl), totalRule(kennzahl)}) {
         if (amount)
             return *amount;
     }
-    if (line.Kennzahl == InputTaxKennzahl) {
-        double inputTax = 0;
-        for (const auto& [account, sums] : BookingSums::getEUERKontoSummen(club.ID, counted))
-            inputTax += sums.inputTax;
-        return inputTax;
-    }
-    return line.RechnungsWeise == EnteredByHand ? line.Betrag : fromAccounts(line);
+    if (line.RechnungsWeise == EnteredByHand)
+        return line.Betrag;
+    double amount = 0;
+    for (const auto& [id, value] : bookingsOf(kennzahl, line).value_or(std::map<int, double>{}))
+        amount += std::abs(value);
+    return amount;
+}
+
+bool EuerAmounts::chargesVat()
+{
+    // § 19 UStG: only a club that charges no VAT at all is a small business, whichever spheres its EÜR counts.
+    if (!withOutputVat)
+        withOutputVat = BookingSums::hasOutputVat(club.ID, club.firstDay(), club.lastDay());
+    return *withOutputVat;
+}
+
+double EuerAmounts::smallBusinessTurnover()
+{
+    const double turnover = BookingSums::getEUERSumme(BookingSums::EuerSum::Einnahme, club.ID, club.firstDay(),
+                                                      club.lastDay(), counted, accountsOn(ReceiptsByAccount));
+    return compareCents(turnover, SmallBusinessLimit) < 0 ? turnover : 0;
+}
+
+bool EuerAmounts::isSmallBusinessByTurnover(const EUERKontoDTO& line)
+{
+    return !chargesVat() && line.Betrag == 0 && compareCents(smallBusinessTurnover(), 0) > 0;
 }
 
 std::optional<double> EuerAmounts::incomeRule(int kennzahl, const EUERKontoDTO& line)
 {
-    using YearSum = double (*)(int, QDate, QDate, const PerSphere<int>&);
-    const auto ofYear = [this](YearSum sum) { return sum(club.ID, club.firstDay(), club.lastDay(), counted); };
-    const auto isSmallBusiness = [this] { return compareCents(of(6000101), 0) > 0; };
-    const auto disposalsAndWithdrawals = [this] { return total({6000801, 6000901, 6001001}); };
+    using enum BookingSums::EuerSum;
+    const auto ofYear = [this](BookingSums::EuerSum sum, std::initializer_list<int> except = {}) {
+        return BookingSums::getEUERSumme(sum, club.ID, club.firstDay(), club.lastDay(), counted, accountsOn(except));
+    };
 
     switch (kennzahl) {
     case 6000101:
-    case 6000201: {
+    case 6000201:
+        if (chargesVat())
+            return 0;
         if (line.Betrag != 0)
             return line.Betrag;
-        const double turnover = ofYear(BookingSums::getEUEREinnahme) - disposalsAndWithdrawals() - of(6000701);
-        if (compareCents(turnover, SmallBusinessLimit) >= 0)
+        if (!isSmallBusinessByTurnover(line))
             return 0;
-        return kennzahl == 6000101 ? turnover : ofYear(BookingSums::getEUERSteuerFreiUmsatz);
-    }
+        return kennzahl == 6000101 ? smallBusinessTurnover() : ofYear(SteuerFreiUmsatz, ReceiptsByAccount);
     case 6000301: return isSmallBusiness() ? 0 : line.Betrag;
-    case 6000401:
-        return isSmallBusiness() ? 0 : ofYear(BookingSums::getEUERSteuerPflichtigNetto) - disposalsAndWithdrawals();
-    case 6000501: return isSmallBusiness() ? 0 : ofYear(BookingSums::getEUERSteuerFreiUmsatz) - of(6000701);
-    case 6000601: return isSmallBusiness() ? 0 : ofYear(BookingSums::getEUERSteuerPflichtigSteuer);
+    case 6000401: return isSmallBusiness() ? 0 : ofYear(SteuerPflichtigNetto, DisposalsAndWithdrawals);
+    case 6000501: return isSmallBusiness() ? 0 : ofYear(SteuerFreiUmsatz, ReceiptsByAccount);
+    case 6000601: return isSmallBusiness() ? 0 : ofYear(SteuerPflichtigSteuer);
     default: return {};
     }
+}
+
+std::optional<std::map<int, double>> EuerAmounts::bookingsOf(int kennzahl, const EUERKontoDTO& line)
+{
+    using enum BookingSums::EuerSum;
+    const auto ofYear = [this](BookingSums::EuerSum sum, std::initializer_list<int> except = {}) {
+        return BookingSums::getEUERAnteile(sum, club.ID, club.firstDay(), club.lastDay(), counted, accountsOn(except));
+    };
+    const bool byTurnover = isSmallBusinessByTurnover(line);
+
+    switch (kennzahl) {
+    case 6000101: return byTurnover ? ofYear(Einnahme, ReceiptsByAccount) : std::map<int, double>{};
+    case 6000201: return byTurnover ? ofYear(SteuerFreiUmsatz, ReceiptsByAccount) : std::map<int, double>{};
+    case 6000401:
+        return isSmallBusiness() ? std::map<int, double>{} : ofYear(SteuerPflichtigNetto, DisposalsAndWithdrawals);
+    case 6000501: return isSmallBusiness() ? std::map<int, double>{} : ofYear(SteuerFreiUmsatz, ReceiptsByAccount);
+    case 6000601: return isSmallBusiness() ? std::map<int, double>{} : ofYear(SteuerPflichtigSteuer);
+    default: break;
+    }
+    if (line.Kennzahl == InputTaxKennzahl) {
+        std::map<int, double> inputTax;
+        for (const auto& [id, booking] : BookingSums::getEUERBuchungSummen(club.ID, counted)) {
+            if (!isZeroCents(booking.sums.inputTax))
+                inputTax[id] = -booking.sums.inputTax;
+        }
+        return inputTax;
+    }
+    if (takesAccounts(line) && line.RechnungsWeise != EnteredByHand)
+        return fromAccounts(line);
+    return {};
 }
 
 std::optional<double> EuerAmounts::depreciationRule(int kennzahl) const
@@ -126,7 +216,7 @@ std::optional<double> EuerAmounts::depreciationRule(int kennzahl) const
     case 6002201: return countedPart(assets.getSonderAfA());
     case 6002301: return countedPart(assets.getAfA(movable, WrittenOffAtOnce));
     case 6002401: return countedPart(assets.getAbgaenge());
-    case 6003302: return countedPart(assets.getAfA({{5000, 5050}}));
+    case 6003302: return countedPart(assets.getAfA({AssetNumbers::Pools}));
     default: return {};
     }
 }
@@ -146,28 +236,42 @@ std::optional<double> EuerAmounts::totalRule(int kennzahl)
     }
 }
 
-double EuerAmounts::fromAccounts(const EUERKontoDTO& line) const
+std::map<int, double> EuerAmounts::fromAccounts(const EUERKontoDTO& line) const
 {
     using Sums = BookingSums::EuerAccountSums;
-    static const std::map<int, double Sums::*> fields{{GrossReceipts, &Sums::grossReceipts},
-                                                      {NetReceipts, &Sums::netReceipts},
-                                                      {GrossExpenses, &Sums::grossExpenses},
-                                                      {NetExpenses, &Sums::netExpenses}};
+    // Expenses with the sign of the booking.
+    static const std::map<int, std::pair<double Sums::*, int>> fields{{GrossReceipts, {&Sums::grossReceipts, 1}},
+                                                                      {NetReceipts, {&Sums::netReceipts, 1}},
+                                                                      {GrossExpenses, {&Sums::grossExpenses, -1}},
+                                                                      {NetExpenses, {&Sums::netExpenses, -1}}};
     const auto field = fields.find(line.RechnungsWeise);
     if (field == fields.end())
-        return 0;
+        return {};
+    const auto [amount, sign] = field->second;
 
-    PerSphere<int> weights;
-    for (const Sphere& sphere : Spheres)
-        weights[sphere.index()] = line.*sphere.inEuerLine;
-    auto accounts = BookingSums::getEUERKontoSummen(club.ID, weights);
-
-    double amount = 0;
+    std::set<int> accounts;
     for (const EUERKontoMapDTO& assignment : assignments) {
-        if (assignment.Kennzahl == line.Kennzahl)
-            amount += accounts[assignment.KontoNummer].*field->second;
+        const auto expenseLine = expenseLineOf.find(assignment.KontoNummer);
+        if (assignment.Kennzahl == line.Kennzahl
+            && (!countsExpenses(line) || expenseLine == expenseLineOf.end() || expenseLine->second == line.Kennzahl))
+            accounts.insert(assignment.KontoNummer);
     }
-    return amount;
+    std::map<int, double> bookings;
+    for (const auto& [id, booking] : BookingSums::getEUERBuchungSummen(club.ID, weightsOf(line))) {
+        if (accounts.contains(booking.account) && !isZeroCents(booking.sums.*amount))
+            bookings[id] = sign * booking.sums.*amount;
+    }
+    return bookings;
+}
+
+std::vector<int> EuerAmounts::accountsOn(std::initializer_list<int> kennzahlen) const
+{
+    std::vector<int> accounts;
+    for (const EUERKontoMapDTO& assignment : assignments) {
+        if (std::ranges::count(kennzahlen, assignment.Kennzahl.toInt()) > 0)
+            accounts.push_back(assignment.KontoNummer);
+    }
+    return accounts;
 }
 
 double EuerAmounts::total(const std::vector<int>& terms)
@@ -176,4 +280,10 @@ double EuerAmounts::total(const std::vector<int>& terms)
     for (const int term : terms)
         sum += term < 0 ? -of(-term) : of(term);
     return sum;
+}
+
+bool countsExpenses(const EUERKontoDTO& line)
+{
+    return (line.RechnungsWeise == GrossExpenses || line.RechnungsWeise == NetExpenses)
+           && line.Kennzahl != InputTaxKennzahl;
 }

@@ -4,6 +4,7 @@
 
 #include "db/BookingSums.h"
 #include "domain/DTO_Verein.h"
+#include "platform/Decimal.h"
 
 #include <map>
 
@@ -19,20 +20,43 @@ public:
     double of(int kennzahl);
     /// What a line would come to if it were stored like this.
     double ofChanged(const EUERKontoDTO& line) { return compute(line.Kennzahl.toInt(), line); }
+    /// What the line counts of each booking, by the booking's ID and with the booking's sign. Empty for a line that is
+    /// not worked out from bookings: one kept by hand, one of depreciation, a total.
+    std::map<int, double> byBooking(int kennzahl);
+    /// The spheres whose bookings a line counts: its own switches, or for the lines of a fixed rule those of the
+    /// master data.
+    PerSphere<int> weightsOf(const EUERKontoDTO& line) const;
+    /// A small business (§ 19 UStG) states its income in one line.
+    bool isSmallBusiness() { return compareCents(of(6000101), 0) > 0; }
 
 private:
     double compute(int kennzahl, const EUERKontoDTO& line);
     std::optional<double> incomeRule(int kennzahl, const EUERKontoDTO& line);
     std::optional<double> depreciationRule(int kennzahl) const;
     std::optional<double> totalRule(int kennzahl);
-    double fromAccounts(const EUERKontoDTO& line) const;
+    /// None where the line has no rule that goes booking by booking.
+    std::optional<std::map<int, double>> bookingsOf(int kennzahl, const EUERKontoDTO& line);
+    std::map<int, double> fromAccounts(const EUERKontoDTO& line) const;
     /// The lines added up; a negative number subtracts its line.
     double total(const std::vector<int>& terms);
+    /// The accounts assigned to these lines.
+    std::vector<int> accountsOn(std::initializer_list<int> kennzahlen) const;
+    bool chargesVat();
+    /// The turnover by which a club is a small business, if it is below the limit; else 0.
+    double smallBusinessTurnover();
+    /// The small-business line is worked out from the bookings, not typed.
+    bool isSmallBusinessByTurnover(const EUERKontoDTO& line);
 
     VereinDTO club;
     /// 1 for each sphere that the master data count.
     PerSphere<int> counted;
     std::map<int, EUERKontoDTO> lines;
     std::vector<EUERKontoMapDTO> assignments;
+    /// The one expense line on which each expense account counts.
+    std::map<int, QString> expenseLineOf;
     std::map<int, double> known;
+    std::optional<bool> withOutputVat;
 };
+
+/// The line counts expenses of its accounts.
+bool countsExpenses(const EUERKontoDTO& line);

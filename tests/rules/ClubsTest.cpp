@@ -132,9 +132,10 @@ TEST_F(Euer, NoAmountIsStale)
     euer.deleteEuerKontoMap(clubID);
     book(-300, 550);
     EXPECT_EQ(of("6004901"), 300);
+    // What is typed into a line "nicht abziehbar" does not lower the profit.
     enterAmount("6004301", 50);
     enterAmount("6006903", 7);
-    EXPECT_EQ(of("6007202"), 17157);
+    EXPECT_EQ(of("6007202"), 17207);
 
     euer.zuruecksetzen();
     EXPECT_THAT((std::array{of("6004901"), of("6001601"), of("6007202")}), ElementsAre(0, 300, 17200));

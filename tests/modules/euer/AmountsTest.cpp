@@ -1,0 +1,149 @@
+// The amounts of the EÜR's lines, worked out by hand.
+
+#include "EuerBooks.h"
+
+namespace {
+
+using Expected = std::map<QString, double>;
+
+struct Case {
+    const char* name;
+    std::function<void()> setup;
+    Expected expected;
+};
+
+class EuerAmountsTest : public EuerBooks {
+protected:
+    void type(const QString& kennzahl, double amount) const
+    {
+        EUERKontoDTO line = euer.getEuerKonto(kennzahl).value();
+        line.Betrag = amount;
+        euer.updateEuerKonto(line);
+    }
+    void assign(const QString& kennzahl, int account) const
+    {
+        euer.changeAssignments(euer.getEuerKonto(kennzahl).value(), {},
+                               std::vector{EUERKontoMapDTO{kennzahl, account}});
+    }
+
+    void expectLines(const std::vector<Case>& cases)
+    {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const sql::Transaction undone(database());
+            const StammdatenDTO masterData = QIRVerein->Stammdaten;
+            c.setup();
+            for (const auto& [kennzahl, amount] : c.expected)
+                EXPECT_NEAR(euer.getEuerSumme(kennzahl), amount, 0.005) << kennzahl;
+            QIRVerein->Stammdaten = masterData;
+        }
+    }
+
+    static Shares onlyI() { return {100, 0, 0, 0}; }
+};
+
+// bookYear: 28.800,00 of income; 1.000,00 on 6001601 (550), 300,00 on 6004901 (591), 400,00 of depreciation and
+// 190,00 of input VAT, so 1.890,00 of expenses and 26.910,00 of profit.
+TEST_F(EuerAmountsTest, NonDeductibleLinesAreShownButLowerNoProfit)
+{
+    // § 4 Abs. 5 and 5b EStG: gifts, entertainment, the study at home, other limited expenses, the trade tax.
+    std::vector<Case> cases;
+    for (const char* kennzahl : {"6004001", "6004101", "6005102", "6004301", "6005302"}) {
+        cases.push_back({kennzahl,
+                         [=, this] {
+                             bookYear();
+                             if (euer.getEuerKonto(kennzahl)->RechnungsWeise == EnteredByHand)
+                                 type(kennzahl, 300);
+                             else
+                                 assign(kennzahl, 591);
+                         },
+                         {}});
+    }
+    for (Case& c : cases) {
+        const bool typed = QString(c.name) == "6005102" || QString(c.name) == "6004301";
+        // Typed, 591 stays among the other expenses; assigned, it leaves them.
+        c.expected = {{c.name, 300},
+                      {"6004901", typed ? 300 : 0},
+                      {"6005301", typed ? 1'890 : 1'590},
+                      {"6007202", typed ? 26'910 : 27'210}};
+    }
+    expectLines(cases);
+}
+
+TEST_F(EuerAmountsTest, OnlyAClubWithoutVatIsASmallBusiness)
+{
+    const auto noVat = [this] {
+        book(200, 1'000, 0, onlyI());
+        book(500, 500);
+    };
+    expectLines({
+        {"no VAT", noVat, {{"6000101", 1'500}, {"6000201", 1'500}, {"6000401", 0}, {"6000501", 0}, {"6001201", 1'500}}},
+        {"no VAT, typed",
+         [&] {
+             noVat();
+             type("6000101", 800);
+         },
+         {{"6000101", 800}, {"6000401", 0}, {"6001201", 800}}},
+        {"no VAT, a refund of VAT",
+         [&] {
+             noVat();
+             book(678, 100, 0, {0, 0, 50, 50});
+         },
+         {{"6000101", 1'500}, {"6000701", 100}, {"6001201", 1'600}}},
+        {"VAT however small",
+         [&] {
+             noVat();
+             book(500, 119, 910);
+         },
+         {{"6000101", 0}, {"6000201", 0}, {"6000401", 100}, {"6000501", 1'500}, {"6000601", 19}, {"6001201", 1'619}}},
+        {"VAT, typed",
+         [&] {
+             noVat();
+             book(500, 119, 910);
+             type("6000101", 800);
+         },
+         {{"6000101", 0}, {"6000401", 100}, {"6001201", 1'619}}},
+        {"VAT in a sphere that the EÜR does not count",
+         [&] {
+             noVat();
+             book(500, 119, 910);
+             QIRVerein->Stammdaten.IsEuerWZugeordnet = 0;
+         },
+         {{"6000101", 0}, {"6000401", 0}, {"6000501", 1'000}, {"6000601", 0}, {"6001201", 1'000}}},
+    });
+}
+
+TEST_F(EuerAmountsTest, APurchaseOnWhichTheClubOwesTheVatIsAnExpenseAtItsPrice)
+{
+    // Whatever the shares and whether the tax may be deducted: 100,00 more on 6001601, nothing else moves.
+    const Expected expected{{"6000401", 20'000}, {"6000601", 3'800}, {"6001601", 1'100},
+                            {"6005001", 190},    {"6005301", 1'990}, {"6007202", 26'810}};
+    std::vector<Case> cases;
+    for (const auto& [name, taxAccount, shares] : {std::tuple{"913", 913, Shares{0, 0, 0, 100}},
+                                                   {"913, half in I", 913, Shares{50, 0, 0, 50}},
+                                                   {"914", 914, Shares{0, 0, 0, 100}},
+                                                   {"944", 944, Shares{0, 0, 0, 100}},
+                                                   {"946, half in Z", 946, Shares{0, 0, 50, 50}}}) {
+        cases.push_back({name,
+                         [=, this] {
+                             bookYear();
+                             book(550, -100, taxAccount, shares);
+                         },
+                         expected});
+    }
+    expectLines(cases);
+}
+
+TEST_F(EuerAmountsTest, AnExpenseCountsOnOneLineOnly)
+{
+    bookYear();
+    // As an older program left it: 550 on two expense lines.
+    euer.insertEuerKontoMap({"6001701", 550, clubID});
+    expectLines({{"stored twice", [] {}, {{"6001601", 1'000}, {"6001701", 0}, {"6005301", 1'890}}}});
+
+    assign("6001701", 550);
+    EXPECT_EQ(std::ranges::count(euer.getMapKontoList("6001601"), 550, &KontoDTO::Nummer), 0);
+    expectLines({{"moved", [] {}, {{"6001601", 0}, {"6001701", 1'000}, {"6005301", 1'890}}}});
+}
+
+} // namespace
