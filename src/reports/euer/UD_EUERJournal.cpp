@@ -14,17 +14,34 @@ constexpr double TickSize = 7;
 constexpr double Indent = 104;
 constexpr double CellWidth = 78;
 
-Entry entryOf(const BuchungDTO& booking, const EUERKontoDTO& line)
+Entry entryOf(const BuchungDTO& booking, const PerSphere<int>& weights, double counted)
 {
     Entry entry{booking};
     for (const Sphere& sphere : Spheres) {
-        if (line.*sphere.inEuerLine != 1)
+        if (weights[sphere.index()] != 1)
             continue;
         entry.anteil += booking.*sphere.share;
         entry.betrag += booking.*sphere.amount;
-        entry.abzSteuer += sphere.isDeductible(booking) ? booking.*sphere.tax : 0;
+        // Where the club assesses the VAT itself, no money moves for the tax.
+        if (!Accounts::isSelfAssessed(booking.SKontoNR))
+            entry.abzSteuer += sphere.isDeductible(booking) ? booking.*sphere.tax : 0;
     }
+    entry.counted = counted;
     return entry;
+}
+
+/// The receipts that the form states booking by booking; the others go by the accounts of the line.
+constexpr int ReceiptsByRule[] = {6000101, 6000201, 6000401, 6000501, 6000601};
+
+bool isReceiptsLine(const EUERKontoDTO& line)
+{
+    return line.RechnungsWeise == GrossReceipts || line.RechnungsWeise == NetReceipts
+           || std::ranges::count(ReceiptsByRule, line.Kennzahl.toInt()) > 0;
+}
+
+bool isExpensesLine(const EUERKontoDTO& line)
+{
+    return line.RechnungsWeise == GrossExpenses || line.RechnungsWeise == NetExpenses;
 }
 
 QString withSign(double amount)
@@ -86,29 +103,28 @@ TfdEuerJournal::TfdEuerJournal(int pEuerJournal)
                                                               : "EÜR Ausgabe Netto Journal")
 {
     const int club = QIRVerein->ID;
-    const int sign = pEuerJournal == NetReceipts ? 1 : -1;
-    std::map<int, std::vector<BuchungDTO>> byAccount;
-    for (BuchungDTO& booking : BuchungBO::getInstance().getBuchungList(club)) {
-        if (booking.IsInfo == 0 && compareCents(booking.Betrag, 0) == sign)
-            byAccount[booking.GKontoNr].push_back(std::move(booking));
-    }
+    std::map<int, BuchungDTO> bookings;
+    for (BuchungDTO& booking : BuchungBO::getInstance().getBuchungList(club))
+        bookings.emplace(booking.ID, std::move(booking));
 
+    // Each booking stands where the form counts it, so that a line's total is the amount on the form.
     EuerBO& euer = EuerBO::getInstance();
-    euer.refresh();
-    std::vector<EUERKontoMapDTO> assignments = euer.getEuerKontoMapListe(club);
-    std::ranges::sort(assignments, {}, &EUERKontoMapDTO::KontoNummer);
     for (const EUERKontoDTO& line : euer.getEuerKontoListe(club)) {
+        if (!(pEuerJournal == NetReceipts ? isReceiptsLine(line) : isExpensesLine(line)))
+            continue;
         Group group{line};
-        for (const EUERKontoMapDTO& assignment : assignments) {
-            if (assignment.Kennzahl != line.Kennzahl)
-                continue;
-            for (const BuchungDTO& booking : byAccount[assignment.KontoNummer])
-                group.entries.push_back(entryOf(booking, line));
+        const PerSphere<int> weights = euer.getEuerGewichte(line);
+        for (const auto& [id, counted] : euer.getEuerBuchungen(line.Kennzahl)) {
+            if (const auto booking = bookings.find(id); booking != bookings.end())
+                group.entries.push_back(entryOf(booking->second, weights, counted));
         }
+        std::ranges::stable_sort(group.entries, {}, [](const Entry& entry) { return entry.booking.GKontoNr; });
         if (!group.entries.empty())
             groups.push_back(std::move(group));
     }
-    std::ranges::sort(groups, {}, [](const Group& group) { return std::tie(group.line.Zeile, group.line.Kennzahl); });
+    std::ranges::stable_sort(groups, {}, [](const Group& group) {
+        return std::tuple(group.line.SteuerType, group.line.Zeile, group.line.Spalte);
+    });
 }
 
 void TfdEuerJournal::layout(Listing& page) const

@@ -15,8 +15,10 @@ public:
         double anteil = 0;
         double betrag = 0;
         double abzSteuer = 0;
+        /// What the line counts of the booking, with the booking's sign.
+        double counted = 0;
 
-        double netto() const { return betrag - abzSteuer; }
+        double netto() const { return counted; }
     };
     struct Group {
         EUERKontoDTO line;
@@ -24,7 +26,7 @@ public:
 
         double netto() const { return sumOf(entries, &Entry::netto); }
     };
-    /// The lines that have such bookings.
+    /// The lines of receipts, or those of expenses, that count bookings; in the order of the form.
     std::vector<Group> groups;
 
 private:
