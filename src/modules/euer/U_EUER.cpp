@@ -1,5 +1,6 @@
 #include "modules/euer/U_EUER.h"
 
+#include "base/controls/MessageDialog.h"
 #include "elster/XDBA_Einnahmenueberschussrechnung.h"
 #include "forms/Navigator.h"
 #include "modules/euer/EuerPanels.h"
@@ -223,6 +224,9 @@ void TfrmEUER::btnSpeichernClick(const Field& field)
 
 void TfrmEUER::btnzuruecksetzenClick()
 {
+    if (!askYesNo("Wollen Sie die EÜR zurücksetzen?\r\rDie Zuordnung der Konten und Bereiche wird auf die Vorgaben "
+                  "gesetzt, und alle eingegebenen Beträge werden gelöscht."))
+        return;
     EuerBO::getInstance().zuruecksetzen();
     for (const Field& field : fields) {
         if (field.isEditing())

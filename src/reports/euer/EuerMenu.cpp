@@ -1,5 +1,6 @@
 #include "reports/euer/EuerMenu.h"
 
+#include "base/controls/MessageDialog.h"
 #include "elster/XDBA_Einnahmenueberschussrechnung.h"
 #include "reports/euer/UD_EUERAnlage.h"
 #include "reports/euer/UD_EUERInventar.h"
@@ -33,6 +34,19 @@ Report saved()
     return adapter.load() && adapter.hasValues() ? std::make_unique<Form>() : computed<Form>();
 }
 
+/// The EÜR form and its annex on interest take their amounts from the books, not from the saved document: a damaged
+/// one is named, and they print all the same.
+template <class Form>
+Report savedIfReadable()
+{
+    try {
+        Adapter::getInstance().load();
+    } catch (const Error& error) {
+        showMessage(errorText(error), mtWarning);
+    }
+    return std::make_unique<Form>();
+}
+
 } // namespace
 
 std::vector<CatalogueEntry> euerMenu()
@@ -41,6 +55,6 @@ std::vector<CatalogueEntry> euerMenu()
             {"Anlage AVEÜR automatik", computed<TfrmEUERInventar>},
             {"Anlage AVEÜR manuell", saved<TfrmEUERInventar>, Adapter::hasManuell},
             {"Anlage EÜR automatik", computed<TfrmEUERAnlage>},
-            {"Anlage EÜR manuell", saved<TfrmEUERAnlage>, Adapter::hasManuell},
-            {"Anlage SZE", saved<TfdEUERSZE>}};
+            {"Anlage EÜR manuell", savedIfReadable<TfrmEUERAnlage>, Adapter::hasManuell},
+            {"Anlage SZE", savedIfReadable<TfdEUERSZE>}};
 }

@@ -11,6 +11,8 @@
 #include "support/ScriptedEric.h"
 #include "support/Ui.h"
 
+#include <numeric>
+
 namespace {
 
 using Adapter = EinnahmenueberschussrechnungXDBA;
@@ -52,13 +54,14 @@ TEST_F(EuerOutput, TheDocumentCarriesTheClubAndSurvivesARefusal)
 
 TEST_F(EuerOutput, AssetsFallIntoTheRowsOfTheirClass)
 {
-    for (const auto& [nummer, depreciation] : {std::pair{925, 1}, {930, 2}, {112, 4}, {145, 8}, {5013, 16}, {5011, 32}})
+    for (const auto& [nummer, depreciation] :
+         {std::pair{925, 1}, {930, 2}, {112, 4}, {145, 8}, {5013, 16}, {5011, 32}, {5009, 64}})
         addAsset(nummer, depreciation);
-    Adapter adapter;
+    Adapter& adapter = Adapter::getInstance();
     adapter.initAVEUER();
 
     std::map<int, double> values;
-    for (const AssetRow& row : assetRegister()) {
+    for (const AssetRow& row : assetRegister(2013)) {
         for (const int field : row.fields) {
             if (field != 0)
                 values[field] = adapter.get(field);
@@ -66,14 +69,29 @@ TEST_F(EuerOutput, AssetsFallIntoTheRowsOfTheirClass)
     }
     EXPECT_EQ(values.size(), 92);
     std::erase_if(values, [](const auto& value) { return value.second == 0; });
+    // The pool of the club's own year has no cost and no value at the beginning in the form.
     // clang-format off
     EXPECT_EQ(values, (std::map<int, double>{
         {6007333, 10},  {6007335, 8},   {6007341, 1},  {6007345, 7},
         {6007353, 20},  {6007355, 16},  {6007361, 2},  {6007365, 14},  {6007372, 3},
         {6007413, 40},  {6007415, 32},                 {6007423, 28},  {6007513, 40}, {6007519, 28},
         {6007133, 80},  {6007135, 64},  {6007139, 8},  {6007143, 56},  {6007151, 8},
-        {6017391, 320}, {6017392, 256}, {6017393, 32}, {6017394, 224}, {6017399, 32}}));
+                                        {6007394, 16}, {6007395, 112},
+        {6017395, 320}, {6017396, 256}, {6017397, 32}, {6017398, 224},
+        {6017404, 640}, {6017405, 512}, {6017406, 64},                 {6017399, 112}}));
     // clang-format on
+    const auto depreciation = [&](std::initializer_list<int> fields) {
+        return std::accumulate(fields.begin(), fields.end(), 0.0,
+                               [&](double sum, int field) { return sum + euer.getEuerSumme(QString::number(field)); });
+    };
+    EXPECT_EQ(depreciation({6002101, 6002201, 6002301, 6003302}), 3 + 112);
+    EXPECT_EQ(depreciation({6003302}), values[6017399]);
+
+    EXPECT_THAT(printed("Anlage AVEÜR automatik"),
+                testing::AllOf(HasText("Sammelposten 2013 16,00 112,00"), HasText("Sammelposten 2012"),
+                               HasText("Sammelposten 2011 320,00 256,00 32,00 224,00"),
+                               HasText("Sammelposten 2009 640,00 512,00 64,00"), HasText("Summe 112,00"),
+                               Not(HasText("Sammelposten 2008"))));
 }
 
 TEST_F(EuerOutput, TheManualAnnexPrintsSavedValuesAndReportsAnUnreadableDocument)
@@ -88,30 +106,50 @@ TEST_F(EuerOutput, TheManualAnnexPrintsSavedValuesAndReportsAnUnreadableDocument
     for (const char* damage : {R"(<Feld nr="6007341" wert=""/>)", "<Feld"}) {
         saveWith(damage);
         EXPECT_THAT(failureOf([] { printed("Anlage AVEÜR manuell"); }), HasText("kann nicht gelesen werden"));
+        // These two take nothing from the document, so they print all the same.
+        for (const auto& [annex, amount] :
+             {std::pair{"Anlage SZE", "6012403 26.910,00"}, {"Anlage EÜR manuell", "6007202 26.910,00"}}) {
+            expectMessage("Die Seitenansicht im Fenster der EÜR erstellt sie neu.");
+            EXPECT_THAT(printed(annex), HasText(amount)) << annex;
+        }
     }
 }
 
-TEST_F(EuerOutput, TheJournalExplainsTheAmountsOfTheLines)
+TEST_F(EuerOutput, TheJournalListsEachBookingWhereTheFormCountsIt)
 {
     bookYear();
     // Sphere I deducts no input VAT, and the line does not count V: 595,00 + 300,00.
     book(550, -1'190, 930, {50, 20, 0, 30});
     book(550, -77, 0, {0, 0, 0, 100}, 1);
+    book(550, -100, 913);
+    book(990, -500);
+    book(990, 200);
+    book(678, 100, 0, {0, 0, 50, 50});
     EUERKontoDTO goods = euer.getEuerKonto("6001601").value();
     goods.VZuordnung = 0;
     euer.updateEuerKonto(goods);
 
-    const TfdEuerJournal expenses(NetExpenses);
-    ASSERT_EQ(expenses.groups.size(), 2);
-    for (const auto& group : expenses.groups)
-        EXPECT_DOUBLE_EQ(-group.netto(), euer.getEuerSumme(group.line));
+    const auto linesOf = [this](const TfdEuerJournal& journal) {
+        std::map<QString, double> lines;
+        for (const auto& group : journal.groups) {
+            lines[group.line.Kennzahl] = group.netto();
+            EXPECT_NEAR(std::abs(group.netto()), euer.getEuerSumme(group.line), 0.005) << group.line.Kennzahl;
+        }
+        return lines;
+    };
+    // Not the catch-all line of the expenses for the receipts, and not the line of disposals for a purchase.
+    EXPECT_EQ(linesOf(TfdEuerJournal(NetReceipts)),
+              (std::map<QString, double>{
+                  {"6000401", 20'000}, {"6000501", 5'000}, {"6000601", 3'800}, {"6000701", 100}, {"6000801", 200}}));
+    EXPECT_EQ(linesOf(TfdEuerJournal(NetExpenses)),
+              (std::map<QString, double>{{"6001601", -1'995}, {"6004901", -300}, {"6005001", -247}}));
 
     expectWindow("frmEuerJournalSelector", [] { click("btnOK"); });
     EXPECT_THAT(printed("EÜR Journal"),
                 testing::AllOf(HasText("EÜR Ausgabe Netto Journal"), HasText("100 550 930 19,00 -1.190,00 -895,00"),
                                HasText("Betrag -595,00 -238,00 0,00 -357,00 -952,00"),
-                               HasText("Kennzahl 6001601 Zeile 23 -1.895,00")));
-    EXPECT_EQ(TfdEuerJournal(NetReceipts).groups.at(0).netto(), 25'000);
+                               HasText("100 550 913 19,00 -100,00 -100,00"),
+                               HasText("Kennzahl 6001601 Zeile 23 -1.995,00")));
 }
 
 TEST_F(EuerOutput, ALineOfManyPagesKeepsEachBookingWithItsSplit)

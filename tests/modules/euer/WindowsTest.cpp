@@ -62,8 +62,8 @@ TEST_F(EuerWindows, WindowDocumentAndPrintedFormAgree)
     const Amounts expected{{"6000401", "20.000,00"}, {"6000501", "5.000,00"},  {"6000601", "3.800,00"},
                            {"6001201", "28.800,00"}, {"6001601", "1.000,00"},  {"6002101", "400,00"},
                            {"6004301", "50,00"},     {"6004901", "300,00"},    {"6005001", "190,00"},
-                           {"6005301", "1.940,00"},  {"6005501", "28.800,00"}, {"6005601", "1.940,00"},
-                           {"6006801", "26.860,00"}, {"6007002", "26.860,00"}, {"6007202", "26.860,00"}};
+                           {"6005301", "1.890,00"},  {"6005501", "28.800,00"}, {"6005601", "1.890,00"},
+                           {"6006801", "26.910,00"}, {"6007002", "26.910,00"}, {"6007202", "26.910,00"}};
     inWindow([&] {
         screenshot("euer-801");
         EXPECT_FALSE(control("btnSend").isEnabled());
@@ -143,6 +143,10 @@ TEST_F(EuerWindows, FieldsKeptByHandAreSavedDiscardedAndResetOneByOne)
         press(Qt::Key_Down);
         EXPECT_EQ(focusedName(), "btnAendern6006401");
 
+        expectMessage("EÜR zurücksetzen?", mrNo);
+        click("btnzuruecksetzen");
+        expectShown({{"6006401", "20,50"}, {"6007202", "26.930,50"}});
+        expectMessage("EÜR zurücksetzen?", mrYes);
         click("btnzuruecksetzen");
         expectShown({{"6006401", "0,00"}, {"6007202", "26.910,00"}});
     });
@@ -255,10 +259,20 @@ TEST_F(EuerWindows, AReassignedExpenseCountsExactlyOnce)
             },
             "1.000,00");
         expectShown({{"6004901", "300,00"}});
+        // Moved onto another expense line, 550 leaves the one it stood on.
+        assign(
+            "6001701",
+            [] {
+                pick("listAndereKonten", "550");
+                click("sbtAddOne");
+                click("btnOK");
+            },
+            "1.000,00");
+        expectShown({{"6001601", "0,00"}});
     });
 }
 
-TEST_F(EuerWindows, ASphereSwitchedOffInTheNoticeCanMakeTheClubASmallBusiness)
+TEST_F(EuerWindows, ASphereSwitchedOffInTheNoticeLeavesAClubWithVatOffTheSmallBusinessLine)
 {
     book(500, 11'900, 910);
     book(200, 9'000, 0, {100, 0, 0, 0});
@@ -272,7 +286,7 @@ TEST_F(EuerWindows, ASphereSwitchedOffInTheNoticeCanMakeTheClubASmallBusiness)
         click("btnOK");
     });
     TfrmEUERInfo::DOIT();
-    inWindow([] { expectShown({{"6000101", "0,00"}, {"6001201", "20.900,00"}, {"6005301", "450,00"}}); });
+    inWindow([] { expectShown({{"6000101", "0,00"}, {"6001201", "20.900,00"}, {"6005301", "400,00"}}); });
 
     expectWindow("frmEUERInfo", [] {
         control("chbIBereich").setFocus();
@@ -281,10 +295,13 @@ TEST_F(EuerWindows, ASphereSwitchedOffInTheNoticeCanMakeTheClubASmallBusiness)
     });
     TfrmEUERInfo::DOIT();
     EXPECT_EQ(VereinBO::getInstance().getVerein(clubID)->Stammdaten.IsEuerIZugeordnet, 0);
+    // 11.900,00 would be below the limit of § 19 UStG, but the club charges VAT.
     inWindow([] {
-        expectShown({{"6000101", "11.900,00"},
-                     {"6000401", "0,00"},
-                     {"6000601", "0,00"},
+        expectShown({{"6000101", "0,00"},
+                     {"6000201", "0,00"},
+                     {"6000401", "10.000,00"},
+                     {"6000501", "0,00"},
+                     {"6000601", "1.900,00"},
                      {"6001201", "11.900,00"},
                      {"6005301", "300,00"},
                      {"6007202", "11.600,00"}});
