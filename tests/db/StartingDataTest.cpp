@@ -270,3 +270,34 @@ TEST_F(StartingData, TheClubScriptAddsTheDefaultsThatOneClubLacksAndMayRunTwice)
 }
 
 } // namespace
+
+TEST_F(StartingData, RefundsOfVatAreReceiptsAndTheOlderDefaultsOfAClubFollow)
+{
+    const auto refunds = [](int club) {
+        Assignments assignments = assignmentsOf(club);
+        std::erase_if(assignments,
+                      [](const auto& assignment) { return assignment.first < 676 || assignment.first > 678; });
+        return assignments;
+    };
+    const auto onLine15 = testing::UnorderedElementsAre(Pair(677, "6000701"), Pair(678, "6000701"));
+    EXPECT_THAT(refunds(Defaults), testing::UnorderedElementsAre(Pair(676, "6005101"), Pair(676, "6000701"),
+                                                                 Pair(677, "6000701"), Pair(678, "6000701")));
+
+    // The defaults of the older version, and a club whose treasurer put 678 on line 45 alone.
+    EuerKontoDAO& euer = DBXDAOFacotry->getEuerKontoDAO();
+    for (const int club : {Defaults, Club}) {
+        for (const int account : {677, 678})
+            euer.insertEuerKontoMap({"6005101", account, club});
+    }
+    euer.insertEuerKontoMap({"6000701", 677, Club});
+    euer.insertEuerKontoMap({"6000701", 678, Club});
+    euer.insertEuerKontoMap({"6005101", 678, Club + 1});
+
+    updateTable(database(), 28);
+    for (const int club : {Club, Club + 1})
+        updateTableDate(database(), 28, club);
+    EXPECT_THAT(refunds(Defaults), Contains(Pair(677, "6000701")));
+    EXPECT_THAT(refunds(Defaults), Not(Contains(Pair(677, "6005101"))));
+    EXPECT_THAT(refunds(Club), onLine15);
+    EXPECT_THAT(refunds(Club + 1), ElementsAre(Pair(678, "6005101")));
+}

@@ -213,8 +213,9 @@ BEGIN
     -- The VAT return takes 675 and 679 only as far as they fall on a sphere that may deduct tax; W always may.
     EXECUTE PROCEDURE KONTO(0, 675, 'Umsatzsteuer-Sondervorauszahlung',               'prepaid',  6005101,  0,  0,  0, 100);
     EXECUTE PROCEDURE KONTO(0, 676, 'Umsatzsteuer-Vorauszahlungen',                   'none',     6005101,  0,  0, 50, 50);
-    EXECUTE PROCEDURE KONTO(0, 677, 'Umsatzsteuer Vorjahre',                          'none',     6005101,  0,  0, 50, 50);
-    EXECUTE PROCEDURE KONTO(0, 678, 'Umsatzsteuer-Erstattungen',                      'none',     6005101,  0,  0, 50, 50);
+    -- What the tax office pays back is a receipt of its own (line 15), and no expense.
+    EXECUTE PROCEDURE KONTO(0, 677, 'Umsatzsteuer Vorjahre',                          'none',     6000701,  0,  0, 50, 50);
+    EXECUTE PROCEDURE KONTO(0, 678, 'Umsatzsteuer-Erstattungen',                      'none',     6000701,  0,  0, 50, 50);
     EXECUTE PROCEDURE KONTO(0, 679, 'Abzugsfähige Vorsteuer',                         'all tax',     NULL,  0,  0,  0, 100);
     EXECUTE PROCEDURE KONTO(0, 680, 'Steuerberatung und Buchführung',                 '19',       6004801, 25,  5, 35, 35);
     EXECUTE PROCEDURE KONTO(0, 681, 'Rechtsberatung',                                 '19',       6004801, 50,  5, 30, 15);
@@ -446,7 +447,8 @@ END^
 
 SET GENERATOR SEQ_KONTO_PLAN TO 9999^
 
--- The two income lines that go by account: VAT that the tax office pays back, and sales of assets.
+-- The two income lines that go by account: VAT that the tax office pays back or sets off (677, 678, and the
+-- prepayments), and sales of assets.
 INSERT INTO MAP_EUER_KONTEN (VEREIN_ID, KENNZAHL, KONTO_NUMMER)
 SELECT VEREIN_ID, '6000701', KONTO_NUMMER FROM MAP_EUER_KONTEN WHERE KENNZAHL = '6005101' AND KONTO_NUMMER <> 675^
 INSERT INTO MAP_EUER_KONTEN (VEREIN_ID, KENNZAHL, KONTO_NUMMER) VALUES (13156789, '6000801', 990)^
