@@ -155,6 +155,19 @@ Sum euerYearSum(BookingSums::EuerSum kind, int pVereinID, QDate from, QDate to, 
     return sum;
 }
 
+/// Gross and net receipts, gross and net expenses, and the input VAT paid.
+QStringList euerAccountExpressions(const PerSphere<int>& weights)
+{
+    // Where the club assesses the VAT itself, the price is the expense, and there is no input VAT paid.
+    const auto fullyNet = [](const Sphere& s) { return '(' + amount(s) + " - " + paidTax(s) + ')'; };
+    const auto paidNet = [](const Sphere& s) { return '(' + amount(s) + " - " + paidDeductibleTax(s) + ')'; };
+    const auto ofIncome = [&](const SphereSql& term) { return "IIF(BETRAG > 0, " + weighted(weights, term) + ", 0)"; };
+    const auto ofExpense = [&](const SphereSql& term) {
+        return "IIF(BETRAG < 0, ABS(" + weighted(weights, term) + "), 0)";
+    };
+    return {ofIncome(amount), ofIncome(fullyNet), ofExpense(amount), ofExpense(paidNet), ofExpense(paidDeductibleTax)};
+}
+
 QString euerYearSumTerm(BookingSums::EuerSum kind, const PerSphere<int>& weights)
 {
     switch (kind) {
@@ -472,18 +485,9 @@ double BookingSums::getEUERSteuerPflichtigNetto(int pVereinID, const std::vector
 std::map<int, BookingSums::EuerBookingSums> BookingSums::getEUERBuchungSummen(int pVereinID,
                                                                               const PerSphere<int>& weights)
 {
-    // Where the club assesses the VAT itself, the price is the expense, and there is no input VAT paid.
-    const auto fullyNet = [](const Sphere& s) { return '(' + amount(s) + " - " + paidTax(s) + ')'; };
-    const auto paidNet = [](const Sphere& s) { return '(' + amount(s) + " - " + paidDeductibleTax(s) + ')'; };
-    const auto ofIncome = [&](const SphereSql& term) { return "IIF(BETRAG > 0, " + weighted(weights, term) + ", 0)"; };
-    const auto ofExpense = [&](const SphereSql& term) {
-        return "IIF(BETRAG < 0, ABS(" + weighted(weights, term) + "), 0)";
-    };
-    const QStringList expressions{"G_KONTO_NR",      ofIncome(amount),   ofIncome(fullyNet),
-                                  ofExpense(amount), ofExpense(paidNet), ofExpense(paidDeductibleTax)};
-
     std::map<int, EuerBookingSums> bookings;
-    for (const auto& [id, sums] : Sum(pVereinID).noInfo().groupedBy("ID", expressions))
+    for (const auto& [id, sums] :
+         Sum(pVereinID).noInfo().groupedBy("ID", QStringList{"G_KONTO_NR"} + euerAccountExpressions(weights)))
         bookings[id] = {static_cast<int>(sums[0]), {sums[1], sums[2], sums[3], sums[4], sums[5]}};
     return bookings;
 }
@@ -492,14 +496,8 @@ std::map<int, BookingSums::EuerAccountSums> BookingSums::getEUERKontoSummen(int 
                                                                             const PerSphere<int>& weights)
 {
     std::map<int, EuerAccountSums> accounts;
-    for (const auto& [id, booking] : getEUERBuchungSummen(pVereinID, weights)) {
-        EuerAccountSums& sums = accounts[booking.account];
-        sums.grossReceipts += booking.sums.grossReceipts;
-        sums.netReceipts += booking.sums.netReceipts;
-        sums.grossExpenses += booking.sums.grossExpenses;
-        sums.netExpenses += booking.sums.netExpenses;
-        sums.inputTax += booking.sums.inputTax;
-    }
+    for (const auto& [number, sums] : Sum(pVereinID).noInfo().groupedBy("G_KONTO_NR", euerAccountExpressions(weights)))
+        accounts[number] = {sums[0], sums[1], sums[2], sums[3], sums[4]};
     return accounts;
 }
 

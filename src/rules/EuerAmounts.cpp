@@ -115,11 +115,20 @@ double EuerAmounts::compute(int kennzahl, const EUERKontoDTO& line)
         if (amount)
             return *amount;
     }
-    if (line.RechnungsWeise == EnteredByHand)
-        return line.Betrag;
+    if (line.Kennzahl == InputTaxKennzahl) {
+        double inputTax = 0;
+        for (const auto& [account, sums] : BookingSums::getEUERKontoSummen(club.ID, counted))
+            inputTax += sums.inputTax;
+        return inputTax;
+    }
+    if (line.RechnungsWeise == EnteredByHand || !takesAccounts(line))
+        return line.RechnungsWeise == EnteredByHand ? line.Betrag : 0;
+
+    const auto field = amountOf(line);
+    auto sums = BookingSums::getEUERKontoSummen(club.ID, weightsOf(line));
     double amount = 0;
-    for (const auto& [id, value] : bookingsOf(kennzahl, line).value_or(std::map<int, double>{}))
-        amount += std::abs(value);
+    for (const int account : accountsOf(line))
+        amount += sums[account].*field;
     return amount;
 }
 
@@ -236,19 +245,19 @@ std::optional<double> EuerAmounts::totalRule(int kennzahl)
     }
 }
 
-std::map<int, double> EuerAmounts::fromAccounts(const EUERKontoDTO& line) const
+double BookingSums::EuerAccountSums::*EuerAmounts::amountOf(const EUERKontoDTO& line)
 {
     using Sums = BookingSums::EuerAccountSums;
-    // Expenses with the sign of the booking.
-    static const std::map<int, std::pair<double Sums::*, int>> fields{{GrossReceipts, {&Sums::grossReceipts, 1}},
-                                                                      {NetReceipts, {&Sums::netReceipts, 1}},
-                                                                      {GrossExpenses, {&Sums::grossExpenses, -1}},
-                                                                      {NetExpenses, {&Sums::netExpenses, -1}}};
-    const auto field = fields.find(line.RechnungsWeise);
-    if (field == fields.end())
-        return {};
-    const auto [amount, sign] = field->second;
+    switch (line.RechnungsWeise) {
+    case GrossReceipts: return &Sums::grossReceipts;
+    case NetReceipts: return &Sums::netReceipts;
+    case GrossExpenses: return &Sums::grossExpenses;
+    default: return &Sums::netExpenses;
+    }
+}
 
+std::set<int> EuerAmounts::accountsOf(const EUERKontoDTO& line) const
+{
     std::set<int> accounts;
     for (const EUERKontoMapDTO& assignment : assignments) {
         const auto expenseLine = expenseLineOf.find(assignment.KontoNummer);
@@ -256,10 +265,19 @@ std::map<int, double> EuerAmounts::fromAccounts(const EUERKontoDTO& line) const
             && (!countsExpenses(line) || expenseLine == expenseLineOf.end() || expenseLine->second == line.Kennzahl))
             accounts.insert(assignment.KontoNummer);
     }
+    return accounts;
+}
+
+std::map<int, double> EuerAmounts::fromAccounts(const EUERKontoDTO& line) const
+{
+    // Expenses with the sign of the booking.
+    const auto field = amountOf(line);
+    const int sign = line.RechnungsWeise == GrossExpenses || line.RechnungsWeise == NetExpenses ? -1 : 1;
+    const std::set<int> accounts = accountsOf(line);
     std::map<int, double> bookings;
     for (const auto& [id, booking] : BookingSums::getEUERBuchungSummen(club.ID, weightsOf(line))) {
-        if (accounts.contains(booking.account) && !isZeroCents(booking.sums.*amount))
-            bookings[id] = sign * booking.sums.*amount;
+        if (accounts.contains(booking.account) && !isZeroCents(booking.sums.*field))
+            bookings[id] = sign * booking.sums.*field;
     }
     return bookings;
 }

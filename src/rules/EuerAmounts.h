@@ -7,6 +7,7 @@
 #include "platform/Decimal.h"
 
 #include <map>
+#include <set>
 
 /// The line of the input VAT, which counts the tax of all accounts and the expenses of none.
 inline const QString InputTaxKennzahl = "6005001";
@@ -36,7 +37,12 @@ private:
     std::optional<double> totalRule(int kennzahl);
     /// None where the line has no rule that goes booking by booking.
     std::optional<std::map<int, double>> bookingsOf(int kennzahl, const EUERKontoDTO& line);
+    /// By booking; only for the journal, which shows them one by one.
     std::map<int, double> fromAccounts(const EUERKontoDTO& line) const;
+    /// The accounts whose bookings the line counts.
+    std::set<int> accountsOf(const EUERKontoDTO& line) const;
+    /// What a line that goes by accounts takes of their sums.
+    static double BookingSums::EuerAccountSums::*amountOf(const EUERKontoDTO& line);
     /// The lines added up; a negative number subtracts its line.
     double total(const std::vector<int>& terms);
     /// The accounts assigned to these lines.
