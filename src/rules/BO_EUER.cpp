@@ -24,7 +24,7 @@ void EuerBO::zuruecksetzen()
     const VereinDTO& club = QIRVerein.value();
     sql::Transaction transaction(database());
     deleteEuerKontoMap(club.ID);
-    updateTableDate(database(), 27, club.ID); // the club script of version 28 adds the default assignments
+    updateTableDate(database(), 27, club.ID); // the club scripts from version 28 on add the default assignments
     for (EUERKontoDTO& line : getEuerKontoListe(club.ID)) {
         for (const Sphere& sphere : Spheres)
             line.*sphere.inEuerLine = club.Stammdaten.*sphere.inEuer;
