@@ -119,7 +119,7 @@ QLayout* TfrmHauptDialog::buildMenu()
         menuButton("btnSicherung",     "&Daten verwalten   ",      "backup",    runDataMenu),
         menuButton("btnKontenplaene",  "   &Kontenpläne         ", "accounts",  TfrmKontenplanPDF::DoIt),
         menuButton("btnHilfe",         "Programm&hilfe       ",    "help",      showHelp),
-        menuButton("btnBeenden",       "Be&enden",                 "exit",      [this] { reject(); })});
+        menuButton("btnBeenden",       "Bee&nden",                 "exit",      [this] { reject(); })});
     // clang-format on
     btnBuchhaltung->changeFace([](ButtonFace& face) { face.Color = clSkyBlue; });
 

@@ -88,8 +88,9 @@ protected:
         "btnLoeschen", "&Löschen", [this] { btnLoeschenClick(); }, "delete");
     TQIRButton* btnOK = button(
         "btnOK", "&OK", [this] { btnOKClick(); }, "ok");
+    // The A belongs to the reports button of the toolbar above.
     TQIRButton* btnAbbrechen = button(
-        "btnAbbrechen", "&Abbrechen", [this] { btnAbbrechenClick(); }, "cancel");
+        "btnAbbrechen", "Abbre&chen", [this] { btnAbbrechenClick(); }, "cancel");
 
 private:
     /// A toolbar button that ends the window with a module code.

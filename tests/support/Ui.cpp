@@ -4,6 +4,9 @@
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Shell.h"
 
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QTabBar>
 #include <QTest>
 
 #include <deque>
@@ -274,6 +277,56 @@ void doubleClickRow(int row, const QString& grid)
     auto& view = dynamic_cast<QAbstractItemView&>(usable(grid));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centreOfRow(view, row));
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, centreOfRow(view, row));
+}
+
+QStringList sharedAccelerators(const QWidget& window)
+{
+    std::map<QString, QStringList> holders;
+    const auto addKey = [&](const QKeySequence& key, const QString& holder) {
+        if (!key.isEmpty())
+            holders[key.toString(QKeySequence::NativeText)] << holder;
+    };
+    const auto add = [&](const QString& caption, const QString& holder) {
+        addKey(QKeySequence::mnemonic(caption), holder);
+    };
+    const auto nameOf = [](const QObject& object, const QString& caption) {
+        return object.objectName().isEmpty() ? '"' + caption + '"' : object.objectName();
+    };
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        // Only what is shown reacts to its key.
+        if (widget->window() != &window || !widget->isVisibleTo(&window))
+            continue;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            addKey(button->shortcut(), nameOf(*button, button->text()));
+        else if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy())
+            add(label->text(), nameOf(*label, label->text()));
+        else if (const auto* box = qobject_cast<const QGroupBox*>(widget))
+            add(box->title(), nameOf(*box, box->title()));
+        else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                add(tabs->tabText(tab), nameOf(*tabs, tabs->tabText(tab)));
+        } else if (const auto* menus = qobject_cast<const QMenuBar*>(widget)) {
+            for (const QAction* action : menus->actions())
+                add(action->text(), nameOf(*action, action->text()));
+        }
+    }
+    QStringList shared;
+    for (const auto& [key, names] : holders) {
+        if (names.size() > 1)
+            shared << key + ": " + names.join(' ');
+    }
+    return shared;
+}
+
+QStringList withoutAccelerator(const QWidget& window)
+{
+    QStringList names;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->window() == &window && button->isVisibleTo(&window) && !button->text().trimmed().isEmpty()
+            && button->shortcut().isEmpty())
+            names << (button->objectName().isEmpty() ? button->text() : button->objectName());
+    }
+    return names;
 }
 
 void screenshot(const QString& name)

@@ -59,6 +59,13 @@ int gridRow(const QString& grid = "dbgDaten");
 void selectRow(int column, const QString& text, const QString& grid = "dbgDaten");
 void doubleClickRow(int row, const QString& grid = "dbgDaten");
 
+/// Every accelerator that more than one shown control of the window has, disabled ones included, as
+/// "Alt+A: btnAuswertung btnAbbrechen". Buttons, labels with a buddy, group boxes, tabs and menus have one.
+QStringList sharedAccelerators(const QWidget& window);
+
+/// The shown buttons of the window that have a caption but no accelerator.
+QStringList withoutAccelerator(const QWidget& window);
+
 /// Saves a picture of the window as $VORTA_SHOTS/<name>.png; nothing when that variable is not set.
 void screenshot(const QString& name);
 

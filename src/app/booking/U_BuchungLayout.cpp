@@ -21,7 +21,8 @@ TfrmBuchung::TfrmBuchung(int pFKontoNr) : TfrmCustomMainForm("frmBuchung", "Lauf
     iFKonto = account(pFKontoNr).value_or(KontoDTO{.Nummer = pFKontoNr});
 
     btnBuchung->hide();
-    setFunction(btnFunction1, "Finanzkonto\reröffnen", "bank", [this] { sbtFinanzkontoClick(); });
+    // Toolbar and bottom bar share the letters: those that the toolbar has first go to it.
+    setFunction(btnFunction1, "Finanzkon&to\reröffnen", "bank", [this] { sbtFinanzkontoClick(); });
     setFunction(btnFunction2, "&Kontenplan\rverwalten", "accounts", [this] {
         TfrmKontenplan::DoIt();
         switchToAccount(iFKonto.Nummer);
@@ -31,8 +32,9 @@ TfrmBuchung::TfrmBuchung(int pFKontoNr) : TfrmCustomMainForm("frmBuchung", "Lauf
         cdsDaten.refresh();
     });
     btnKopien = button(
-        "btnKopien", "&Kopien", [this] { btnKopienClick(); }, "copy");
+        "btnKopien", "Ko&pien", [this] { btnKopienClick(); }, "copy");
     addButtons({btnKopien});
+    btnVerwerfen->setText("Verwer&fen");
 
     middle->insertWidget(0, buildHeader());
     addEditArea(row({{buildEntryGroup(), 1}, keepRoomWhenHidden(buildVatReturnGroup())}));
@@ -142,7 +144,7 @@ QWidget* TfrmBuchung::buildEntryGroup()
 
 QWidget* TfrmBuchung::buildVatReturnGroup()
 {
-    btnAuslaendischBuchung = speedButton("btnAuslaendischBuchung", "&Ändern", [this] {
+    btnAuslaendischBuchung = speedButton("btnAuslaendischBuchung", "Ände&rn", [this] {
         if (finishEntry())
             btnAuslaendischBuchungClick();
     });

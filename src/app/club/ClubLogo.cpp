@@ -26,7 +26,7 @@ ClubLogo::ClubLogo()
           panel("panLogo", column({button(
                                        "btnLaden", "&Laden", [this] { btnLadenClick(); }, "folder"),
                                    button(
-                                       "btnLogoLoeschen", "&Löschen", [this] { btnLogoLoeschenClick(); }, "delete")})))
+                                       "btnLogoLoeschen", "L&öschen", [this] { btnLogoLoeschenClick(); }, "delete")})))
 {
     imgLogo->setFixedSize(LogoSize);
     imgLogo->setFrameShape(QFrame::StyledPanel);

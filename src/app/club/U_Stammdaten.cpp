@@ -65,6 +65,9 @@ TfrmStammdaten::TfrmStammdaten() : TfrmCustomMainForm("frmStammdaten", "Stammdat
     setFunction(btnFunction1, "Daten\rver&walten", "backup", thenReread(runDataMenu));
     setFunction(btnFunction2, "&Vereinsdaten\rverwalten", "people", [this] { manageClubs(); });
     setFunction(btnFunction3, "&Kontenpläne\rverwalten", "accounts", manageCharts);
+    // The function buttons come first and keep their letters.
+    btnAbrechnung->setText("Betriebs-\rwir&tschaft");
+    btnVerwerfen->setText("Verwer&fen");
     for (QWidget* unused : QWidgetList{btnStammdaten, btnNeu, btnLoeschen, fraGrid})
         unused->hide();
 

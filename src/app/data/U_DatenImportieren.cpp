@@ -39,6 +39,8 @@ TfrmDatenImportieren::TfrmDatenImportieren()
                 button(
                     "btnSicherung", " Daten aus &Sicherung", [this] { btnSicherungClick(); }, "backup")});
     btnOK->setText("Daten &importieren");
+    // The search for the old program has the A.
+    btnAbbrechen->setText("Abb&rechen");
 }
 
 void TfrmDatenImportieren::FormShow()

@@ -43,7 +43,7 @@ TfrmDatenUebernehmen::TfrmDatenUebernehmen()
                  "btnVereinsVorta", "             Daten aus &Vereins-Vorta Vorjahr            ",
                  [this] { btnVereinsVortaClick(); }, "copy"),
              button(
-                 "btnKontoPlan", " Eigenem Kontenplan aus &Vereins-Vorta Vorjahr  ", [this] { btnKontoPlanClick(); },
+                 "btnKontoPlan", " Eigenem &Kontenplan aus Vereins-Vorta Vorjahr  ", [this] { btnKontoPlanClick(); },
                  "accounts")});
     addContent(gagDatenUebernehmen);
 }

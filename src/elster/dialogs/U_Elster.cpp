@@ -14,13 +14,13 @@ TfrmElster::TfrmElster()
         navigator.showEuerNotice();
         done(ModulCode::mcEUER);
     };
-    btnOK->setText("USt Voranmeldung");
+    btnOK->setText("&USt Voranmeldung");
     btnOK->setGlyph(glyph("send"));
 
-    addMenu(
-        {btnOK, button("btnEUER", "EÜR -  Einnahmenüberschussrechnung", openEuer, "report"),
-         entry("btnSondervorauszahlung", "Anmeldung der Sondervorauszahlung", ModulCode::mcSondervorauszahlung, "send"),
-         entry("btnDauerfristverlaengerung", "Antrag auf Dauerfristverlängerung", ModulCode::mcDauerfristverlaengerung,
-               "send"),
-         entry("QIRButton1", "Stammdaten", ModulCode::mcElsterStammdaten, "club")});
+    addMenu({btnOK, button("btnEUER", "&EÜR -  Einnahmenüberschussrechnung", openEuer, "report"),
+             entry("btnSondervorauszahlung", "Anmeldung der &Sondervorauszahlung", ModulCode::mcSondervorauszahlung,
+                   "send"),
+             entry("btnDauerfristverlaengerung", "Antrag auf &Dauerfristverlängerung",
+                   ModulCode::mcDauerfristverlaengerung, "send"),
+             entry("QIRButton1", "S&tammdaten", ModulCode::mcElsterStammdaten, "club")});
 }

@@ -34,6 +34,7 @@ TfrmElsterSondervorauszahlung::TfrmElsterSondervorauszahlung()
     addContent(group("panelSondervorauszahlung", {}, formSection()));
     addContent(stretch);
     BtnTest->setText("Send &testen");
+    btnSeitenansicht->setText("S&eitenansicht");
     addButtons({BtnTest, btnSend, btnDrucken, btnSeitenansicht});
 }
 

@@ -22,6 +22,7 @@ TfrmElsterUStVoranmeldung::TfrmElsterUStVoranmeldung(ZeitType aZeitArt, int aZei
     btnSeitenansicht->setText("S&eitenansicht");
     btnSend->setObjectName("btnSenden");
     btnSend->setText("Sen&den");
+    btnDrucken->setText("D&rucken");
     addButtons({BtnTest, btnSeitenansicht, btnSend, btnDrucken});
 
     // The yearly return, to which only the report centre leads, has no button of its own.

@@ -16,13 +16,13 @@ TfrmSpendenVerwalten::TfrmSpendenVerwalten()
         return button(
             name, caption, [this, code] { done(code); }, glyphName);
     };
-    btnOK->setText("Spender anlegen");
+    btnOK->setText("Spender an&legen");
     btnOK->setGlyph(glyph("new"));
 
     using namespace ModulCode;
-    addMenu({btnOK, entry("btnSpnderAuswaehlen", "Spender auswählen", "search", mcSpenderAuswaehlen),
-             entry("btnSpenderAnzeigen", "Alle Spender anzeigen", "people", mcSpenderAnzeigen),
-             entry("btnGeldSpendenAnlegen", "Geldspendenbescheinigung erstellen", "donation", mcGeldspende),
-             entry("btnSachSpendenAnlegen", "Sachspendenbescheinigung erstellen", "inventory", mcSachspende),
-             entry("btnSpendenAnzeigen", "Alle Spenden anzeigen", "journal", mcSpendenAnzeigen)});
+    addMenu({btnOK, entry("btnSpnderAuswaehlen", "Spender aus&wählen", "search", mcSpenderAuswaehlen),
+             entry("btnSpenderAnzeigen", "Alle Spender an&zeigen", "people", mcSpenderAnzeigen),
+             entry("btnGeldSpendenAnlegen", "&Geldspendenbescheinigung erstellen", "donation", mcGeldspende),
+             entry("btnSachSpendenAnlegen", "&Sachspendenbescheinigung erstellen", "inventory", mcSachspende),
+             entry("btnSpendenAnzeigen", "Alle Spen&den anzeigen", "journal", mcSpendenAnzeigen)});
 }

@@ -20,6 +20,8 @@ TfrmEuerKonto::TfrmEuerKonto(EUERKontoDTO line)
     addContent(group("grbKonto", {}, row({{euerLineHeader(iEuerKonto), 1}, "Summe:", editSumme})));
     addContent(group("grbZuordnung", "Zuordnung", sphereSwitches()));
     addContent({group("grbKonten", "Zugeordnete Konten", accountList()), 1});
+    // The assignment above has the Ä.
+    btnAendern->setText("Ä&ndern");
     addButtons({btnAendern, btnSpeichern, btnVerwerfen});
 }
 

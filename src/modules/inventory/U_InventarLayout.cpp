@@ -48,6 +48,9 @@ TfrmInventar::TfrmInventar() : TfrmCustomMainForm("frmInventar", "Inventar verwa
     setFunction(btnFunction2, "Inventar&liste\rdrucken", "print",
                 [] { TfrmAuswertung::DoIt(ModulCode::mcInventar, TfdInventar()); });
     setFunction(btnFunction3, "AfA\r&verteilen", "share", TfrmInventarverteilen::DoIt);
+    // The function buttons come first and keep their letters.
+    btnLoeschen->setText("L&öschen");
+    btnVerwerfen->setText("Verwer&fen");
 
     buildList();
     QVBoxLayout* fields = column({buildIdentity(), buildValues()});

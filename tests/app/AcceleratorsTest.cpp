@@ -1,0 +1,207 @@
+// Alt and a letter reach one control of a window, never two: a shared one would only move the focus between them.
+
+#include "app/Startup.h"
+#include "app/U_HauptDialog.h"
+#include "app/U_Info.h"
+#include "app/accounts/U_Finanzkonten.h"
+#include "app/accounts/U_Kontenauswaehlen.h"
+#include "app/accounts/U_Kontenplan.h"
+#include "app/accounts/U_Kontenverwalten.h"
+#include "app/accounts/U_KontoEroeffnen.h"
+#include "app/booking/U_AuslaendischBuchung.h"
+#include "app/booking/U_Buchung.h"
+#include "app/booking/U_Kostenverteilen.h"
+#include "app/club/U_NeuerVerein.h"
+#include "app/club/U_Stammdaten.h"
+#include "app/club/U_VereinsdatenVerwalten.h"
+#include "app/data/U_Daten.h"
+#include "app/data/U_DatenExportieren.h"
+#include "app/data/U_DatenImportieren.h"
+#include "app/data/U_DatenSichern.h"
+#include "app/data/U_DatenUebernehmen.h"
+#include "app/data/U_Datenzuruecksichern.h"
+#include "elster/dialogs/U_Elster.h"
+#include "elster/dialogs/U_ElsterDauerfristverlaengerung.h"
+#include "elster/dialogs/U_ElsterSondervorauszahlung.h"
+#include "elster/dialogs/U_ElsterStammdaten.h"
+#include "elster/dialogs/U_ElsterUStVoranmeldung.h"
+#include "elster/dialogs/U_ZertifikatPasswort.h"
+#include "forms/U_Suchen.h"
+#include "modules/costs/U_Abrechnung.h"
+#include "modules/costs/U_AbrechnungAusBuchhaltung.h"
+#include "modules/costs/U_AbrechnungManuell.h"
+#include "modules/costs/U_BKonten.h"
+#include "modules/costs/U_BKontoAuswaehlen.h"
+#include "modules/costs/U_Buchungliste.h"
+#include "modules/costs/U_Kostenstellen.h"
+#include "modules/costs/U_Planung.h"
+#include "modules/costs/U_PlanungHinzufuegen.h"
+#include "modules/donations/U_Spend.h"
+#include "modules/donations/U_SpendenVerwalten.h"
+#include "modules/donations/U_Spender.h"
+#include "modules/donations/U_SpenderListe.h"
+#include "modules/donations/U_SpenderSuchen.h"
+#include "modules/euer/U_EUER.h"
+#include "modules/euer/U_EUERInfo.h"
+#include "modules/euer/U_EUERKontoZuordnung.h"
+#include "modules/euer/U_EuerKonto.h"
+#include "modules/inventory/U_Inventar.h"
+#include "modules/inventory/U_Inventarliste.h"
+#include "modules/inventory/U_Inventarplan.h"
+#include "modules/inventory/U_Inventarverteilen.h"
+#include "reports/centre/U_Drucken.h"
+#include "reports/charts/U_KontenplanPDF.h"
+#include "reports/costs/U_HaushaltplanungAuswahl.h"
+#include "reports/donations/U_Spendenliste.h"
+#include "reports/donations/U_SpenderSelector.h"
+#include "reports/euer/U_EUERJournalSelector.h"
+#include "reports/journals/U_KontenZeitAuswahlen.h"
+#include "reports/journals/U_SachkontenAuswaehlen.h"
+#include "reports/statements/U_GVZeitAuswaehlen.h"
+#include "reports/vat/U_VormeldungZeitAuswaehlen.h"
+#include "support/ClubTest.h"
+#include "support/Ui.h"
+
+namespace {
+
+struct Window {
+    const char* test;
+    const char* name;
+    std::function<void()> open;
+    /// Brings the window into the state in which other controls show.
+    std::function<void()> prepare = [] {};
+};
+
+int number = 0;
+int other = 0;
+bool flag = false;
+
+const Window windows[] = {
+    {"Info", "frmInfo", [] { TfrmInfo::DoIt(true); }},
+    {"Finanzkonten", "frmFinanzkonten", [] { TfrmFinanzkonten::DoIt(number = 100); }},
+    {"Kontenauswaehlen", "frmKontenauswaehlen", [] { TfrmKontenauswaehlen::DoIt(AccountKind::Counter, number = 610); }},
+    {"Kontenplan", "frmKontenplan", [] { TfrmKontenplan::DoIt(); }},
+    {"Kontenverwalten", "frmKontenverwalten", [] { TfrmKontenverwalten::DoIt(number = 1); }},
+    {"KontoEroeffnen", "frmKontoEroeffnen", [] { TfrmKontoEroeffnen::DoIt(110); }},
+    {"AuslaendischBuchung", "frmAuslaendischBuchung",
+     [] {
+         VatReturnValues values;
+         TfrmAuslaendischBuchung::DoIt(values, true);
+     }},
+    {"Buchung", "frmBuchung", [] { TfrmBuchung::DoIt(number = 0, 100); }},
+    {"BuchungEditing", "frmBuchung", [] { TfrmBuchung::DoIt(number = 0, 100); }, [] { click("btnNeu"); }},
+    {"Kostenverteilen", "frmKostenverteilen", [] { TfrmKostenverteilen::DoIt(); }},
+    {"NeuerVerein", "frmNeuerVerein", [] { TfrmNeuerVerein::DoIt(number); }},
+    {"Stammdaten", "frmStammdaten", [] { TfrmStammdaten::DoIt(number = 0); }},
+    {"StammdatenEditing", "frmStammdaten", [] { TfrmStammdaten::DoIt(number = 0); }, [] { click("btnAendern"); }},
+    {"Vereinsverwalten", "frmVereinsverwalten",
+     [] {
+         std::optional<VereinDTO> club;
+         TfrmVereinsverwalten::DoIt(club);
+     }},
+    {"Daten", "frmDaten", [] { TfrmDaten::DoIt(); }},
+    {"DatenExportieren", "frmDatenExportieren", [] { TfrmDatenExportieren::DoIt(); }},
+    {"DatenImportieren", "frmDatenImportieren", [] { TfrmDatenImportieren::DoIt(); }},
+    {"DatenSichern", "frmDatenSichern", [] { TfrmDatenSichern::DoIt(); }},
+    {"DatenUebernehmen", "frmDatenUebernehmen", [] { TfrmDatenUebernehmen::DoIt(); }},
+    {"Datenzuruecksichern", "frmDatenzuruecksichern", [] { TfrmDatenzuruecksichern::DoIt(); }},
+    {"Elster", "frmElster", [] { TfrmElster::DoIt(); }},
+    {"ElsterDauerfristverlaengerung", "frmElsterDauerfristverlaengerung",
+     [] { TfrmElsterDauerfristverlaengerung::DoIt(); }},
+    {"ElsterSondervorauszahlung", "frmElsterSondervorauszahlung", [] { TfrmElsterSondervorauszahlung::DoIt(); }},
+    {"ElsterStammdaten", "frmElsterStammdaten", [] { TfrmElsterStammdaten::DoIt(); }},
+    {"ElsterUStVoranmeldung", "frmElsterUStVoranmeldung", [] { TfrmElsterUStVoranmeldung::DoIt(); }},
+    {"ZertifkatPasswort", "frmZertifkatPasswort", [] { TfrmZertifkatPasswort::DoIt(); }},
+    {"Suchen", "frmSuchen",
+     [] {
+         SearchRequest request;
+         TfrmSuchen::DoIt("Konto", request);
+     }},
+    {"Abrechnung", "frmAbrechnung", [] { TfrmAbrechnung::DoIt(number = 0, other = 1); }},
+    {"AbrechnungAusBuchhaltung", "frmAbrechnungAusBuchhaltung", [] { TfrmAbrechnungAusBuchhaltung::DoIt(-1, 1); }},
+    {"AbrechnungManuell", "frmAbrechnungManuell", [] { TfrmAbrechnungManuell::DoIt(1, "Sommerfest", number = -1); }},
+    {"BKonten", "frmBKonten", [] { TfrmBKonten::DoIt(number = 1); }},
+    {"BKontoAuswaehlen", "frmBKontoAuswaehlen", [] { TfrmBKontoAuswaehlen::DoIt(1, number = 1); }},
+    {"Buchungliste", "frmBuchungliste", [] { TfrmBuchungliste::DoIt(number = -1); }},
+    {"Kostenstellen", "frmKostenstellen", [] { TfrmKostenstellen::DoIt(); }},
+    {"Planung", "frmPlanung", [] { TfrmPlanung::DoIt(number = 0, other = 1); }},
+    {"PlanungHinzufuegen", "frmPlanungHinzufuegen", [] { TfrmPlanungHinzufuegen::DoIt(1); }},
+    {"Spend", "frmSpend", [] { TfrmSpend::DoID(-1); }},
+    {"SpendenVerwalten", "frmSpendenVerwalten", [] { TfrmSpendenVerwalten::DoIt(); }},
+    {"Spender", "frmSpender", [] { TfrmSpender::DoIt(number = -1, TfrmSpender::Start::Browse); }},
+    {"SpenderListe", "frmSpenderListe", [] { TfrmSpenderListe::DoIt(number = -1); }},
+    {"SpenderSuchen", "frmSpenderSuchen", [] { TfrmSpenderSuchen::DoIt(number = -1); }},
+    {"EUER", "frmEUER", [] { TfrmEUER::DoIt(); }},
+    {"EUERInfo", "frmEUERInfo", [] { TfrmEUERInfo::DOIT(); }},
+    {"EUERKontoZuordnung", "frmEUERKontoZuordnung", [] { TfrmEUERKontoZuordnung::DoIt("6001201"); }},
+    {"EuerKonto", "frmEuerKonto", [] { TfrmEuerKonto::DoIt("6001201"); }},
+    {"Inventar", "frmInventar", [] { TfrmInventar::DoIt(number = 0); }},
+    {"Inventarliste", "frmInventarliste", [] { TfrmInventarliste::DoIt(number = -1, other = 1, 100); }},
+    {"Inventarplan", "frmInventarplan", [] { TfrmInventarplan::DoIt(); }},
+    {"Inventarverteilen", "frmInventarverteilen", [] { TfrmInventarverteilen::DoIt(); }},
+    {"Drucken", "frmDrucken", [] { TfrmDrucken::DoIt(); }},
+    {"KontenplanPDF", "frmKontenplanPDF", [] { TfrmKontenplanPDF::DoIt(); }},
+    {"HaushaltplanungAuswahl", "frmHaushaltplanungAuswahl",
+     [] {
+         std::vector<int> years;
+         TfrmHaushaltplanungAuswahl::DoIt(number = 1, years);
+     }},
+    {"Spendenliste", "frmSpendenliste", [] { TfrmSpendenliste::DoIt(number = -1, flag); }},
+    {"SpenderSelector", "frmSpenderSelector",
+     [] {
+         std::optional<int> donor;
+         TfrmSpenderSelector::DoIt(donor);
+     }},
+    {"EuerJournalSelector", "frmEuerJournalSelector", [] { TfrmEuerJournalSelector::DoIt(number = 1); }},
+    {"KontenZeitAuswahlen", "frmKontenZeitAuswahlen",
+     [] {
+         TfrmKontenZeitAuswahlen::DoIt(TfrmKontenZeitAuswahlen::KontoType::Financial, ZeitType::Month, number, other);
+     }},
+    {"SachkontoAuswaehlen", "frmSachkontoAuswaehlen",
+     [] { TfrmSachkontoAuswaehlen::DoID(TfrmSachkontoAuswaehlen::FormType::NominalAccounts, number = 610); }},
+    {"GVZeitAuswaehlen", "frmGVZeitAuswaehlen", [] { TfrmGVZeitAuswaehlen::DoIt(ZeitType::Month, number = 1); }},
+    {"VormeldungZeitAuswaehlen", "frmVormeldungZeitAuswaehlen",
+     [] { TfrmVormeldungZeitAuswaehlen::DoIt(ZeitType::Month, number = 1, flag); }},
+};
+
+class Accelerators : public SampleClubTest, public testing::WithParamInterface<Window> {
+protected:
+    Accelerators() { connectLayers(); }
+};
+
+TEST_P(Accelerators, AreNotSharedWithinTheWindow)
+{
+    const Window& window = GetParam();
+    // Some windows ask before they show, or open another one from their start.
+    AnyWindow others([] {});
+    expectWindow(window.name, [&] {
+        window.prepare();
+        EXPECT_THAT(sharedAccelerators(currentWindow()), IsEmpty());
+    });
+    window.open();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, Accelerators, testing::ValuesIn(windows),
+                         [](const auto& window) { return std::string(window.param.test); });
+
+TEST_F(SampleClubTest, TheMainWindowSharesNoAcceleratorAndGivesEachModuleOne)
+{
+    connectLayers();
+    TfrmHauptDialog window;
+    window.Show();
+    EXPECT_THAT(sharedAccelerators(window), IsEmpty());
+    EXPECT_THAT(withoutAccelerator(window), IsEmpty());
+}
+
+TEST_F(SampleClubTest, EveryEntryOfAMenuHasAnAccelerator)
+{
+    const std::pair<const char*, std::function<int()>> menus[] = {{"frmElster", TfrmElster::DoIt},
+                                                                  {"frmDaten", TfrmDaten::DoIt},
+                                                                  {"frmSpendenVerwalten", TfrmSpendenVerwalten::DoIt}};
+    for (const auto& [name, open] : menus) {
+        expectWindow(name, [name] { EXPECT_THAT(withoutAccelerator(currentWindow()), IsEmpty()) << name; });
+        open();
+    }
+}
+
+} // namespace
