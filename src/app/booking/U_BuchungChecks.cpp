@@ -39,7 +39,7 @@ QString TfrmBuchung::checkDatum()
     if (!date.isValid())
         return QString("Die Eingabe \"%1\" ist kein gültiges Datum. ").arg(EditDATUM->text());
     cdsDaten.set("DATUM", date);
-    return {};
+    return checkYear(booking(), QIRVerein->RegisterJahr);
 }
 
 bool TfrmBuchung::checkGKonto(bool interactive)

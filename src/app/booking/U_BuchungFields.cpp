@@ -212,6 +212,13 @@ void TfrmBuchung::EditGKONTONRExit()
     const int number = cdsDaten.integer("G_KONTO_NR");
     if (iGKonto && iGKonto->Nummer == number)
         return berechnen();
+    // Nothing to propose from until the account is entered. An emptied field holds 0 again, as a new booking does.
+    if (number == 0) {
+        iGKonto.reset();
+        berechnen();
+        checkGKonto(false);
+        return;
+    }
 
     const bool taxWasLocked = !EditSKONTONR->isEnabled();
     iGKonto = account(number);

@@ -117,6 +117,9 @@ std::vector<Finding> checkCounterAccount(const BuchungDTO& booking, const std::o
                                          bool isStoredOpening)
 {
     const int number = booking.GKontoNr;
+    // No account has that number: the field was left empty.
+    if (number == 0)
+        return {finding(Finding::CorrectCounterAccount, "Feld Gegenkonto darf nicht leer sein ", {})};
     if (!accountExists(account))
         return {finding(Finding::CreateCounterAccount, doesNotExist(number), "\r\rSoll das Konto angelegt werden?")};
     if (!isCounterAccount(number))
@@ -162,6 +165,13 @@ QString checkBelegNr(const BuchungDTO& booking)
     if (booking.BelegNr >= 0)
         return {};
     return "Die von Ihnen eingegebene Belegnummer ist nicht gültig. \rBitte korrigieren Sie Ihre Eingabe.";
+}
+
+QString checkYear(const BuchungDTO& booking, int pRegisterJahr)
+{
+    if (booking.Datum.year() == pRegisterJahr)
+        return {};
+    return "Das von Ihnen eingegebene Datum liegt nicht im aktuellen Jahr. \rBitte korrigieren Sie Ihre Eingabe.";
 }
 
 QString checkInventarBuchung(const BuchungDTO& booking, const std::optional<BuchungDTO>& stored)

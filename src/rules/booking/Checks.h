@@ -29,7 +29,8 @@ struct Finding {
     QString question;
 };
 
-/// In the order in which they are to be raised. `account` is what the chart holds under the booking's number.
+/// In the order in which they are to be raised. `account` is what the chart holds under the booking's number. A counter
+/// account 0 is one not entered.
 std::vector<Finding> checkCounterAccount(const BuchungDTO& booking, const std::optional<KontoDTO>& account,
                                          bool isStoredOpening);
 /// The two numbers for "no tax" need not be in the chart.
@@ -43,6 +44,8 @@ bool accountExists(const std::optional<KontoDTO>& account);
 /// What the user is told when a booking becomes money back for an expense.
 QString refundNotice(const BuchungDTO& booking);
 QString checkBelegNr(const BuchungDTO& booking);
+/// Every booking lies in the club's year.
+QString checkYear(const BuchungDTO& booking, int pRegisterJahr);
 /// The purchase of an asset cannot become a sale, nor the other way round.
 QString checkInventarBuchung(const BuchungDTO& booking, const std::optional<BuchungDTO>& stored);
 QString checkAnteile(const BuchungDTO& booking);

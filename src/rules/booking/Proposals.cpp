@@ -48,8 +48,16 @@ QDate sameDayIn(int year, QDate day)
 
 QDate parseBookingDate(const QString& text, int year)
 {
-    static const QRegularExpression form(R"(^(?|(\d\d)(\d\d)(?:\d\d){0,2}|(\d\d?)\.(\d\d?)(?:\.\d{0,4})?)$)");
+    static const QRegularExpression form(R"(^(?|(\d\d)(\d\d)(\d\d|\d{4})?|(\d\d?)\.(\d\d?)(?:\.(\d\d|\d{4})?)?)$)");
     const QRegularExpressionMatch typed = form.match(text);
+    if (!typed.hasMatch())
+        return {};
+    // A year typed with two digits is of this century; one typed with another year is kept, for the check to refuse.
+    const QString typedYear = typed.captured(3);
+    if (typedYear.size() == 2)
+        year = 2000 + typedYear.toInt();
+    else if (!typedYear.isEmpty())
+        year = typedYear.toInt();
     return {year, typed.captured(2).toInt(), typed.captured(1).toInt()};
 }
 

@@ -11,7 +11,8 @@ BuchungDTO copyOfBooking(BuchungDTO booking, int pID);
 
 /// That day and month in another year; 29 February becomes the 28th where the year has none.
 QDate sameDayIn(int year, QDate day);
-/// "0103", "01032013", "1.3." or "01.03.2012": the day and month in `year`, whatever year is typed. Null for no date.
+/// "0103", "1.3" or "01.03.": that day and month in `year`. "01032012", "010312" or "1.3.2012": that date, whose year
+/// may be another. Null for no date.
 QDate parseBookingDate(const QString& text, int year);
 
 /// Shares, tax account and rate for a counter account that was just entered.

@@ -41,7 +41,7 @@ TEST_F(BookingWindow, AMixedExpenseIsSplitAllocatedAndCopied)
     inJournal([&] {
         currentWindow().showNormal();
         currentWindow().resize(1024, 740);
-        begin("15.03.2012", "1.190,10-", "610");
+        begin("15.03.2013", "1.190,10-", "610");
         enter("EditIANTEIL", "25\n10\n");
         click("sbtVerteilunghinterlegen");
         enter("mseKostenstelleNummer", "3\n");
@@ -333,10 +333,15 @@ TEST_F(BookingWindow, RefusalsNameTheFaultAndLeadToItsField)
     struct Refusal {
         const char *field, *wrong, *right, *message;
         int answer;
+        /// Marked as it is left, before any saving.
+        bool marked = false;
     };
     const Refusal refusals[] = {
         {"EditBELEGNR", "-1", "1", "Belegnummer ist nicht gültig", mrOk},
         {"EditDATUM", "3102", "2802", "Die Eingabe \"3102\" ist kein gültiges Datum.", mrOk},
+        {"EditDATUM", "15.01.2012", "15.01.", "Das von Ihnen eingegebene Datum liegt nicht im aktuellen Jahr.", mrOk,
+         true},
+        {"EditGKONTONR", "", "610", "Feld Gegenkonto darf nicht leer sein", mrOk, true},
         {"EditGKONTONR", "1234", "610", "Das Konto \"1234\" existiert noch nicht.", mrNo},
         {"EditGKONTONR", "910", "610", "\"910\" ist kein gültiges Konto.", mrNo},
         {"EditGKONTONR", "110", "610", "\"110\" ist noch nicht eröffnet.", mrNo},
@@ -350,7 +355,10 @@ TEST_F(BookingWindow, RefusalsNameTheFaultAndLeadToItsField)
         begin("0103", "-10", "610");
         for (const Refusal& refusal : refusals) {
             SCOPED_TRACE(refusal.message);
-            enter(refusal.field, refusal.wrong);
+            enter(refusal.field, QString(refusal.wrong) + '\t');
+            if (refusal.marked) {
+                EXPECT_THAT(markOf(&control(refusal.field)), HasText(refusal.message));
+            }
             expectMessage(refusal.message, refusal.answer);
             click("btnSpeichern");
             EXPECT_EQ(focusedName(), refusal.field);

@@ -71,12 +71,16 @@ TEST(BookingEntry, ProposalsByCounterAccount)
     EXPECT_EQ(std::tuple(b.SKontoNR, b.SProzent, mayChooseTaxAccount(b, untaxed)), std::tuple(-1, 0, false));
 }
 
-TEST(BookingEntry, DatesLieInTheClubYear)
+TEST(BookingEntry, ADateWithoutItsYearLiesInTheClubYearAndOneWithAnotherIsRefused)
 {
-    for (const char* text : {"0103", "010312", "01032012", "1.3", "01.03.", "1.3.2012"})
+    for (const char* text : {"0103", "1.3", "01.03.", "010313", "01032013", "1.3.13", "01.03.2013"})
         EXPECT_EQ(parseBookingDate(text, 2013), QDate(2013, 3, 1)) << text;
-    for (const char* text : {"", "103", "01031", "3102", "2902", "1.13.", "1..3"})
+    for (const char* text : {"010312", "01032012", "1.3.2012"})
+        EXPECT_EQ(parseBookingDate(text, 2013), QDate(2012, 3, 1)) << text;
+    for (const char* text : {"", "103", "01031", "3102", "2902", "1.13.", "1..3", "1.3.201"})
         EXPECT_FALSE(parseBookingDate(text, 2013).isValid()) << text;
+    EXPECT_EQ(checkYear({.Datum = {2013, 3, 1}}, 2013), "");
+    EXPECT_THAT(checkYear({.Datum = {2012, 3, 1}}, 2013), HasText("liegt nicht im aktuellen Jahr."));
     EXPECT_EQ(sameDayIn(2013, {2024, 2, 29}), QDate(2013, 2, 28));
     EXPECT_EQ(sameDayIn(2012, {2024, 2, 29}), QDate(2012, 2, 29));
 }
@@ -93,6 +97,9 @@ TEST(BookingEntry, CounterAccountFindings)
         EXPECT_THAT(check(account(invalid)), ElementsAre(ChooseCounterAccount)) << invalid;
     EXPECT_THAT(check(account(999), true), IsEmpty());
     EXPECT_THAT(check({.Nummer = 201, .Bezeichnung = "frei"}), ElementsAre(CreateCounterAccount));
+    EXPECT_THAT(checkCounterAccount(entered(1, 0), std::nullopt, false),
+                ElementsAre(testing::Field(&Finding::hint, HasText("Feld Gegenkonto darf nicht leer sein"))))
+        << "an empty field is no account to create";
     EXPECT_THAT(check({.Nummer = 100, .Status = StatusNichtEroeffnet}),
                 ElementsAre(OpenCounterAccount, CorrectCounterAccount));
 }
