@@ -43,19 +43,24 @@ TEST_F(SampleClubTest, TheChooserUnfoldsAndOpensTheCentreAboveItself)
     TfrmDrucken::DoIt();
 }
 
-TEST_F(ClubTest, EveryButtonOfTheIndexOpensADocument)
+TEST_F(ClubTest, EveryButtonOfTheIndexOpensADocumentAndItsOwnClosesIt)
 {
     const QString program = gProgrammPfad;
     expectWindow("frmKontenplanPDF", [&] {
         screenshot("chart-index");
         for (const QAbstractButton* button : findControl("panRight").findChildren<QAbstractButton*>()) {
-            if (button->isVisible())
+            if (button->isVisible() && button->objectName() != "btnAbbrechen")
                 click(button->objectName());
         }
         gProgrammPfad += "elsewhere/";
         expectMessage("Checkliste.pdf wurde nicht gefunden");
         click("Checkliste");
         gProgrammPfad = program;
+
+        const QPointer<QWidget> index = &currentWindow();
+        EXPECT_EQ(textOf("btnAbbrechen"), "&Schließen");
+        click("btnAbbrechen");
+        EXPECT_TRUE(!index || !index->isVisible());
     });
     TfrmKontenplanPDF::DoIt();
     ASSERT_EQ(openedUrls().size(), 21);

@@ -24,7 +24,9 @@ TfrmKontenplanPDF::TfrmKontenplanPDF()
                         .explanation = "Die Vorlagen für jede Vereinsart zum Ansehen und Ausdrucken. Ein Klick öffnet "
                                        "das Dokument in Ihrem PDF-Programm."})
 {
-    panBottom->hide();
+    // Nothing to confirm here: the window is only closed.
+    btnOK->hide();
+    btnAbbrechen->setText("&Schließen");
     auto* index = new QGridLayout;
     int line = 0;
     for (const ChartDocuments& charts : ShippedCharts) {

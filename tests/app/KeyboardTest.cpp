@@ -1,4 +1,5 @@
-// Alt and a letter reach one control of a window, never two: a shared one would only move the focus between them.
+// Every window is left by Escape, and Alt and a letter reach one control of it, never two: a shared one would only move
+// the focus between them.
 
 #include "app/Startup.h"
 #include "app/U_HauptDialog.h"
@@ -70,6 +71,9 @@ struct Window {
     std::function<void()> open;
     /// Brings the window into the state in which other controls show.
     std::function<void()> prepare = [] {};
+    /// With Alt, where Escape does not leave the window: a module window is left for the main menu, and a notice by
+    /// its OK.
+    Qt::Key leave = Qt::Key_Escape;
 };
 
 int number = 0;
@@ -88,12 +92,13 @@ const Window windows[] = {
          VatReturnValues values;
          TfrmAuslaendischBuchung::DoIt(values, true);
      }},
-    {"Buchung", "frmBuchung", [] { TfrmBuchung::DoIt(number = 0, 100); }},
-    {"BuchungEditing", "frmBuchung", [] { TfrmBuchung::DoIt(number = 0, 100); }, [] { click("btnNeu"); }},
+    {"Buchung", "frmBuchung", [] { TfrmBuchung::DoIt(number = 0, 100); }, [] {}, Qt::Key_E},
+    {"BuchungEditing", "frmBuchung", [] { TfrmBuchung::DoIt(number = 0, 100); }, [] { click("btnNeu"); }, Qt::Key_C},
     {"Kostenverteilen", "frmKostenverteilen", [] { TfrmKostenverteilen::DoIt(); }},
     {"NeuerVerein", "frmNeuerVerein", [] { TfrmNeuerVerein::DoIt(number); }},
-    {"Stammdaten", "frmStammdaten", [] { TfrmStammdaten::DoIt(number = 0); }},
-    {"StammdatenEditing", "frmStammdaten", [] { TfrmStammdaten::DoIt(number = 0); }, [] { click("btnAendern"); }},
+    {"Stammdaten", "frmStammdaten", [] { TfrmStammdaten::DoIt(number = 0); }, [] {}, Qt::Key_E},
+    {"StammdatenEditing", "frmStammdaten", [] { TfrmStammdaten::DoIt(number = 0); }, [] { click("btnAendern"); },
+     Qt::Key_C},
     {"Vereinsverwalten", "frmVereinsverwalten",
      [] {
          std::optional<VereinDTO> club;
@@ -117,25 +122,25 @@ const Window windows[] = {
          SearchRequest request;
          TfrmSuchen::DoIt("Konto", request);
      }},
-    {"Abrechnung", "frmAbrechnung", [] { TfrmAbrechnung::DoIt(number = 0, other = 1); }},
+    {"Abrechnung", "frmAbrechnung", [] { TfrmAbrechnung::DoIt(number = 0, other = 1); }, [] {}, Qt::Key_E},
     {"AbrechnungAusBuchhaltung", "frmAbrechnungAusBuchhaltung", [] { TfrmAbrechnungAusBuchhaltung::DoIt(-1, 1); }},
     {"AbrechnungManuell", "frmAbrechnungManuell", [] { TfrmAbrechnungManuell::DoIt(1, "Sommerfest", number = -1); }},
     {"BKonten", "frmBKonten", [] { TfrmBKonten::DoIt(number = 1); }},
     {"BKontoAuswaehlen", "frmBKontoAuswaehlen", [] { TfrmBKontoAuswaehlen::DoIt(1, number = 1); }},
     {"Buchungliste", "frmBuchungliste", [] { TfrmBuchungliste::DoIt(number = -1); }},
     {"Kostenstellen", "frmKostenstellen", [] { TfrmKostenstellen::DoIt(); }},
-    {"Planung", "frmPlanung", [] { TfrmPlanung::DoIt(number = 0, other = 1); }},
+    {"Planung", "frmPlanung", [] { TfrmPlanung::DoIt(number = 0, other = 1); }, [] {}, Qt::Key_E},
     {"PlanungHinzufuegen", "frmPlanungHinzufuegen", [] { TfrmPlanungHinzufuegen::DoIt(1); }},
-    {"Spend", "frmSpend", [] { TfrmSpend::DoID(-1); }},
+    {"Spend", "frmSpend", [] { TfrmSpend::DoID(-1); }, [] {}, Qt::Key_E},
     {"SpendenVerwalten", "frmSpendenVerwalten", [] { TfrmSpendenVerwalten::DoIt(); }},
     {"Spender", "frmSpender", [] { TfrmSpender::DoIt(number = -1, TfrmSpender::Start::Browse); }},
     {"SpenderListe", "frmSpenderListe", [] { TfrmSpenderListe::DoIt(number = -1); }},
     {"SpenderSuchen", "frmSpenderSuchen", [] { TfrmSpenderSuchen::DoIt(number = -1); }},
     {"EUER", "frmEUER", [] { TfrmEUER::DoIt(); }},
-    {"EUERInfo", "frmEUERInfo", [] { TfrmEUERInfo::DOIT(); }},
+    {"EUERInfo", "frmEUERInfo", [] { TfrmEUERInfo::DOIT(); }, [] {}, Qt::Key_O},
     {"EUERKontoZuordnung", "frmEUERKontoZuordnung", [] { TfrmEUERKontoZuordnung::DoIt("6001201"); }},
     {"EuerKonto", "frmEuerKonto", [] { TfrmEuerKonto::DoIt("6001201"); }},
-    {"Inventar", "frmInventar", [] { TfrmInventar::DoIt(number = 0); }},
+    {"Inventar", "frmInventar", [] { TfrmInventar::DoIt(number = 0); }, [] {}, Qt::Key_E},
     {"Inventarliste", "frmInventarliste", [] { TfrmInventarliste::DoIt(number = -1, other = 1, 100); }},
     {"Inventarplan", "frmInventarplan", [] { TfrmInventarplan::DoIt(); }},
     {"Inventarverteilen", "frmInventarverteilen", [] { TfrmInventarverteilen::DoIt(); }},
@@ -164,24 +169,38 @@ const Window windows[] = {
      [] { TfrmVormeldungZeitAuswaehlen::DoIt(ZeitType::Month, number = 1, flag); }},
 };
 
-class Accelerators : public SampleClubTest, public testing::WithParamInterface<Window> {
+class EveryWindow : public SampleClubTest, public testing::WithParamInterface<Window> {
 protected:
-    Accelerators() { connectLayers(); }
+    EveryWindow() { connectLayers(); }
 };
 
-TEST_P(Accelerators, AreNotSharedWithinTheWindow)
+TEST_P(EveryWindow, SharesNoAccelerator)
 {
     const Window& window = GetParam();
     // Some windows ask before they show, or open another one from their start.
     AnyWindow others([] {});
     expectWindow(window.name, [&] {
         window.prepare();
+        screenshot(QString("keys-") + window.test);
         EXPECT_THAT(sharedAccelerators(currentWindow()), IsEmpty());
     });
     window.open();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, Accelerators, testing::ValuesIn(windows),
+TEST_P(EveryWindow, IsLeftByKeyboard)
+{
+    const Window& window = GetParam();
+    AnyWindow others([] {});
+    expectWindow(window.name, [&] {
+        window.prepare();
+        const QPointer<QWidget> shown = &currentWindow();
+        press(window.leave, window.leave == Qt::Key_Escape ? Qt::NoModifier : Qt::AltModifier);
+        EXPECT_TRUE(!shown || !shown->isVisible());
+    });
+    window.open();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, testing::ValuesIn(windows),
                          [](const auto& window) { return std::string(window.param.test); });
 
 TEST_F(SampleClubTest, TheMainWindowSharesNoAcceleratorAndGivesEachModuleOne)
@@ -189,6 +208,7 @@ TEST_F(SampleClubTest, TheMainWindowSharesNoAcceleratorAndGivesEachModuleOne)
     connectLayers();
     TfrmHauptDialog window;
     window.Show();
+    screenshot("keys-HauptDialog");
     EXPECT_THAT(sharedAccelerators(window), IsEmpty());
     EXPECT_THAT(withoutAccelerator(window), IsEmpty());
 }
