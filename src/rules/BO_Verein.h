@@ -74,6 +74,8 @@ public:
 
     /// Restore: the backup of this very club year replaces its data.
     QString loadFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent = {});
+    /// Reads the file and tells whether it is the previous year of the club, without taking anything over.
+    QString checkUebernameFile(int pVereinID, const QString& pFileName);
     /// Take-over: the backup of the previous year seeds this one. After it, show the TakeOverNotice.
     QString uebernameFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent = {});
     /// Only the names and print flags of the accounts.

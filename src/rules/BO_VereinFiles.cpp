@@ -47,6 +47,22 @@ QString notThisYear(const VereinDTO& backup, const VereinDTO& club)
         .arg(club.VereinType.Bezeichnung, club.Name, QString::number(club.RegisterJahr), differences.join(" und "));
 }
 
+QString keyOf(const VereinDTO& club)
+{
+    const QString type =
+        club.VereinType.Bezeichnung.isEmpty() ? QString::number(club.VereinType.ID) : club.VereinType.Bezeichnung;
+    return QString("Vereinsnummer \"%1\", %2, Jahr %3").arg(club.Nummer, type, QString::number(club.RegisterJahr));
+}
+
+/// Number, type and year tell the years of a club apart, so the user is shown both, to see which differs.
+QString takeOverRefusal(const VereinDTO& club, const VereinDTO& backup)
+{
+    if (isYearOf(backup, club, club.RegisterJahr - 1))
+        return {};
+    return wrongBackup(club, club.RegisterJahr - 1) + "\r\rDie Sicherung enthält: " + keyOf(backup)
+           + "\rDer Verein in Arbeit: " + keyOf(club) + QString(" (Vorjahr %1)").arg(club.RegisterJahr - 1);
+}
+
 /// Reads the file and applies it in one transaction. `apply` returns its refusal, or nothing.
 QString applyFile(const QString& path, const std::function<VereinDatenDTO()>& read,
                   const std::function<QString(VereinDatenDTO&)>& apply)
@@ -129,13 +145,20 @@ QString VereinBO::uebernameFromFile(int pVereinID, const QString& pFileName, con
     return applyFile(pFileName, [&](const VereinDatenDTO& data) {
         Log::debug("Start Daten Übernahme.....");
         const VereinDTO club = existingClub(pVereinID);
-        if (!isYearOf(data.Verein, club, club.RegisterJahr - 1))
-            return wrongBackup(club, club.RegisterJahr - 1);
+        if (const QString refusal = takeOverRefusal(club, data.Verein); !refusal.isEmpty())
+            return refusal;
         uebernameFromDaten(club, data, pProzent);
         if (isXmlBackup(pFileName))
             updateVerein(pVereinID, data.DateiVersion);
         return QString();
     });
+}
+
+QString VereinBO::checkUebernameFile(int pVereinID, const QString& pFileName)
+{
+    // Nothing is written, so the transaction that it commits is empty.
+    return applyFile(pFileName,
+                     [&](const VereinDatenDTO& data) { return takeOverRefusal(existingClub(pVereinID), data.Verein); });
 }
 
 QString VereinBO::uebernameKontenFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent)
@@ -144,8 +167,8 @@ QString VereinBO::uebernameKontenFromFile(int pVereinID, const QString& pFileNam
         pFileName, [&] { return readBackup(pFileName); },
         [&](const VereinDatenDTO& data) {
             const VereinDTO club = existingClub(pVereinID);
-            if (!isYearOf(data.Verein, club, club.RegisterJahr - 1))
-                return wrongBackup(club, club.RegisterJahr - 1);
+            if (const QString refusal = takeOverRefusal(club, data.Verein); !refusal.isEmpty())
+                return refusal;
             uebernameKonten(club, data, pProzent);
             return QString();
         });

@@ -15,11 +15,17 @@ QString backupInOldProgram()
     return searchPreviousYear(*QIRVerein, {defaultProgramFolder(QIRVerein->RegisterJahr - 1)});
 }
 
+/// A file of another club or year is refused before the user is asked to give up the data of this one.
 bool mayTakeOver(const QString& file)
 {
-    return !file.isEmpty()
-           && askYesNo("Wollen Sie die bisher gebuchten Daten wirklich überschreiben?\r\r"
-                       "Achtung: Die bisher gebuchten Daten gehen für immer verloren!");
+    if (file.isEmpty())
+        return false;
+    if (const QString refusal = VereinBO::getInstance().checkUebernameFile(QIRVerein->ID, file); !refusal.isEmpty()) {
+        showMessage(refusal, mtError);
+        return false;
+    }
+    return askYesNo("Wollen Sie die bisher gebuchten Daten wirklich überschreiben?\r\r"
+                    "Achtung: Die bisher gebuchten Daten gehen für immer verloren!");
 }
 
 } // namespace

@@ -77,27 +77,31 @@ TEST_F(DataWindows, TakesOverOnlyWhatIsConfirmedAndOfThePreviousYear)
         expectMessage("wirklich überschreiben?", mrNo);
         click("btnOK");
 
+        // Refused before the question, with what the file holds beside what the club has.
         expectFileDialog(VereinBO::getSicherungsDateiName(*QIRVerein));
-        expectMessage("wirklich überschreiben?", mrYes);
-        expectMessage("Dies ist keine Sicherung für diesen");
+        expectMessage("Dies ist keine Sicherung für diesen Sportverein : \rTSV Grünwiesen e.V. Jahr 2012\r\r"
+                      "Bitte wählen Sie eine andere Sicherung aus!\r\r"
+                      "Die Sicherung enthält: Vereinsnummer \"101-21-1\", Sportverein, Jahr 2013\r"
+                      "Der Verein in Arbeit: Vereinsnummer \"101-21-1\", Sportverein, Jahr 2013 (Vorjahr 2012)");
         click("btnOK");
 
         expectMessage("richtigen Programmpfad");
         expectFileDialog({});
         click("btnVereinsVorta");
 
+        // The search takes the backup itself, or finds it beside the program.
         const QString program = installOldProgram();
-        const auto expectSearch = [&] {
+        const auto expectSearch = [&](const QString& chosen) {
             expectMessage("richtigen Programmpfad");
-            expectFileDialog(program);
+            expectFileDialog(chosen);
             expectMessage("wirklich überschreiben?", mrYes);
         };
-        expectSearch();
+        expectSearch(sampleFile());
         expectMessage("erfolgreich");
         click("btnKontoPlan");
         EXPECT_FALSE(hasOpeningBalance());
 
-        expectSearch();
+        expectSearch(program);
         expectMessage("Inventarliste prüfen");
         expectMessage("erfolgreich");
         click("btnVereinsVorta");
