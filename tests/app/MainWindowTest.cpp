@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "app/U_HauptDialog.h"
 #include "base/ProgramPaths.h"
+#include "platform/Files.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Verein.h"
 #include "support/ClubTest.h"
@@ -86,17 +87,20 @@ TEST_F(FirstStart, CreatesAClubThatHasTypeNameAndNumber)
     EXPECT_FALSE(control("lblEmail").isVisible());
 }
 
-TEST_F(FirstStart, TakesOverFromTheInstallationThatTheUserPointsAt)
+TEST_F(FirstStart, TakesOverTheBackupOrTheInstallationThatTheUserPointsAt)
 {
-    QDir().mkpath(folder.path("alt/DATA"));
-    QFile::copy(sampleFile(), folder.path("alt/DATA/2012_1_101-21-1_sicherung.xqir"));
-    QFile::copy(sampleFile(), folder.path("alt/Vorta2011"));
+    QDir().mkpath(folder.path("leer"));
+    replaceFile(folder.path("leer/Vorta2011"), QByteArray());
+    replaceFile(folder.path("kaputt.xqir"), QByteArray("<Verein"));
     expectWindow("frmNeuerVerein", [&] {
         expectMessage(TakeOverQuestion, mrYes);
-        for (const QString& program : {sampleFile(), folder.path("alt/Vorta2011")}) {
-            expectMessage("keine Daten aus dem Jahr 2012");
-            expectFileDialog(program);
-        }
+        expectMessage("keine Daten aus dem Jahr 2012");
+        expectFileDialog(folder.path("leer/Vorta2011"));
+        expectMessage("keine Daten aus dem Jahr 2012");
+        // A backup is taken as it is chosen; one that cannot be read is refused at once.
+        expectFileDialog(folder.path("kaputt.xqir"));
+        expectMessage("konnte nicht eingelesen werden");
+        expectFileDialog(sampleFile());
         expectMessage("Inventarliste prüfen");
         expectMessage("Datenübernahme wird erfolgreich durchgeführt");
         type("S\nTSV\n101-21-1\n\n");

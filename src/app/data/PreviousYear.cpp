@@ -7,6 +7,7 @@
 #include "platform/widgets/FileDialogs.h"
 #include "rules/BO_Verein.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 QString defaultProgramFolder(int year)
@@ -35,15 +36,28 @@ QString searchPreviousYear(const VereinDTO& club, const QStringList& programFold
         if (const QString file = findBackup(folder, club, year); !file.isEmpty())
             return file;
     }
+    const QString notFound = QString("Für den %1 \"%2\" wurden keine Daten aus dem Jahr %3 gefunden.\r\r"
+                                     "Wählen Sie die Sicherung des Jahres %3 oder das Programm, in dessen Ordner sie "
+                                     "liegt. Bitte wählen Sie den richtigen Programmpfad aus!")
+                                 .arg(club.VereinType.Bezeichnung, club.Name, QString::number(year));
+    std::pair<QString, MessageType> notice{notFound, mtInformation};
     for (;;) {
-        showMessage(QString("Für den %1 \"%2\" wurden keine Daten aus dem Jahr %3 gefunden.\r\r"
-                            "Bitte wählen Sie den richtigen Programmpfad aus!")
-                        .arg(club.VereinType.Bezeichnung, club.Name, QString::number(year)));
-        const QString folder = chooseProgramFolder();
-        if (folder.isEmpty())
+        showMessage(notice.first, notice.second);
+        // The program of another platform has another name, so the filter names ours.
+        const QString chosen = chooseFileToOpen(
+            "Vorjahr suchen", "Sicherung oder Programm des Vorjahres (*.xqir Vorta*)", QDir::homePath());
+        if (chosen.isEmpty())
             return {};
-        if (const QString file = findBackup(folder, club, year); !file.isEmpty())
+        if (isXmlBackup(chosen)) {
+            const QString refusal = VereinBO::getInstance().checkUebernameFile(club.ID, chosen);
+            if (refusal.isEmpty())
+                return chosen;
+            notice = {refusal, mtError};
+        } else if (const QString file = findBackup(QFileInfo(chosen).absolutePath(), club, year); !file.isEmpty()) {
             return file;
+        } else {
+            notice = {notFound, mtInformation};
+        }
     }
 }
 
