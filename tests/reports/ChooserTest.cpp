@@ -1,5 +1,6 @@
 #include "base/QIRVariable.h"
 #include "platform/print/Viewer.h"
+#include "reports/centre/Catalogue.h"
 #include "reports/centre/U_Drucken.h"
 #include "reports/charts/U_KontenplanPDF.h"
 #include "support/ClubTest.h"
@@ -39,6 +40,35 @@ TEST_F(SampleClubTest, TheChooserUnfoldsAndOpensTheCentreAboveItself)
         ASSERT_EQ(centres.size(), 1);
         const auto& preview = dynamic_cast<print::Viewer&>(*centres[0]->findChild<QWidget*>("ppvPreview"));
         EXPECT_THAT(pdfText(preview.document()), HasText("Vereinsnummer:"));
+    });
+    TfrmDrucken::DoIt();
+}
+
+TEST_F(SampleClubTest, EveryEntryThatTheChooserShowsHasAnAcceleratorOfItsOwn)
+{
+    expectWindow("frmDrucken", [] {
+        QWidget& chooser = currentWindow();
+        const auto unfold = [&](const CatalogueEntry& entry, int depth) {
+            QAbstractButton* shown = nullptr;
+            // The group of the charts and its first entry have the same name; only an entry leads on with ">>".
+            for (QAbstractButton* button : chooser.findChildren<QAbstractButton*>(QString(entry.caption).remove('&'))) {
+                if (button->isVisibleTo(&chooser) && (!shown || button->text().contains(">>") == (depth > 0)))
+                    shown = button;
+            }
+            ASSERT_NE(shown, nullptr) << entry.caption;
+            shown->click();
+            EXPECT_THAT(sharedAccelerators(chooser), IsEmpty()) << entry.caption;
+            EXPECT_THAT(withoutAccelerator(chooser), IsEmpty()) << entry.caption;
+        };
+        std::function<void(const std::vector<CatalogueEntry>&, int)> walk = [&](const auto& entries, int depth) {
+            for (const CatalogueEntry& entry : entries) {
+                if (!entry.children.empty()) {
+                    unfold(entry, depth);
+                    walk(entry.children, depth + 1);
+                }
+            }
+        };
+        walk(reportCatalogue(), 0);
     });
     TfrmDrucken::DoIt();
 }
