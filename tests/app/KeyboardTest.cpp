@@ -50,6 +50,7 @@
 #include "modules/inventory/U_Inventarliste.h"
 #include "modules/inventory/U_Inventarplan.h"
 #include "modules/inventory/U_Inventarverteilen.h"
+#include "reports/centre/U_Auswertung.h"
 #include "reports/centre/U_Drucken.h"
 #include "reports/charts/U_KontenplanPDF.h"
 #include "reports/costs/U_HaushaltplanungAuswahl.h"
@@ -58,6 +59,7 @@
 #include "reports/euer/U_EUERJournalSelector.h"
 #include "reports/journals/U_KontenZeitAuswahlen.h"
 #include "reports/journals/U_SachkontenAuswaehlen.h"
+#include "reports/statements/UD_Titel.h"
 #include "reports/statements/U_GVZeitAuswaehlen.h"
 #include "reports/vat/U_VormeldungZeitAuswaehlen.h"
 #include "support/ClubTest.h"
@@ -145,6 +147,7 @@ const Window windows[] = {
     {"Inventarplan", "frmInventarplan", [] { TfrmInventarplan::DoIt(); }},
     {"Inventarverteilen", "frmInventarverteilen", [] { TfrmInventarverteilen::DoIt(); }},
     {"Drucken", "frmDrucken", [] { TfrmDrucken::DoIt(); }},
+    {"Auswertung", "frmAuswertung", [] { TfrmAuswertung::DoIt(ModulCode::mcAuswertung, TfdTitel()); }},
     {"KontenplanPDF", "frmKontenplanPDF", [] { TfrmKontenplanPDF::DoIt(); }},
     {"HaushaltplanungAuswahl", "frmHaushaltplanungAuswahl",
      [] {
@@ -215,9 +218,11 @@ TEST_F(SampleClubTest, TheMainWindowSharesNoAcceleratorAndGivesEachModuleOne)
 
 TEST_F(SampleClubTest, EveryEntryOfAMenuHasAnAccelerator)
 {
-    const std::pair<const char*, std::function<int()>> menus[] = {{"frmElster", TfrmElster::DoIt},
-                                                                  {"frmDaten", TfrmDaten::DoIt},
-                                                                  {"frmSpendenVerwalten", TfrmSpendenVerwalten::DoIt}};
+    const std::pair<const char*, std::function<int()>> menus[] = {
+        {"frmElster", TfrmElster::DoIt},
+        {"frmDaten", TfrmDaten::DoIt},
+        {"frmSpendenVerwalten", TfrmSpendenVerwalten::DoIt},
+        {"frmAuswertung", [] { return TfrmAuswertung::DoIt(ModulCode::mcAuswertung, TfdTitel()); }}};
     for (const auto& [name, open] : menus) {
         expectWindow(name, [name] { EXPECT_THAT(withoutAccelerator(currentWindow()), IsEmpty()) << name; });
         open();

@@ -315,6 +315,18 @@ QStringList sharedAccelerators(const QWidget& window)
         if (names.size() > 1)
             shared << key + ": " + names.join(' ');
     }
+    // The entries of a menu that drops down from the window are shown together.
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        std::map<QString, QStringList> entries;
+        for (const QAction* action : menu->actions()) {
+            if (const QKeySequence key = QKeySequence::mnemonic(action->text()); !key.isEmpty())
+                entries[key.toString(QKeySequence::NativeText)] << '"' + action->text() + '"';
+        }
+        for (const auto& [key, names] : entries) {
+            if (names.size() > 1)
+                shared << menu->title() + " " + key + ": " + names.join(' ');
+        }
+    }
     return shared;
 }
 
@@ -325,6 +337,18 @@ QStringList withoutAccelerator(const QWidget& window)
         if (button->window() == &window && button->isVisibleTo(&window) && !button->text().trimmed().isEmpty()
             && button->shortcut().isEmpty())
             names << (button->objectName().isEmpty() ? button->text() : button->objectName());
+    }
+    for (const QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        for (const QAction* action : bar->actions()) {
+            if (QKeySequence::mnemonic(action->text()).isEmpty())
+                names << action->text();
+        }
+    }
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator() && QKeySequence::mnemonic(action->text()).isEmpty())
+                names << menu->title() + " " + action->text();
+        }
     }
     return names;
 }

@@ -60,10 +60,11 @@ void selectRow(int column, const QString& text, const QString& grid = "dbgDaten"
 void doubleClickRow(int row, const QString& grid = "dbgDaten");
 
 /// Every accelerator that more than one shown control of the window has, disabled ones included, as
-/// "Alt+A: btnAuswertung btnAbbrechen". Buttons, labels with a buddy, group boxes, tabs and menus have one.
+/// "Alt+A: btnAuswertung btnAbbrechen", and those that two entries of one of its menus have. Buttons, labels with a
+/// buddy, group boxes, tabs and menus have one.
 QStringList sharedAccelerators(const QWidget& window);
 
-/// The shown buttons of the window that have a caption but no accelerator.
+/// The shown buttons of the window that have a caption but no accelerator, and the entries of its menus that have none.
 QStringList withoutAccelerator(const QWidget& window);
 
 /// Saves a picture of the window as $VORTA_SHOTS/<name>.png; nothing when that variable is not set.

@@ -39,9 +39,11 @@ MakeReport plain(auto... arguments)
 /// The entries "monatlich", "vierteljährlich" and "jährlich".
 Menu byPeriod(const std::function<Report(ZeitType)>& make)
 {
+    const std::pair<ZeitType, QString> periods[] = {
+        {ZeitType::Month, "&monatlich"}, {ZeitType::Quarter, "vierte&ljährlich"}, {ZeitType::Year, "j&ährlich"}};
     Menu menu;
-    for (const ZeitType kind : {ZeitType::Month, ZeitType::Quarter, ZeitType::Year})
-        menu.emplace_back(zeitName(kind), [=] { return make(kind); });
+    for (const auto& [kind, caption] : periods)
+        menu.emplace_back(caption, [=] { return make(kind); });
     return menu;
 }
 
@@ -59,7 +61,8 @@ Menu journal(KontoType accounts)
 template <class Form>
 Menu ownAndFull(const char* title)
 {
-    return {{"Eigener Kontenplan", plain<Form>(title, true)}, {"Vollständiger Kontenplan", plain<Form>(title, false)}};
+    return {{"&Eigener Kontenplan", plain<Form>(title, true)},
+            {"&Vollständiger Kontenplan", plain<Form>(title, false)}};
 }
 
 MakeReport nominalJournal(bool aMitZuteilung)
@@ -93,12 +96,12 @@ Menu statements()
         {"&Titel Jahresabschluss", plain<TfdTitel>()},
         {"&Kontenzusammenstellung", plain<TfdKostenzusammenstellung>()},
         {"&Jahresabschluss", plain<TfdJahresabschluss>()},
-        {"&Gewinnermittlung", Menu{{"G&&V Rechnung", byPeriod(incomeStatement)},
-                                   {"Kostenverteilung 200 - 899", plain<TfdKostenverteilung>()},
-                                   {"nicht gemeinnütziger Jahresabschluss ", resultWithoutPublicBenefit}}},
+        {"&Gewinnermittlung", Menu{{"G&&V Rec&hnung", byPeriod(incomeStatement)},
+                                   {"Kost&enverteilung 200 - 899", plain<TfdKostenverteilung>()},
+                                   {"&nicht gemeinnütziger Jahresabschluss ", resultWithoutPublicBenefit}}},
         {"&Vermögensaufstellung", plain<TfdVermoegensaufstellung>()},
         {"&Inventarliste", plain<TfdInventar>()},
-        {"Spenden", donationMenu()},
+        {"&Spenden", donationMenu()},
         {"&Betriebswirtschftl. Ergebnis", settlementMenu()},
         {"Haushaltpläne &drucken", chooseBudgetPlans},
     };
@@ -107,32 +110,32 @@ Menu statements()
 Menu journals()
 {
     return {
-        {"Finanzkonten 100 - 199", journal<TfdFKontoJournal>(KontoType::Financial)},
-        {"Sachkonten  200 - 899",
-         Menu{{"mit Zuteilung", nominalJournal(true)}, {"ohne Zuteilung", nominalJournal(false)}}},
-        {"EÜR", euerMenu()},
+        {"&Finanzkonten 100 - 199", journal<TfdFKontoJournal>(KontoType::Financial)},
+        {"&Sachkonten  200 - 899",
+         Menu{{"&mit Zuteilung", nominalJournal(true)}, {"o&hne Zuteilung", nominalJournal(false)}}},
+        {"&EÜR", euerMenu()},
     };
 }
 
 Menu vat()
 {
     return {
-        {"Umsatzsteuervoranmeldung", byPeriod(chooseVatReturn)},
-        {"Umsatzsteuerjournale", journal<TfdUKontoJournal>(KontoType::Vat)},
-        {"Vorsteuerjournale", journal<TfdVKontoJournal>(KontoType::InputVat)},
-        {"nichtabzugfähige Vorsteuer", plain<TfdNichtabzugsfaehigVorsteuer>()},
-        {"steuerfreie Umsätze", plain<TfdSteuerfreiUmsaetze>()},
-        {"Dauerfristverlängerung", plain<TfdDauerfristverlaengerung>()},
-        {"Sondervorauszahlung", savedPrepayment},
+        {"Umsatzsteuer&voranmeldung", byPeriod(chooseVatReturn)},
+        {"Umsatz&steuerjournale", journal<TfdUKontoJournal>(KontoType::Vat)},
+        {"Vorsteuer&journale", journal<TfdVKontoJournal>(KontoType::InputVat)},
+        {"&nichtabzugfähige Vorsteuer", plain<TfdNichtabzugsfaehigVorsteuer>()},
+        {"steuer&freie Umsätze", plain<TfdSteuerfreiUmsaetze>()},
+        {"&Dauerfristverlängerung", plain<TfdDauerfristverlaengerung>()},
+        {"Sond&ervorauszahlung", savedPrepayment},
     };
 }
 
 Menu charts()
 {
     return {
-        {"Kontenplan", ownAndFull<TfdKontoplan>("Kontenplan")},
-        {"Kostenstelle", plain<TfdKostenstelle>()},
-        {"Inventarkontenplan", ownAndFull<TfdInventarkontenplan>("Inventarkontenplan")},
+        {"&Kontenplan", ownAndFull<TfdKontoplan>("Kontenplan")},
+        {"Ko&stenstelle", plain<TfdKostenstelle>()},
+        {"&Inventarkontenplan", ownAndFull<TfdInventarkontenplan>("Inventarkontenplan")},
     };
 }
 
@@ -160,7 +163,7 @@ const CatalogueEntry* findBelow(const CatalogueEntry& menu, const QString& capti
 const std::vector<CatalogueEntry>& reportCatalogue()
 {
     static const Menu catalogue{
-        {"&Abschlüsse", statements()}, {"Journale", journals()}, {"Umsatzsteuer", vat()}, {"Kontenplan", charts()}};
+        {"&Abschlüsse", statements()}, {"Jou&rnale", journals()}, {"&Umsatzsteuer", vat()}, {"Konten&plan", charts()}};
     return catalogue;
 }
 

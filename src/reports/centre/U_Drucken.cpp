@@ -11,64 +11,17 @@ namespace {
 constexpr QColor Unfolded{183, 183, 255}, Folded{223, 223, 255};
 constexpr int PanelHeight = 30;
 
-/// The accelerators of the entries that have none of their own. The groups, the entries of one group and those of one
-/// of its entries are shown together, so these letters differ from those of the groups and of their neighbours.
-const std::map<QString, QString> accelerators{
-    {"Journale", "Jou&rnale"},
-    {"Umsatzsteuer", "&Umsatzsteuer"},
-    {"Spenden", "&Spenden"},
-    {"G&&V Rechnung", "G&&V Rec&hnung"},
-    {"Kostenverteilung 200 - 899", "Kost&enverteilung 200 - 899"},
-    {"nicht gemeinnütziger Jahresabschluss ", "&nicht gemeinnütziger Jahresabschluss "},
-    {"monatlich", "&monatlich"},
-    {"vierteljährlich", "vierte&ljährlich"},
-    {"jährlich", "j&ährlich"},
-    {"Abrechnung nach Kostenstellen", "Abr&echnung nach Kostenstellen"},
-    {"Sortierung nach Kontierungen", "Sortierung &nach Kontierungen"},
-    {"Vergleich mit letzter Planung", "Verg&leich mit letzter Planung"},
-    {"Spendenliste", "Sp&endenliste"},
-    {"Spendenquittung", "Spenden&quittung"},
-    {"Sammelspendenbescheinigung", "Sa&mmelspendenbescheinigung"},
-    {"Sachkonten  200 - 899", "&Sachkonten  200 - 899"},
-    {"EÜR", "&EÜR"},
-    {"mit Zuteilung", "&mit Zuteilung"},
-    {"ohne Zuteilung", "o&hne Zuteilung"},
-    {"EÜR Journal", "EÜR &Journal"},
-    {"Anlage AVEÜR automatik", "Anlage A&VEÜR automatik"},
-    {"Anlage AVEÜR manuell", "Anlage AVEÜR &manuell"},
-    {"Anlage EÜR automatik", "Anlage EÜR au&tomatik"},
-    {"Anlage EÜR manuell", "Anlage EÜR ma&nuell"},
-    {"Anlage SZE", "Anlage S&ZE"},
-    {"Umsatzsteuervoranmeldung", "Umsatzsteuer&voranmeldung"},
-    {"Vorsteuerjournale", "Vorsteuer&journale"},
-    {"Umsatzsteuerjournale", "Umsatz&steuerjournale"},
-    {"nichtabzugfähige Vorsteuer", "&nichtabzugfähige Vorsteuer"},
-    {"steuerfreie Umsätze", "steuer&freie Umsätze"},
-    {"Dauerfristverlängerung", "&Dauerfristverlängerung"},
-    {"Sondervorauszahlung", "Sond&ervorauszahlung"},
-    {"Kostenstelle", "Ko&stenstelle"},
-    {"Inventarkontenplan", "&Inventarkontenplan"},
-    {"Eigener Kontenplan", "&Eigener Kontenplan"},
-    {"Vollständiger Kontenplan", "&Vollständiger Kontenplan"},
-};
-
+/// A menu leads on with ">>", after as many blanks as it always had.
 QString captionOf(const CatalogueEntry& entry, int depth)
 {
-    static const std::map<QString, QString> own{
-        {"Finanzkonten 100 - 199", "&Finanzkonten 100 - 199  >>"},
-        {"Sachkonten  200 - 899", "&Sachkonten  200 - 899"},
-        {"EÜR", "&EÜR"},
-        {"Umsatzsteuerjournale", "Umsatz&steuerjournale   >>"},
-        {"Kontenplan", "&Kontenplan >>"},
-        {"Inventarkontenplan", "&Inventarkontenplan >>"},
+    static const std::map<QString, QString> ends{
+        {"Sachkonten  200 - 899", ""}, {"EÜR", ""}, {"Umsatzsteuerjournale", "   >>"}, {"Kontenplan", " >>"},
+        {"Inventarkontenplan", " >>"},
     };
-    // The group of the charts shares its name with its first entry.
-    if (depth == 0 && entry.caption == "Kontenplan")
-        return "Konten&plan";
-    const QString caption = accelerators.contains(entry.caption) ? accelerators.at(entry.caption) : entry.caption;
     if (entry.make || depth == 0)
-        return caption;
-    return own.contains(entry.caption) ? own.at(entry.caption) : caption + "  >>";
+        return entry.caption;
+    const auto end = ends.find(QString(entry.caption).remove('&'));
+    return entry.caption + (end == ends.end() ? "  >>" : end->second);
 }
 
 } // namespace

@@ -23,9 +23,9 @@ MakeReport ofCostCentre(auto... arguments)
 
 std::vector<CatalogueEntry> settlementMenu()
 {
-    return {{"Abrechnung nach Kostenstellen", ofCostCentre<TfdAbrechnung>(TfdAbrechnung::SortArt::Beleg)},
-            {"Sortierung nach Kontierungen", ofCostCentre<TfdAbrechnung>(TfdAbrechnung::SortArt::Gegenkonto)},
-            {"Vergleich mit letzter Planung", ofCostCentre<TfdAbrechnungVergleich>()}};
+    return {{"Abr&echnung nach Kostenstellen", ofCostCentre<TfdAbrechnung>(TfdAbrechnung::SortArt::Beleg)},
+            {"Sortierung &nach Kontierungen", ofCostCentre<TfdAbrechnung>(TfdAbrechnung::SortArt::Gegenkonto)},
+            {"Verg&leich mit letzter Planung", ofCostCentre<TfdAbrechnungVergleich>()}};
 }
 
 Report chooseBudgetPlans()

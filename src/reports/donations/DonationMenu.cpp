@@ -29,7 +29,7 @@ Report collectiveReceipt()
 
 std::vector<CatalogueEntry> donationMenu()
 {
-    return {{"Spendenliste", [] { return std::make_unique<TfdSpendenliste>(); }},
-            {"Spendenquittung", receipt},
-            {"Sammelspendenbescheinigung", collectiveReceipt}};
+    return {{"Sp&endenliste", [] { return std::make_unique<TfdSpendenliste>(); }},
+            {"Spenden&quittung", receipt},
+            {"Sa&mmelspendenbescheinigung", collectiveReceipt}};
 }

@@ -51,10 +51,10 @@ Report savedIfReadable()
 
 std::vector<CatalogueEntry> euerMenu()
 {
-    return {{"EÜR Journal", journal},
-            {"Anlage AVEÜR automatik", computed<TfrmEUERInventar>},
-            {"Anlage AVEÜR manuell", saved<TfrmEUERInventar>, Adapter::hasManuell},
-            {"Anlage EÜR automatik", computed<TfrmEUERAnlage>},
-            {"Anlage EÜR manuell", savedIfReadable<TfrmEUERAnlage>, Adapter::hasManuell},
-            {"Anlage SZE", savedIfReadable<TfdEUERSZE>}};
+    return {{"EÜR &Journal", journal},
+            {"Anlage A&VEÜR automatik", computed<TfrmEUERInventar>},
+            {"Anlage AVEÜR &manuell", saved<TfrmEUERInventar>, Adapter::hasManuell},
+            {"Anlage EÜR au&tomatik", computed<TfrmEUERAnlage>},
+            {"Anlage EÜR ma&nuell", savedIfReadable<TfrmEUERAnlage>, Adapter::hasManuell},
+            {"Anlage S&ZE", savedIfReadable<TfdEUERSZE>}};
 }
