@@ -16,6 +16,8 @@ TEST_F(BookingWindow, AnIncomeWithVatTakesOnlyDigitsAndEnter)
         type("\n\n12\n0103\n119\n500\n");
         EXPECT_EQ(textOf("EditSKONTONR"), "910");
         expectConfirmation([] {
+            // Only opened from here, so not among the windows of the keyboard tests.
+            EXPECT_THAT(sharedAccelerators(currentWindow()), IsEmpty());
             EXPECT_EQ(textOf("editNetto"), "+ 100,00");
             EXPECT_EQ(textOf("EditWSTEUER"), "19,00");
         });
