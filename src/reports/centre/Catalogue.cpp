@@ -162,6 +162,8 @@ const CatalogueEntry* findBelow(const CatalogueEntry& menu, const QString& capti
 
 const std::vector<CatalogueEntry>& reportCatalogue()
 {
+    // The chooser shows the groups, the entries of one group and those of one of its menus side by side, so an
+    // accelerator differs from all of theirs; the menus of the report centre need less.
     static const Menu catalogue{
         {"&Abschlüsse", statements()}, {"Jou&rnale", journals()}, {"&Umsatzsteuer", vat()}, {"Konten&plan", charts()}};
     return catalogue;
