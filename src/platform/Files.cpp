@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -38,6 +40,27 @@ QString safeFileNamePart(QString text)
             c = '_';
     }
     return text;
+}
+
+QString encodeFileNamePart(const QString& text)
+{
+    QString name;
+    for (const QChar c : text) {
+        if (c == '/' || c == '\\' || c == '%' || c.category() == QChar::Other_Control) {
+            for (const char byte : QString(c).toUtf8())
+                name += QString("%%1").arg(static_cast<unsigned char>(byte), 2, 16, QChar('0')).toUpper();
+        } else {
+            name += c;
+        }
+    }
+    return name;
+}
+
+bool fitsFileSystem(const QString& folder, const QString& name)
+{
+    constexpr long UsualLimit = 255;
+    const long limit = pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return QFile::encodeName(name).size() <= (limit > 0 ? limit : UsualLimit);
 }
 
 QString pathIgnoringCase(const QString& folder, const QString& name)

@@ -17,6 +17,11 @@ void replaceFile(const QString& path, const std::function<void(QIODevice&)>& wri
 
 /// Makes a typed text safe as a part of a file name: separators and control characters become "_".
 QString safeFileNamePart(QString text);
+/// The same without two texts ever giving one name: separators, control characters and the escape "%" itself become
+/// "%" and the hex digits of their UTF-8 bytes ("1/2" gives "1%2F2"). A text without any of them comes back as it is.
+QString encodeFileNamePart(const QString& text);
+/// Whether the file system of `folder` takes a file of this name: it limits the bytes of one name, not its characters.
+bool fitsFileSystem(const QString& folder, const QString& name);
 
 /// The path of `name` in `folder`. When only an entry in another letter case exists, the path of that one.
 QString pathIgnoringCase(const QString& folder, const QString& name);

@@ -8,6 +8,8 @@
 #include "rules/BO_Verein.h"
 #include "rules/backup/Restore.h"
 
+#include <QFileInfo>
+
 namespace {
 
 VereinDTO existingClub(int pVereinID)
@@ -89,6 +91,16 @@ QString applyFile(const QString& path, const std::function<QString(VereinDatenDT
     return applyFile(path, read, apply);
 }
 
+bool holdsClubYear(const QString& path, const ClubKey& club)
+try {
+    const VereinDTO backup = readBackup(path).Verein;
+    return backup.Nummer == club.nummer && backup.VereinType.ID == club.vereinTypeID
+           && backup.RegisterJahr == club.jahr;
+} catch (const Error& error) {
+    Log::info(path + ": " + errorText(error));
+    return false;
+}
+
 } // namespace
 
 VereinDatenDTO VereinBO::getVereinDaten(int pVereinID)
@@ -110,7 +122,28 @@ void VereinBO::saveToFile(int pVereinID, const Progress& pProzent)
 
 QString VereinBO::sicherungsName(const ClubKey& club)
 {
-    return safeFileNamePart(QString("%1_%2_%3_sicherung.xqir").arg(club.jahr).arg(club.vereinTypeID).arg(club.nummer));
+    return QString("%1_%2_%3_sicherung.xqir")
+        .arg(QString::number(club.jahr), QString::number(club.vereinTypeID), encodeFileNamePart(club.nummer));
+}
+
+bool VereinBO::sicherungsNameFits(const ClubKey& club)
+{
+    return fitsFileSystem(ProgramPaths::dataFolder(), sicherungsName(club));
+}
+
+QString VereinBO::findSicherung(const QString& dataFolder, const ClubKey& club)
+{
+    // Earlier versions put "_" for what a file name cannot hold, so "1/2" and "1_2" wrote the same file, and a folder
+    // copied from another system may have changed the letter case: a file is this club's only when it says so.
+    const QString oldName =
+        safeFileNamePart(QString("%1_%2_%3_sicherung.xqir")
+                             .arg(QString::number(club.jahr), QString::number(club.vereinTypeID), club.nummer));
+    for (const QString& name : {sicherungsName(club), oldName}) {
+        if (const QString path = pathIgnoringCase(dataFolder, name);
+            QFileInfo(path).isFile() && holdsClubYear(path, club))
+            return path;
+    }
+    return {};
 }
 
 QString VereinBO::getSicherungsDateiName(const VereinDTO& club)

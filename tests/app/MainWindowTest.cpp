@@ -87,6 +87,21 @@ TEST_F(FirstStart, CreatesAClubThatHasTypeNameAndNumber)
     EXPECT_FALSE(control("lblEmail").isVisible());
 }
 
+TEST_F(FirstStart, RefusesANumberTooLongForTheNameOfItsBackup)
+{
+    expectWindow("frmNeuerVerein", [] {
+        expectWindow("frmMessage", [] {
+            EXPECT_THAT(textOf("lblMessage"), HasText("zu lang für den Namen der Datensicherung"));
+            screenshot("nummer-zu-lang");
+        });
+        type("S\nTSV\n" + QString(80, QChar(0x20ac)) + "\n\n");
+        expectMessage(TakeOverQuestion, mrNo);
+        enter("editNummer", "7\n\n");
+    });
+    window.Show();
+    EXPECT_EQ(QIRVerein->Nummer, "7");
+}
+
 TEST_F(FirstStart, TakesOverTheBackupOrTheInstallationThatTheUserPointsAt)
 {
     QDir().mkpath(folder.path("leer"));

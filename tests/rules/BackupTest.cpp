@@ -143,7 +143,7 @@ TEST_F(Backup, RestoreTakesOnlyThisClubYearAndKeepsItsRowsInIt)
 {
     const VereinDTO other = createClub("../x");
     clubs.saveToFile(other.ID);
-    EXPECT_TRUE(QFile::exists(folder.path("data/2013_1_.._x_sicherung.xqir")));
+    EXPECT_TRUE(QFile::exists(folder.path("data/2013_1_..%2Fx_sicherung.xqir")));
     const QByteArray sample = readFile(sampleFile());
     const auto before = allBooks();
 

@@ -68,6 +68,66 @@ TEST_F(Clubs, ThePinIsRememberedOnlyInTheSecretStore)
     EXPECT_EQ(clubs.getVerein(clubID)->Stammdaten.ElsterZertifikatPasswort, "");
 }
 
+TEST(BackupName, IsTheClubsAloneAndFitsTheFileSystem)
+{
+    const ProgramFolder folder;
+    const QString euro(1, QChar(0x20ac));
+    const struct {
+        QString nummer;
+        QString name;
+    } cases[] = {
+        {"123-45-6", "2013_1_123-45-6_sicherung.xqir"},
+        {"1_2", "2013_1_1_2_sicherung.xqir"},
+        {"1/2", "2013_1_1%2F2_sicherung.xqir"},
+        {"1\\2", "2013_1_1%5C2_sicherung.xqir"},
+        {"1%2F2", "2013_1_1%252F2_sicherung.xqir"},
+        {"1\t2\x7f", "2013_1_1%092%7F_sicherung.xqir"},
+        {"Straße 5 " + euro, "2013_1_Straße 5 €_sicherung.xqir"},
+    };
+    for (const auto& [nummer, name] : cases) {
+        EXPECT_EQ(VereinBO::sicherungsName({nummer, 1, 2013}), name) << nummer;
+        EXPECT_TRUE(VereinBO::sicherungsNameFits({nummer, 1, 2013})) << nummer;
+    }
+    // 255 bytes are the limit of a name; "€" takes three of them.
+    EXPECT_TRUE(VereinBO::sicherungsNameFits({euro.repeated(77), 1, 2013}));
+    EXPECT_FALSE(VereinBO::sicherungsNameFits({euro.repeated(78), 1, 2013}));
+    EXPECT_FALSE(VereinBO::sicherungsNameFits({euro.repeated(80), 1, 2013}));
+}
+
+class BackupNames : public DatabaseTest {
+protected:
+    ~BackupNames() override { QIRVerein.reset(); }
+
+    static QString found(const VereinDTO& club)
+    {
+        return QFileInfo(VereinBO::findSicherung(ProgramPaths::dataFolder(), {club.Nummer, 1, club.RegisterJahr}))
+            .fileName();
+    }
+
+    VereinBO& clubs = VereinBO::getInstance();
+};
+
+TEST_F(BackupNames, AFileOfAnEarlierVersionIsFoundByTheClubThatItHolds)
+{
+    const VereinDTO slash = createClub("1/2");
+    const VereinDTO underscore = createClub("1_2");
+    const QString earlierName = "2013_1_1_2_sicherung.xqir";
+    clubs.savetoFile(slash.ID, ProgramPaths::dataFile(earlierName));
+    EXPECT_EQ(found(slash), earlierName);
+    EXPECT_EQ(found(underscore), "");
+
+    QIRVerein = underscore;
+    clubs.saveToFile(underscore.ID);
+    EXPECT_EQ(found(underscore), earlierName);
+    EXPECT_EQ(found(slash), "");
+
+    QIRVerein = slash;
+    clubs.saveToFile(slash.ID);
+    EXPECT_EQ(found(slash), "2013_1_1%2F2_sicherung.xqir");
+    EXPECT_EQ(readBackup(VereinBO::getSicherungsDateiName(slash)).Verein.Nummer, "1/2");
+    EXPECT_EQ(readBackup(VereinBO::getSicherungsDateiName(underscore)).Verein.Nummer, "1_2");
+}
+
 TEST_F(Clubs, DeletingTakesAlongWhatHangsOnARecord)
 {
     BuchungBO& journal = BuchungBO::getInstance();

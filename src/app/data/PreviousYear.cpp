@@ -24,9 +24,7 @@ QString chooseProgramFolder(const QString& start)
 
 QString findBackup(const QString& programFolder, const VereinDTO& club, int year)
 {
-    const QString name = VereinBO::sicherungsName({club.Nummer, club.VereinType.ID, year});
-    const QString file = pathIgnoringCase(pathIgnoringCase(programFolder, "Data"), name);
-    return QFileInfo(file).isFile() ? file : QString();
+    return VereinBO::findSicherung(pathIgnoringCase(programFolder, "Data"), {club.Nummer, club.VereinType.ID, year});
 }
 
 QString searchPreviousYear(const VereinDTO& club, const QStringList& programFolders)
