@@ -6,6 +6,7 @@
 #include "db/IniSettings.h"
 #include "platform/Log.h"
 #include "platform/SingleInstance.h"
+#include "platform/System.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -56,6 +57,7 @@ bool runProgram()
 
 int main(int argc, char** argv)
 {
+    ignoreFileSizeSignal();
     const QApplication application(argc, argv);
     // On the first start, dialogs come and go before there is a main window.
     QApplication::setQuitOnLastWindowClosed(false);

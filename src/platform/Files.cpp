@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <unistd.h>
 
 QByteArray readFile(const QString& path)
@@ -16,9 +17,45 @@ QByteArray readFile(const QString& path)
     return content;
 }
 
+namespace {
+
+/// The reason of a failed write. Qt gives the system's English text for these, and none at all for a write that is
+/// cut short.
+QString writeFailure(const QIODevice& device)
+{
+    const QString reason = device.errorString();
+    const std::pair<int, const char*> german[] = {
+        {ENOSPC, "Der Datenträger ist voll."},
+        {EDQUOT, "Der Speicherplatz des Benutzers ist erschöpft."},
+        {EFBIG, "Die Datei würde größer, als das System erlaubt."},
+    };
+    for (const auto& [code, text] : german) {
+        if (reason == qt_error_string(code))
+            return text;
+    }
+    return reason;
+}
+
+} // namespace
+
+void writeAll(QIODevice& device, const char* data, qint64 size)
+{
+    // A write that reaches a limit first writes what still fits; only the next one fails, and tells why.
+    while (size > 0) {
+        const qint64 written = device.write(data, size);
+        if (written <= 0) {
+            const auto* file = qobject_cast<const QFileDevice*>(&device);
+            throw Error(QString("Die Datei %1 kann nicht geschrieben werden: %2")
+                            .arg(file ? file->fileName() : QString(), writeFailure(device)));
+        }
+        data += written;
+        size -= written;
+    }
+}
+
 void replaceFile(const QString& path, const QByteArray& content)
 {
-    replaceFile(path, [&](QIODevice& file) { file.write(content); });
+    replaceFile(path, [&](QIODevice& file) { writeAll(file, content.constData(), content.size()); });
 }
 
 void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write)
@@ -30,7 +67,7 @@ void replaceFile(const QString& path, const std::function<void(QIODevice&)>& wri
         if (file.flush() && file.commit())
             return;
     }
-    throw Error(QString("Die Datei %1 kann nicht geschrieben werden: %2").arg(path, file.errorString()));
+    throw Error(QString("Die Datei %1 kann nicht geschrieben werden: %2").arg(path, writeFailure(file)));
 }
 
 QString safeFileNamePart(QString text)

@@ -15,6 +15,10 @@ void replaceFile(const QString& path, const QByteArray& content);
 /// The same for content that is streamed. When `write` throws, the old file stays.
 void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write);
 
+/// Writes all bytes, also where the system takes only a part at a time. A failure throws an Error that names the file
+/// and the reason.
+void writeAll(QIODevice& device, const char* data, qint64 size);
+
 /// Makes a typed text safe as a part of a file name: separators and control characters become "_".
 QString safeFileNamePart(QString text);
 /// The same without two texts ever giving one name: separators, control characters and the escape "%" itself become

@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,4 +20,9 @@ QString userRuntimeFolder()
         throw Error(
             QString("Der Ordner %1 kann nicht angelegt werden oder gehört einem anderen Benutzer.").arg(folder));
     return folder;
+}
+
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }

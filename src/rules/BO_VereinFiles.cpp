@@ -155,8 +155,10 @@ void VereinBO::exportToFile(int pVereinID, const QString& pFilename)
 {
     const QStringList lines = BuchungBO::getInstance().getBuchungCSVList(pVereinID);
     replaceFile(pFilename, [&](QIODevice& file) {
-        for (const QString& line : lines)
-            file.write(encodeText(line, Encoding::Windows1252) + "\r\n");
+        for (const QString& line : lines) {
+            const QByteArray bytes = encodeText(line, Encoding::Windows1252) + "\r\n";
+            writeAll(file, bytes.constData(), bytes.size());
+        }
     });
 }
 

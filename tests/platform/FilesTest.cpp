@@ -1,9 +1,12 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
+#include "platform/System.h"
 #include "platform/xml/Reader.h"
 #include "platform/xml/Writer.h"
 #include "support/ProgramFolder.h"
+
+#include <sys/resource.h>
 
 TEST(Files, AFailedWriteLeavesTheOldFile)
 {
@@ -18,6 +21,37 @@ TEST(Files, AFailedWriteLeavesTheOldFile)
     EXPECT_EQ(readFile(path), "old");
     EXPECT_THAT(QDir(folder.path("data")).entryList(QDir::Files), ElementsAre("a.txt"));
     EXPECT_THAT(failureOf([&] { replaceFile(folder.path("none/a.txt"), "x"); }), HasText("none/a.txt"));
+}
+
+TEST(Files, AWriteBeyondTheFileSizeLimitFailsAndSaysWhy)
+{
+    const ProgramFolder folder;
+    const QString path = folder.path("data/a.txt");
+    replaceFile(path, "old");
+    const QByteArray content(20'000, 'x');
+    const std::function<void()> writes[] = {
+        [&] { replaceFile(path, content); },
+        [&] {
+            replaceFile(path, [&](QIODevice& file) {
+                xml::Writer writer(file);
+                writer.write({.name = "a", .text = content});
+                writer.finish();
+            });
+        },
+    };
+    rlimit unlimited;
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit limited{10'000, unlimited.rlim_max};
+    ignoreFileSizeSignal();
+    for (const auto& write : writes) {
+        setrlimit(RLIMIT_FSIZE, &limited);
+        const QString failure = failureOf(write);
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        EXPECT_EQ(failure, QString("Die Datei %1 kann nicht geschrieben werden: Die Datei würde größer, als das System "
+                                   "erlaubt.")
+                               .arg(path));
+        EXPECT_EQ(readFile(path), "old");
+    }
 }
 
 TEST(IniFile, KeepsOrderAndWhatItDoesNotKnow)

@@ -1,5 +1,6 @@
 #include "base/ProgramPaths.h"
 #include "platform/Files.h"
+#include "platform/System.h"
 #include "rules/BO_BetriebWirtschaft.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_EUER.h"
@@ -507,12 +508,15 @@ TEST_F(Backup, AFullDiskLeavesTheOldBackup)
     rlimit unlimited;
     getrlimit(RLIMIT_FSIZE, &unlimited);
     const rlimit limited{10'000, unlimited.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
+    ignoreFileSizeSignal();
     setrlimit(RLIMIT_FSIZE, &limited);
     const QString failure = failureOf([&] { writeBackup(data, backup); });
     setrlimit(RLIMIT_FSIZE, &unlimited);
 
-    EXPECT_THAT(failure, HasText("kann nicht geschrieben werden"));
+    EXPECT_THAT(failure,
+                HasText(QString("Die Datei %1 kann nicht geschrieben werden: Die Datei würde größer, als das System "
+                                "erlaubt.")
+                            .arg(backup)));
     EXPECT_EQ(readFile(backup), "old");
 }
 

@@ -1,6 +1,7 @@
 #include "platform/xml/Writer.h"
 
 #include "platform/Error.h"
+#include "platform/Files.h"
 
 #include <QBuffer>
 
@@ -128,8 +129,7 @@ void Writer::appendSpecial(char32_t character, bool inAttribute)
 
 void Writer::flush()
 {
-    if (device.write(buffer.data(), std::ssize(buffer)) != std::ssize(buffer))
-        throw Error("Die Datei kann nicht geschrieben werden: " + device.errorString());
+    writeAll(device, buffer.data(), std::ssize(buffer));
     buffer.clear();
 }
 
