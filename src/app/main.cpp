@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "app/U_HauptDialog.h"
 #include "base/ProgramPaths.h"
+#include "base/controls/MessageDialog.h"
 #include "db/IniSettings.h"
 #include "platform/Log.h"
 #include "platform/SingleInstance.h"
@@ -43,8 +44,10 @@ bool runProgram()
     if (!instance.isFirst())
         return true;
 
-    Log::configure(ProgramPaths::logSettings());
+    const QString logProblem = Log::configure(ProgramPaths::logSettings());
     logBanner("**************<<Start QIR Vorta>>*******************");
+    if (!logProblem.isEmpty())
+        showMessage(logProblem, mtWarning);
     const bool succeeded = runAction([&] { runMainWindow(instance); });
     DBXDAOFacotry.reset();
     logBanner("************>>QIR Vorta wurd geschlossen<<**********");

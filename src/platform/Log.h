@@ -5,8 +5,9 @@
 
 namespace Log {
 
-/// Reads the properties file. In it, ${VORTA_LOG_DIR} stands for the folder in which the file lies.
-void configure(const QString& propertiesFile);
+/// Reads the properties file. In it, ${VORTA_LOG_DIR} stands for the folder in which the file lies. A file that cannot
+/// be used gives a plain log in that folder, and the message for the user that says so; otherwise the text is empty.
+[[nodiscard]] QString configure(const QString& propertiesFile);
 /// Closes the log files.
 void shutdown();
 

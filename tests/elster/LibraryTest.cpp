@@ -128,7 +128,7 @@ TEST_F(ElsterLibrary, OurLibraryRefusesToTransmitAndLogsWhyWithoutThePin)
                                                           "log4j.appender.F.File=${VORTA_LOG_DIR}/test.log\n"
                                                           "log4j.appender.F.Encoding=UTF-8\n"
                                                           "log4j.appender.F.layout=org.apache.log4j.SimpleLayout\n"));
-    Log::configure(folder.path("log.properties"));
+    EXPECT_EQ(Log::configure(folder.path("log.properties")), "");
     EXPECT_NE(elster.testAuth(Document, testCertificate(), TestPin), EricOk);
     EXPECT_NE(elster.sendAuth(Document, testCertificate(), TestPin), EricOk);
     elster.checkCertificate(testCertificate(), TestPin + '0');

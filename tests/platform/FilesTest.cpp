@@ -80,11 +80,36 @@ TEST(Log, GoesWhereThePropertiesSay)
                                                 "log4j.appender.A.File=${VORTA_LOG_DIR}/test.log\n"
                                                 "log4j.appender.A.Encoding=UTF-8\n"
                                                 "log4j.appender.A.layout=org.apache.log4j.SimpleLayout\n");
-    Log::configure(folder.path("test.properties"));
+    EXPECT_EQ(Log::configure(folder.path("test.properties")), "");
     Log::debug("hidden");
     Log::info("Größe 5 €");
     Log::shutdown();
     EXPECT_EQ(readFile(folder.path("test.log")), "INFO - Größe 5 €\n");
+}
+
+TEST(Log, AFileThatWouldMakeTheLibraryRecurseGivesAPlainLog)
+{
+    const QByteArray appender = "log4j.rootLogger=INFO, A\n"
+                                "log4j.appender.A=org.apache.log4j.FileAppender\n"
+                                "log4j.appender.A.layout=org.apache.log4j.SimpleLayout\n";
+    for (const auto& [variables, name] :
+         {std::pair{"log4j.appender.A.File=${log4j.appender.A.File}/test.log\n", "log4j.appender.A.File"},
+          {"d=${e}/x\ne=${VORTA_LOG_DIR}${d}\nlog4j.appender.A.File=${d}/test.log\n", "e"}}) {
+        const ProgramFolder folder;
+        const QString properties = folder.path("log/log.properties");
+        replaceFile(properties, appender + variables);
+        const QString message = Log::configure(properties);
+        Log::info("weiter");
+        Log::shutdown();
+
+        EXPECT_THAT(message, HasText(QString("Die Protokolleinstellungen in der Datei\r%1\rsind fehlerhaft. Die "
+                                             "Variable \"%2\" verweist auf sich selbst.")
+                                         .arg(properties, name)));
+        EXPECT_THAT(message, HasText(folder.path("log/vorta.log")));
+        const QString log = readFile(folder.path("log/vorta.log"));
+        EXPECT_THAT(log, HasText("ERROR Die Protokolleinstellungen"));
+        EXPECT_THAT(log, HasText("INFO  weiter"));
+    }
 }
 
 TEST(Xml, AnyTextCanBeReadBackInEveryEncoding)
