@@ -87,8 +87,7 @@ Firebird::IMaster& master()
     static Firebird::IMaster* const instance = [] {
         // The engine converts file names through the locale, and shares its lock folder among all users unless told.
         std::setlocale(LC_CTYPE, "C.UTF-8");
-        if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
-            qputenv("FIREBIRD_LOCK", userRuntimeFolder().toUtf8());
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(databaseLockFolder()));
         return Firebird::fb_get_master_interface();
     }();
     return *instance;
