@@ -3,13 +3,18 @@
 #include "app/accounts/U_Kontenauswaehlen.h"
 #include "app/data/U_DatenExportieren.h"
 #include "app/data/U_DatenSichern.h"
+#include "base/controls/MessageDialog.h"
 #include "elster/BO_Elster.h"
 #include "forms/Navigator.h"
 #include "modules/euer/U_EUERInfo.h"
+#include "platform/SecretStore.h"
 #include "reports/centre/U_Auswertung.h"
 #include "reports/centre/U_Drucken.h"
 #include "reports/vat/UD_USteuerVoranmeldung.h"
 #include "rules/BO_Verein.h"
+
+#include <QApplication>
+#include <QTimer>
 
 void connectLayers()
 {
@@ -24,6 +29,8 @@ void connectLayers()
     };
     navigator.showEuerNotice = TfrmEUERInfo::DOIT;
     navigator.chooseAccount = TfrmKontenauswaehlen::DoIt;
+    // Told when the action that stored the PIN is done, not in the middle of its transaction.
+    SecretStore::setNotice([](const QString& text) { QTimer::singleShot(0, qApp, [=] { showMessage(text); }); });
     VereinBO::getInstance().findTaxOffice = [](const QString& pLandNummer, const QString& pFinanzamtNummer) {
         return ElsterBO::getInstance().getFinanzamt(pLandNummer, pFinanzamtNummer).Name;
     };

@@ -15,11 +15,14 @@ constexpr const char* Service = "Vereins-Vorta";
 /// What this run has read or written, so that the service is asked once per key. Empty means "known to be absent".
 QHash<QString, QString> known;
 bool memoryOnly = false;
+std::function<void(const QString&)> notice;
+bool told = false;
 
-void run(QKeychain::Job& job, const QString& key)
+/// Whether the service answered.
+bool run(QKeychain::Job& job, const QString& key)
 {
     if (memoryOnly || !QCoreApplication::instance())
-        return;
+        return true;
     job.setAutoDelete(false);
     job.setInsecureFallback(false);
     job.setKey(key);
@@ -28,8 +31,10 @@ void run(QKeychain::Job& job, const QString& key)
     QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
     job.start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
-        Log::info("Der Schlüsselbund ist nicht verfügbar: " + job.errorString());
+    if (job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound)
+        return true;
+    Log::info("Der Schlüsselbund ist nicht verfügbar: " + job.errorString());
+    return false;
 }
 
 bool isKnownAs(const QString& key, const QString& secret)
@@ -56,7 +61,9 @@ void SecretStore::write(const QString& key, const QString& secret)
     known.insert(key, secret);
     QKeychain::WritePasswordJob job(Service);
     job.setTextData(secret);
-    run(job, key);
+    if (!run(job, key) && notice && !std::exchange(told, true))
+        notice("Es antwortet kein Schlüsselbund, in dem das Programm die Pin sicher aufbewahren könnte.\r\r"
+               "Die Pin bleibt deshalb nur gespeichert, bis Sie das Programm beenden.");
 }
 
 void SecretStore::remove(const QString& key)
@@ -68,8 +75,19 @@ void SecretStore::remove(const QString& key)
     run(job, key);
 }
 
+void SecretStore::setNotice(std::function<void(const QString&)> tell)
+{
+    notice = std::move(tell);
+}
+
 void SecretStore::useMemoryOnly()
 {
     known.clear();
     memoryOnly = true;
+}
+
+void SecretStore::useDesktopService()
+{
+    known.clear();
+    memoryOnly = false;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace SecretStore {
 
 /// Empty when there is none.
@@ -11,7 +13,12 @@ QString read(const QString& key);
 void write(const QString& key, const QString& secret);
 void remove(const QString& key);
 
+/// `tell` hears, once per run, that a secret to be remembered lasts for this run only, as no secret service answers.
+void setNotice(std::function<void(const QString&)> tell);
+
 /// Forgets what this run knows and keeps away from the desktop's service from now on; for tests and benchmarks.
 void useMemoryOnly();
+/// Forgets what this run knows and asks the desktop's service again; for tests.
+void useDesktopService();
 
 } // namespace SecretStore

@@ -1,6 +1,8 @@
+#include "app/Startup.h"
 #include "app/club/U_Stammdaten.h"
 #include "base/ProgramPaths.h"
 #include "forms/Navigator.h"
+#include "platform/SecretStore.h"
 #include "rules/BO_Verein.h"
 #include "support/ClubTest.h"
 #include "support/ScriptedEric.h"
@@ -154,6 +156,33 @@ TEST_F(Stammdaten, RemembersOnlyAPinThatOpensTheCertificate)
         EXPECT_EQ(textOf("editZertifikatPin"), "");
     });
     EXPECT_EQ(stored().Stammdaten.ElsterZertifikatPasswort, "");
+}
+
+TEST_F(Stammdaten, SaysOnceThatAPinLastsForThisRunWhereNoSecretStoreAnswers)
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nowhere");
+    SecretStore::useDesktopService();
+    connectLayers();
+    whileEditing([&] {
+        click("chbPinSpeichert");
+        expectFileDialog(testCertificate());
+        click("BtnZertifikat");
+        for (const bool first : {true, false}) {
+            enter("editZertifikatPin", TestPin);
+            if (first)
+                expectWindow("frmMessage", [] {
+                    EXPECT_THAT(textOf("lblMessage"), HasText("bleibt deshalb nur gespeichert, bis Sie das Programm"));
+                    screenshot("pin-nur-jetzt");
+                });
+            click("btnSpeichern");
+            EXPECT_EQ(QIRVerein->Stammdaten.ElsterZertifikatPasswort, TestPin);
+            click("btnAendern");
+            click("chbPinSpeichert");
+            click("btnSpeichern");
+            click("btnAendern");
+            click("chbPinSpeichert");
+        }
+    });
 }
 
 TEST_F(Stammdaten, StoresAJpegAsLogoAndDeletesItAtOnce)
