@@ -2,6 +2,7 @@
 #include "app/U_HauptDialog.h"
 #include "base/ProgramPaths.h"
 #include "platform/Files.h"
+#include "platform/widgets/Shell.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Verein.h"
 #include "support/ClubTest.h"
@@ -235,6 +236,23 @@ TEST_F(MainWindow, OpensTheHelpAndTheListOfChanges)
     click("btnHilfe");
     QTest::mouseDClick(&control("imglogo"), Qt::LeftButton);
     EXPECT_THAT(openedUrls(), ElementsAre(folder.path("Hilfe/Qir_Hilfe.htm"), folder.path("Änderungen.txt")));
+}
+
+TEST_F(MainWindow, SaysWithItsPathWhenNoProgramOpensTheHelp)
+{
+    const QTemporaryDir programs;
+    const QString opener = programs.filePath("xdg-open");
+    replaceFile(opener, "#!/bin/sh\nexit 3\n");
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner);
+    qputenv("PATH", QFile::encodeName(programs.path()) + ':' + qgetenv("PATH"));
+    setDesktopOpener(openWithDesktop);
+
+    expectWindow("frmMessage", [&] {
+        EXPECT_EQ(textOf("lblMessage"), QString("Es wurde kein Programm gefunden, das die Datei %1 öffnen kann.")
+                                            .arg(folder.path("Hilfe/Qir_Hilfe.htm")));
+        screenshot("kein-programm");
+    });
+    click("btnHilfe");
 }
 
 } // namespace

@@ -2,14 +2,50 @@
 
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
-std::function<bool(const QUrl&)> desktopOpener = QDesktopServices::openUrl;
+/// How long xdg-open may take to find no program. One that it found and runs in its own place keeps it running longer.
+constexpr int PatienceMs = 2000;
+
+std::function<bool(const QUrl&)> desktopOpener = openWithDesktop;
 
 } // namespace
+
+bool openWithDesktop(const QUrl& url)
+{
+    // Qt starts xdg-open and reports success before xdg-open has looked for a program; where it finds none, nothing
+    // happens at all. So wait for its answer.
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start(opener, {url.isLocalFile() ? url.toLocalFile() : url.toString()});
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    QEventLoop loop;
+    QObject::connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(PatienceMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (process->state() != QProcess::NotRunning) {
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return true;
+    }
+    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    delete process;
+    return opened;
+}
 
 void openDocument(const QString& path)
 {

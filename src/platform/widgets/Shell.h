@@ -9,5 +9,7 @@ void openDocument(const QString& path);
 /// Only http, https and mailto links are opened.
 void openLink(const QUrl& link);
 
+/// Hands the document or link to the desktop and tells whether a program took it.
+bool openWithDesktop(const QUrl& url);
 /// Puts something else in the desktop's place; for tests.
 void setDesktopOpener(std::function<bool(const QUrl&)> open);
