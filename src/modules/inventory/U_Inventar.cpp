@@ -129,8 +129,10 @@ void TfrmInventar::loeschen()
 {
     const int id = cdsDaten.integer("ID");
     QString question = "Wollen Sie das Inventar " + cdsDaten.text("NUMMER") + " mit den eingebenen Daten löschen?";
-    // The bookings of the asset go with it, and with them the cash and bank entries.
-    if (const auto bookings = std::ssize(BuchungBO::getInstance().getBuchungListeByInventarID(QIRVerein->ID, id));
+    // The bookings of the asset go with it, and with them the cash and bank entries. The information booking that
+    // carries a booking's input VAT goes too, but the journal of Kasse and Bank does not show it.
+    if (const auto bookings = std::ranges::count(
+            BuchungBO::getInstance().getBuchungListeByInventarID(QIRVerein->ID, id), 0, &BuchungDTO::IsInfo);
         bookings == 1)
         question += "\r\rDabei wird auch 1 Buchung in Kasse oder Bank gelöscht, die zu diesem Inventar gehört.";
     else if (bookings > 1)

@@ -340,8 +340,16 @@ TEST_F(Inventar, CancellingAMovementStoresNothing)
 
 TEST_F(Inventar, AnAssetIsDeletedWithItsBookingsOnlyAfterSayingHowMany)
 {
-    const int id = buy().InventarID;
-    book(AssetAddition, -600, {2013, 9, 10}, id);
+    const BuchungDTO bought = buy();
+    const int id = bought.InventarID;
+    const BuchungDTO addition = book(AssetAddition, -600, {2013, 9, 10}, id);
+    // The input VAT of an acquisition within the EU, on an information booking that the journal does not show.
+    BuchungDTO inputVat = bought;
+    inputVat.ID = journal.getNextBuchungID(clubID);
+    inputVat.SKontoNR = 931;
+    inputVat.FBuchungID = bought.ID;
+    inputVat.IsInfo = 1;
+    journal.insertBuchung(inputVat);
     const InventarDTO asset = stored(id);
     inModule([] {
         expectMessage(
@@ -352,15 +360,15 @@ TEST_F(Inventar, AnAssetIsDeletedWithItsBookingsOnlyAfterSayingHowMany)
         EXPECT_THAT(gridColumn(0), ElementsAre("400"));
     });
     EXPECT_EQ(stored(id), asset);
-    EXPECT_THAT(journal.getBuchungListByGKonto(clubID, Accounts::Inventory), testing::SizeIs(2));
+    EXPECT_THAT(journal.getBuchungListeByInventarID(clubID, id), testing::SizeIs(3));
 
-    journal.deleteBuchung(clubID, journal.getBuchungListByGKonto(clubID, Accounts::Inventory).back().ID);
+    journal.deleteBuchung(clubID, addition.ID);
     inModule([] {
         expectMessage("Dabei wird auch 1 Buchung in Kasse oder Bank gelöscht", mrYes);
         click("btnLoeschen");
         EXPECT_THAT(gridColumn(0), IsEmpty());
     });
-    EXPECT_THAT(journal.getBuchungListByGKonto(clubID, Accounts::Inventory), IsEmpty());
+    EXPECT_THAT(journal.getBuchungListeByInventarID(clubID, id), IsEmpty());
 }
 
 TEST_F(Inventar, TheChooserGivesTheClassWithItsRateAndLife)
