@@ -358,6 +358,37 @@ TEST_F(ElsterDialogs, ThePreReturnStoresItsEntriesAndKeepsTheCertificateGivenMea
     EXPECT_EQ(stored().Stammdaten.ElsterZertifikatPasswort, TestPin);
 }
 
+TEST_F(ElsterDialogs, ThePreReturnNeitherStoresNorTakesBackOverWhatAnotherWindowStoredMeanwhile)
+{
+    // Printing opens the report centre beside the dialog, and another window may store the master data meanwhile.
+    navigator.showVatReturn = [](const Zeitraum&, bool) {
+        expectWindow("frmElsterStammdaten", [] {
+            click("btnAendern");
+            enter("editBeraterOrt", "Ulm");
+            enter("EditZertifikatPin", TestPin);
+            click("btnOK");
+        });
+        TfrmElsterStammdaten::DoIt();
+    };
+    const VereinDTO before = *QIRVerein;
+    for (const char* closing : {"btnOK", "btnAbbrechen"}) {
+        SCOPED_TRACE(closing);
+        inVatDialog([=] {
+            enter("editAbsenderEmail", "kasse@example.org");
+            click("btnDrucken");
+            EXPECT_EQ(textOf("editBeraterOrt"), before.Berater.Adresse.ORT);
+            click(closing);
+        });
+        for (const VereinDTO& club : {stored(), *QIRVerein}) {
+            EXPECT_EQ(club.Berater.Adresse.ORT, "Ulm");
+            EXPECT_EQ(club.Vorsetzende.Adresse.EMAIL,
+                      closing == std::string_view("btnOK") ? "kasse@example.org" : before.Vorsetzende.Adresse.EMAIL);
+        }
+        VereinBO::getInstance().updateVerein(before);
+        QIRVerein = before;
+    }
+}
+
 TEST_F(ElsterDialogs, ThePrepaymentIsKeptInWholeEurosEvenWithoutTheLibrary)
 {
     gElsterQO.reset();

@@ -20,15 +20,16 @@ void fill(QComboBox& list, const std::vector<Entry>& entries, const QString& sel
     list.setCurrentIndex(list.findData(selected));
 }
 
-/// The club with what these fields edit taken from `from`; the certificate stays, since its own dialog keeps it.
-VereinDTO withEntries(VereinDTO club, const VereinDTO& from)
+/// Calls `visit` with an accessor of each part of the club that these fields edit. The certificate is none of them,
+/// since its own dialog keeps it.
+template <class Visit>
+void forEachEntry(const Visit& visit)
 {
-    club.Finanzamt = from.Finanzamt;
-    club.Vorsetzende = from.Vorsetzende;
-    club.Berater = from.Berater;
-    club.Stammdaten.SteuerNummer = from.Stammdaten.SteuerNummer;
-    club.Stammdaten.ElsterSteuerNummer = from.Stammdaten.ElsterSteuerNummer;
-    return club;
+    visit([](auto& club) -> auto& { return club.Finanzamt; });
+    visit([](auto& club) -> auto& { return club.Vorsetzende; });
+    visit([](auto& club) -> auto& { return club.Berater; });
+    visit([](auto& club) -> auto& { return club.Stammdaten.SteuerNummer; });
+    visit([](auto& club) -> auto& { return club.Stammdaten.ElsterSteuerNummer; });
 }
 
 } // namespace
@@ -107,7 +108,8 @@ void ElsterClubFields::anzeigen()
 {
     draft = QIRVerein.value();
     opened = draft;
-    written.reset();
+    shown = draft;
+    mine = draft;
     for (const auto& [edit, value] : fields)
         edit->setText(QString(*value));
     editDatum->setText(formatDate(QDate::currentDate()));
@@ -191,22 +193,37 @@ bool ElsterClubFields::pruefen()
 
 void ElsterClubFields::speichern(const std::function<void(VereinDTO&)>& more)
 {
-    // Starts from the club in work, to which the certificate dialog may have written meanwhile.
-    VereinDTO club = withEntries(QIRVerein.value(), draft);
+    // Starts from the club in work, to which the certificate dialog or another window may have written meanwhile. A
+    // part that was not changed here since the last store keeps what is there, so that no older entry goes back over
+    // it.
+    VereinDTO club = QIRVerein.value();
+    forEachEntry([&](const auto& part) {
+        if (part(draft) != part(shown)) {
+            part(club) = part(draft);
+            part(mine) = part(draft);
+        }
+    });
     if (more)
         more(club);
     VereinBO::getInstance().updateVerein(club);
     QIRVerein = club;
-    written = club;
+    shown = draft;
 }
 
 void ElsterClubFields::takeBack()
 {
-    const VereinDTO& now = QIRVerein.value();
-    if (!written || withEntries(now, *written) != now)
+    // Only what this window stored and no other has changed since; what the user stored elsewhere stays.
+    VereinDTO club = QIRVerein.value();
+    bool changed = false;
+    forEachEntry([&](const auto& part) {
+        if (part(mine) != part(opened) && part(club) == part(mine)) {
+            part(club) = part(opened);
+            changed = true;
+        }
+    });
+    mine = opened;
+    if (!changed)
         return;
-    const VereinDTO club = withEntries(now, opened);
     VereinBO::getInstance().updateVerein(club);
     QIRVerein = club;
-    written.reset();
 }

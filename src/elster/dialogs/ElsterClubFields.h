@@ -17,7 +17,7 @@ public:
     bool pruefen();
     /// Stores the entries with the club in work, together with what `more` changes.
     void speichern(const std::function<void(VereinDTO&)>& more = {});
-    /// Puts back what the club held when the fields were filled, if they were stored since and no other window has
+    /// Puts back what the club held when the fields were filled, where they were stored since and no other window has
     /// changed them after.
     void takeBack();
 
@@ -36,9 +36,9 @@ private:
     void btnSteuernummerClick();
 
     VereinDTO draft;
-    /// The club in work when the fields were filled, and as they stored it last.
-    VereinDTO opened;
-    std::optional<VereinDTO> written;
+    /// The club in work when the fields were filled; the entries as they were shown at the last store; and the
+    /// entries as the club had them when filled, with those that were stored from here since.
+    VereinDTO opened, shown, mine;
     /// Each field with the text of `draft` that it edits.
     std::vector<std::pair<QLineEdit*, QString*>> fields;
     std::vector<ElsterLandDTO> states;
