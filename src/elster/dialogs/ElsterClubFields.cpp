@@ -5,6 +5,8 @@
 #include "platform/GermanFormat.h"
 #include "rules/BO_Verein.h"
 
+#include <tuple>
+
 namespace {
 
 constexpr int WidthInDigits = 106;
@@ -20,16 +22,17 @@ void fill(QComboBox& list, const std::vector<Entry>& entries, const QString& sel
     list.setCurrentIndex(list.findData(selected));
 }
 
-/// Calls `visit` with an accessor of each part of the club that these fields edit. The certificate is none of them,
-/// since its own dialog keeps it.
+/// Calls `visit` with an accessor of each part of the club that these fields edit. The tax office and both tax numbers
+/// are one part, since the ELSTER tax number holds the numbers of the state and of the office. The certificate is none
+/// of them: its own dialog keeps it.
 template <class Visit>
 void forEachEntry(const Visit& visit)
 {
-    visit([](auto& club) -> auto& { return club.Finanzamt; });
-    visit([](auto& club) -> auto& { return club.Vorsetzende; });
-    visit([](auto& club) -> auto& { return club.Berater; });
-    visit([](auto& club) -> auto& { return club.Stammdaten.SteuerNummer; });
-    visit([](auto& club) -> auto& { return club.Stammdaten.ElsterSteuerNummer; });
+    visit([](auto& club) {
+        return std::tie(club.Finanzamt, club.Stammdaten.SteuerNummer, club.Stammdaten.ElsterSteuerNummer);
+    });
+    visit([](auto& club) { return std::tie(club.Vorsetzende); });
+    visit([](auto& club) { return std::tie(club.Berater); });
 }
 
 } // namespace
