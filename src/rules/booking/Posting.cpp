@@ -9,6 +9,8 @@
 #include "rules/Donations.h"
 #include "rules/booking/Generated.h"
 
+#include <algorithm>
+
 namespace {
 
 void deleteGenerated(const BuchungDTO& booking)
@@ -137,9 +139,18 @@ void redistribute(int pVereinID, int pKontoNr, const Shares& shares, const std::
 {
     BuchungBO& journal = BuchungBO::getInstance();
     sql::Transaction transaction(database());
+    // An information booking bears the counter account of the booking it was generated for, and is made anew with
+    // it: it stands for that booking here.
+    std::vector<int> chosen;
+    for (const int id : bookingIDs) {
+        const BuchungDTO booking = journal.getBuchung(pVereinID, id).value();
+        const int own = booking.IsInfo == 1 ? booking.FBuchungID : id;
+        if (own != NoLink && std::ranges::find(chosen, own) == chosen.end())
+            chosen.push_back(own);
+    }
     // Each booking is worked out and stored as the booking window stores a change: new shares change the tax that
     // may be deducted, and with it the generated booking that claims it.
-    for (const int id : bookingIDs) {
+    for (const int id : chosen) {
         const BuchungDTO stored = journal.getBuchung(pVereinID, id).value();
         BuchungDTO booking = stored;
         setShares(booking, shares);

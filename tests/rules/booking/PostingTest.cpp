@@ -147,6 +147,24 @@ TEST_F(Posting, ARedistributionWorksOutTaxAndDeductionAnew)
     EXPECT_EQ(std::tuple(sharesOf(account), account.IstManuell), std::tuple(Shares{75, 0, 0, 25}, 1));
 }
 
+TEST_F(Posting, AGeneratedBookingIsRedistributedWithTheBookingItBelongsTo)
+{
+    // The information booking bears the booking's counter account, so the list of the account shows it too.
+    for (const bool withBooking : {false, true}) {
+        const int id = add(entered(-100, 610, 913, 19, {50, 0, 0, 50})).ID;
+        const int generated = stored(id).FBuchungID;
+        std::vector<int> chosen{generated};
+        if (withBooking)
+            chosen.insert(chosen.begin(), id);
+        redistribute(clubID, 610, {0, 0, 0, 100}, chosen);
+
+        EXPECT_EQ(std::tuple(stored(id).WAnteil, stored(id).VSTBetrag, bookings()), std::tuple(100, 19, 2));
+        const BuchungDTO claim = stored(stored(id).FBuchungID);
+        EXPECT_EQ(std::tuple(claim.SKontoNR, claim.WAnteil, claim.WSteuer), std::tuple(931, 100, -19));
+        removeBooking(stored(id));
+    }
+}
+
 TEST_F(Posting, AFailedDeleteOrRedistributionChangesNothing)
 {
     const BuchungDTO booking = add(entered(-100, 610, 913));
