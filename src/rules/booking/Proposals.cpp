@@ -85,7 +85,10 @@ void proposeTaxAccount(BuchungDTO& booking, const KontoDTO& account)
         setTax(booking, Accounts::NoTax, 0);
     else if (expense)
         setTax(booking, account.VSTKonto, account.VSTProzent);
-    else if (booking.Betrag > 0 && sphere && !sphere->isDeductible(booking))
+    // Where the sphere's VAT does not count, its income owes none. Turnover that is tax-free under § 4 UStG is still
+    // declared, wherever it lies.
+    else if (booking.Betrag > 0 && sphere && !sphere->isDeductible(booking)
+             && account.USTKonto != Accounts::DeclaredTaxFree)
         setTax(booking, Accounts::TaxFree, 0);
     else
         setTax(booking, account.USTKonto, account.USTProzent);

@@ -15,6 +15,9 @@ constexpr int TaxExcluded = -1;
 constexpr int IntraCommunitySupply = 918;
 /// Supplies on which no VAT is due, so that none can be typed either.
 constexpr AccountRange WithoutVat{918, 921};
+/// Turnover that is tax-free under § 4 UStG, which the VAT pre-return declares (Kz 48).
+constexpr int DeclaredTaxFree = 922;
+/// What is not taxable at all, or whose VAT does not count.
 constexpr int TaxFree = 925;
 constexpr int FlatRateInputVat = 935;
 constexpr int NonDeductibleInputVat = 939;

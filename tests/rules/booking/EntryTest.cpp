@@ -65,6 +65,14 @@ TEST(BookingEntry, ProposalsByCounterAccount)
             << c.counter;
     }
 
+    // Turnover that is tax-free under § 4 UStG is declared in Kz 48, also where the sphere's VAT does not count.
+    for (const auto& [number, zIsTaxed] : {std::pair{262, 1}, {310, 0}, {310, 1}}) {
+        BuchungDTO fee = entered(1, number);
+        fee.ISZAbzugfaehig = zIsTaxed;
+        proposeForCounterAccount(fee, {.Nummer = number, .USTKonto = 922});
+        EXPECT_EQ(std::tuple(fee.SKontoNR, fee.SProzent), std::tuple(922, 0)) << number;
+    }
+
     const KontoDTO untaxed{.Nummer = 630, .VSTKonto = -1, .VSTProzent = 19};
     BuchungDTO b = entered(-1, 630);
     proposeForCounterAccount(b, untaxed);
