@@ -152,6 +152,12 @@ TEST_F(Journals, OutputVatOnAPurchaseCountsItsBaseAndTheWholeTaxOwed)
                                HasText("Summe Umsatzsteuer andere % 238,00 200,00 38,00"),
                                HasText("Gesamtsumme Umsatzsteuer 476,00 400,00 76,00"), Not(HasText("-100,00")),
                                Not(HasText("-200,00"))));
+    // In the ledger the tax of I and V is lost, that of Z and W deducted.
+    const auto bookings = TfdSKontoJournal(610, true).bookings;
+    for (const auto& [at, lost, deducted] : {std::tuple{0, "+7,60", "+11,40"}, {1, "-15,20", "-22,80"}}) {
+        const PrintedSplit split(bookings.at(at));
+        EXPECT_EQ(split.leftAmount + ' ' + split.rightAmount, QString(lost) + ' ' + deducted) << at;
+    }
 }
 
 TEST_F(Journals, InputVatIsDeductibleOnlyInTaxedSpheres)

@@ -8,7 +8,6 @@ namespace {
 
 using print::RowStyle;
 
-constexpr AccountRange TaxOwedOnPurchase{944, 947};
 /// A booking on these keeps its whole turnover in the tax fields, but none of it is tax.
 constexpr AccountRange WithoutOwnVat{950, 954};
 
@@ -42,12 +41,9 @@ double ofBusiness(const BuchungDTO& booking, double BuchungDTO::*Sphere::*value)
                  [&](const Sphere& sphere) { return sphere.isDeductible(booking) ? booking.*(sphere.*value) : 0; });
 }
 
-std::optional<double> baseOrLostTax(const BuchungDTO& booking)
+/// On a purchase under § 13b UStG, too, what is lost is the tax of the spheres that may not deduct it.
+double baseOrLostTax(const BuchungDTO& booking)
 {
-    if (TaxOwedOnPurchase.contains(booking.SKontoNR)) {
-        const auto linked = BuchungBO::getInstance().getBuchung(booking.VereinID, booking.FBuchungID);
-        return linked ? std::optional(linked->InventarBetrag) : std::nullopt;
-    }
     const double tax = ofBusiness(booking, &Sphere::tax);
     if (booking.Betrag >= 0)
         return booking.SKontoNR == Accounts::TaxFree ? 0 : ofBusiness(booking, &Sphere::amount) - tax;
@@ -117,8 +113,7 @@ PrintedSplit::PrintedSplit(const BuchungDTO& booking)
         leftAmount = rightAmount = formatAmount(0);
         return;
     }
-    if (const auto amount = baseOrLostTax(booking))
-        leftAmount = withSignUnlessZero(*amount);
+    leftAmount = withSignUnlessZero(baseOrLostTax(booking));
     const bool hasNoTax = account == (isIncome ? Accounts::TaxFree : Accounts::NonDeductibleInputVat);
     rightAmount = withSignUnlessZero(hasNoTax ? 0 : ofBusiness(booking, &Sphere::tax));
 }
