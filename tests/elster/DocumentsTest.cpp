@@ -138,9 +138,14 @@ TEST_F(ElsterDocuments, EnteredBookingsAreDeclaredOnceAndWithTheRightSign)
         double amount, rate;
         int flatRate;
         const char* declared;
+        /// The rest is in W. The tax of I does not count.
+        double ideal = 0;
     } cases[] = {
         {913, -500, 19, 0, "Kz89=500 Kz61=95.00 Kz83=0.00"},
         {944, -100, 19, 0, "Kz46=100 Kz47=19.00 Kz67=19.00 Kz83=0.00"},
+        // The whole tax is owed, half of it deducted.
+        {913, -100, 19, 0, "Kz89=100 Kz61=9.50 Kz83=9.50", 50},
+        {944, -100, 19, 0, "Kz46=100 Kz47=19.00 Kz67=9.50 Kz83=9.50", 50},
         {930, 119, 19, 0, "Kz66=-19.00 Kz83=19.00"}, // paid back, not claimed
         {933, -50, 100, 0, "Kz64=50.00 Kz83=-50.00"},
         {910, 119, 19, 1, "Kz81=100 Kz63=7.00 Kz83=12.00"},
@@ -153,7 +158,8 @@ TEST_F(ElsterDocuments, EnteredBookingsAreDeclaredOnceAndWithTheRightSign)
         booking.ID = BuchungBO::getInstance().getNextBuchungID(clubID);
         booking.Datum = period.end;
         booking.GKontoNr = 500;
-        booking.WAnteil = 100;
+        booking.IAnteil = c.ideal;
+        booking.WAnteil = 100 - c.ideal;
         booking.SKontoNR = c.account;
         booking.Betrag = c.amount;
         booking.SProzent = c.rate;
