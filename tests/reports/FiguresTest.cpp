@@ -1,3 +1,4 @@
+#include "elster/VatReturn.h"
 #include "reports/inventory/UD_Inventar.h"
 #include "reports/journals/UD_FKontoJournal.h"
 #include "reports/journals/UD_Kostenverteilung.h"
@@ -176,6 +177,19 @@ TEST_F(Journals, InputVatIsDeductibleOnlyInTaxedSpheres)
     const PrintedSplit split(TfdSKontoJournal(610, true).bookings.at(0));
     EXPECT_EQ(split.leftAmount + ' ' + split.rightAmount, "-76,00 -114,00");
     EXPECT_EQ(split.parts[1].marker + split.parts[2].marker, "*");
+}
+
+TEST_F(Journals, MoneyBackForAnExpenseLowersTheInputVatAndIsNoTurnover)
+{
+    book(-119, 360, 930, 19, {0, 0, 100, 0});
+    book(59.5, 360, 930, 19, {0, 0, 100, 0});
+    book(23.8, 240, 930, 19, {100, 0, 0, 0});
+    book(80, 500, 925, 0, W);
+    // As the return counts it: 19,00 claimed, 9,50 of it given back.
+    EXPECT_EQ(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3)).row(66).tax, 9.5);
+    EXPECT_THAT(printed(TfdVKontoJournal(0, ZeitType::Year, clubYear())),
+                AllOf(HasText("-59,50 100 / 360 19,00 -9,50"), HasText("Summe 35,70 9,50 -3,80")));
+    EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()), HasText("Summe 80,00"));
 }
 
 TEST_F(Journals, TaxFreeTurnoverCountsTheUntaxedParts)

@@ -2,12 +2,17 @@
 
 #include "reports/Amounts.h"
 #include "reports/journals/JournalBookings.h"
+#include "rules/booking/Proposals.h"
 #include "rules/booking/TaxAccounts.h"
 
 TfdSteuerfreiUmsaetze::TfdSteuerfreiUmsaetze()
     : TfrmCustomDruckHeadFootForm("Steuerfreie Umsätze"),
       bookings(journalBookings(AllDates, &BuchungDTO::SKontoNR, "S_KONTO_NR = 925 OR " + hasUntaxedPart("> 0")))
 {
+    // Money back for an expense, which gives back input VAT, is no turnover.
+    std::erase_if(bookings, [](const BuchungDTO& booking) {
+        return isRefund(booking) && Accounts::InputVat.contains(booking.SKontoNR);
+    });
 }
 
 double TfdSteuerfreiUmsaetze::taxFreeAmount(const BuchungDTO& booking)

@@ -3,6 +3,7 @@
 #include "reports/Amounts.h"
 #include "reports/journals/JournalBookings.h"
 #include "reports/journals/JournalTitle.h"
+#include "rules/booking/Proposals.h"
 
 #include <ranges>
 
@@ -40,8 +41,10 @@ TfdVKontoJournal::TfdVKontoJournal(int aFKontoNr, ZeitType aZeitType, Period per
 {
     const AccountRange wanted = aFKontoNr == 0 ? AccountRange{930, Prepayment} : AccountRange{aFKontoNr, aFKontoNr};
     bookings = journalBookings(period, &BuchungDTO::SKontoNR,
-                               "S_KONTO_NR BETWEEN ? AND ? AND S_KONTO_NR <> 939 AND S_PROZENT <> 0 AND BETRAG < 0",
+                               "S_KONTO_NR BETWEEN ? AND ? AND S_KONTO_NR <> 939 AND S_PROZENT <> 0",
                                {wanted.first, wanted.last});
+    // Expenses, and money back for one, which gives back part of the input VAT claimed on it.
+    std::erase_if(bookings, [](const BuchungDTO& booking) { return !takesInputVat(booking); });
     if (aFKontoNr == 0)
         vorauszahlung = BuchungBO::BetragVonSKontoNr(QIRVerein->ID, Prepayment, period.begin, period.end);
 }
