@@ -153,6 +153,13 @@ TEST_F(Journals, OutputVatOnAPurchaseCountsItsBaseAndTheWholeTaxOwed)
                                HasText("Summe Umsatzsteuer andere % 238,00 200,00 38,00"),
                                HasText("Gesamtsumme Umsatzsteuer 476,00 400,00 76,00"), Not(HasText("-100,00")),
                                Not(HasText("-200,00"))));
+    // Tax-free turnover is declared whole, also from V, whose VAT does not count.
+    book(500, 262, 922, 0, {0, 100, 0, 0});
+    EXPECT_EQ(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3)).row(48).base, 500);
+    EXPECT_THAT(printed(TfdUKontoJournal(0, ZeitType::Year, clubYear())),
+                AllOf(HasText("Summe Umsätze 7 % und andere 0,00 500,00 0,00 0,00"),
+                      HasText("Summe Umsatzsteuer andere % 738,00 700,00 38,00")));
+
     // In the ledger the tax of I and V is lost, that of Z and W deducted.
     const auto bookings = TfdSKontoJournal(610, true).bookings;
     for (const auto& [at, lost, deducted] : {std::tuple{0, "+7,60", "+11,40"}, {1, "-15,20", "-22,80"}}) {

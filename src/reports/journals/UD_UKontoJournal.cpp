@@ -32,6 +32,19 @@ bool owesTax(int number)
     return taxAccount(number).method == TaxAccount::Owed || ReverseCharge.contains(number);
 }
 
+/// Turnover without VAT, which the return declares whole, whatever share of it lies in spheres whose VAT does not
+/// count.
+bool isDeclaredWhole(int number)
+{
+    return taxAccount(number).declares == TaxAccount::BaseOnly;
+}
+
+/// Where the return takes the booking's own values, and not only those of the spheres whose VAT counts.
+bool countsAsDeclared(int number)
+{
+    return owesTax(number) || isDeclaredWhole(number);
+}
+
 struct Line {
     explicit Line(const BuchungDTO& booking)
     {
@@ -44,6 +57,9 @@ struct Line {
             // paid, a negative amount, is no turnover.
             steuer = booking.USTBetrag;
             brutto = roundToCents(-booking.BemessungsGrundlage + steuer);
+        } else if (isDeclaredWhole(booking.SKontoNR)) {
+            brutto = booking.Betrag;
+            steuer = 0;
         } else {
             brutto = ofTaxedSpheres(booking, &Sphere::amount);
             steuer = ofTaxedSpheres(booking, &Sphere::tax);
@@ -183,7 +199,7 @@ TfdUKontoJournal::TfdUKontoJournal(int aFKontoNr, ZeitType aZeitType, Period per
     statement = Statement{};
     for (const auto account : groupsOf(bookings, &BuchungDTO::SKontoNR)) {
         const int number = account.front().SKontoNR;
-        const Amounts amounts = owesTax(number) ? amountsOf(account) : amountsOf(number, period);
+        const Amounts amounts = countsAsDeclared(number) ? amountsOf(account) : amountsOf(number, period);
         if (number == IntraCommunityPurchase)
             statement->innergemErwerb = amounts;
         else if (number != UndueVat && !WithoutVat.contains(number))
