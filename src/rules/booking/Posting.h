@@ -38,5 +38,6 @@ bool movesAsset(const BuchungDTO& booking);
 bool buysAsset(const BuchungDTO& booking);
 
 /// Makes these the club's own shares for bookings on the account, and works out the given bookings anew with them, tax
-/// and generated booking included, as if each were saved again in the booking window.
+/// and generated booking included, as if each were saved again in the booking window. A generated booking among them
+/// stands for the booking that it was generated for.
 void redistribute(int pVereinID, int pKontoNr, const Shares& shares, const std::vector<int>& bookingIDs = {});
