@@ -8,6 +8,9 @@
 #include "support/ClubTest.h"
 #include "support/Ui.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
+
 namespace {
 
 const QString Goodbye = "Das Programm wird beendet!";
@@ -108,15 +111,29 @@ TEST_F(FirstStart, TakesOverTheBackupOrTheInstallationThatTheUserPointsAt)
     QDir().mkpath(folder.path("leer"));
     replaceFile(folder.path("leer/Vorta2011"), QByteArray());
     replaceFile(folder.path("kaputt.xqir"), QByteArray("<Verein"));
+    replaceFile(folder.path("2011.xqir"), readFile(sampleFile()).replace("<RegisterJahr>2012<", "<RegisterJahr>2011<"));
+    QDir().mkpath(folder.path("alt/DATA"));
+    QFile::copy(sampleFile(), folder.path("alt/DATA/2012_1_101-21-1_sicherung.xqir"));
     expectWindow("frmNeuerVerein", [&] {
         expectMessage(TakeOverQuestion, mrYes);
         expectMessage("keine Daten aus dem Jahr 2012");
         expectFileDialog(folder.path("leer/Vorta2011"));
         expectMessage("keine Daten aus dem Jahr 2012");
-        // A backup is taken as it is chosen; one that cannot be read is refused at once.
+        // A backup is read as it is chosen, and refused at once when it cannot be read or is of another year.
         expectFileDialog(folder.path("kaputt.xqir"));
         expectMessage("konnte nicht eingelesen werden");
-        expectFileDialog(sampleFile());
+        expectFileDialog(folder.path("2011.xqir"));
+        expectMessage("Die Sicherung enthält: Vereinsnummer \"101-21-1\", Sportverein, Jahr 2011");
+        // A folder without the backup is entered as usual; the folder of the old program is taken.
+        expectWindow("QFileDialog", [&] {
+            auto& dialog = static_cast<QFileDialog&>(currentWindow());
+            control<QLineEdit>("fileNameEdit").setText(folder.path("leer"));
+            static_cast<QDialog&>(dialog).accept();
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(QDir(dialog.directory()), QDir(folder.path("leer")));
+            control<QLineEdit>("fileNameEdit").setText(folder.path("alt"));
+            static_cast<QDialog&>(dialog).accept();
+        });
         expectMessage("Inventarliste prüfen");
         expectMessage("Datenübernahme wird erfolgreich durchgeführt");
         type("S\nTSV\n101-21-1\n\n");

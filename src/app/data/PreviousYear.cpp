@@ -35,17 +35,21 @@ QString searchPreviousYear(const VereinDTO& club, const QStringList& programFold
             return file;
     }
     const QString notFound = QString("Für den %1 \"%2\" wurden keine Daten aus dem Jahr %3 gefunden.\r\r"
-                                     "Wählen Sie die Sicherung des Jahres %3 oder das Programm, in dessen Ordner sie "
-                                     "liegt. Bitte wählen Sie den richtigen Programmpfad aus!")
+                                     "Wählen Sie die Sicherung des Jahres %3, oder den Ordner oder das Programm der "
+                                     "Installation, in der sie liegt. Bitte wählen Sie den richtigen Programmpfad aus!")
                                  .arg(club.VereinType.Bezeichnung, club.Name, QString::number(year));
+    const auto holdsBackup = [&](const QString& folder) { return !findBackup(folder, club, year).isEmpty(); };
     std::pair<QString, MessageType> notice{notFound, mtInformation};
     for (;;) {
         showMessage(notice.first, notice.second);
         // The program of another platform has another name, so the filter names ours.
-        const QString chosen = chooseFileToOpen(
-            "Vorjahr suchen", "Sicherung oder Programm des Vorjahres (*.xqir Vorta*)", QDir::homePath());
+        const QString chosen = chooseFileOrFolderToOpen(
+            "Vorjahr suchen", "Sicherung oder Programm des Vorjahres (*.xqir Vorta*)", QDir::homePath(), holdsBackup);
         if (chosen.isEmpty())
             return {};
+        // A folder is only taken where the backup lies in it.
+        if (QFileInfo(chosen).isDir())
+            return findBackup(chosen, club, year);
         if (isXmlBackup(chosen)) {
             const QString refusal = VereinBO::getInstance().checkUebernameFile(club.ID, chosen);
             if (refusal.isEmpty())

@@ -18,8 +18,8 @@ QString chooseProgramFolder(const QString& start = {});
 /// The club's automatic backup of that year in an installation; empty when there is none.
 QString findBackup(const QString& programFolder, const VereinDTO& club, int year);
 /// The previous year's backup in one of these installations, or else the one that the user chooses, directly or by the
-/// program in its folder. A chosen backup of another club or year is refused, and the user asked again. Empty when the
-/// user gives up.
+/// folder of its installation or the program in it. A chosen backup of another club or year is refused, and the user
+/// asked again. Empty when the user gives up.
 QString searchPreviousYear(const VereinDTO& club, const QStringList& programFolders);
 
 /// Takes the backup over into the club, which need not be the one in work, and tells the user how it went.

@@ -2,17 +2,44 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
+/// Opening a folder enters it, unless `takesFolder` wants that folder as the choice.
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(const QString& title, const QString& filter, const QString& start,
+               std::function<bool(const QString&)> takesFolder)
+        : QFileDialog(frontWindow(), title, start, filter), takesFolder(std::move(takesFolder))
+    {
+        // The desktops' own dialogs match filters in one letter case only.
+        setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    }
+
+    QString chosen() { return exec() == QDialog::Accepted ? folder.value_or(selectedFiles().value(0)) : QString(); }
+
+    void accept() override
+    {
+        const QString path = selectedFiles().value(0);
+        if (takesFolder && QFileInfo(path).isDir() && takesFolder(path)) {
+            folder = path;
+            return QDialog::accept();
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    std::function<bool(const QString&)> takesFolder;
+    std::optional<QString> folder;
+};
+
 QString choose(QFileDialog::AcceptMode mode, const QString& title, const QString& filter, const QString& start)
 {
-    QFileDialog dialog(frontWindow(), title, start, filter);
-    // The desktops' own dialogs match filters in one letter case only.
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    FileDialog dialog(title, filter, start, {});
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return dialog.chosen();
 }
 
 } // namespace
@@ -20,6 +47,14 @@ QString choose(QFileDialog::AcceptMode mode, const QString& title, const QString
 QString chooseFileToOpen(const QString& title, const QString& filter, const QString& start)
 {
     return choose(QFileDialog::AcceptOpen, title, filter, start);
+}
+
+QString chooseFileOrFolderToOpen(const QString& title, const QString& filter, const QString& start,
+                                 const std::function<bool(const QString&)>& takesFolder)
+{
+    FileDialog dialog(title, filter, start, takesFolder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return dialog.chosen();
 }
 
 QString chooseFileToSave(const QString& title, const QString& filter, const QString& start, const QString& suffix)
