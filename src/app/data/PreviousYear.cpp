@@ -17,8 +17,9 @@ QString defaultProgramFolder(int year)
 
 QString chooseProgramFolder(const QString& start)
 {
+    // Our program file has no extension here, so the filter names it.
     const QString file =
-        chooseFileToOpen("Altes Programm suchen", "QIR Vereins-Vorta (*.exe Vorta*);;Alle Dateien (*)", start);
+        chooseFileToOpen("Altes Programm suchen", "QIR Vereins-Vorta (Vorta*);;Alle Dateien (*)", start);
     return file.isEmpty() ? file : QFileInfo(file).absolutePath();
 }
 
