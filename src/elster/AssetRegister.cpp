@@ -4,16 +4,14 @@
 
 bool AssetRow::covers(const InventarDTO& asset) const
 {
+    if (poolYear != 0)
+        return AssetNumbers::Pools.contains(asset.Nummer) && AssetNumbers::poolYearOf(asset) == poolYear;
     return std::ranges::any_of(classes, [&](AccountRange range) { return range.contains(asset.Nummer); });
 }
 
 std::vector<AssetRow> assetRegister(int year)
 {
     using enum AssetRow::Kind;
-    const auto pool = [year](int age) {
-        const int number = AssetNumbers::poolOf(year - age);
-        return std::vector<AccountRange>{{number, number}};
-    };
     const auto pools = [year](int age) { return QString("Sammelposten %1").arg(year - age); };
     // clang-format off
     return {
@@ -34,11 +32,11 @@ std::vector<AssetRow> assetRegister(int year)
         {Item,    "Andere", {{150, 919}, {930, 939}, {950, 4999}},  {6007353, 6007355, 6007357, 6007359, 6007361, 6007363, 6007365}},
         {Total,   "Summe",                          {{150, 4999}},  {0,       0,       0,       6007371, 6007372, 0,       0}},
         {Heading, "Sammelposten"},
-        {Item,    pools(0),                         pool(0),        {0,       0,       6007393, 0,       6007394, 0,       6007395}},
-        {Item,    pools(1),                         pool(1),        {6017391, 6017392, 0,       0,       6017393, 0,       6017394}},
-        {Item,    pools(2),                         pool(2),        {6017395, 6017396, 0,       0,       6017397, 0,       6017398}},
-        {Item,    pools(3),                         pool(3),        {6017400, 6017401, 0,       0,       6017402, 0,       6017403}},
-        {Item,    pools(4),                         pool(4),        {6017404, 6017405, 0,       0,       6017406, 0,       0}},
+        {Item,    pools(0),                         {},             {0,       0,       6007393, 0,       6007394, 0,       6007395}, year - 0},
+        {Item,    pools(1),                         {},             {6017391, 6017392, 0,       0,       6017393, 0,       6017394}, year - 1},
+        {Item,    pools(2),                         {},             {6017395, 6017396, 0,       0,       6017397, 0,       6017398}, year - 2},
+        {Item,    pools(3),                         {},             {6017400, 6017401, 0,       0,       6017402, 0,       6017403}, year - 3},
+        {Item,    pools(4),                         {},             {6017404, 6017405, 0,       0,       6017406, 0,       0}, year - 4},
         {Total,   "Summe",                          {AssetNumbers::Pools}, {0, 0,      0,       0,       6017399, 0,       0}},
         {Heading, "Finanzanlagen"},
         {Item,    "Anteile an Unternahmen etc",     {{110, 115}},   {6007413, 6007415, 6007417, 0,       0,       6007421, 6007423}},

@@ -30,6 +30,8 @@ struct AssetRow {
     std::vector<AccountRange> classes;
     /// By column; 0 where the row has no field.
     std::array<int, AssetColumns.size()> fields{};
+    /// The year of the pool (Sammelposten) that the row sums, in place of its classes.
+    int poolYear = 0;
 
     bool covers(const InventarDTO& asset) const;
 };

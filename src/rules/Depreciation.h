@@ -18,6 +18,14 @@ constexpr int poolOf(int year)
 {
     return FirstPool + year % 100;
 }
+/// The year of the pool that an asset of a pool class belongs to: the class names it, but the class FirstPool itself,
+/// kept by older books for the pools of every year, names none, and there the acquisition tells.
+inline int poolYearOf(const InventarDTO& asset)
+{
+    if (asset.Nummer == FirstPool)
+        return asset.ADatum.isValid() ? asset.ADatum.year() : 0;
+    return 2000 + (asset.Nummer - FirstPool) % 100;
+}
 } // namespace AssetNumbers
 
 /// What is left of an amount once the useful life is over.

@@ -55,7 +55,7 @@ TEST_F(EuerOutput, TheDocumentCarriesTheClubAndSurvivesARefusal)
 TEST_F(EuerOutput, AssetsFallIntoTheRowsOfTheirClass)
 {
     for (const auto& [nummer, depreciation] :
-         {std::pair{925, 1}, {930, 2}, {112, 4}, {145, 8}, {5013, 16}, {5011, 32}, {5009, 64}})
+         {std::pair{925, 1}, {930, 2}, {112, 4}, {145, 8}, {5013, 16}, {5011, 32}, {5009, 64}, {5000, 128}})
         addAsset(nummer, depreciation);
     Adapter& adapter = Adapter::getInstance();
     adapter.initAVEUER();
@@ -69,7 +69,8 @@ TEST_F(EuerOutput, AssetsFallIntoTheRowsOfTheirClass)
     }
     EXPECT_EQ(values.size(), 92);
     std::erase_if(values, [](const auto& value) { return value.second == 0; });
-    // The pool of the club's own year has no cost and no value at the beginning in the form.
+    // The pool of the club's own year has no cost and no value at the beginning in the form. Class 5000 names no year:
+    // its asset of 2011 joins the pool of 2011.
     // clang-format off
     EXPECT_EQ(values, (std::map<int, double>{
         {6007333, 10},  {6007335, 8},   {6007341, 1},  {6007345, 7},
@@ -77,20 +78,21 @@ TEST_F(EuerOutput, AssetsFallIntoTheRowsOfTheirClass)
         {6007413, 40},  {6007415, 32},                 {6007423, 28},  {6007513, 40}, {6007519, 28},
         {6007133, 80},  {6007135, 64},  {6007139, 8},  {6007143, 56},  {6007151, 8},
                                         {6007394, 16}, {6007395, 112},
-        {6017395, 320}, {6017396, 256}, {6017397, 32}, {6017398, 224},
-        {6017404, 640}, {6017405, 512}, {6017406, 64},                 {6017399, 112}}));
+        {6017395, 1600}, {6017396, 1280}, {6017397, 160}, {6017398, 1120},
+        {6017404, 640}, {6017405, 512}, {6017406, 64},                 {6017399, 240}}));
     // clang-format on
     const auto depreciation = [&](std::initializer_list<int> fields) {
         return std::accumulate(fields.begin(), fields.end(), 0.0,
                                [&](double sum, int field) { return sum + euer.getEuerSumme(QString::number(field)); });
     };
-    EXPECT_EQ(depreciation({6002101, 6002201, 6002301, 6003302}), 3 + 112);
+    EXPECT_EQ(values[6007394] + values[6017393] + values[6017397] + values[6017402] + values[6017406], values[6017399]);
+    EXPECT_EQ(depreciation({6002101, 6002201, 6002301, 6003302}), 3 + 240);
     EXPECT_EQ(depreciation({6003302}), values[6017399]);
 
     EXPECT_THAT(printed("Anlage AVEÜR automatik"),
                 testing::AllOf(HasText("Sammelposten 2013 16,00 112,00"), HasText("Sammelposten 2012"),
-                               HasText("Sammelposten 2011 320,00 256,00 32,00 224,00"),
-                               HasText("Sammelposten 2009 640,00 512,00 64,00"), HasText("Summe 112,00"),
+                               HasText("Sammelposten 2011 1.600,00 1.280,00 160,00 1.120,00"),
+                               HasText("Sammelposten 2009 640,00 512,00 64,00"), HasText("Summe 240,00"),
                                Not(HasText("Sammelposten 2008"))));
 }
 
