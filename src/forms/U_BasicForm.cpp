@@ -243,7 +243,7 @@ void TfrmBasicForm::checkEntries()
     for (QLineEdit* control : findChildren<QLineEdit*>()) {
         if (auto* edit = dynamic_cast<DataEdit*>(control); edit && !edit->isValid()) {
             focus(edit);
-            throw Error(QString("Die Eingabe \"%1\" ist nicht gültig.").arg(edit->text()));
+            throw Error(edit->refusal());
         }
     }
 }

@@ -100,6 +100,12 @@ std::optional<double> parseNumber(QStringView text)
     return parse<double>(text);
 }
 
+QString tooManyDigits(const QString& typed)
+{
+    return QString("Der Betrag %1 hat zu viele Stellen: erlaubt sind höchstens %2.")
+        .arg(typed, formatAmount(AmountLimit - 0.01));
+}
+
 QDate parseDate(QStringView text)
 {
     return readDate(text).value_or(QDate());

@@ -25,6 +25,8 @@ inline const QDate ZeroDate{1899, 12, 30};
 std::optional<int> parseInteger(QStringView text);
 /// A number with a decimal comma and without thousands separators.
 std::optional<double> parseNumber(QStringView text);
+/// The refusal of a typed number that is not below AmountLimit, naming the limit.
+QString tooManyDigits(const QString& typed);
 /// "31.12.2013" or "1.2.13"; a time after a blank is ignored. Null for anything else and for the ZeroDate.
 QDate parseDate(QStringView text);
 /// The same, but nothing for a text that is no date; the ZeroDate gives a null date.

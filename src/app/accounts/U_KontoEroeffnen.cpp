@@ -43,6 +43,9 @@ void TfrmKontoEroeffnen::FormShow()
 
 void TfrmKontoEroeffnen::btnOKClick()
 {
+    if (!finishEntry())
+        return;
+    checkEntries();
     openFinancialAccount(*QIRVerein, fKontoNr, cdsBuchung.number("BETRAG"));
     done(mrOk);
 }

@@ -28,8 +28,7 @@ double TQIREdit::Value()
 {
     if (const auto value = read())
         return *value;
-    throw Error(QString("Der Betrag %1 hat zu viele Stellen: erlaubt sind höchstens %2.")
-                    .arg(text(), formatAmount(AmountLimit - 0.01)));
+    throw Error(tooManyDigits(text()));
 }
 
 void TQIREdit::finishEntry()

@@ -1,19 +1,23 @@
 #include "platform/widgets/DataControls.h"
 
+#include "platform/Decimal.h"
 #include "platform/GermanFormat.h"
 #include "platform/widgets/ActionBoundary.h"
 
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
+#include <cmath>
+
 namespace {
 
-/// What can be typed into a column of that kind, such that the number fits the column.
+/// What can be typed into a column of that kind. A number may have more digits than an amount can hold, so that the
+/// slip is refused with the limit, not cut off at a digit that the user does not see go missing.
 QString patternFor(Value::Kind kind)
 {
     switch (kind) {
     case Value::Kind::Integer: return R"(-?\d{0,9})";
-    case Value::Kind::Number: return R"([+-]?\.?(\d\.?){0,11}(,\d{0,6})?[+-]?)";
+    case Value::Kind::Number: return R"([+-]?\.?(\d\.?){0,18}(,\d{0,6})?[+-]?)";
     case Value::Kind::Date: return R"([\d.]{0,10})";
     default: return {};
     }
@@ -136,10 +140,22 @@ std::optional<Value> DataEdit::parse(const QString& typed) const
 
     switch (kind) {
     case Value::Kind::Integer: return parseInteger(typed).value_or(0);
-    case Value::Kind::Number: return parseNumber(QString(typed).remove('.')).value_or(0);
+    case Value::Kind::Number: {
+        const auto number = parseNumber(QString(typed).remove('.'));
+        if (number && !(std::abs(*number) < AmountLimit))
+            return std::nullopt;
+        return number.value_or(0);
+    }
     case Value::Kind::Date: return parseDate(typed).isValid() ? std::optional<Value>(parseDate(typed)) : std::nullopt;
     default: return typed;
     }
+}
+
+QString DataEdit::refusal() const
+{
+    if (dataset && dataset->field(field).kind == Value::Kind::Number && parseNumber(QString(text()).remove('.')))
+        return tooManyDigits(text());
+    return QString("Die Eingabe \"%1\" ist nicht gültig.").arg(text());
 }
 
 DataLabel::DataLabel(Dataset& dataset, const std::string& field)

@@ -24,6 +24,8 @@ public:
     void setParser(Parser parser);
     /// False while the control holds a text that does not parse. The field then keeps its earlier value.
     bool isValid() const { return valid; }
+    /// Why the text is not valid: for a number, that it has more digits than an amount can have.
+    QString refusal() const;
     /// Shows the field's value again, unless the text is not valid.
     void finishEntry();
     /// Gives the field the value back that it had when the control was entered.

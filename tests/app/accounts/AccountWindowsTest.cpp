@@ -74,7 +74,15 @@ TEST_F(AccountWindows, OpeningAnAccountAgainShowsAndKeepsItsOpeningBalance)
     EXPECT_EQ(TfrmKontoEroeffnen::DoIt(110), mrOk);
     EXPECT_EQ(chart.getEroeffenungsbuchung(clubID, 110), opening);
 
-    expectWindow("frmKontoEroeffnen", [] { type("80,25-\n\n"); });
+    expectWindow("frmKontoEroeffnen", [] {
+        // More digits than an amount can have are refused with the limit, and never cut off or stored as 0.
+        type("1234567890123\n");
+        expectMessage("höchstens 999.999.999.999,99");
+        click("btnOK");
+        EXPECT_EQ(textOf("dbeBetrag"), "1234567890123");
+        press(Qt::Key_A, Qt::ControlModifier);
+        type("80,25-\n\n");
+    });
     EXPECT_EQ(TfrmKontoEroeffnen::DoIt(110), mrOk);
     opening.Betrag = -80.25;
     EXPECT_EQ(chart.getEroeffenungsbuchung(clubID, 110), opening);

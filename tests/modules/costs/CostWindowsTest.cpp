@@ -207,6 +207,10 @@ TEST_F(CostWindows, TheSettlementChecksItsLinesAndComparesThemWithThePlan)
         enter("editBetrag", "60");
         expectMessage("Der Betrag ist nicht möglich!");
         click("btnSpeichern");
+        enter("editBetrag", "1234567890123");
+        expectMessage("höchstens 999.999.999.999,99");
+        click("btnSpeichern");
+        press(Qt::Key_A, Qt::ControlModifier);
         type("30");
         click("btnSpeichern");
         EXPECT_EQ(textOf("editAbweichung"), "-70,00");
@@ -292,7 +296,11 @@ TEST_F(CostWindows, PlanLinesAreEnteredAndComparedWithAnyYear)
         type("990");
         expectMessage("\"990\" ist kein gültiges Konto.");
         click("btnSpeichern");
-        type("500\n100\nLose");
+        type("500\n1234567890123\nLose");
+        expectMessage("höchstens 999.999.999.999,99");
+        click("btnSpeichern");
+        press(Qt::Key_A, Qt::ControlModifier);
+        type("100");
         click("btnSpeichern");
         EXPECT_EQ(textOf("editAbweichung"), "30,00");
 

@@ -132,6 +132,7 @@ TEST_F(Inventar, WrongEntriesAreMarkedAndRefused)
         {"EditINVENTARNR", "401", "existiert noch nicht"},
         {"EditJAHRE", "-1", "Nutzungsdauer", mrYes},
         {"EditABETRAG", "-5", "Anschaffungsbetrag darf kein Minusbetrag"},
+        {"EditABETRAG", "1234567890123", "höchstens 999.999.999.999,99"},
         {"EditADATUM", "01.01.2014", "nicht höcher"},
         {"EditADATUM", "31.02.2012", "nicht gültig"},
         {"EditZBETRAG", "-5000", "Zugangsbetrag darf kein Minusbetrag"},
