@@ -5,6 +5,8 @@
 #include "rules/BO_BetriebWirtschaft.h"
 #include "rules/BO_Spend.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr std::pair<AccountRange, int> accountGroups[] = {
@@ -19,6 +21,11 @@ constexpr std::pair<AccountRange, int> accountGroups[] = {
 };
 
 const QString CsvSeparator = ";;;";
+
+const QString CsvHeader =
+    "laufende nr.;;;Belegnummer;;;Datum;;;Gegenkonto;;;Finanzkonto;;;Betrag ideell;;;Verm. Ideell;;;"
+    "wirt. Betrag;;;zweckbetrieb;;;% Ideell;;;% Vermögen;;;% Wirtschafts;;;% Zweck;;;Text;;;Ust Konto;;;"
+    "UStSatz;;;Ust gesamt;;;Ust Ideell;;;Ust Verm;;;Ust Wirtsch;;;Ust Zweck;;;Betrag";
 
 /// The export has W before Z.
 const QString CsvQuery = R"(
@@ -40,8 +47,16 @@ QString csvLine(const sql::Cursor& row)
 {
     QStringList fields;
     fields.reserve(std::ssize(row.columns()));
-    for (const ColumnInfo& column : row.columns())
-        fields << csvField(row.valueAt(static_cast<int>(fields.size())), column.kind);
+    for (const ColumnInfo& column : row.columns()) {
+        const Value value = row.valueAt(static_cast<int>(fields.size()));
+        // The export writes fifteen significant digits: a larger amount would come out as another figure.
+        if (column.kind == Value::Kind::Number && !(std::abs(value.toDouble()) < AmountLimit))
+            throw Error(QString("Die Buchung mit der laufenden Nummer %1 hat unter \"%2\" den Betrag %3. Die CSV-Datei "
+                                "kann höchstens %4 aufnehmen; sie wurde nicht geschrieben.")
+                            .arg(row.valueAt(0).toString(), CsvHeader.split(CsvSeparator).value(fields.size()),
+                                 formatAmount(value.toDouble()), formatAmount(AmountLimit - 0.01)));
+        fields << csvField(value, column.kind);
+    }
     return fields.join(CsvSeparator);
 }
 
@@ -115,10 +130,7 @@ void BuchungBO::deleteBuchung(int pVereinID, int pBuchungID)
 
 QStringList BuchungBO::getBuchungCSVList(int pVereinID)
 {
-    QStringList lines{
-        "laufende nr.;;;Belegnummer;;;Datum;;;Gegenkonto;;;Finanzkonto;;;Betrag ideell;;;Verm. Ideell;;;"
-        "wirt. Betrag;;;zweckbetrieb;;;% Ideell;;;% Vermögen;;;% Wirtschafts;;;% Zweck;;;Text;;;Ust Konto;;;"
-        "UStSatz;;;Ust gesamt;;;Ust Ideell;;;Ust Verm;;;Ust Wirtsch;;;Ust Zweck;;;Betrag"};
+    QStringList lines{CsvHeader};
     for (const sql::Cursor& row : database().query(CsvQuery, {pVereinID, Accounts::ManualFinancial}))
         lines << csvLine(row);
     return lines;

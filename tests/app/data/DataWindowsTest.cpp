@@ -145,6 +145,14 @@ TEST_F(DataWindows, ExportsTheJournal)
         expectMessage("existiert bereits", mrYes);
         expectMessage("erfolgreich");
         type("\n");
+
+        // A figure that the file cannot hold is refused, and the file stays as it was.
+        database().execute("UPDATE BUCHUNG SET BETRAG = ? WHERE VEREIN_ID = ?", {12345678901234.5, clubID});
+        expectFileDialog(file);
+        expectMessage("existiert bereits", mrYes);
+        expectMessage("unter \"Betrag\" den Betrag 12.345.678.901.234,50. Die CSV-Datei kann höchstens "
+                      "999.999.999.999,99 aufnehmen");
+        type("\n");
     });
     EXPECT_TRUE(readFile(file).contains("47,11"));
 }
