@@ -58,7 +58,8 @@ TEST_F(DataWindows, BacksUpAndRestoresTheYear)
     changeStammdaten([](StammdatenDTO& data) { data.Vereinszweck = "anders"; });
     inDialog("btnZuruecksichern", "frmDatenzuruecksichern", [&] {
         expectFileDialog(sampleFile());
-        expectMessage("Dies ist keine Sicherung für diesen");
+        expectMessage("Dies ist keine Sicherung für diesen Sportverein : \rTSV Grünwiesen e.V. Jahr 2013\r\r"
+                      "Die Sicherung ist aus dem Jahr 2012.");
         type("\n");
         EXPECT_NE(QIRVerein, saved);
 
@@ -67,6 +68,41 @@ TEST_F(DataWindows, BacksUpAndRestoresTheYear)
         type("\n");
     });
     EXPECT_EQ(QIRVerein, saved);
+}
+
+TEST_F(DataWindows, RestoresAndImportsTheYearsOfAClubThatMovedToThisComputer)
+{
+    // On the old computer this year had another ID, and last year had the ID that this year has here.
+    const auto movedTo = [](QByteArray backup, int from, int to) {
+        const QByteArray id = "<ID>" + QByteArray::number(from) + '<';
+        return backup.replace(backup.indexOf(id), id.size(), "<ID>" + QByteArray::number(to) + '<')
+            .replace("<VereinID>" + QByteArray::number(from) + '<', "<VereinID>" + QByteArray::number(to) + '<');
+    };
+    openAccount(110, 47.11);
+    VereinBO::getInstance().saveToFile(clubID);
+    const QString thisYear = folder.path("2013.xqir");
+    replaceFile(thisYear, movedTo(readFile(VereinBO::getSicherungsDateiName(*QIRVerein)), clubID, clubID + 100));
+    const QString lastYear = folder.path("2012.xqir");
+    replaceFile(lastYear, movedTo(readFile(sampleFile()), 2012001, clubID));
+    openAccount(120, 5);
+
+    inDialog("btnZuruecksichern", "frmDatenzuruecksichern", [&] {
+        expectFileDialog(thisYear);
+        expectMessage("Daten zurückspeichern wurde erfolgreich durchgeführt!");
+        click("btnOK");
+    });
+    inDialog("btnOK", "frmDatenImportieren", [&] {
+        expectFileDialog(lastYear);
+        expectMessage("Daten importieren wurde erfolgreich durchgeführt!");
+        click("btnSicherung");
+    });
+    EXPECT_EQ(QIRVerein->ID, clubID);
+    BuchungBO& books = BuchungBO::getInstance();
+    EXPECT_EQ(books.getEroeffenungsbuchung(clubID, 110)->Betrag, 47.11);
+    EXPECT_FALSE(books.getEroeffenungsbuchung(clubID, 120));
+    const VereinDTO imported = VereinBO::getInstance().getVerein("101-21-1", 1, 2012).value();
+    EXPECT_NE(imported.ID, clubID);
+    EXPECT_EQ(books.getEroeffenungsbuchung(imported.ID, 110)->Betrag, 8265.98);
 }
 
 TEST_F(DataWindows, TakesOverOnlyWhatIsConfirmedAndOfThePreviousYear)
