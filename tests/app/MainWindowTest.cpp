@@ -114,6 +114,7 @@ TEST_F(FirstStart, TakesOverTheBackupOrTheInstallationThatTheUserPointsAt)
     replaceFile(folder.path("2011.xqir"), readFile(sampleFile()).replace("<RegisterJahr>2012<", "<RegisterJahr>2011<"));
     QDir().mkpath(folder.path("alt/DATA"));
     QFile::copy(sampleFile(), folder.path("alt/DATA/2012_1_101-21-1_sicherung.xqir"));
+    replaceFile(folder.path("beschaedigt.xqir"), readFile(sampleFile()).replace("<Betrag>1500<", "<Betrag>12x,50<"));
     expectWindow("frmNeuerVerein", [&] {
         expectMessage(TakeOverQuestion, mrYes);
         expectMessage("keine Daten aus dem Jahr 2012");
@@ -124,6 +125,8 @@ TEST_F(FirstStart, TakesOverTheBackupOrTheInstallationThatTheUserPointsAt)
         expectMessage("konnte nicht eingelesen werden");
         expectFileDialog(folder.path("2011.xqir"));
         expectMessage("Die Sicherung enthält: Vereinsnummer \"101-21-1\", Sportverein, Jahr 2011");
+        expectFileDialog(folder.path("beschaedigt.xqir"));
+        expectMessage("Buchung Nr. 5 (ID 5), Betrag: \"12x,50\" ist keine Zahl");
         // A folder without the backup is entered as usual; the folder of the old program is taken.
         expectWindow("QFileDialog", [&] {
             auto& dialog = static_cast<QFileDialog&>(currentWindow());

@@ -30,8 +30,8 @@ QByteArray block(const QByteArray& text)
     return QByteArray(reinterpret_cast<const char*>(&length), sizeof length) + text;
 }
 
-/// The year 2011 of a small club, in the format of older programs.
-QByteArray oldBackup(int version)
+/// The year 2011 of a small club, in the format of older programs; `from` is replaced by `to` in each block.
+QByteArray oldBackup(int version, const QByteArray& from = {}, const QByteArray& to = {})
 {
     const auto record = [](QString pieces, int count) {
         QStringList list = pieces.split(';');
@@ -53,7 +53,7 @@ QByteArray oldBackup(int version)
              QByteArray(),
              "\xef\xbb\xbf" + QString::fromLatin1(record("1;1;Böhm;Jörg;Gasse 2", 15)).toUtf8(),
          })
-        file += block(text);
+        file += block(from.isEmpty() ? text : QByteArray(text).replace(from, to));
     if (version > 13)
         file += block(
             "<Verein><Finanzamt><Nummer>9198</Nummer><LandNummer>91</LandNummer></Finanzamt><Berater><Name>Rat</Name></Berater></Verein>");
@@ -250,13 +250,36 @@ TEST_F(Backup, AValueThatCannotBeReadRefusesTheFileAndNamesIt)
             EXPECT_THAT(refusal, HasText(named));
         }
     }
-    // The old format too.
-    for (const auto& [from, to, named] :
-         {std::tuple{"|||12,5|||200", "|||1x,5|||200", "Buchung in Zeile 1, Feld 4 (Betrag): \"1x,5\" ist keine Zahl"},
-          {"|||2011|||", "|||0000|||", "RegisterJahr: 0 ist kein Jahr"}}) {
-        // Of the same length, which the block says.
-        const QString path = write("damaged.qir", oldBackup(13).replace(from, to));
-        EXPECT_THAT(clubs.importFromFile(path), HasText(named));
+    EXPECT_TRUE(allBooks() == before);
+}
+
+TEST_F(Backup, AValueOfAnOldFileThatCannotBeReadRefusesTheFileAndNamesIt)
+{
+    const int oldClub = importClub(write("alt.qir", oldBackup(13))).ID;
+    const int nextYear = createClub("9-123-45", 2012).ID;
+    const QString booking = "Buchung in Zeile 1, ";
+    const struct {
+        QByteArray from, to;
+        QString named;
+    } damages[] = {
+        {"|||12,5|||200", "|||1x,5|||200", booking + "Feld 4 (Betrag): \"1x,5\" ist keine Zahl"},
+        {"|||12,5|||200", "|||1e400|||200", booking + "Feld 4 (Betrag): \"1e400\" ist keine Zahl"},
+        {"|||12,5|||200", "|||NaN|||200", booking + "Feld 4 (Betrag): \"NaN\" ist keine Zahl"},
+        {"|||12,5|||200", "|||2e15|||200", booking + "Feld 4 (Betrag): \"2e15\" ist größer als 999.999.999.999,99"},
+        {"|||05.03.2011|||", "|||31.02.2011|||", booking + "Feld 3 (Datum): \"31.02.2011\" ist kein gültiges Datum"},
+        {"|||2011|||", "|||0|||", "RegisterJahr: 0 ist kein Jahr"},
+        {"|||2011|||", "|||10000|||", "RegisterJahr: 10000 ist kein Jahr"},
+        {"|||2011|||", "|||-2147483648|||", "RegisterJahr: -2147483648 ist kein Jahr"},
+    };
+    const auto before = allBooks();
+    for (const auto& [from, to, named] : damages) {
+        SCOPED_TRACE(to.toStdString());
+        const QString path = write("damaged.qir", oldBackup(13, from, to));
+        for (const QString& refusal :
+             {clubs.loadFromFile(oldClub, path), clubs.importFromFile(path), clubs.uebernameFromFile(nextYear, path)}) {
+            EXPECT_THAT(refusal, HasText("Es wurde nichts geändert"));
+            EXPECT_THAT(refusal, HasText(named));
+        }
     }
     EXPECT_TRUE(allBooks() == before);
 }
@@ -270,6 +293,23 @@ TEST_F(Backup, ControlCharactersOfAnOldFileAreReadAsTheBackupWritesThem)
     writeBackup(books, path);
     EXPECT_TRUE(readBackup(path).KostenstelleList == books.KostenstelleList);
     EXPECT_TRUE(readBackup(path).AbrechnungList == books.AbrechnungList);
+}
+
+TEST_F(Backup, TheLastYearThatTheBooksHoldIsTakenOver)
+{
+    const QString lastButOne = write("9998.xqir", readFile(sampleFile()).replace("Jahr>2012<", "Jahr>9998<"));
+    const int last = createClub("101-21-1", VereinDTO::LastYear).ID;
+    ASSERT_EQ(clubs.uebernameFromFile(last, lastButOne), "");
+    const BuchungDTO opening = BuchungBO::getInstance().getEroeffenungsbuchung(last, 110).value();
+    EXPECT_EQ(opening.Datum, QDate(VereinDTO::LastYear, 1, 1));
+    EXPECT_EQ(opening.Betrag, BuchungBO::getInstance().getGesamteSaldo(clubID, 110));
+
+    const QString lastYear = folder.path("9999.xqir");
+    clubs.savetoFile(last, lastYear);
+    clubs.deleteVerein(last);
+    ASSERT_EQ(clubs.importFromFile(lastYear), "");
+    EXPECT_EQ(BuchungBO::getInstance().getGesamteSaldo(clubs.getVerein("101-21-1", 1, VereinDTO::LastYear)->ID, 110),
+              opening.Betrag);
 }
 
 TEST_F(Backup, TakingOverTwiceGivesTheSameYear)
