@@ -216,8 +216,9 @@ QString VereinBO::importFromFile(const QString& pFilename, const Progress& pProz
         // A twin under another ID would share the automatic backup's name and overwrite it.
         if (clubs().getVereinDTO(club.Nummer, club.VereinType.ID, club.RegisterJahr))
             return QString("Dieser Verein existiert bereits!");
-        // The file comes from another computer, where the IDs of the clubs were drawn in another order.
-        if (club.ID <= 0 || clubs().getVereinDTO(club.ID))
+        // The file comes from another computer, where the IDs of the clubs were drawn in another order. One ID keeps
+        // the default EÜR assignments.
+        if (club.ID <= 0 || club.ID == defaultAssignmentsID(ProgramYear) || clubs().getVereinDTO(club.ID))
             club.ID = clubs().getID();
         club.Importiert = 1;
         insertVerein(club);

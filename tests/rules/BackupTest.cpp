@@ -179,6 +179,12 @@ TEST_F(Backup, AnEarlierYearIsImportedWhereItsIDBelongsToAnotherClubYear)
     EXPECT_EQ(BuchungBO::getInstance().getGesamteSaldo(imported.ID, 110),
               BuchungBO::getInstance().getGesamteSaldo(clubID, 110));
     EXPECT_EQ(clubs.importFromFile(earlier), "Dieser Verein existiert bereits!");
+
+    // The ID that keeps the default EÜR assignments is taken, too.
+    const QString reserved = write(
+        "2010.xqir", readFile(earlier).replace("Jahr>2011<", "Jahr>2010<").replace("<ID>2012001<", "<ID>13156789<"));
+    ASSERT_EQ(clubs.importFromFile(reserved), "");
+    EXPECT_NE(clubs.getVerein("101-21-1", 1, 2010)->ID, defaultAssignmentsID(ProgramYear));
 }
 
 TEST_F(Backup, ARestoreNeverHandsOutAnIDAgain)
