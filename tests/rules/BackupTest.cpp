@@ -207,6 +207,29 @@ TEST_F(Backup, ARestoreNeverHandsOutAnIDAgain)
             << generator.toStdString();
 }
 
+TEST_F(Backup, AnImportAndATakeOverLeaveNoGeneratorBehindTheirRows)
+{
+    const auto behind = [](int club) {
+        QStringList tables;
+        for (const QString table : {"ADRESSE", "ABRECHNUNG", "BUCHUNG", "INVENTAR", "INVENTAR_KONTO", "KONTO",
+                                    "KOSTENSTELLE", "PLANUNG", "SPEND_QUITTUNG", "SPENDER"}) {
+            const qint64 highest =
+                database().scalar("SELECT MAX(ID) FROM " + table + " WHERE VEREIN_ID = ?", {club}).toInt64();
+            if (database()
+                    .scalar("SELECT GEN_ID(SEQ_" + table + '_' + QString::number(club) + ", 0) FROM RDB$DATABASE")
+                    .toInt64()
+                < highest)
+                tables << table;
+        }
+        return tables;
+    };
+    ASSERT_EQ(clubs.importFromFile(write("2011.xqir", readFile(sampleFile()).replace("Jahr>2012<", "Jahr>2011<"))), "");
+    EXPECT_THAT(behind(clubs.getVerein("101-21-1", 1, 2011)->ID), IsEmpty());
+    const int nextYear = createClub().ID;
+    ASSERT_EQ(clubs.uebernameFromFile(nextYear, sampleFile()), "");
+    EXPECT_THAT(behind(nextYear), IsEmpty());
+}
+
 TEST_F(Backup, ARestoreThatFailsLeavesTheRememberedPin)
 {
     changeStammdaten(
