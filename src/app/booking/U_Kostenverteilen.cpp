@@ -180,6 +180,7 @@ void TfrmKostenverteilen::btnAendernClick()
 
 bool TfrmKostenverteilen::save()
 {
+    checkEntries();
     if (const QString refusal = checkShares(shares()); !refusal.isEmpty()) {
         showMessage(refusal);
         return false;

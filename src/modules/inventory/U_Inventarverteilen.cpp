@@ -188,6 +188,7 @@ bool TfrmInventarverteilen::speichern()
 {
     if (!finishEntry())
         return false;
+    checkEntries();
     const PerSphere<double> percent = percentages();
     const bool inRange = std::ranges::all_of(percent, isPercentage);
     if (!inRange || !isZeroCents(missingPercent())) {

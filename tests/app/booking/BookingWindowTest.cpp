@@ -414,7 +414,11 @@ TEST_F(BookingWindow, NewSharesGoToTheMarkedBookingsOrTheCurrentOne)
             auto& list = control<QTableView>("dbgBuchung");
             QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
                               list.visualRect(list.model()->index(2, 0)).center());
-            enterShares("60\n40\n10\n0\n");
+            enterShares("1234567890123\n40\n10\n0\n");
+            expectMessage("höchstens 999.999.999.999,99");
+            click("btnSpeichern");
+            press(Qt::Key_A, Qt::ControlModifier);
+            type("60\n");
             screenshot("cost-distribution");
             expectMessage("ergibt keine 100 Prozent!");
             click("btnSpeichern");

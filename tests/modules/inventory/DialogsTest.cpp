@@ -116,6 +116,9 @@ TEST_F(InventoryDialogs, TheDepreciationIsSharedByPercentageOrAmount)
     expectWindow("frmInventarverteilen", [] {
         EXPECT_EQ(textOf("editWBetrag"), "120,00");
         click("btnAendern");
+        enter("editIProzent", "1234567890123\n");
+        expectMessage("höchstens 999.999.999.999,99");
+        click("btnSpeichern");
         enter("editIProzent", "101\n");
         expectMessage("liegt nicht zwischen 0 und 100");
         click("btnSpeichern");
