@@ -12,7 +12,8 @@
 #include <optional>
 
 /// What is typed reaches the field at once; leaving the control shows it in the field's format. Only what the column
-/// can hold can be typed. In numbers a point is a thousands separator, and a sign typed last jumps to the front.
+/// can hold can be typed, except that a number with more digits than an amount can have stays as typed and is not
+/// valid. In numbers a point is a thousands separator, and a sign typed last jumps to the front.
 class DataEdit : public QLineEdit {
 public:
     /// The value of a text that is not empty; none when it is not valid.
