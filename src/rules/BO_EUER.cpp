@@ -13,6 +13,22 @@ void EuerBO::refresh()
 
 void EuerBO::refresh(int pVereinID)
 {
+    // Books of older programs may hold an account on two lines of receipts or of expenses, where it counts on one
+    // only. The other assignments go, so that no list of a line shows an account that the line does not count.
+    const std::vector<EUERKontoDTO> inFormOrder = getEuerKontoListe(pVereinID);
+    std::vector<EUERKontoMapDTO> stored = getEuerKontoMapListe(pVereinID);
+    const auto counting = countingLines(inFormOrder, stored);
+    std::map<QString, Counted> countedOn;
+    for (const EUERKontoDTO& line : inFormOrder)
+        countedOn.emplace(line.Kennzahl, countedBy(line));
+    std::erase_if(stored, [&](const EUERKontoMapDTO& assignment) {
+        const auto line = countedOn.find(assignment.Kennzahl);
+        const auto counted =
+            line == countedOn.end() ? counting.end() : counting.find({line->second, assignment.KontoNummer});
+        return counted == counting.end() || counted->second == assignment.Kennzahl;
+    });
+    deleteEuerKontoMapListe(stored);
+
     std::vector<EUERKontoMapDTO> added;
     for (const int number : getNichtZugeordneteKonto(pVereinID))
         added.push_back({CatchAllKennzahl, number});
@@ -103,9 +119,9 @@ void EuerBO::changeAssignments(const EUERKontoDTO& line, std::span<const EUERKon
 {
     sql::Transaction transaction(database());
     deleteEuerKontoMapListe(removed);
-    if (countsExpenses(line)) {
+    if (countedBy(line) != Counted::Nothing) {
         for (const EUERKontoDTO& other : getEuerKontoListe(line.VereinId)) {
-            if (!countsExpenses(other) || other.Kennzahl == line.Kennzahl)
+            if (countedBy(other) != countedBy(line) || other.Kennzahl == line.Kennzahl)
                 continue;
             for (const EUERKontoMapDTO& assignment : added)
                 lines().deleteEuerKontoMap({other.Kennzahl, assignment.KontoNummer, line.VereinId});

@@ -66,19 +66,7 @@ EuerAmounts::EuerAmounts(VereinDTO ofClub) : club(std::move(ofClub))
     for (const EUERKontoDTO& line : inFormOrder)
         lines[line.Kennzahl.toInt()] = line;
     assignments = dao.getEuerKontoMapListe(club.ID);
-
-    // An expense counts once. Where an account stands on several expense lines, the first of the form takes it, and
-    // the catch-all line only what no other holds.
-    for (const bool catchAll : {false, true}) {
-        for (const EUERKontoDTO& line : inFormOrder) {
-            if (!countsExpenses(line) || (line.Kennzahl == CatchAllKennzahl) != catchAll)
-                continue;
-            for (const EUERKontoMapDTO& assignment : assignments) {
-                if (assignment.Kennzahl == line.Kennzahl)
-                    expenseLineOf.emplace(assignment.KontoNummer, line.Kennzahl);
-            }
-        }
-    }
+    countingLine = countingLines(inFormOrder, assignments);
 }
 
 double EuerAmounts::of(int kennzahl)
@@ -260,9 +248,9 @@ std::set<int> EuerAmounts::accountsOf(const EUERKontoDTO& line) const
 {
     std::set<int> accounts;
     for (const EUERKontoMapDTO& assignment : assignments) {
-        const auto expenseLine = expenseLineOf.find(assignment.KontoNummer);
+        const auto counting = countingLine.find({countedBy(line), assignment.KontoNummer});
         if (assignment.Kennzahl == line.Kennzahl
-            && (!countsExpenses(line) || expenseLine == expenseLineOf.end() || expenseLine->second == line.Kennzahl))
+            && (counting == countingLine.end() || counting->second == line.Kennzahl))
             accounts.insert(assignment.KontoNummer);
     }
     return accounts;
@@ -300,8 +288,30 @@ double EuerAmounts::total(const std::vector<int>& terms)
     return sum;
 }
 
-bool countsExpenses(const EUERKontoDTO& line)
+Counted countedBy(const EUERKontoDTO& line)
 {
-    return (line.RechnungsWeise == GrossExpenses || line.RechnungsWeise == NetExpenses)
-           && line.Kennzahl != InputTaxKennzahl;
+    if (line.RechnungsWeise == GrossReceipts || line.RechnungsWeise == NetReceipts)
+        return Counted::Receipts;
+    if ((line.RechnungsWeise == GrossExpenses || line.RechnungsWeise == NetExpenses)
+        && line.Kennzahl != InputTaxKennzahl)
+        return Counted::Expenses;
+    return Counted::Nothing;
+}
+
+std::map<std::pair<Counted, int>, QString> countingLines(const std::vector<EUERKontoDTO>& lines,
+                                                         const std::vector<EUERKontoMapDTO>& assignments)
+{
+    std::map<std::pair<Counted, int>, QString> counting;
+    for (const bool catchAll : {false, true}) {
+        for (const EUERKontoDTO& line : lines) {
+            const Counted counted = countedBy(line);
+            if (counted == Counted::Nothing || (line.Kennzahl == CatchAllKennzahl) != catchAll)
+                continue;
+            for (const EUERKontoMapDTO& assignment : assignments) {
+                if (assignment.Kennzahl == line.Kennzahl)
+                    counting.emplace(std::pair(counted, assignment.KontoNummer), line.Kennzahl);
+            }
+        }
+    }
+    return counting;
 }

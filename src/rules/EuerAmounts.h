@@ -12,6 +12,16 @@
 /// The line of the input VAT, which counts the tax of all accounts and the expenses of none.
 inline const QString InputTaxKennzahl = "6005001";
 
+/// What a line counts of the bookings on its accounts. The input VAT has a rule of its own and counts no account.
+enum class Counted { Nothing, Receipts, Expenses };
+Counted countedBy(const EUERKontoDTO& line);
+
+/// An account counts its receipts on one line and its expenses on one line, or they would count twice: on the first
+/// such line of the form, and on the catch-all line only where no other line of expenses holds it. By what is counted
+/// and the account's number; `lines` in the order of the form.
+std::map<std::pair<Counted, int>, QString> countingLines(const std::vector<EUERKontoDTO>& lines,
+                                                         const std::vector<EUERKontoMapDTO>& assignments);
+
 class EuerAmounts {
 public:
     explicit EuerAmounts(VereinDTO club);
@@ -58,11 +68,8 @@ private:
     PerSphere<int> counted;
     std::map<int, EUERKontoDTO> lines;
     std::vector<EUERKontoMapDTO> assignments;
-    /// The one expense line on which each expense account counts.
-    std::map<int, QString> expenseLineOf;
+    /// The one line on which each account counts its receipts, and the one on which it counts its expenses.
+    std::map<std::pair<Counted, int>, QString> countingLine;
     std::map<int, double> known;
     std::optional<bool> withOutputVat;
 };
-
-/// The line counts expenses of its accounts.
-bool countsExpenses(const EUERKontoDTO& line);

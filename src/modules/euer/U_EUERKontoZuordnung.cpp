@@ -53,9 +53,9 @@ TfrmEUERKontoZuordnung::TfrmEUERKontoZuordnung(EUERKontoDTO line)
                         .title = "Konten zuordnen",
                         .explanation =
                             "Ein Doppelklick oder die Leertaste bringt ein Konto in die andere Liste.\r\r"
-                            "Ein Konto zählt auf einer einzigen Ausgabenzeile: Hier zugeordnet, verlässt es die "
-                            "Zeile, auf der es stand. Ausgaben auf Konten, die keiner Ausgabenzeile zugeordnet sind, "
-                            "stehen unter den übrigen Betriebsausgaben."}),
+                            "Ein Konto zählt auf einer einzigen Einnahmen- und einer einzigen Ausgabenzeile: Hier "
+                            "zugeordnet, verlässt es die Zeile derselben Art, auf der es stand. Ausgaben auf Konten, "
+                            "die keiner Ausgabenzeile zugeordnet sind, stehen unter den übrigen Betriebsausgaben."}),
       iEUERKonto(std::move(line))
 {
     addContent(euerLineHeader(iEUERKonto));

@@ -134,16 +134,42 @@ TEST_F(EuerAmountsTest, APurchaseOnWhichTheClubOwesTheVatIsAnExpenseAtItsPrice)
     expectLines(cases);
 }
 
-TEST_F(EuerAmountsTest, AnExpenseCountsOnOneLineOnly)
+TEST_F(EuerAmountsTest, AnAccountCountsOnOneLineOfReceiptsAndOnOneOfExpenses)
 {
     bookYear();
-    // As an older program left it: 550 on two expense lines.
+    book(678, 100);
+    const auto listed = [this](const QString& kennzahl, int account) {
+        return std::ranges::count(euer.getMapKontoList(kennzahl), account, &KontoDTO::Nummer) > 0;
+    };
+    // As an older program left them: 550 on two lines of expenses, the refunds of VAT on two lines of receipts.
     euer.insertEuerKontoMap({"6001701", 550, clubID});
-    expectLines({{"stored twice", [] {}, {{"6001601", 1'000}, {"6001701", 0}, {"6005301", 1'890}}}});
+    euer.insertEuerKontoMap({"6000801", 678, clubID});
+    expectLines({{"stored twice",
+                  [] {},
+                  {{"6001601", 1'000},
+                   {"6001701", 0},
+                   {"6005301", 1'890},
+                   {"6000701", 100},
+                   {"6000801", 0},
+                   {"6001201", 28'900}}}});
+    // Nor does the line where it does not count list it, in the line editor or in the assignment.
+    euer.refresh();
+    EXPECT_TRUE(listed("6001601", 550));
+    EXPECT_FALSE(listed("6001701", 550));
+    EXPECT_FALSE(listed("6000801", 678));
 
     assign("6001701", 550);
-    EXPECT_EQ(std::ranges::count(euer.getMapKontoList("6001601"), 550, &KontoDTO::Nummer), 0);
-    expectLines({{"moved", [] {}, {{"6001601", 0}, {"6001701", 1'000}, {"6005301", 1'890}}}});
+    assign("6000801", 678);
+    EXPECT_FALSE(listed("6001601", 550));
+    EXPECT_FALSE(listed("6000701", 678));
+    expectLines({{"moved",
+                  [] {},
+                  {{"6001601", 0},
+                   {"6001701", 1'000},
+                   {"6005301", 1'890},
+                   {"6000701", 0},
+                   {"6000801", 100},
+                   {"6001201", 28'900}}}});
 }
 
 } // namespace
