@@ -158,14 +158,14 @@ Sum euerYearSum(BookingSums::EuerSum kind, int pVereinID, QDate from, QDate to, 
 /// Gross and net receipts, gross and net expenses, and the input VAT paid.
 QStringList euerAccountExpressions(const PerSphere<int>& weights)
 {
-    // Where the club assesses the VAT itself, the price is the expense, and there is no input VAT paid.
-    const auto fullyNet = [](const Sphere& s) { return '(' + amount(s) + " - " + paidTax(s) + ')'; };
+    // Where the club assesses the VAT itself, the price is the expense, and there is no input VAT paid. A sphere whose
+    // tax does not count keeps it: a receipt there is income with its VAT, as the VAT received counts it.
     const auto paidNet = [](const Sphere& s) { return '(' + amount(s) + " - " + paidDeductibleTax(s) + ')'; };
     const auto ofIncome = [&](const SphereSql& term) { return "IIF(BETRAG > 0, " + weighted(weights, term) + ", 0)"; };
     const auto ofExpense = [&](const SphereSql& term) {
         return "IIF(BETRAG < 0, ABS(" + weighted(weights, term) + "), 0)";
     };
-    return {ofIncome(amount), ofIncome(fullyNet), ofExpense(amount), ofExpense(paidNet), ofExpense(paidDeductibleTax)};
+    return {ofIncome(amount), ofIncome(paidNet), ofExpense(amount), ofExpense(paidNet), ofExpense(paidDeductibleTax)};
 }
 
 QString euerYearSumTerm(BookingSums::EuerSum kind, const PerSphere<int>& weights)

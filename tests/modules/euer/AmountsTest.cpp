@@ -134,6 +134,13 @@ TEST_F(EuerAmountsTest, APurchaseOnWhichTheClubOwesTheVatIsAnExpenseAtItsPrice)
     expectLines(cases);
 }
 
+TEST_F(EuerAmountsTest, AnAssetSoldCountsWhatTheClubKeepsOfItsPrice)
+{
+    // Sphere I charges no VAT: of 1.190,00 on 910, half in I, the club owes 95,00 and keeps 595,00 + 500,00.
+    book(990, 1'190, 910, {50, 0, 0, 50});
+    expectLines({{"half in I", [] {}, {{"6000801", 1'095}, {"6000401", 0}, {"6000601", 95}, {"6001201", 1'190}}}});
+}
+
 TEST_F(EuerAmountsTest, AnAccountCountsOnOneLineOfReceiptsAndOnOneOfExpenses)
 {
     bookYear();
