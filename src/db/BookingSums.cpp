@@ -136,10 +136,15 @@ Sum euer(int pVereinID, QDate from, QDate to)
 }
 
 /// Sales with VAT. A purchase within the EU has its tax account among them, but is none.
+QString saleWithVat()
+{
+    return "S_KONTO_NR " + OutputTaxAccounts + " AND NOT " + SelfAssessed + " AND S_PROZENT > 0 AND "
+           + deductibleShare() + " > 0";
+}
+
 Sum taxable(Sum sum)
 {
-    return sum.where("S_KONTO_NR " + OutputTaxAccounts + " AND NOT " + SelfAssessed + " AND S_PROZENT > 0 AND "
-                     + deductibleShare() + " > 0");
+    return sum.where(saleWithVat());
 }
 
 Sum euerYearSum(BookingSums::EuerSum kind, int pVereinID, QDate from, QDate to, const std::vector<int>& except)
@@ -162,8 +167,9 @@ QStringList euerAccountExpressions(const PerSphere<int>& weights)
     // tax does not count keeps it: a receipt there is income with its VAT, as the VAT received counts it.
     const auto paidNet = [](const Sphere& s) { return '(' + amount(s) + " - " + paidDeductibleTax(s) + ')'; };
     const auto ofIncome = [&](const SphereSql& term) { return "IIF(BETRAG > 0, " + weighted(weights, term) + ", 0)"; };
+    // Money paid back on a sale with VAT lowers the taxable receipts and the VAT received; it is no expense.
     const auto ofExpense = [&](const SphereSql& term) {
-        return "IIF(BETRAG < 0, ABS(" + weighted(weights, term) + "), 0)";
+        return "IIF(BETRAG < 0 AND NOT (" + saleWithVat() + "), ABS(" + weighted(weights, term) + "), 0)";
     };
     return {ofIncome(amount), ofIncome(paidNet), ofExpense(amount), ofExpense(paidNet), ofExpense(paidDeductibleTax)};
 }

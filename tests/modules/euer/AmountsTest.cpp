@@ -141,6 +141,22 @@ TEST_F(EuerAmountsTest, AnAssetSoldCountsWhatTheClubKeepsOfItsPrice)
     expectLines({{"half in I", [] {}, {{"6000801", 1'095}, {"6000401", 0}, {"6000601", 95}, {"6001201", 1'190}}}});
 }
 
+TEST_F(EuerAmountsTest, MoneyPaidBackOnASaleCountsOnce)
+{
+    // 119,00 paid back on 500 with its VAT: 100,00 less income and 19,00 less VAT received, not also an expense.
+    expectLines({{"paid back",
+                  [this] {
+                      bookYear();
+                      book(500, -119, 910);
+                  },
+                  {{"6000401", 19'900},
+                   {"6000601", 3'781},
+                   {"6004901", 300},
+                   {"6005001", 190},
+                   {"6005301", 1'890},
+                   {"6007202", 26'791}}}});
+}
+
 TEST_F(EuerAmountsTest, AnAccountCountsOnOneLineOfReceiptsAndOnOneOfExpenses)
 {
     bookYear();
