@@ -147,13 +147,25 @@ Sum taxable(Sum sum)
     return sum.where(saleWithVat());
 }
 
+QString taxFree()
+{
+    return "S_KONTO_NR + 0 IN (925, 0, -1) OR S_PROZENT = 0 OR " + deductibleShare() + " = 0";
+}
+
+/// Money coming in that is neither a sale with VAT nor free of it: money back on an expense, with its input VAT.
+QString moneyBack()
+{
+    return "BETRAG > 0 AND NOT (" + taxFree() + ") AND NOT (" + saleWithVat() + ')';
+}
+
 Sum euerYearSum(BookingSums::EuerSum kind, int pVereinID, QDate from, QDate to, const std::vector<int>& except)
 {
     Sum sum = euer(pVereinID, from, to).noneOf("G_KONTO_NR", except);
     switch (kind) {
     case BookingSums::EuerSum::Einnahme: return sum.income().where(accountExists("1 = 1"));
-    case BookingSums::EuerSum::SteuerFreiUmsatz:
-        return sum.income().where("S_KONTO_NR + 0 IN (925, 0, -1) OR S_PROZENT = 0 OR " + deductibleShare() + " = 0");
+    case BookingSums::EuerSum::Betriebseinnahme:
+        return sum.income().where(accountExists("1 = 1")).where("NOT (" + moneyBack() + ')');
+    case BookingSums::EuerSum::SteuerFreiUmsatz: return sum.income().where(taxFree());
     case BookingSums::EuerSum::SteuerPflichtigNetto:
     case BookingSums::EuerSum::SteuerPflichtigSteuer: return taxable(sum);
     }
@@ -167,9 +179,11 @@ QStringList euerAccountExpressions(const PerSphere<int>& weights)
     // tax does not count keeps it: a receipt there is income with its VAT, as the VAT received counts it.
     const auto paidNet = [](const Sphere& s) { return '(' + amount(s) + " - " + paidDeductibleTax(s) + ')'; };
     const auto ofIncome = [&](const SphereSql& term) { return "IIF(BETRAG > 0, " + weighted(weights, term) + ", 0)"; };
-    // Money paid back on a sale with VAT lowers the taxable receipts and the VAT received; it is no expense.
+    // Money paid back on a sale with VAT lowers the taxable receipts and the VAT received; it is no expense. Money back
+    // on an expense lowers the expense and the input VAT paid.
     const auto ofExpense = [&](const SphereSql& term) {
-        return "IIF(BETRAG < 0 AND NOT (" + saleWithVat() + "), ABS(" + weighted(weights, term) + "), 0)";
+        return "IIF(BETRAG < 0 AND NOT (" + saleWithVat() + ") OR " + moneyBack() + ", -(" + weighted(weights, term)
+               + "), 0)";
     };
     return {ofIncome(amount), ofIncome(paidNet), ofExpense(amount), ofExpense(paidNet), ofExpense(paidDeductibleTax)};
 }

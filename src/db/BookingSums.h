@@ -27,8 +27,9 @@ public:
         int account = 0;
         EuerAccountSums sums;
     };
-    /// The year sums of the EÜR's income.
-    enum class EuerSum { Einnahme, SteuerFreiUmsatz, SteuerPflichtigNetto, SteuerPflichtigSteuer };
+    /// The year sums of the EÜR's income. `Betriebseinnahme` is `Einnahme` without money back on an expense, which
+    /// lowers the expense instead.
+    enum class EuerSum { Einnahme, Betriebseinnahme, SteuerFreiUmsatz, SteuerPflichtigNetto, SteuerPflichtigSteuer };
     /// An empty list allows any account.
     struct AccountLists {
         std::vector<int> pFKontoNr, pGKontoNr, pSKontoNr;

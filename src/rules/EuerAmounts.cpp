@@ -130,7 +130,7 @@ bool EuerAmounts::chargesVat()
 
 double EuerAmounts::smallBusinessTurnover()
 {
-    const double turnover = BookingSums::getEUERSumme(BookingSums::EuerSum::Einnahme, club.ID, club.firstDay(),
+    const double turnover = BookingSums::getEUERSumme(BookingSums::EuerSum::Betriebseinnahme, club.ID, club.firstDay(),
                                                       club.lastDay(), counted, accountsOn(ReceiptsByAccount));
     return compareCents(turnover, SmallBusinessLimit) < 0 ? turnover : 0;
 }
@@ -174,7 +174,7 @@ std::optional<std::map<int, double>> EuerAmounts::bookingsOf(int kennzahl, const
     const bool byTurnover = isSmallBusinessByTurnover(line);
 
     switch (kennzahl) {
-    case 6000101: return byTurnover ? ofYear(Einnahme, ReceiptsByAccount) : std::map<int, double>{};
+    case 6000101: return byTurnover ? ofYear(Betriebseinnahme, ReceiptsByAccount) : std::map<int, double>{};
     case 6000201: return byTurnover ? ofYear(SteuerFreiUmsatz, ReceiptsByAccount) : std::map<int, double>{};
     case 6000401:
         return isSmallBusiness() ? std::map<int, double>{} : ofYear(SteuerPflichtigNetto, DisposalsAndWithdrawals);

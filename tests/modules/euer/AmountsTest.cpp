@@ -157,6 +157,29 @@ TEST_F(EuerAmountsTest, MoneyPaidBackOnASaleCountsOnce)
                    {"6007202", 26'791}}}});
 }
 
+TEST_F(EuerAmountsTest, MoneyBackOnAnExpenseLowersItAndItsInputVat)
+{
+    expectLines({{"money back",
+                  [this] {
+                      bookYear();
+                      book(550, 119, 930);
+                  },
+                  {{"6000401", 20'000},
+                   {"6000501", 5'000},
+                   {"6001201", 28'800},
+                   {"6001601", 900},
+                   {"6005001", 171},
+                   {"6005301", 1'771},
+                   {"6007202", 27'029}}},
+                 {"money back to a small business",
+                  [this] {
+                      book(500, 5'000);
+                      book(550, -1'190, 930);
+                      book(550, 119, 930);
+                  },
+                  {{"6000101", 5'000}, {"6001601", 900}, {"6005001", 171}, {"6007202", 3'929}}}});
+}
+
 TEST_F(EuerAmountsTest, AnAccountCountsOnOneLineOfReceiptsAndOnOneOfExpenses)
 {
     bookYear();

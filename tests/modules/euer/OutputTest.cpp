@@ -127,6 +127,7 @@ TEST_F(EuerOutput, TheJournalListsEachBookingWhereTheFormCountsIt)
     book(990, -500);
     book(990, 200);
     book(678, 100, 0, {0, 0, 50, 50});
+    book(550, 119, 930);
     EUERKontoDTO goods = euer.getEuerKonto("6001601").value();
     goods.VZuordnung = 0;
     euer.updateEuerKonto(goods);
@@ -144,14 +145,15 @@ TEST_F(EuerOutput, TheJournalListsEachBookingWhereTheFormCountsIt)
               (std::map<QString, double>{
                   {"6000401", 20'000}, {"6000501", 5'000}, {"6000601", 3'800}, {"6000701", 100}, {"6000801", 200}}));
     EXPECT_EQ(linesOf(TfdEuerJournal(NetExpenses)),
-              (std::map<QString, double>{{"6001601", -1'995}, {"6004901", -300}, {"6005001", -247}}));
+              (std::map<QString, double>{{"6001601", -1'895}, {"6004901", -300}, {"6005001", -228}}));
 
     expectWindow("frmEuerJournalSelector", [] { click("btnOK"); });
     EXPECT_THAT(printed("EÜR Journal"),
                 testing::AllOf(HasText("EÜR Ausgabe Netto Journal"), HasText("100 550 930 19,00 -1.190,00 -895,00"),
                                HasText("Betrag -595,00 -238,00 0,00 -357,00 -952,00"),
                                HasText("100 550 913 19,00 -100,00 -100,00"),
-                               HasText("Kennzahl 6001601 Zeile 23 -1.995,00")));
+                               HasText("100 550 930 19,00 +119,00 100,00"),
+                               HasText("Kennzahl 6001601 Zeile 23 -1.895,00")));
 }
 
 TEST_F(EuerOutput, ALineOfManyPagesKeepsEachBookingWithItsSplit)
