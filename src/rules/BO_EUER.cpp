@@ -14,7 +14,8 @@ void EuerBO::refresh()
 void EuerBO::refresh(int pVereinID)
 {
     // Books of older programs may hold an account on two lines of receipts or of expenses, where it counts on one
-    // only. The other assignments go, so that no list of a line shows an account that the line does not count.
+    // only, or on the input VAT, which counts the tax of every account. Those assignments go, so that no list of a
+    // line shows an account that the line does not count.
     const std::vector<EUERKontoDTO> inFormOrder = getEuerKontoListe(pVereinID);
     std::vector<EUERKontoMapDTO> stored = getEuerKontoMapListe(pVereinID);
     const auto counting = countingLines(inFormOrder, stored);
@@ -22,6 +23,8 @@ void EuerBO::refresh(int pVereinID)
     for (const EUERKontoDTO& line : inFormOrder)
         countedOn.emplace(line.Kennzahl, countedBy(line));
     std::erase_if(stored, [&](const EUERKontoMapDTO& assignment) {
+        if (assignment.Kennzahl == InputTaxKennzahl)
+            return false;
         const auto line = countedOn.find(assignment.Kennzahl);
         const auto counted =
             line == countedOn.end() ? counting.end() : counting.find({line->second, assignment.KontoNummer});

@@ -29,9 +29,11 @@ EuerField::Entry entryOf(const EUERKontoDTO& line)
 {
     if (line.RechnungsWeise == EnteredByHand)
         return EuerField::Entry::ByHand;
-    // The accounts of the catch-all line follow from those of the others.
-    return takesAccounts(line) && line.Kennzahl != CatchAllKennzahl ? EuerField::Entry::ByAccounts
-                                                                    : EuerField::Entry::Fixed;
+    // The accounts of the catch-all line follow from those of the others, and the input VAT counts that of every
+    // account.
+    return takesAccounts(line) && line.Kennzahl != CatchAllKennzahl && line.Kennzahl != InputTaxKennzahl
+               ? EuerField::Entry::ByAccounts
+               : EuerField::Entry::Fixed;
 }
 
 } // namespace

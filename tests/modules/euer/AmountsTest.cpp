@@ -190,6 +190,7 @@ TEST_F(EuerAmountsTest, AnAccountCountsOnOneLineOfReceiptsAndOnOneOfExpenses)
     // As an older program left them: 550 on two lines of expenses, the refunds of VAT on two lines of receipts.
     euer.insertEuerKontoMap({"6001701", 550, clubID});
     euer.insertEuerKontoMap({"6000801", 678, clubID});
+    euer.insertEuerKontoMap({"6005001", 591, clubID});
     expectLines({{"stored twice",
                   [] {},
                   {{"6001601", 1'000},
@@ -203,6 +204,8 @@ TEST_F(EuerAmountsTest, AnAccountCountsOnOneLineOfReceiptsAndOnOneOfExpenses)
     EXPECT_TRUE(listed("6001601", 550));
     EXPECT_FALSE(listed("6001701", 550));
     EXPECT_FALSE(listed("6000801", 678));
+    EXPECT_FALSE(listed("6005001", 591));
+    EXPECT_TRUE(listed("6004901", 591));
 
     assign("6001701", 550);
     assign("6000801", 678);

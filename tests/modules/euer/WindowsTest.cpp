@@ -243,9 +243,8 @@ TEST_F(EuerWindows, AReassignedExpenseCountsExactlyOnce)
     inWindow([&] {
         assign("6001601", add591("btnAbbrechen"), "1.000,00");
         assign("6001601", add591("btnOK"), "1.300,00");
-        showPage(1);
-        assign("6005001", add591("btnOK"), "190,00");
-        showPage(0);
+        // The input VAT counts that of every account, and takes none.
+        EXPECT_EQ(currentWindow().findChild<QWidget*>("btnAendern6005001"), nullptr);
         assign(
             "6001601",
             [] {
