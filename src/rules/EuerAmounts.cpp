@@ -15,9 +15,10 @@ constexpr double SmallBusinessLimit = 17'500;
 constexpr double ExcessWithdrawalRate = 0.06;
 constexpr double InterestAllowance = 2'050;
 
-/// Lines of the receipts that are stated by account and so left out of the lines of turnover.
-constexpr std::initializer_list<int> DisposalsAndWithdrawals{6000801, 6000901, 6001001};
+/// Lines of the receipts that are stated by account and so left out of the lines of turnover; the one that states
+/// them gross holds their VAT too.
 constexpr std::initializer_list<int> ReceiptsByAccount{6000701, 6000801, 6000901, 6001001};
+constexpr std::initializer_list<int> GrossReceiptsByAccount{6000701};
 
 // The lines "nicht abziehbar" (6004001, 6004101, 6005102, 6004301, 6005302) are stated, but are no part of the
 // expenses: § 4 Abs. 5 and 5b EStG keep them from lowering the profit.
@@ -158,9 +159,9 @@ std::optional<double> EuerAmounts::incomeRule(int kennzahl, const EUERKontoDTO& 
             return 0;
         return kennzahl == 6000101 ? smallBusinessTurnover() : ofYear(SteuerFreiUmsatz, ReceiptsByAccount);
     case 6000301: return isSmallBusiness() ? 0 : line.Betrag;
-    case 6000401: return isSmallBusiness() ? 0 : ofYear(SteuerPflichtigNetto, DisposalsAndWithdrawals);
+    case 6000401: return isSmallBusiness() ? 0 : ofYear(SteuerPflichtigNetto, ReceiptsByAccount);
     case 6000501: return isSmallBusiness() ? 0 : ofYear(SteuerFreiUmsatz, ReceiptsByAccount);
-    case 6000601: return isSmallBusiness() ? 0 : ofYear(SteuerPflichtigSteuer);
+    case 6000601: return isSmallBusiness() ? 0 : ofYear(SteuerPflichtigSteuer, GrossReceiptsByAccount);
     default: return {};
     }
 }
@@ -176,10 +177,10 @@ std::optional<std::map<int, double>> EuerAmounts::bookingsOf(int kennzahl, const
     switch (kennzahl) {
     case 6000101: return byTurnover ? ofYear(Betriebseinnahme, ReceiptsByAccount) : std::map<int, double>{};
     case 6000201: return byTurnover ? ofYear(SteuerFreiUmsatz, ReceiptsByAccount) : std::map<int, double>{};
-    case 6000401:
-        return isSmallBusiness() ? std::map<int, double>{} : ofYear(SteuerPflichtigNetto, DisposalsAndWithdrawals);
+    case 6000401: return isSmallBusiness() ? std::map<int, double>{} : ofYear(SteuerPflichtigNetto, ReceiptsByAccount);
     case 6000501: return isSmallBusiness() ? std::map<int, double>{} : ofYear(SteuerFreiUmsatz, ReceiptsByAccount);
-    case 6000601: return isSmallBusiness() ? std::map<int, double>{} : ofYear(SteuerPflichtigSteuer);
+    case 6000601:
+        return isSmallBusiness() ? std::map<int, double>{} : ofYear(SteuerPflichtigSteuer, GrossReceiptsByAccount);
     default: break;
     }
     if (line.Kennzahl == InputTaxKennzahl) {

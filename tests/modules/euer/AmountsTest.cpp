@@ -207,6 +207,11 @@ TEST_F(EuerAmountsTest, AnAccountCountsOnOneLineOfReceiptsAndOnOneOfExpenses)
     EXPECT_FALSE(listed("6005001", 591));
     EXPECT_TRUE(listed("6004901", 591));
 
+    // Nor in the turnover, with a line that goes by account: 500 put on the refunds of VAT by mistake.
+    expectLines({{"a sale on a line by account",
+                  [this] { assign("6000701", 500); },
+                  {{"6000401", 0}, {"6000501", 0}, {"6000601", 0}, {"6000701", 28'900}, {"6001201", 28'900}}}});
+
     assign("6001701", 550);
     assign("6000801", 678);
     EXPECT_FALSE(listed("6001601", 550));
