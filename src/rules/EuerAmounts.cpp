@@ -90,7 +90,7 @@ std::map<int, double> EuerAmounts::byBooking(int kennzahl)
 
 PerSphere<int> EuerAmounts::weightsOf(const EUERKontoDTO& line) const
 {
-    if (!takesAccounts(line))
+    if (!takesAccounts(line) || line.Kennzahl == InputTaxKennzahl)
         return counted;
     PerSphere<int> weights;
     for (const Sphere& sphere : Spheres)

@@ -114,6 +114,9 @@ TfdEuerJournal::TfdEuerJournal(int pEuerJournal)
             continue;
         Group group{line};
         const PerSphere<int> weights = euer.getEuerGewichte(line);
+        // The ticks show the spheres that count, which for a line of a fixed rule are those of the master data.
+        for (const Sphere& sphere : Spheres)
+            group.line.*sphere.inEuerLine = weights[sphere.index()];
         for (const auto& [id, counted] : euer.getEuerBuchungen(line.Kennzahl)) {
             if (const auto booking = bookings.find(id); booking != bookings.end())
                 group.entries.push_back(entryOf(booking->second, weights, counted));

@@ -131,6 +131,10 @@ TEST_F(EuerOutput, TheJournalListsEachBookingWhereTheFormCountsIt)
     EUERKontoDTO goods = euer.getEuerKonto("6001601").value();
     goods.VZuordnung = 0;
     euer.updateEuerKonto(goods);
+    // The input VAT counts the spheres of the master data, whatever its own switches say.
+    EUERKontoDTO inputTax = euer.getEuerKonto("6005001").value();
+    inputTax.VZuordnung = 0;
+    euer.updateEuerKonto(inputTax);
 
     const auto linesOf = [this](const TfdEuerJournal& journal) {
         std::map<QString, double> lines;
@@ -146,6 +150,14 @@ TEST_F(EuerOutput, TheJournalListsEachBookingWhereTheFormCountsIt)
                   {"6000401", 20'000}, {"6000501", 5'000}, {"6000601", 3'800}, {"6000701", 100}, {"6000801", 200}}));
     EXPECT_EQ(linesOf(TfdEuerJournal(NetExpenses)),
               (std::map<QString, double>{{"6001601", -1'895}, {"6004901", -300}, {"6005001", -228}}));
+
+    for (const auto& group : TfdEuerJournal(NetExpenses).groups) {
+        for (const auto& entry : group.entries) {
+            if (group.line.Kennzahl == "6005001") {
+                EXPECT_EQ(entry.anteil, 100) << entry.booking.ID;
+            }
+        }
+    }
 
     expectWindow("frmEuerJournalSelector", [] { click("btnOK"); });
     EXPECT_THAT(printed("EÜR Journal"),
