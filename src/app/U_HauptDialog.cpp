@@ -234,8 +234,10 @@ void TfrmHauptDialog::switchTo(int pVereinID, const QString& during, const QStri
     if (isClubInWork(pVereinID))
         return;
     stbHauptmenue->setText(during);
-    stbHauptmenue->gauge->follow([&](const auto& progress) { switchClub(pVereinID, progress); });
-    stbHauptmenue->setText(after);
+    if (switchClub(pVereinID, *stbHauptmenue->gauge))
+        stbHauptmenue->setText(after);
+    else
+        stbHauptmenue->showIdle();
 }
 
 bool TfrmHauptDialog::FormCloseQuery()

@@ -28,6 +28,7 @@ QString writeFailure(const QIODevice& device)
         {ENOSPC, "Der Datenträger ist voll."},
         {EDQUOT, "Der Speicherplatz des Benutzers ist erschöpft."},
         {EFBIG, "Die Datei würde größer, als das System erlaubt."},
+        {ENAMETOOLONG, "Der Name der Datei ist länger, als das System erlaubt."},
     };
     for (const auto& [code, text] : german) {
         if (reason == qt_error_string(code))

@@ -170,14 +170,17 @@ TEST_F(MainWindow, BacksUpTheClubThatIsLeft)
     EXPECT_TRUE(hasBackup(other));
 }
 
-TEST_F(MainWindow, StaysWithAClubThatCannotBeBackedUp)
+TEST_F(MainWindow, NamesTheBackupThatFailsAndAsksBeforeItLeavesTheClub)
 {
     const VereinDTO other = addClub("2", 2012);
     blockBackup();
-    expectMessage("kann nicht geschrieben werden");
-    choose("cmbVerein", other.listText());
-    EXPECT_EQ(QIRVerein, first);
-    EXPECT_EQ(textOf("cmbVerein"), first.listText());
+    for (const int answer : {mrNo, mrYes}) {
+        expectMessage(VereinBO::getSicherungsDateiName(first) + " kann nicht geschrieben werden: ");
+        expectMessage("trotzdem den Verein oder das Jahr wechseln?", answer);
+        choose("cmbVerein", other.listText());
+        EXPECT_EQ(QIRVerein, answer == mrNo ? first : other);
+        EXPECT_EQ(textOf("cmbVerein"), QIRVerein->listText());
+    }
 }
 
 TEST_F(MainWindow, AsksBeforeItEndsAndLeavesTheBackup)

@@ -21,6 +21,11 @@ TEST(Files, AFailedWriteLeavesTheOldFile)
     EXPECT_EQ(readFile(path), "old");
     EXPECT_THAT(QDir(folder.path("data")).entryList(QDir::Files), ElementsAre("a.txt"));
     EXPECT_THAT(failureOf([&] { replaceFile(folder.path("none/a.txt"), "x"); }), HasText("none/a.txt"));
+    const QString tooLong = folder.path("data/" + QString(256, 'x'));
+    EXPECT_EQ(failureOf([&] { replaceFile(tooLong, "x"); }),
+              QString("Die Datei %1 kann nicht geschrieben werden: Der Name der Datei ist länger, als das System "
+                      "erlaubt.")
+                  .arg(tooLong));
 }
 
 TEST(Files, AWriteBeyondTheFileSizeLimitFailsAndSaysWhy)

@@ -1,6 +1,9 @@
 #include "app/club/ClubYears.h"
 
+#include "app/StatusLine.h"
+#include "base/controls/MessageDialog.h"
 #include "domain/ClubInWork.h"
+#include "platform/widgets/ActionBoundary.h"
 #include "rules/BO_Verein.h"
 
 sql::Query clubYearsQuery()
@@ -20,11 +23,20 @@ bool isClubInWork(int pVereinID)
     return QIRVerein && QIRVerein->ID == pVereinID;
 }
 
-void switchClub(int pVereinID, const std::function<void(int)>& progress)
+bool switchClub(int pVereinID, Gauge& gauge)
 {
-    if (QIRVerein)
-        VereinBO::getInstance().saveToFile(QIRVerein->ID, progress);
+    // The books are in the database whether or not the backup is written: a full disk or a number too long for a
+    // file name must not hold the user in this club.
+    const auto backUp = [&] {
+        gauge.follow([](const Progress& progress) { VereinBO::getInstance().saveToFile(QIRVerein->ID, progress); });
+    };
+    if (QIRVerein && !runAction(backUp)
+        && !askYesNo("Die automatische Sicherung konnte nicht erstellt werden.\r\r"
+                     "Wollen Sie trotzdem den Verein oder das Jahr wechseln?",
+                     mtWarning))
+        return false;
     QIRVerein = VereinBO::getInstance().getVerein(pVereinID);
+    return true;
 }
 
 void reloadClubInWork()

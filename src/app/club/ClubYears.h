@@ -3,7 +3,7 @@
 
 #include "platform/widgets/DataGrid.h"
 
-#include <functional>
+class Gauge;
 
 /// Every club year with the name of its type as BEZEICHNUNG, by year and name.
 sql::Query clubYearsQuery();
@@ -11,8 +11,9 @@ std::vector<GridColumn> clubYearColumns(const QString& yearTitle);
 
 bool isClubInWork(int pVereinID);
 
-/// Writes the automatic backup of the club in work, if there is one, and then makes this club the one in work.
-void switchClub(int pVereinID, const std::function<void(int)>& progress = {});
+/// Writes the automatic backup of the club in work, if there is one, and then makes this club the one in work. When the
+/// backup fails, says why and asks whether to switch all the same; false when the club in work stays.
+bool switchClub(int pVereinID, Gauge& gauge);
 
 /// After the master data of the club in work were changed in the database.
 void reloadClubInWork();

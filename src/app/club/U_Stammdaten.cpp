@@ -1,5 +1,6 @@
 #include "app/club/U_Stammdaten.h"
 
+#include "app/StatusLine.h"
 #include "app/accounts/U_Kontenplan.h"
 #include "app/accounts/U_Kontenverwalten.h"
 #include "app/club/ClubYears.h"
@@ -258,8 +259,10 @@ void TfrmStammdaten::manageClubs()
     std::optional<VereinDTO> chosen;
     if (TfrmVereinsverwalten::DoIt(chosen) != mrOk)
         return;
-    if (chosen)
-        switchClub(chosen->ID);
+    if (chosen) {
+        Gauge unseen;
+        switchClub(chosen->ID, unseen);
+    }
     done(mrOk);
 }
 
