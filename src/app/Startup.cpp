@@ -13,9 +13,6 @@
 #include "reports/vat/UD_USteuerVoranmeldung.h"
 #include "rules/BO_Verein.h"
 
-#include <QApplication>
-#include <QTimer>
-
 void connectLayers()
 {
     navigator.showBackupDialog = TfrmDatenSichern::DoIt;
@@ -29,8 +26,9 @@ void connectLayers()
     };
     navigator.showEuerNotice = TfrmEUERInfo::DOIT;
     navigator.chooseAccount = TfrmKontenauswaehlen::DoIt;
-    // Told when the action that stored the PIN is done, not in the middle of its transaction.
-    SecretStore::setNotice([](const QString& text) { QTimer::singleShot(0, qApp, [=] { showMessage(text); }); });
+    // The PIN reaches the secret store once its transaction is committed, still within the window where it was typed:
+    // the master data, the ELSTER master data or the certificate dialog of a filing, which is told there.
+    SecretStore::setNotice([](const QString& text) { showMessage(text); });
     VereinBO::getInstance().findTaxOffice = [](const QString& pLandNummer, const QString& pFinanzamtNummer) {
         return ElsterBO::getInstance().getFinanzamt(pLandNummer, pFinanzamtNummer).Name;
     };

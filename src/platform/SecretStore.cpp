@@ -90,4 +90,5 @@ void SecretStore::useDesktopService()
 {
     known.clear();
     memoryOnly = false;
+    told = false;
 }

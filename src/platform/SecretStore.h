@@ -18,7 +18,7 @@ void setNotice(std::function<void(const QString&)> tell);
 
 /// Forgets what this run knows and keeps away from the desktop's service from now on; for tests and benchmarks.
 void useMemoryOnly();
-/// Forgets what this run knows and asks the desktop's service again; for tests.
+/// Forgets what this run knows and has told, and asks the desktop's service again; for tests.
 void useDesktopService();
 
 } // namespace SecretStore

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "app/club/U_Stammdaten.h"
 #include "base/ProgramPaths.h"
+#include "elster/dialogs/U_ZertifikatPasswort.h"
 #include "forms/Navigator.h"
 #include "platform/SecretStore.h"
 #include "rules/BO_Verein.h"
@@ -183,6 +184,29 @@ TEST_F(Stammdaten, SaysOnceThatAPinLastsForThisRunWhereNoSecretStoreAnswers)
             click("chbPinSpeichert");
         }
     });
+}
+
+TEST_F(Stammdaten, TheCertificateDialogOfAFilingSaysItOnceAboveItself)
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nowhere");
+    SecretStore::useDesktopService();
+    connectLayers();
+    QIRVerein->Stammdaten.ElsterZertifikatPfad = testCertificate();
+    // Remembered, forgotten and remembered again: only the first time is told.
+    for (const bool first : {true, false, false}) {
+        expectWindow("frmZertifkatPasswort", [&] {
+            enter("editZertifkatPasswort", TestPin);
+            click("chbPinSpeichert");
+            if (first)
+                expectWindow("frmMessage", [] {
+                    EXPECT_THAT(textOf("lblMessage"), HasText("bleibt deshalb nur gespeichert"));
+                    EXPECT_EQ(currentWindow().parentWidget()->objectName(), "frmZertifkatPasswort");
+                });
+            click("btnOK");
+        });
+        EXPECT_EQ(TfrmZertifkatPasswort::DoIt(), mrOk);
+    }
+    EXPECT_EQ(QIRVerein->Stammdaten.ElsterZertifikatPasswort, TestPin);
 }
 
 TEST_F(Stammdaten, StoresAJpegAsLogoAndDeletesItAtOnce)
