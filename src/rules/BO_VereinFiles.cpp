@@ -91,14 +91,15 @@ QString applyFile(const QString& path, const std::function<QString(VereinDatenDT
     return applyFile(path, read, apply);
 }
 
-bool holdsClubYear(const QString& path, const ClubKey& club)
+/// Nothing when the file cannot be read.
+std::optional<bool> holdsClubYear(const QString& path, const ClubKey& club)
 try {
     const VereinDTO backup = readBackup(path).Verein;
     return backup.Nummer == club.nummer && backup.VereinType.ID == club.vereinTypeID
            && backup.RegisterJahr == club.jahr;
 } catch (const Error& error) {
     Log::info(path + ": " + errorText(error));
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -139,9 +140,10 @@ QString VereinBO::findSicherung(const QString& dataFolder, const ClubKey& club)
         safeFileNamePart(QString("%1_%2_%3_sicherung.xqir")
                              .arg(QString::number(club.jahr), QString::number(club.vereinTypeID), club.nummer));
     for (const QString& name : {sicherungsName(club), oldName}) {
-        if (const QString path = pathIgnoringCase(dataFolder, name);
-            QFileInfo(path).isFile() && holdsClubYear(path, club))
-            return path;
+        const QFileInfo file(pathIgnoringCase(dataFolder, name));
+        // A damaged file under the club's own name is its own: taking it over then says what is wrong with it.
+        if (file.isFile() && holdsClubYear(file.filePath(), club).value_or(file.fileName() == sicherungsName(club)))
+            return file.filePath();
     }
     return {};
 }

@@ -128,6 +128,15 @@ TEST_F(BackupNames, AFileOfAnEarlierVersionIsFoundByTheClubThatItHolds)
     EXPECT_EQ(readBackup(VereinBO::getSicherungsDateiName(underscore)).Verein.Nummer, "1_2");
 }
 
+TEST_F(BackupNames, ADamagedFileIsFoundOnlyUnderTheClubsOwnName)
+{
+    const VereinDTO slash = createClub("1/2");
+    const VereinDTO underscore = createClub("1_2");
+    replaceFile(ProgramPaths::dataFile("2013_1_1_2_sicherung.xqir"), "<Verein");
+    EXPECT_EQ(found(underscore), "2013_1_1_2_sicherung.xqir");
+    EXPECT_EQ(found(slash), "");
+}
+
 TEST_F(Clubs, DeletingTakesAlongWhatHangsOnARecord)
 {
     BuchungBO& journal = BuchungBO::getInstance();
