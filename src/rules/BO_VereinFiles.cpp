@@ -218,6 +218,9 @@ QString VereinBO::importFromFile(const QString& pFilename, const Progress& pProz
         // A twin under another ID would share the automatic backup's name and overwrite it.
         if (clubs().getVereinDTO(club.Nummer, club.VereinType.ID, club.RegisterJahr))
             return QString("Dieser Verein existiert bereits!");
+        // A file system elsewhere may have taken a longer name; here every change of club would fail to back it up.
+        if (!sicherungsNameFits({club.Nummer, club.VereinType.ID, club.RegisterJahr}))
+            return QString("Die Nummer %1 ist zu lang für den Namen der Datensicherung.").arg(club.Nummer);
         // The file comes from another computer, where the IDs of the clubs were drawn in another order. One ID keeps
         // the default EÜR assignments.
         if (club.ID <= 0 || club.ID == defaultAssignmentsID(ProgramYear) || clubs().getVereinDTO(club.ID))
