@@ -10,6 +10,7 @@
 #include "platform/xml/Reader.h"
 #include "rules/BO_EUER.h"
 #include "rules/BO_Inventar.h"
+#include "rules/EuerAmounts.h"
 #include "rules/EuerForm.h"
 
 #include <QDateTime>
@@ -140,6 +141,8 @@ bool EinnahmenueberschussrechnungXDBA::hasManuell()
 void EinnahmenueberschussrechnungXDBA::initAVEUER()
 {
     const std::vector<InventarDTO> assets = InventarBO::getInstance().getInventarList(QIRVerein->ID);
+    // The register states the part of the assets that the EÜR counts, as its depreciation lines do.
+    const double share = euerDepreciationShare(*QIRVerein);
     for (const AssetRow& row : assetRegister(QIRVerein->RegisterJahr)) {
         for (std::size_t column = 0; column < AssetColumns.size(); ++column) {
             const int field = row.fields[column];
@@ -148,7 +151,7 @@ void EinnahmenueberschussrechnungXDBA::initAVEUER()
             double sum = 0;
             for (const InventarDTO& asset : assets)
                 sum += row.covers(asset) ? asset.*AssetColumns[column].amount : 0;
-            values[field] = sum;
+            values[field] = roundToCents(share * sum);
             Log::info(QString("Kennzahl %1: %2").arg(field).arg(FormatElsterAmount(sum)));
         }
     }

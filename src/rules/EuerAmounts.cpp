@@ -196,11 +196,17 @@ std::optional<std::map<int, double>> EuerAmounts::bookingsOf(int kennzahl, const
     return {};
 }
 
-std::optional<double> EuerAmounts::depreciationRule(int kennzahl) const
+double euerDepreciationShare(const VereinDTO& club)
 {
     double share = 0;
     for (const Sphere& sphere : Spheres)
-        share += counted[sphere.index()] * club.Stammdaten.*sphere.depreciationShare / 100;
+        share += club.Stammdaten.*sphere.inEuer * club.Stammdaten.*sphere.depreciationShare / 100;
+    return share;
+}
+
+std::optional<double> EuerAmounts::depreciationRule(int kennzahl) const
+{
+    const double share = euerDepreciationShare(club);
     // In whole cents, or the totals would not be the sums of the lines as they are filed.
     const auto countedPart = [share](double amount) { return roundToCents(share * amount); };
 

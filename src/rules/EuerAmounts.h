@@ -22,6 +22,10 @@ Counted countedBy(const EUERKontoDTO& line);
 std::map<std::pair<Counted, int>, QString> countingLines(const std::vector<EUERKontoDTO>& lines,
                                                          const std::vector<EUERKontoMapDTO>& assignments);
 
+/// The part of the club's depreciation that its EÜR counts: the depreciation shares of the master data of the spheres
+/// that the EÜR takes. The depreciation lines and the asset register (Anlage AVEÜR) both state this part.
+double euerDepreciationShare(const VereinDTO& club);
+
 class EuerAmounts {
 public:
     explicit EuerAmounts(VereinDTO club);

@@ -94,6 +94,17 @@ TEST_F(EuerOutput, AssetsFallIntoTheRowsOfTheirClass)
                                HasText("Sammelposten 2011 1.600,00 1.280,00 160,00 1.120,00"),
                                HasText("Sammelposten 2009 640,00 512,00 64,00"), HasText("Summe 240,00"),
                                Not(HasText("Sammelposten 2008"))));
+
+    // Where the EÜR counts a part of the depreciation, the register states that part.
+    for (const Sphere& sphere : Spheres) {
+        QIRVerein->Stammdaten.*sphere.depreciationShare = 25;
+        QIRVerein->Stammdaten.*sphere.inEuer = sphere.letter == 'W';
+    }
+    adapter.initAVEUER();
+    EXPECT_EQ(adapter.get(6017397), 40);
+    EXPECT_EQ(adapter.get(6017399), depreciation({6003302}));
+    EXPECT_EQ(adapter.get(6017399), 60);
+    EXPECT_EQ(adapter.get(6007372), depreciation({6002101, 6002301}));
 }
 
 TEST_F(EuerOutput, TheManualAnnexPrintsSavedValuesAndReportsAnUnreadableDocument)
