@@ -46,6 +46,17 @@ void TfrmCustomDialog::addContent(const LayoutItem& item)
     content->addLayout(column({item}), item.share);
 }
 
+void TfrmCustomDialog::addAllButton(bool& all)
+{
+    addButtons({button(
+        "btnAlle", "A&lle",
+        [this, &all] {
+            all = true;
+            done(mrOk);
+        },
+        "accounts")});
+}
+
 void TfrmCustomDialog::addButtons(const QWidgetList& buttons)
 {
     for (QWidget* added : buttons)

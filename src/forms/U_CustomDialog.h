@@ -24,6 +24,8 @@ protected:
     void addButtons(const QWidgetList& buttons);
     /// Adds the buttons to the content as a menu, one below the other. OK may be among them, and then leaves the bar.
     void addMenu(const std::vector<TQIRButton*>& choices);
+    /// Adds "Alle", which closes the dialog like OK with `all` set: the choice of every account rather than one.
+    void addAllButton(bool& all);
 
     QLabel* lblTitel = paragraph({}, "lblTitel");
     QLabel* lblInhalt = paragraph({}, "lblInhalt");

@@ -49,11 +49,5 @@ TfrmKontenZeitAuswahlen::TfrmKontenZeitAuswahlen(KontoType aKontoType, ZeitType 
     addContentAbove(panel("panZeit", row({lblZeit, digits(cmbZeit, 22), stretch})));
     cmbZeit->setVisible(afZeit != ZeitType::Year);
 
-    addButtons({button(
-        "btnAlle", "A&lle",
-        [this] {
-            all = true;
-            done(mrOk);
-        },
-        "accounts")});
+    addAllButton(all);
 }

@@ -37,11 +37,5 @@ TfrmSachkontoAuswaehlen::TfrmSachkontoAuswaehlen(FormType aFormType)
         return sql::Query{aFormType == FormType::CostCentres ? CostCentres : NominalAccounts, {QIRVerein->ID}};
     });
     fraGrid->setColumns("Kontenliste", {{"NUMMER", "Nummer", 9}, {"BEZEICHNUNG", "Bezeichnung"}});
-    addButtons({button(
-        "btnAlle", "A&lle",
-        [this] {
-            all = true;
-            done(mrOk);
-        },
-        "accounts")});
+    addAllButton(all);
 }
