@@ -4,6 +4,7 @@
 #include "app/booking/U_AuslaendischBuchung.h"
 #include "platform/Decimal.h"
 #include "platform/GermanFormat.h"
+#include "rules/BO_Spend.h"
 #include "rules/booking/Proposals.h"
 #include "rules/booking/TaxAccounts.h"
 
@@ -105,7 +106,12 @@ void TfrmBuchung::VisibleByGKonto(const BuchungDTO& row)
     sbtAbrechnung->setEnabled(Accounts::Nominal.contains(row.GKontoNr)
                               && (!editing || (complete && change().keepsAllocations())));
     sbtVerteilunghinterlegen->setEnabled(editing && complete && accountExists(iGKonto));
-    sbtSpend->setVisible(!editing && Accounts::Donations.contains(row.GKontoNr));
+    const bool donation = !editing && Accounts::Donations.contains(row.GKontoNr);
+    sbtSpend->setVisible(donation);
+    if (donation)
+        sbtSpend->setText(SpendBO::getInstance().getSpendQuittungByBuchungID(row.VereinID, row.ID)
+                              ? "Quittung\rändern"
+                              : "Quittung\rerstellen");
 }
 
 void TfrmBuchung::VisibleBySKonto(const BuchungDTO& row)

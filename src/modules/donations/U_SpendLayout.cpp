@@ -64,11 +64,19 @@ void TfrmSpend::buildLists()
         });
     cdsSpender.setQuery([this] { return donorQuery(QIRVerein->ID, shownDonor); });
     cdsBuchung.setQuery([this] {
-        return sql::Query{
-            "SELECT B.BELEG_NR, B.DATUM, B.BETRAG, B.G_KONTO_NR, B.BEMERKUNG, K.BEZEICHNUNG FROM BUCHUNG B "
-            "LEFT JOIN KONTO K ON K.VEREIN_ID = B.VEREIN_ID AND K.NUMMER = B.G_KONTO_NR "
-            "WHERE B.VEREIN_ID = ? AND B.ID = ?",
-            {QIRVerein->ID, shownBooking}};
+        const QString select = "SELECT B.BELEG_NR, B.DATUM, B.BETRAG, B.G_KONTO_NR, B.BEMERKUNG, K.BEZEICHNUNG FROM ";
+        const QString account = " LEFT JOIN KONTO K ON K.VEREIN_ID = ? AND K.NUMMER = B.G_KONTO_NR";
+        // The booking that has opened the window is saved after it closes: shown is what will be saved.
+        if (iBuchung && iBuchung->ID == shownBooking)
+            return sql::Query{select
+                                  + "(SELECT CAST(? AS INTEGER) BELEG_NR, CAST(? AS DATE) DATUM, "
+                                    "CAST(? AS NUMERIC(18, 2)) BETRAG, CAST(? AS INTEGER) G_KONTO_NR, "
+                                    "CAST(? AS VARCHAR(50)) BEMERKUNG FROM RDB$DATABASE) B"
+                                  + account,
+                              {iBuchung->BelegNr, iBuchung->Datum, iBuchung->Betrag, iBuchung->GKontoNr,
+                               iBuchung->Bemerkung, QIRVerein->ID}};
+        return sql::Query{select + "BUCHUNG B" + account + " WHERE B.VEREIN_ID = ? AND B.ID = ?",
+                          {QIRVerein->ID, QIRVerein->ID, shownBooking}};
     });
     fraGrid->setColumns({}, {{"BELEG_NR", "Beleg Nr.", 6},
                              {"DATUM", "Datum", DateDigits},

@@ -230,6 +230,43 @@ TEST_F(DonationBookings, TheReceiptComesAndGoesWithItsBooking)
     EXPECT_THAT(bookings(), IsEmpty());
 }
 
+TEST_F(DonationBookings, TheReceiptShowsTheBookingItIsMadeForWhichThenOffersItAsMade)
+{
+    const auto expectReceiptOf = [](const QString& booking) {
+        expectWindow("frmSpend", [=] {
+            EXPECT_FALSE(control("panNichtGebucht").isVisible());
+            EXPECT_EQ(QStringList({textOf("editBelegNr"), textOf("editBuchungDatum"), textOf("editBuchungBetrag"),
+                                   textOf("editGKontoNr")})
+                          .join('|'),
+                      booking);
+            EXPECT_FALSE(textOf("editGKonto").isEmpty());
+            screenshot("spend-from-booking");
+            expectOK("frmSpenderListe");
+            click("btnSpender");
+            click("btnOK");
+        });
+    };
+    inJournal([&] {
+        // Made while the booking is saved, before it is stored.
+        begin("1505", "250", "210");
+        save([&] {
+            expectReceiptQuestion();
+            expectReceiptOf("7|15.05.2013|250,00|210");
+        });
+        EXPECT_EQ(textOf("sbtSpend"), "Quittung\rändern");
+        screenshot("booking-receipt-made");
+
+        // Made later, for the stored booking.
+        begin("1605", "80", "211");
+        save([] { expectReceiptQuestion(mrNo); });
+        EXPECT_EQ(textOf("sbtSpend"), "Quittung\rerstellen");
+        expectReceiptOf("7|16.05.2013|80,00|211");
+        click("sbtSpend");
+        EXPECT_EQ(textOf("sbtSpend"), "Quittung\rändern");
+    });
+    EXPECT_EQ(receipts().size(), 2);
+}
+
 TEST_F(DonationBookings, AReceiptWrittenLaterChangesTheAmountAsASaveWould)
 {
     changeStammdaten([](StammdatenDTO& data) { data.IsPauschal = 1; });
