@@ -1,6 +1,7 @@
 // The ELSTER windows and each way in which preview, test and send can end.
 
 #include "base/ProgramPaths.h"
+#include "elster/BO_Elster.h"
 #include "elster/XDBA_Sondervorauszahlung.h"
 #include "elster/bindings/XDB_USTVoranmeldung.h"
 #include "elster/dialogs/U_Elster.h"
@@ -9,6 +10,7 @@
 #include "elster/dialogs/U_ElsterStammdaten.h"
 #include "elster/dialogs/U_ElsterUStVoranmeldung.h"
 #include "forms/Navigator.h"
+#include "platform/widgets/Shell.h"
 #include "rules/BO_Verein.h"
 #include "support/ClubTest.h"
 #include "support/FilingClub.h"
@@ -161,15 +163,36 @@ TEST_F(ElsterDialogs, TheYearCanBePreviewedAndPrintedButNotSent)
     EXPECT_EQ(printed, ComputeZeitraum(2013, ZeitType::Year));
 }
 
-TEST_F(ElsterDialogs, AFailedCopyOfThePdfIsReported)
+TEST_F(ElsterDialogs, TheCopyOfThePdfSaysWhatBecameOfIt)
 {
-    inExtensionDialog([&] {
-        expectMessage("speichern?", mrYes);
-        expectFileDialog("/proc/Antrag");
-        expectMessage("/proc/Antrag.pdf");
-        click("btnSeitenansicht");
+    QStringList offered;
+    setDesktopOpener([&](const QUrl& url) {
+        offered << url.toLocalFile();
+        return false;
     });
-    EXPECT_THAT(openedUrls(), IsEmpty());
+    const QString saved = folder.path("Antrag");
+    const struct {
+        QString target;
+        QString title;
+        QString message;
+    } cases[] = {
+        {"/proc/Antrag", "Fehler", "/proc/Antrag.pdf"},
+        {saved, "Informationen", "Die Datei wurde unter " + saved + ".pdf gespeichert.\nEs wurde kein Programm"},
+    };
+    for (const auto& [target, title, message] : cases) {
+        inExtensionDialog([&] {
+            expectMessage("speichern?", mrYes);
+            expectFileDialog(target);
+            expectWindow("frmMessage", [&] {
+                EXPECT_EQ(currentWindow().windowTitle(), title);
+                EXPECT_THAT(textOf("lblMessage"), HasText(message));
+                type("\n");
+            });
+            click("btnSeitenansicht");
+        });
+    }
+    EXPECT_EQ(offered, QStringList{saved + ".pdf"});
+    EXPECT_EQ(readFile(saved + ".pdf"), readFile(ElsterBO::printFile()));
 }
 
 TEST_F(ElsterDialogs, WithOurLibraryTestAndSendFail)

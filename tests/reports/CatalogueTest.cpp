@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "platform/widgets/Shell.h"
 #include "reports/centre/U_Auswertung.h"
 #include "reports/journals/UD_FKontoJournal.h"
 #include "support/ClubTest.h"
@@ -84,6 +85,26 @@ TEST_F(SampleClubTest, TheCentreTurnsPagesZoomsAndExports)
     EXPECT_THAT(openedUrls(), ElementsAre(target + ".pdf"));
     EXPECT_THAT(pdfPages(target + ".pdf").at(1), testing::AllOf(HasText("Buchungstext"), HasText("2 von 3")));
     EXPECT_THAT(pdfPages(folder.path("printed.pdf")), ElementsAre(HasText("2 von 3")));
+}
+
+TEST_F(SampleClubTest, APdfThatNoProgramOpensIsReportedAsSaved)
+{
+    setDesktopOpener([](const QUrl&) { return false; });
+    const QString target = folder.path("plan.pdf");
+    expectWindow("frmAuswertung", [&] {
+        expectFileDialog(target);
+        expectWindow("frmMessage", [&] {
+            EXPECT_EQ(currentWindow().windowTitle(), "Informationen");
+            EXPECT_EQ(textOf("lblMessage"),
+                      "Die Datei wurde unter " + target
+                          + " gespeichert.\nEs wurde kein Programm gefunden, das sie öffnen kann.");
+            screenshot("saved-no-program");
+            type("\n");
+        });
+        click("B_PDF");
+    });
+    TfrmAuswertung::DoIt(0, TfdFKontoJournal(0, ZeitType::Year, clubYear()));
+    EXPECT_THAT(pdfPages(target), Not(IsEmpty()));
 }
 
 } // namespace

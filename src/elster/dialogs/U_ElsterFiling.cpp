@@ -1,12 +1,12 @@
 #include "elster/dialogs/U_ElsterFiling.h"
 
+#include "base/controls/SavedDocument.h"
 #include "elster/BO_Elster.h"
 #include "elster/bindings/XDB_Elster.h"
 #include "elster/dialogs/U_ElsterStammdaten.h"
 #include "elster/dialogs/U_ZertifikatPasswort.h"
 #include "platform/Files.h"
 #include "platform/widgets/FileDialogs.h"
-#include "platform/widgets/Shell.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -119,5 +119,5 @@ void TfrmElsterFiling::keepPdf() const
         && !askYesNo("Die Datei \"" + target + "\" existiert bereits.\rWollen Sie die Datei überschreiben?"))
         return;
     replaceFile(target, readFile(ElsterBO::printFile()));
-    openDocument(target);
+    openSavedDocument(target);
 }

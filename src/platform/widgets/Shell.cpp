@@ -47,12 +47,17 @@ bool openWithDesktop(const QUrl& url)
     return opened;
 }
 
-void openDocument(const QString& path)
+bool tryOpenDocument(const QString& path)
 {
     const QFileInfo file(path);
     if (!file.exists())
         throw Error(QString("Die Datei %1 wurde nicht gefunden.").arg(path));
-    if (!desktopOpener(QUrl::fromLocalFile(file.absoluteFilePath())))
+    return desktopOpener(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+void openDocument(const QString& path)
+{
+    if (!tryOpenDocument(path))
         throw Error(QString("Es wurde kein Programm gefunden, das die Datei %1 öffnen kann.").arg(path));
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 
 void openDocument(const QString& path);
+/// The same, but tells whether a program took the document instead of throwing when none did.
+bool tryOpenDocument(const QString& path);
 /// Only http, https and mailto links are opened.
 void openLink(const QUrl& link);
 

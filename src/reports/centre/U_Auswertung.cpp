@@ -1,8 +1,8 @@
 #include "reports/centre/U_Auswertung.h"
 
+#include "base/controls/SavedDocument.h"
 #include "platform/Files.h"
 #include "platform/widgets/FileDialogs.h"
-#include "platform/widgets/Shell.h"
 
 #include <QMenuBar>
 #include <QRegularExpressionValidator>
@@ -210,5 +210,5 @@ void TfrmAuswertung::B_PDFClick()
         const Busy busy;
         ppvPreview->document().savePdf(path, "Ausdruck aus dem Vereins - Vorta");
     }
-    openDocument(path);
+    openSavedDocument(path);
 }
