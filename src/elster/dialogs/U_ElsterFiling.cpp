@@ -18,7 +18,8 @@ namespace {
 bool hasMasterData()
 {
     const QString fault = ElsterBO::getInstance().checkStammdaten();
-    if (!fault.isEmpty() && askYesNo(fault))
+    if (!fault.isEmpty()
+        && askYesNo(fault + "\r\rWollen Sie die Angaben jetzt in \"Einstellungen in Elster\" ergänzen?"))
         TfrmElsterStammdaten::DoIt();
     return fault.isEmpty();
 }

@@ -118,6 +118,34 @@ TEST_F(EuerWindows, TheTestGoesOutWithTheTestMarker)
     EXPECT_EQ(eric.calls[0].document.child("TransferHeader").child("DatenArt").text, "EUER");
 }
 
+TEST_F(EuerWindows, IncompleteMasterDataAskWhetherToCompleteThemAndEndTheAction)
+{
+    ScriptedEric eric;
+    QIRVerein->Stammdaten.ElsterSteuerNummer = "91441";
+    for (const int answer : {mrNo, mrYes}) {
+        int settingsOpened = 0;
+        inWindow([&] {
+            expectWindow("frmMessage", [&] {
+                EXPECT_EQ(textOf("lblMessage"),
+                          "Steuernummer ist nicht korrekt!\n\n"
+                          "Wollen Sie die Angaben jetzt in \"Einstellungen in Elster\" ergänzen?");
+                screenshot("elster-stammdaten-frage");
+                const QString caption = answer == mrYes ? "&Ja" : "&Nein";
+                for (QAbstractButton* button : currentWindow().findChildren<QAbstractButton*>()) {
+                    if (button->text() == caption)
+                        return QTest::mouseClick(button, Qt::LeftButton);
+                }
+                ADD_FAILURE() << "No button " << caption.toStdString();
+            });
+            if (answer == mrYes)
+                expectWindow("frmElsterStammdaten", [&] { ++settingsOpened; });
+            click("btnSeitenansicht");
+        });
+        EXPECT_EQ(settingsOpened, answer == mrYes ? 1 : 0);
+    }
+    EXPECT_THAT(eric.calls, IsEmpty());
+}
+
 TEST_F(EuerWindows, FieldsKeptByHandAreSavedDiscardedAndResetOneByOne)
 {
     bookYear();
