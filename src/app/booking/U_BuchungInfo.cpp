@@ -53,9 +53,17 @@ QLayout* bookingFields(Dataset& booking, const BuchungDTO& shown)
                    labelsAbove(amounts)});
 }
 
+/// A sphere is flagged where it holds a share of a booking with a tax account, and that tax does not count there.
+bool flagsSphere(const BuchungDTO& booking, const Sphere& sphere)
+{
+    const bool holdsShare = !isZeroCents(booking.*sphere.share) || !isZeroCents(booking.*sphere.amount);
+    const bool noneCounts =
+        booking.SKontoNR == Accounts::TaxFree || booking.SKontoNR == Accounts::NonDeductibleInputVat;
+    return booking.SKontoNR > Accounts::NoTax && holdsShare && (noneCounts || !sphere.isDeductible(booking));
+}
+
 QLayout* sphereTable(Dataset& booking, const BuchungDTO& shown)
 {
-    const bool noneCounts = shown.SKontoNR == Accounts::TaxFree || shown.SKontoNR == Accounts::NonDeductibleInputVat;
     constexpr std::array<std::pair<const char*, const char*>, 3> Columns{
         {{"Anteil %", "ANTEIL"}, {"Betrag", "BETRAG"}, {"USt./VSt.", "STEUER"}}};
 
@@ -70,12 +78,17 @@ QLayout* sphereTable(Dataset& booking, const BuchungDTO& shown)
                              sphere.index() + 1, at);
         ++at;
     }
+    bool flagged = false;
     for (const Sphere& sphere : Spheres) {
         table->addWidget(label(sphereTitle(sphere)), sphere.index() + 1, 0);
-        if (noneCounts || !sphere.isDeductible(shown))
+        if (flagsSphere(shown, sphere)) {
             table->addWidget(marker(controlName("img%1Steuer", sphere)), sphere.index() + 1, Columns.size() + 1);
+            flagged = true;
+        }
     }
-
+    // The note explains the flag.
+    if (!flagged)
+        return table;
     QLabel* note = !takesInputVat(shown) ? label("Steuerfreier Umsatz ohne Vorsteuerabzug!", "lblIUst")
                                          : label("Enthaltene Vorsteuer ist nicht abzugsfähig!", "lblIVst");
     return column({table, row({stretch, marker("imgLegende"), note})});

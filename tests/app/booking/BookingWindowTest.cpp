@@ -282,7 +282,7 @@ TEST_F(BookingWindow, MoneyBackForAnExpenseLowersTheInputVatAndIsNamedOnce)
         enter("EditBETRAG", "60\n");
         expectConfirmation([] {
             screenshot("booking-refund-confirmation");
-            EXPECT_EQ(textOf("lblIVst"), "Enthaltene Vorsteuer ist nicht abzugsfähig!");
+            EXPECT_EQ(textOf("EditZSTEUER"), "9,58");
         });
         click("btnSpeichern");
 
@@ -302,6 +302,45 @@ TEST_F(BookingWindow, MoneyBackForAnExpenseLowersTheInputVatAndIsNamedOnce)
     // 60,00 and 40,00 in Z, whose tax counts: 9,58 and 6,39 of input VAT are given back, and nothing is a sale.
     const VatReturn figures = computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3));
     EXPECT_EQ(std::tuple(figures.row(81).base, figures.row(66).tax, figures.total()), std::tuple(0, -15.97, 15.97));
+}
+
+TEST_F(BookingWindow, TheConfirmationFlagsOnlySpheresWithAShareWhoseTaxDoesNotCount)
+{
+    openAccount(110);
+    const auto flagsAndNote = [] {
+        QString shown;
+        for (const char* sphere : {"I", "V", "Z", "W"}) {
+            if (currentWindow().findChild<QLabel*>(QString("img%1Steuer").arg(sphere)))
+                shown += sphere;
+        }
+        for (const char* note : {"lblIUst", "lblIVst"}) {
+            if (const auto* label = currentWindow().findChild<QLabel*>(note))
+                shown += ' ' + label->text();
+        }
+        return shown;
+    };
+    const struct {
+        const char* counter;
+        const char* amount;
+        QString shown;
+    } cases[] = {
+        {"110", "200-", ""},
+        {"550", "119-", ""},
+        {"231", "119-", "I Enthaltene Vorsteuer ist nicht abzugsfähig!"},
+        {"200", "50", "I Steuerfreier Umsatz ohne Vorsteuerabzug!"},
+    };
+    inJournal([&] {
+        for (const auto& [counter, amount, shown] : cases) {
+            SCOPED_TRACE(counter);
+            begin("0103", amount, counter);
+            expectConfirmation([&] {
+                EXPECT_EQ(flagsAndNote(), shown);
+                screenshot(QString("booking-confirmation-%1").arg(counter));
+            });
+            click("btnSpeichern");
+        }
+    });
+    EXPECT_EQ(bookings().size(), std::size(cases) + 1) << "with the other side of the transfer";
 }
 
 TEST_F(BookingWindow, TaxAccountAndRateFollowEachOther)
