@@ -6,6 +6,17 @@
 #include "rules/backup/BackupFile.h"
 #include "rules/backup/TakeOver.h"
 
+#include <QDateTime>
+
+/// What the user is shown before a restore replaces the club year.
+struct RestoreCheck {
+    /// Empty when the file is a backup of the club year.
+    QString refusal;
+    QDateTime written;
+    int bookingsNow = 0;
+    int bookingsInFile = 0;
+};
+
 class VereinBO {
 public:
     static VereinBO& getInstance()
@@ -77,6 +88,8 @@ public:
     // Reading files of either format. Each returns the message for the user when it refuses the file or fails, and then
     // has changed nothing; on success the text is empty, and the caller reloads the club in work.
 
+    /// Reads the file and tells whether it is a backup of this very club year, and what a restore would replace.
+    RestoreCheck checkRestoreFile(int pVereinID, const QString& pFileName);
     /// Restore: the backup of this very club year replaces its data.
     QString loadFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent = {});
     /// Reads the file and tells whether it is the previous year of the club, without taking anything over.

@@ -164,6 +164,21 @@ void VereinBO::exportToFile(int pVereinID, const QString& pFilename)
     });
 }
 
+RestoreCheck VereinBO::checkRestoreFile(int pVereinID, const QString& pFileName)
+{
+    RestoreCheck check{.written = QFileInfo(pFileName).lastModified()};
+    // Nothing is written, so the transaction that it commits is empty.
+    check.refusal = applyFile(pFileName, [&](const VereinDatenDTO& data) {
+        const VereinDTO club = existingClub(pVereinID);
+        if (!isYearOf(data.Verein, club, club.RegisterJahr))
+            return notThisYear(data.Verein, club);
+        check.bookingsNow = database().scalar("SELECT COUNT(*) FROM BUCHUNG WHERE VEREIN_ID = ?", {pVereinID}).toInt();
+        check.bookingsInFile = static_cast<int>(data.BuchungList.size());
+        return QString();
+    });
+    return check;
+}
+
 QString VereinBO::loadFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent)
 {
     return applyFile(pFileName, [&](const VereinDatenDTO& data) {

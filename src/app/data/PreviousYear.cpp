@@ -64,6 +64,11 @@ QString searchPreviousYear(const VereinDTO& club, const QStringList& programFold
     }
 }
 
+QString namingFile(const QString& message, const QString& file)
+{
+    return message + "\r\rDatei: " + QDir::toNativeSeparators(file);
+}
+
 void takeOver(int pVereinID, const QString& file, const QString& success, Gauge& gauge)
 {
     const QString refusal = gauge.follow(
@@ -73,7 +78,7 @@ void takeOver(int pVereinID, const QString& file, const QString& success, Gauge&
     if (isClubInWork(pVereinID))
         reloadClubInWork();
     showMessage(TakeOverNotice);
-    showMessage(success);
+    showMessage(namingFile(success, file));
 }
 
 void searchAndTakeOver(const VereinDTO& club, const QStringList& programFolders)

@@ -22,6 +22,9 @@ QString findBackup(const QString& programFolder, const VereinDTO& club, int year
 /// asked again. Empty when the user gives up.
 QString searchPreviousYear(const VereinDTO& club, const QStringList& programFolders);
 
+/// A message that says which file it is about.
+QString namingFile(const QString& message, const QString& file);
+
 /// Takes the backup over into the club, which need not be the one in work, and tells the user how it went.
 void takeOver(int pVereinID, const QString& file, const QString& success, Gauge& gauge);
 void searchAndTakeOver(const VereinDTO& club, const QStringList& programFolders);

@@ -74,5 +74,5 @@ void TfrmDatenUebernehmen::btnKontoPlanClick()
     const QString refusal = gagDatenUebernehmen->follow([&](const auto& progress) {
         return VereinBO::getInstance().uebernameKontenFromFile(QIRVerein->ID, file, progress);
     });
-    refusal.isEmpty() ? showMessage(Success) : showMessage(refusal, mtError);
+    refusal.isEmpty() ? showMessage(namingFile(Success, file)) : showMessage(refusal, mtError);
 }

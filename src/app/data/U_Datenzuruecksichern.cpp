@@ -28,10 +28,23 @@ void TfrmDatenzuruecksichern::btnOKClick()
     const QString file = chooseFileToOpen(FormCaption, BackupFilter + ";;" + OldBackupFilter, QDir::homePath());
     if (file.isEmpty())
         return;
+    const RestoreCheck check = VereinBO::getInstance().checkRestoreFile(QIRVerein->ID, file);
+    if (!check.refusal.isEmpty())
+        return showMessage(check.refusal);
+    const QString question = QString("Die Daten von %1 werden durch die Sicherung ersetzt:\r%2\r"
+                                     "geschrieben am %3 um %4 Uhr.\r\r"
+                                     "Buchungen jetzt: %5\rBuchungen in der Sicherung: %6\r\r"
+                                     "Wollen Sie die Daten wirklich zurückspeichern?")
+                                 .arg(QIRVerein->Name, QDir::toNativeSeparators(file),
+                                      check.written.toString("dd.MM.yyyy"), check.written.toString("hh:mm"))
+                                 .arg(check.bookingsNow)
+                                 .arg(check.bookingsInFile);
+    if (!askYesNo(question, mtWarning))
+        return;
     const QString refusal = gagZuruecksichern->follow(
         [&](const auto& progress) { return VereinBO::getInstance().loadFromFile(QIRVerein->ID, file, progress); });
     if (!refusal.isEmpty())
         return showMessage(refusal);
     reloadClubInWork();
-    showMessage("Daten zurückspeichern wurde erfolgreich durchgeführt!");
+    showMessage(namingFile("Daten zurückspeichern wurde erfolgreich durchgeführt!", file));
 }

@@ -241,6 +241,7 @@ TEST_F(Stammdaten, ShowsWhatARestoreBrought)
         expectWindow("frmDaten", [] { click("btnZuruecksichern"); });
         expectWindow("frmDatenzuruecksichern", [&] {
             expectFileDialog(VereinBO::getSicherungsDateiName(before));
+            expectMessage("Wollen Sie die Daten wirklich zurückspeichern?", mrYes);
             expectMessage("erfolgreich");
             click("btnOK");
         });

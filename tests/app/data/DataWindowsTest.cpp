@@ -32,7 +32,10 @@ protected:
         return folder.path("VODOD2012/VORTA.EXE");
     }
 
-    bool hasOpeningBalance() const { return BuchungBO::getInstance().getEroeffenungsbuchung(clubID, 100).has_value(); }
+    bool hasOpeningBalance(int account = 100) const
+    {
+        return BuchungBO::getInstance().getEroeffenungsbuchung(clubID, account).has_value();
+    }
 };
 
 TEST_F(DataWindows, BacksUpAndRestoresTheYear)
@@ -56,6 +59,12 @@ TEST_F(DataWindows, BacksUpAndRestoresTheYear)
 
     const VereinDTO saved = *QIRVerein;
     changeStammdaten([](StammdatenDTO& data) { data.Vereinszweck = "anders"; });
+    openAccount(110, 47.11);
+    {
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+        written.setFileTime(QDateTime({2013, 6, 30}, {18, 5}), QFileDevice::FileModificationTime);
+    }
     inDialog("btnZuruecksichern", "frmDatenzuruecksichern", [&] {
         expectFileDialog(sampleFile());
         expectMessage("Dies ist keine Sicherung für diesen Sportverein : \rTSV Grünwiesen e.V. Jahr 2013\r\r"
@@ -63,9 +72,18 @@ TEST_F(DataWindows, BacksUpAndRestoresTheYear)
         type("\n");
         EXPECT_NE(QIRVerein, saved);
 
-        expectFileDialog(file);
-        expectMessage("erfolgreich");
-        type("\n");
+        for (const int answer : {mrNo, mrYes}) {
+            expectFileDialog(file);
+            expectMessage("Die Daten von TSV Grünwiesen e.V. werden durch die Sicherung ersetzt:\r" + file
+                              + "\rgeschrieben am 30.06.2013 um 18:05 Uhr.\r\r"
+                                "Buchungen jetzt: 1\rBuchungen in der Sicherung: 0\r\r"
+                                "Wollen Sie die Daten wirklich zurückspeichern?",
+                          answer);
+            if (answer == mrYes)
+                expectMessage("Daten zurückspeichern wurde erfolgreich durchgeführt!\r\rDatei: " + file);
+            type("\n");
+            EXPECT_EQ(hasOpeningBalance(110), answer == mrNo);
+        }
     });
     EXPECT_EQ(QIRVerein, saved);
 }
@@ -88,6 +106,7 @@ TEST_F(DataWindows, RestoresAndImportsTheYearsOfAClubThatMovedToThisComputer)
 
     inDialog("btnZuruecksichern", "frmDatenzuruecksichern", [&] {
         expectFileDialog(thisYear);
+        expectMessage("Buchungen jetzt: 2\rBuchungen in der Sicherung: 1", mrYes);
         expectMessage("Daten zurückspeichern wurde erfolgreich durchgeführt!");
         click("btnOK");
     });
@@ -133,13 +152,14 @@ TEST_F(DataWindows, TakesOverOnlyWhatIsConfirmedAndOfThePreviousYear)
             expectMessage("wirklich überschreiben?", mrYes);
         };
         expectSearch(sampleFile());
-        expectMessage("erfolgreich");
+        expectMessage("Datenübernahme wurde erfolgreich durchgeführt\r\rDatei: " + sampleFile());
         click("btnKontoPlan");
         EXPECT_FALSE(hasOpeningBalance());
 
         expectSearch(program);
         expectMessage("Inventarliste prüfen");
-        expectMessage("erfolgreich");
+        expectMessage("Datenübernahme wurde erfolgreich durchgeführt\r\rDatei: "
+                      + folder.path("VODOD2012/Data/2012_1_101-21-1_sicherung.xqir"));
         click("btnVereinsVorta");
     });
     EXPECT_TRUE(hasOpeningBalance());
