@@ -47,6 +47,8 @@ void TfrmNeuerVerein::FormShow()
     for (const VereinTypeDTO& type : VereinBO::getInstance().getVereinTypeList())
         types.emplace_back(type.ID, type.Bezeichnung);
     cmbVereinsart->setChoices(types);
+    // The type comes first, wherever the dialog is opened from: it decides the chart of accounts.
+    focus(cmbVereinsart);
 }
 
 bool TfrmNeuerVerein::checkEntry(const VereinDTO& club)
