@@ -330,23 +330,39 @@ QStringList sharedAccelerators(const QWidget& window)
     return shared;
 }
 
+namespace {
+
+/// The underline of these letters is hidden by their descender, so the user sees no accelerator.
+bool hidesAccelerator(const QString& caption)
+{
+    static const QRegularExpression hidden("&[gjy]");
+    return QString(caption).remove("&&").contains(hidden);
+}
+
+bool showsAccelerator(const QString& caption)
+{
+    return !QKeySequence::mnemonic(caption).isEmpty() && !hidesAccelerator(caption);
+}
+
+} // namespace
+
 QStringList withoutAccelerator(const QWidget& window)
 {
     QStringList names;
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         if (button->window() == &window && button->isVisibleTo(&window) && !button->text().trimmed().isEmpty()
-            && button->shortcut().isEmpty())
+            && (button->shortcut().isEmpty() || hidesAccelerator(button->text())))
             names << (button->objectName().isEmpty() ? button->text() : button->objectName());
     }
     for (const QMenuBar* bar : window.findChildren<QMenuBar*>()) {
         for (const QAction* action : bar->actions()) {
-            if (QKeySequence::mnemonic(action->text()).isEmpty())
+            if (!showsAccelerator(action->text()))
                 names << action->text();
         }
     }
     for (const QMenu* menu : window.findChildren<QMenu*>()) {
         for (const QAction* action : menu->actions()) {
-            if (!action->isSeparator() && QKeySequence::mnemonic(action->text()).isEmpty())
+            if (!action->isSeparator() && !showsAccelerator(action->text()))
                 names << menu->title() + " " + action->text();
         }
     }

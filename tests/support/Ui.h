@@ -64,7 +64,8 @@ void doubleClickRow(int row, const QString& grid = "dbgDaten");
 /// buddy, group boxes, tabs and menus have one.
 QStringList sharedAccelerators(const QWidget& window);
 
-/// The shown buttons of the window that have a caption but no accelerator, and the entries of its menus that have none.
+/// The shown buttons of the window that have a caption but no accelerator that the user can see, and the entries of its
+/// menus that have none.
 QStringList withoutAccelerator(const QWidget& window);
 
 /// Saves a picture of the window as $VORTA_SHOTS/<name>.png; nothing when that variable is not set.

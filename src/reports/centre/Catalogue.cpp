@@ -122,7 +122,7 @@ Menu vat()
     return {
         {"Umsatzsteuer&voranmeldung", byPeriod(chooseVatReturn)},
         {"Umsatz&steuerjournale", journal<TfdUKontoJournal>(KontoType::Vat)},
-        {"Vorsteuer&journale", journal<TfdVKontoJournal>(KontoType::InputVat)},
+        {"Vors&teuerjournale", journal<TfdVKontoJournal>(KontoType::InputVat)},
         {"&nichtabzugfähige Vorsteuer", plain<TfdNichtabzugsfaehigVorsteuer>()},
         {"steuer&freie Umsätze", plain<TfdSteuerfreiUmsaetze>()},
         {"&Dauerfristverlängerung", plain<TfdDauerfristverlaengerung>()},
