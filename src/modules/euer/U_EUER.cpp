@@ -17,6 +17,7 @@ namespace {
 constexpr QSize WindowSize{1000, 720};
 constexpr int PageWidth = 900;
 constexpr QSize ButtonSize{26, 20};
+constexpr int LineSpacing = 2;
 constexpr int AssetTab = EuerPages.size();
 
 /// With Shift the wheel scrolls sideways.
@@ -73,6 +74,11 @@ TfrmEUER::TfrmEUER()
                 BtnTest, btnSend, btnSeitenansicht, btnDrucken});
     moUpDn = true;
     resize(WindowSize);
+
+    // A wheel step scrolls three lines of the form, as it scrolls three rows of a grid.
+    const int linePitch = fields.front().edit->sizeHint().height() + LineSpacing;
+    for (QScrollBar* bar : {scbEUER->verticalScrollBar(), scbEUER->horizontalScrollBar()})
+        bar->setSingleStep(linePitch);
 }
 
 QLayout* TfrmEUER::formPage(const QString& page)
@@ -80,7 +86,7 @@ QLayout* TfrmEUER::formPage(const QString& page)
     enum Column { Line, Wording, Kennzahl, Amount, Buttons };
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(LineSpacing);
     grid->setColumnStretch(Wording, 1);
     for (const EuerField& onForm : euerFields(page)) {
         if (!onForm.heading.isEmpty())
