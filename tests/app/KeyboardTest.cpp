@@ -190,6 +190,19 @@ TEST_P(EveryWindow, SharesNoAccelerator)
     window.open();
 }
 
+TEST_P(EveryWindow, ShowsNoPathOfAnotherPlatform)
+{
+    static const QRegularExpression drive(R"(\b[A-Za-z]:[/\\])");
+    const Window& window = GetParam();
+    AnyWindow others([] {});
+    expectWindow(window.name, [&] {
+        window.prepare();
+        for (const QLabel* text : currentWindow().findChildren<QLabel*>())
+            EXPECT_FALSE(text->text().contains(drive)) << text->text();
+    });
+    window.open();
+}
+
 TEST_P(EveryWindow, IsLeftByKeyboard)
 {
     const Window& window = GetParam();

@@ -38,8 +38,8 @@ TfrmDatenUebernehmen::TfrmDatenUebernehmen()
          .explanation = "1. aus Sicherung\rDie Daten aus der Sicherung des\rVorjahresprogrammes übernehmen.\r\r"
                         "2. aus dem Vereins - Vorta Vorjahr\rDie Daten aus dem Vorjahres-\rprogramm übernehmen.\r\r"
                         "Info: \rDer vom Programm vorgesehene alte Programmpfad wird vom neuen Programm vorgeschlagen. "
-                        "Sollte das Programm den Sicherungspfad aus dem Vorjahr (z.B.C:/QIR_Software/ "
-                        "VURER2011/Vorta2011.exe) nicht finden, muss der Installpfad des alten Jahres im Fenster "
+                        "Sollte das Programm den Sicherungspfad aus dem Vorjahr (z.B. ~/.local/share/vorta2011/"
+                        "Vorta2011) nicht finden, muss der Installpfad des alten Jahres im Fenster "
                         "Dateiname eingetragen werden."})
 {
     btnOK->setText("                      Daten aus &Sicherung                   ");
