@@ -241,6 +241,30 @@ TEST_F(ElsterDialogs, NothingIsSentAfterARefusal)
     EXPECT_THAT(eric.calls, IsEmpty());
 }
 
+TEST_F(ElsterDialogs, WithIncompleteMasterDataOnlyAPreviewGoesOnWhenTheyAreNotCompleted)
+{
+    const ScriptedEric eric;
+    QIRVerein->Vorsetzende.Name.clear();
+    const QString question = "Angabe des Absenders ist leer !\r\r"
+                             "Wollen Sie die Angaben jetzt in \"Einstellungen in Elster\" ergänzen?";
+    const auto notCompleted = [&] {
+        expectMessage(question, mrNo);
+        expectMessage("speichern?", mrNo);
+        click("btnSeitenansicht");
+        for (const char* action : {"BtnTest", "btnSend"}) {
+            expectMessage(question, mrNo);
+            click(action);
+        }
+    };
+    inPrepaymentDialog(notCompleted);
+    inExtensionDialog(notCompleted);
+
+    QStringList calls;
+    for (const ScriptedEric::Call& call : eric.calls)
+        calls << QString("%1 %2").arg(call.flags).arg(call.marker());
+    EXPECT_EQ(calls, (QStringList{"34 000000000", "34 000000000"}));
+}
+
 TEST_F(ElsterDialogs, ThePinIsShownAgainOnlyWhenItIsToBeRemembered)
 {
     const ScriptedEric eric;

@@ -14,14 +14,19 @@
 
 namespace {
 
-/// Incomplete master data end the action even when the user completes them at once.
-bool hasMasterData()
+/// Whether the action goes on. Incomplete master data end a test or a send; a preview, which sends nothing, goes on
+/// with what is there unless the user completes them first. Completing them ends the action either way: the user
+/// starts it again with the new data.
+bool goesOnWithMasterData(bool isPreview)
 {
     const QString fault = ElsterBO::getInstance().checkStammdaten();
-    if (!fault.isEmpty()
-        && askYesNo(fault + "\r\rWollen Sie die Angaben jetzt in \"Einstellungen in Elster\" ergänzen?"))
+    if (fault.isEmpty())
+        return true;
+    if (askYesNo(fault + "\r\rWollen Sie die Angaben jetzt in \"Einstellungen in Elster\" ergänzen?")) {
         TfrmElsterStammdaten::DoIt();
-    return fault.isEmpty();
+        return false;
+    }
+    return isPreview;
 }
 
 bool hasManufacturerID()
@@ -59,7 +64,7 @@ void TfrmElsterFiling::run(Action action)
     std::optional<QByteArray> document;
     if (action == Action::Test && filing.buildsTestFirst)
         document = build(Testmerker::Test);
-    if (!hasMasterData() || (action == Action::Send && !hasManufacturerID()))
+    if (!goesOnWithMasterData(action == Action::Preview) || (action == Action::Send && !hasManufacturerID()))
         return;
     if (action != Action::Preview && TfrmZertifkatPasswort::DoIt() != mrOk)
         return;
