@@ -70,6 +70,14 @@ TEST_F(DataWindows, BacksUpAndRestoresTheYear)
         expectMessage("Dies ist keine Sicherung für diesen Sportverein : \rTSV Grünwiesen e.V. Jahr 2013\r\r"
                       "Die Sicherung ist aus dem Jahr 2012.");
         type("\n");
+        // A file that cannot be read is refused before the question, as one of another year.
+        const QString damaged = folder.path("beschaedigt.xqir");
+        replaceFile(damaged, readFile(file).replace("<RegisterJahr>2013<", "<RegisterJahr>99999<"));
+        expectFileDialog(damaged);
+        expectMessage(damaged
+                      + " konnte nicht eingelesen werden. Es wurde nichts geändert.\r\rDie Sicherung ist "
+                        "beschädigt. Verein, RegisterJahr: 99999 ist kein Jahr");
+        type("\n");
         EXPECT_NE(QIRVerein, saved);
 
         for (const int answer : {mrNo, mrYes}) {
