@@ -322,17 +322,27 @@ TEST_F(BookingWindow, TheConfirmationFlagsOnlySpheresWithAShareWhoseTaxDoesNotCo
     const struct {
         const char* counter;
         const char* amount;
+        /// Typed from the share of I on.
+        QString shares;
+        bool isFlatRate;
         QString shown;
     } cases[] = {
-        {"110", "200-", ""},
-        {"550", "119-", ""},
-        {"231", "119-", "I Enthaltene Vorsteuer ist nicht abzugsfähig!"},
-        {"200", "50", "I Steuerfreier Umsatz ohne Vorsteuerabzug!"},
+        {"110", "200-", "", false, ""},
+        {"550", "119-", "", false, ""},
+        {"231", "119-", "", false, "I Enthaltene Vorsteuer ist nicht abzugsfähig!"},
+        {"610", "1190-", "25\n10\n", false, "IV Enthaltene Vorsteuer ist nicht abzugsfähig!"},
+        {"200", "50", "", false, "I Steuerfreier Umsatz ohne Vorsteuerabzug!"},
+        {"265", "107", "", false, "V Steuerfreier Umsatz ohne Vorsteuerabzug!"},
+        {"231", "119-", "", true, ""},
+        {"280", "107", "", true, ""},
     };
     inJournal([&] {
-        for (const auto& [counter, amount, shown] : cases) {
-            SCOPED_TRACE(counter);
+        for (const auto& [counter, amount, shares, isFlatRate, shown] : cases) {
+            SCOPED_TRACE(testing::Message() << counter << (isFlatRate ? " flat rate" : ""));
+            changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = isFlatRate ? 1 : 0; });
             begin("0103", amount, counter);
+            if (!shares.isEmpty())
+                enter("EditIANTEIL", shares);
             expectConfirmation([&] {
                 EXPECT_EQ(flagsAndNote(), shown);
                 screenshot(QString("booking-confirmation-%1").arg(counter));
@@ -340,7 +350,7 @@ TEST_F(BookingWindow, TheConfirmationFlagsOnlySpheresWithAShareWhoseTaxDoesNotCo
             click("btnSpeichern");
         }
     });
-    EXPECT_EQ(bookings().size(), std::size(cases) + 1) << "with the other side of the transfer";
+    EXPECT_EQ(bookings().size(), std::size(cases) + 2) << "with the other side of the transfer and the flat rate";
 }
 
 TEST_F(BookingWindow, TaxAccountAndRateFollowEachOther)
