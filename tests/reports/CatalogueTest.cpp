@@ -10,6 +10,9 @@
 
 namespace {
 
+using testing::AllOf;
+using testing::Not;
+
 /// Takes "all" where a parameter dialog offers it, else what the dialog proposes.
 void acceptAnyDialog()
 {
@@ -36,7 +39,8 @@ void printAll(const std::vector<CatalogueEntry>& menu, const QString& path, bool
         // A receipt cannot be chosen where there is none.
         ASSERT_TRUE(report || !hasData);
         if (report) {
-            EXPECT_THAT(pdfText(report->GetDruckReport(), name), HasText(QString::number(QIRVerein->RegisterJahr)));
+            EXPECT_THAT(pdfText(report->GetDruckReport(), name),
+                        AllOf(HasText(QString::number(QIRVerein->RegisterJahr)), Not(HasText("-0,00"))));
         }
     }
 }

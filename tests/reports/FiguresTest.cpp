@@ -226,7 +226,7 @@ TEST_F(Journals, TheCashBookCarriesTheEarlierMonthsForward)
     book(-5, 350, 0, 0, W);
     database().execute("UPDATE BUCHUNG SET DATUM = '2013-04-01' WHERE ID = 4");
     EXPECT_THAT(printed(TfdFKontoJournal(100, ZeitType::Month, ComputeZeitraum(2013, ZeitType::Month, 4))),
-                AllOf(HasText("Vortrag -60,00"), HasText("+0,00 -5,00"), HasText("Saldo -5,00")));
+                AllOf(HasText("Vortrag -60,00"), HasText("Summe Konto 100 Kasse 0,00 5,00"), HasText("Saldo -5,00")));
 }
 
 TEST_F(Journals, TheChoiceListsTheBookedTaxAccountsOfItsKind)
