@@ -53,11 +53,8 @@ AllocationGroup::AllocationGroup(std::function<BookingChange()> enteredBooking)
 void AllocationGroup::showAllocationsOf(const BuchungDTO& booking)
 {
     Abrechnungsliste = BetriebWirtschaftBO::getInstance().getAbrechnungListByBuchungID(booking.VereinID, booking.ID);
-    resetEntry();
-    if (!Abrechnungsliste.empty()) {
-        setCostCentre(Abrechnungsliste.front().KostenstelleNummer);
-        editAbrechnungBetrag->setText(formatSignedAmount(Abrechnungsliste.front().Betrag));
-    }
+    linesFit = true;
+    showFirstLine();
     for (std::size_t at = 1; const FurtherLine& line : furtherLines) {
         line.whole->setVisible(at < Abrechnungsliste.size());
         if (at < Abrechnungsliste.size()) {
@@ -66,6 +63,23 @@ void AllocationGroup::showAllocationsOf(const BuchungDTO& booking)
         }
         ++at;
     }
+}
+
+void AllocationGroup::showFirstLine()
+{
+    resetEntry();
+    if (!Abrechnungsliste.empty()) {
+        setCostCentre(Abrechnungsliste.front().KostenstelleNummer);
+        editAbrechnungBetrag->setText(formatSignedAmount(Abrechnungsliste.front().Betrag));
+    }
+}
+
+void AllocationGroup::followChange()
+{
+    const bool fit = Abrechnungsliste.empty() || entered().keepsAllocations();
+    if (fit == std::exchange(linesFit, fit))
+        return;
+    fit ? showFirstLine() : resetEntry();
 }
 
 QString AllocationGroup::remainderText(double bookingAmount) const

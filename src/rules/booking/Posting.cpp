@@ -6,6 +6,7 @@
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Inventar.h"
 #include "rules/BO_Spend.h"
+#include "rules/CostAccounting.h"
 #include "rules/Donations.h"
 #include "rules/booking/Generated.h"
 
@@ -88,7 +89,19 @@ void writeAllocation(const BookingChange& change)
 
 bool BookingChange::keepsAllocations() const
 {
-    return keepsCounterAccount() && sameCents(stored->Betrag, booking.Betrag);
+    if (!keepsCounterAccount())
+        return false;
+    if (sameCents(stored->Betrag, booking.Betrag))
+        return true;
+    const double allocated = BetriebWirtschaftBO::getInstance().getGeteilteBetrag(booking.VereinID, booking.ID);
+    return Allocation{booking.Betrag}.checkSignedAmount(allocated).isEmpty();
+}
+
+std::vector<AbrechnungDTO> droppedAllocations(const BookingChange& change)
+{
+    if (!change.stored || change.keepsAllocations())
+        return {};
+    return BetriebWirtschaftBO::getInstance().getAbrechnungListByBuchungID(change.stored->VereinID, change.stored->ID);
 }
 
 QString storeBooking(BookingChange change)

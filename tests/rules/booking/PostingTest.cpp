@@ -66,14 +66,28 @@ TEST_F(Posting, TheGeneratedBookingFollowsEveryChange)
     EXPECT_EQ(std::tuple(stored(id).FBuchungID, bookings()), std::tuple(NoLink, 1));
 }
 
-TEST_F(Posting, AllocationsLastAsLongAsAmountAndAccount)
+TEST_F(Posting, AllocationsLastWhileTheyFitTheAmountOfTheirAccount)
 {
     const auto allocated = [&](int id) { return BetriebWirtschaftBO::getInstance().getGeteilteBetrag(clubID, id); };
-    const int id = add(entered(-100, 550), CostCentrePart{1, -60}).ID;
-    change(id, [](BuchungDTO& b) { b.Bemerkung = "neu"; });
-    EXPECT_EQ(allocated(id), -60);
-    change(id, [](BuchungDTO& b) { b.Betrag = -50; });
-    EXPECT_EQ(allocated(id), 0);
+    // Lines of -60,00 on a booking of -100,00: they fit an amount of the same sign and at least as large.
+    const struct {
+        double amount;
+        int counter;
+        double kept;
+    } cases[] = {{-100, 550, -60}, {-60, 550, -60}, {-1000, 550, -60}, {-59.99, 550, 0},
+                 {60, 550, 0},     {0, 550, 0},     {-100, 560, 0}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(testing::Message() << one.amount << " on " << one.counter);
+        const int id = add(entered(-100, 550), CostCentrePart{1, -60}).ID;
+        BuchungDTO booking = stored(id);
+        booking.Betrag = one.amount;
+        booking.GKontoNr = one.counter;
+        berechnen(booking);
+        const BookingChange change{booking, stored(id)};
+        EXPECT_EQ(droppedAllocations(change).size(), one.kept == 0 ? 1 : 0);
+        EXPECT_EQ(storeBooking(change), "");
+        EXPECT_EQ(allocated(id), one.kept);
+    }
 }
 
 TEST_F(Posting, TheReceiptFollowsItsBooking)
