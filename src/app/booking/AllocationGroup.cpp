@@ -76,10 +76,13 @@ void AllocationGroup::showFirstLine()
 
 void AllocationGroup::followChange()
 {
-    const bool fit = Abrechnungsliste.empty() || entered().keepsAllocations();
+    const bool fit = Abrechnungsliste.empty() || withEntry().keepsAllocations();
     if (fit == std::exchange(linesFit, fit))
         return;
-    fit ? showFirstLine() : resetEntry();
+    if (!fit)
+        resetEntry();
+    else if (!allocation())
+        showFirstLine();
 }
 
 QString AllocationGroup::remainderText(double bookingAmount) const
@@ -163,9 +166,16 @@ QString AllocationGroup::checkKostenstelleBetrag() const
     return firstLine().checkSignedAmount(amount());
 }
 
+BookingChange AllocationGroup::withEntry() const
+{
+    BookingChange change = entered();
+    change.allocation = allocation();
+    return change;
+}
+
 Allocation AllocationGroup::firstLine() const
 {
-    const BookingChange change = entered();
+    const BookingChange change = withEntry();
     const bool othersStay = !Abrechnungsliste.empty() && change.keepsAllocations();
     return {change.booking.Betrag, othersStay ? sumOf(std::span(Abrechnungsliste).subspan(1)) : 0};
 }

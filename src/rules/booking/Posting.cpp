@@ -93,8 +93,17 @@ bool BookingChange::keepsAllocations() const
         return false;
     if (sameCents(stored->Betrag, booking.Betrag))
         return true;
-    const double allocated = BetriebWirtschaftBO::getInstance().getGeteilteBetrag(booking.VereinID, booking.ID);
-    return Allocation{booking.Betrag}.checkSignedAmount(allocated).isEmpty();
+    const std::vector<AbrechnungDTO> lines =
+        BetriebWirtschaftBO::getInstance().getAbrechnungListByBuchungID(booking.VereinID, booking.ID);
+    const auto fit = [&](double allocated) {
+        return Allocation{booking.Betrag}.checkSignedAmount(allocated).isEmpty();
+    };
+    double allocated = 0;
+    for (const AbrechnungDTO& line : lines)
+        allocated += line.Betrag;
+    // The first line as it is entered may have been corrected together with the amount.
+    return fit(allocated)
+           || (allocation && !lines.empty() && fit(allocated - lines.front().Betrag + allocation->betrag));
 }
 
 std::vector<AbrechnungDTO> droppedAllocations(const BookingChange& change)

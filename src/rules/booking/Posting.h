@@ -23,7 +23,7 @@ struct BookingChange {
     bool keepsCounterAccount() const { return stored && stored->GKontoNr == booking.GKontoNr; }
     bool leavesCounterAccount() const { return stored && stored->GKontoNr != booking.GKontoNr; }
     /// Allocations hold for the counter account they were made for, and while together they fit the amount: the same
-    /// sign, and not more.
+    /// sign, and not more. They fit as they are stored, or with the first one as `allocation` has it.
     bool keepsAllocations() const;
 };
 

@@ -174,14 +174,29 @@ TEST_F(BookingWindow, CostCentreLinesStayWhileTheyFitTheAmountAndAreNamedBeforeT
         }
         EXPECT_THAT(amounts(), ElementsAre(-300, -200, -95));
 
+        // -205,00 - 200,00 - 95,00 = -500,00: the first line corrected with the amount, in either order.
         click("btnAendern");
+        enter("editAbrechnungBetrag", "-205");
         enter("EditBETRAG", "-500\n");
+        EXPECT_EQ(textOf("editAbrechnungBetrag"), "-205,00");
+        save();
+        EXPECT_THAT(amounts(), ElementsAre(-205, -200, -95));
+        click("btnAendern");
+        enter("EditBETRAG", "-490\n");
+        EXPECT_EQ(textOf("mseKostenstelleNummer") + ' ' + textOf("editAbrechnungBetrag"), "00 0,00");
+        enter("mseKostenstelleNummer", "1\n");
+        enter("editAbrechnungBetrag", "-195");
+        save();
+        EXPECT_THAT(amounts(), ElementsAre(-195, -200, -95));
+
+        click("btnAendern");
+        enter("EditBETRAG", "-400\n");
         expectConfirmation();
-        expectMessage(named + "Zum Betrag -500,00", mrYes);
+        expectMessage("01 Sommerfest: -195,00\r02 Jugend: -200,00\r03 Halle: -95,00\r\rZum Betrag -400,00", mrYes);
         click("btnSpeichern");
     });
     EXPECT_THAT(amounts(), IsEmpty()) << "none is made again";
-    EXPECT_EQ(bookings().at(0).Betrag, -500);
+    EXPECT_EQ(bookings().at(0).Betrag, -400);
 }
 
 TEST_F(BookingWindow, ATransferIsChangedAndDeletedFromEitherSide)

@@ -68,25 +68,34 @@ TEST_F(Posting, TheGeneratedBookingFollowsEveryChange)
 
 TEST_F(Posting, AllocationsLastWhileTheyFitTheAmountOfTheirAccount)
 {
-    const auto allocated = [&](int id) { return BetriebWirtschaftBO::getInstance().getGeteilteBetrag(clubID, id); };
-    // Lines of -60,00 on a booking of -100,00: they fit an amount of the same sign and at least as large.
+    BetriebWirtschaftBO& costs = BetriebWirtschaftBO::getInstance();
+    // Lines of -60,00 and -20,00 on a booking of -100,00 fit an amount of the same sign and at least as large, as
+    // stored or with the first line as entered with the amount. Lines that go leave the first one as entered.
     const struct {
         double amount;
         int counter;
-        double kept;
-    } cases[] = {{-100, 550, -60}, {-60, 550, -60}, {-1000, 550, -60}, {-59.99, 550, 0},
-                 {60, 550, 0},     {0, 550, 0},     {-100, 560, 0}};
+        std::optional<double> first;
+        bool dropped;
+        double allocated;
+    } cases[] = {{-100, 550, {}, false, -80}, {-80, 550, {}, false, -80},  {-1000, 550, {}, false, -80},
+                 {-79.99, 550, {}, true, 0},  {80, 550, {}, true, 0},      {0, 550, {}, true, 0},
+                 {-100, 560, {}, true, 0},    {-50, 550, -30, false, -50}, {-50, 550, -30.01, true, -30.01},
+                 {-50, 560, -30, true, -30}};
     for (const auto& one : cases) {
-        SCOPED_TRACE(testing::Message() << one.amount << " on " << one.counter);
+        SCOPED_TRACE(testing::Message() << one.amount << " on " << one.counter << " first " << one.first.value_or(0));
         const int id = add(entered(-100, 550), CostCentrePart{1, -60}).ID;
+        costs.insertAbrechnung({costs.getNextAbrechnungID(clubID), 2, {}, id, -20, clubID});
         BuchungDTO booking = stored(id);
         booking.Betrag = one.amount;
         booking.GKontoNr = one.counter;
         berechnen(booking);
-        const BookingChange change{booking, stored(id)};
-        EXPECT_EQ(droppedAllocations(change).size(), one.kept == 0 ? 1 : 0);
+        std::optional<CostCentrePart> first;
+        if (one.first)
+            first = CostCentrePart{1, *one.first};
+        const BookingChange change{booking, stored(id), first};
+        EXPECT_EQ(droppedAllocations(change).size(), one.dropped ? 2 : 0);
         EXPECT_EQ(storeBooking(change), "");
-        EXPECT_EQ(allocated(id), one.kept);
+        EXPECT_EQ(costs.getGeteilteBetrag(clubID, id), one.allocated);
     }
 }
 
