@@ -16,6 +16,14 @@ struct KostenstelleDAO : Table<KostenstelleDTO> {
 
 class AbrechnungDAO : public Table<AbrechnungDTO> {
 public:
+    /// The settlement lines A with their bookings B and the names of the bookings' accounts GK and FK. A line counts
+    /// wherever the figures of its cost centre are shown, as its booking counts in the books, also where an account has
+    /// left the chart since: its name is then empty.
+    inline static const QString LinesWithBookings = R"(ABRECHNUNG A
+        LEFT JOIN BUCHUNG B ON B.VEREIN_ID = A.VEREIN_ID AND B.ID = A.BUCHUNG_ID
+        LEFT JOIN KONTO GK ON GK.VEREIN_ID = A.VEREIN_ID AND GK.NUMMER = B.G_KONTO_NR
+        LEFT JOIN KONTO FK ON FK.VEREIN_ID = A.VEREIN_ID AND FK.NUMMER = B.F_KONTO_NR)";
+
     explicit AbrechnungDAO(sql::Connection& db)
         : Table(db, "ABRECHNUNG", AbrechnungDTOA::toAbrechnungDTO, AbrechnungDTOA::toAbrechnungEO)
     {
@@ -55,14 +63,10 @@ public:
     std::vector<PlanungDTO> getSaldoList(int pVereinID, int pKostenstelleNummer) const
     {
         return db.list(
-            R"(SELECT K.NUMMER, K.BEZEICHNUNG, SUM(A.BETRAG) AS SUMME
-                          FROM ABRECHNUNG A
-                          LEFT JOIN BUCHUNG B ON B.VEREIN_ID = A.VEREIN_ID AND B.ID = A.BUCHUNG_ID
-                          LEFT JOIN KONTO K ON K.VEREIN_ID = A.VEREIN_ID AND K.NUMMER = B.G_KONTO_NR
-                          WHERE A.VEREIN_ID = ? AND A.KOSTENSTELLE_NUMMER = ? AND K.NUMMER IS NOT NULL
-                          GROUP BY 1, 2 ORDER BY 1)",
+            "SELECT B.G_KONTO_NR, GK.BEZEICHNUNG, SUM(A.BETRAG) AS SUMME FROM " + LinesWithBookings
+                + " WHERE A.VEREIN_ID = ? AND A.KOSTENSTELLE_NUMMER = ? GROUP BY 1, 2 ORDER BY 1",
             {pVereinID, pKostenstelleNummer}, [=](const Row& row) {
-                const int konto = row.integer("NUMMER");
+                const int konto = row.integer("G_KONTO_NR");
                 return PlanungDTO{
                     konto, konto, konto, pKostenstelleNummer, row.number("SUMME"), row.text("BEZEICHNUNG"), pVereinID};
             });

@@ -33,8 +33,10 @@ public:
 
     /// The pages do not refer to the report, and may outlive it.
     virtual print::Document GetDruckReport() const = 0;
+    /// The title as the name of a printed document or PDF file: without runs of blanks, without the empty parts that
+    /// some titles leave between their dashes, and without path separators.
+    QString documentName() const;
 
-    /// Also the name proposed for the PDF file.
     const QString FTitel;
     const Period period;
 

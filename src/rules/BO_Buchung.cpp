@@ -5,6 +5,8 @@
 #include "rules/BO_BetriebWirtschaft.h"
 #include "rules/BO_Spend.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
@@ -34,10 +36,20 @@ const QString CsvQuery = R"(
            I_STEUER, V_STEUER, W_STEUER, Z_STEUER, BETRAG
     FROM BUCHUNG WHERE VEREIN_ID = ? AND F_KONTO_NR IS DISTINCT FROM ? ORDER BY VEREIN_ID, ID)";
 
+/// A text that holds a semicolon, a quote or a line break is quoted, its quotes doubled, so that every booking stays
+/// one record with all its fields.
+QString csvText(QString text)
+{
+    static const QRegularExpression needsQuotes(R"([;"\r\n])");
+    if (!text.contains(needsQuotes))
+        return text;
+    return '"' + text.replace('"', "\"\"") + '"';
+}
+
 QString csvField(const Value& value, Value::Kind kind)
 {
     switch (kind) {
-    case Value::Kind::Text: return value.toString();
+    case Value::Kind::Text: return csvText(value.toString());
     case Value::Kind::Date: return formatDate(value.isNull() ? ZeroDate : value.toDate());
     default: return formatGeneral(roundTo(value.toDouble(), 4, Tie::ToEven));
     }

@@ -7,9 +7,13 @@
 #include "support/Ui.h"
 
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QSpinBox>
 
 namespace {
+
+using testing::AllOf;
+using testing::Not;
 
 /// Takes "all" where a parameter dialog offers it, else what the dialog proposes.
 void acceptAnyDialog()
@@ -37,9 +41,31 @@ void printAll(const std::vector<CatalogueEntry>& menu, const QString& path, bool
         // A receipt cannot be chosen where there is none.
         ASSERT_TRUE(report || !hasData);
         if (report) {
-            EXPECT_THAT(pdfText(report->GetDruckReport(), name), HasText(QString::number(QIRVerein->RegisterJahr)));
+            const QString fileName = report->documentName();
+            EXPECT_TRUE(fileName == fileName.simplified() && !fileName.isEmpty() && !fileName.contains(" - - ")
+                        && !fileName.startsWith("- ") && !fileName.endsWith(" -"))
+                << fileName.toStdString();
+            EXPECT_THAT(pdfText(report->GetDruckReport(), name),
+                        AllOf(HasText(QString::number(QIRVerein->RegisterJahr)), Not(HasText("-0,00"))));
         }
     }
+}
+
+TEST(ReportTitle, NamesItsDocumentWithoutRunsOfBlanksAndEmptyParts)
+{
+    struct Titled : TfrmCustomDruckForm {
+        explicit Titled(const QString& title) : TfrmCustomDruckForm(title, {{}, {}}) {}
+        print::Document GetDruckReport() const override { return {}; }
+    };
+    const std::pair<QString, QString> cases[] = {
+        {"Journal Finanzkonten 100 bis 199      -      monatlich      -      ",
+         "Journal Finanzkonten 100 bis 199 - monatlich"},
+        {"  -  Kostenverteilung 200-899 -  - jährlich", "Kostenverteilung 200-899 - jährlich"},
+        {"Einnahmen/Ausgaben\tKasse", "Einnahmen_Ausgaben_Kasse"},
+        {"Gewinnermittlung nach § 4 Abs. 3 EStG", "Gewinnermittlung nach § 4 Abs. 3 EStG"},
+    };
+    for (const auto& [title, name] : cases)
+        EXPECT_EQ(Titled(title).documentName(), name) << title.toStdString();
 }
 
 TEST_F(SampleClubTest, EveryReportPrintsOnTheSampleAndOnAnEmptyClub)
@@ -61,6 +87,12 @@ TEST_F(SampleClubTest, TheCentreTurnsPagesZoomsAndExports)
         click("ToolButton5");
         EXPECT_EQ(textOf("stbDrucken") + ' ' + textOf("mskPreviewPercentage"), "Seite2/3 90 %");
 
+        // The name of the file and of the print job is the title without its blanks and empty parts.
+        expectWindow("QFileDialog", [] {
+            EXPECT_EQ(textOf("fileNameEdit"), "Journal Finanzkonten 100 bis 199 - jährlich.pdf");
+            static_cast<QDialog&>(currentWindow()).reject();
+        });
+        click("B_PDF");
         replaceFile(target + ".pdf", "old");
         expectFileDialog(target);
         expectMessage("plan.pdf existiert bereits", mrNo);
@@ -72,6 +104,8 @@ TEST_F(SampleClubTest, TheCentreTurnsPagesZoomsAndExports)
 
         expectWindow("QPrintDialog", [&] {
             auto& dialog = dynamic_cast<QPrintDialog&>(currentWindow());
+            // Under X11 the dialog proposes the file of a print to file from it.
+            EXPECT_EQ(dialog.printer()->docName(), "Journal Finanzkonten 100 bis 199 - jährlich");
             control<QLineEdit>("filename").setText(folder.path("printed.pdf"));
             control<QAbstractButton>("printRange").setChecked(true);
             control<QSpinBox>("from").setValue(2);

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(DonationReports, AReceiptFillsTheBlanksOfTheTickedStatementOnly)
 {
-    const QString notice = "Finanzamtes Grünwiesen-Süd", statutes = "Finanzamt Grünwiesen-Süd",
+    const QString notice = "des Finanzamtes Grünwiesen-Süd St", statutes = "vom Finanzamt Grünwiesen-Süd StNr",
                   period = "2008 bis 2010";
     const struct {
         DonationKind kind;
@@ -44,20 +44,24 @@ TEST_F(DonationReports, AReceiptFillsTheBlanksOfTheTickedStatementOnly)
         {DonationInKind, true, false, {statutes, period}},
         {DonationInKind, false, true, {period}},
     };
-    for (const auto& one : cases) {
-        SCOPED_TRACE(&one - cases);
-        const SpendQuittungDTO stored = storeReceipt(adam, 1250, [&](SpendQuittungDTO& receipt) {
-            receipt.SpendArt = one.kind;
-            receipt.Foerderung1 = !one.byStatutes;
-            receipt.Foerderung2 = one.byStatutes;
-        });
-        const QString text = flatText(TfdSpendQuittung(stored.ID, one.manualTicks));
-        for (const QString& blank : {notice, statutes, period})
-            EXPECT_EQ(text.contains(blank), one.printed.contains(blank)) << blank;
-        EXPECT_THAT(text, HasText(one.kind == MoneyDonation ? "über Geldzuwendungen" : "über Sachzuwendungen"));
-        EXPECT_THAT(text, HasText("Ida Adam, Lindenweg 7, 99990 Grünwiesen "));
-        EXPECT_THAT(text, HasText("1.250,00 € eintausendzweihundertfünfzig Euro 15.05.2013"));
-    }
+    // The office is named once, whether or not its name begins with the word that the sentence has already.
+    for (const QString office : {"Grünwiesen-Süd", "Finanzamt Grünwiesen-Süd"})
+        for (const auto& one : cases) {
+            SCOPED_TRACE(QString("%1 %2").arg(&one - cases).arg(office).toStdString());
+            const SpendQuittungDTO stored = storeReceipt(adam, 1250, [&](SpendQuittungDTO& receipt) {
+                receipt.SpendArt = one.kind;
+                receipt.Foerderung1 = !one.byStatutes;
+                receipt.Foerderung2 = one.byStatutes;
+                receipt.Finanzamt = office;
+            });
+            const QString text = flatText(TfdSpendQuittung(stored.ID, one.manualTicks));
+            for (const QString& blank : {notice, statutes, period})
+                EXPECT_EQ(text.contains(blank), one.printed.contains(blank)) << blank;
+            EXPECT_FALSE(text.contains(QRegularExpression("Finanzamt(es)? Finanzamt")));
+            EXPECT_THAT(text, HasText(one.kind == MoneyDonation ? "über Geldzuwendungen" : "über Sachzuwendungen"));
+            EXPECT_THAT(text, HasText("Ida Adam, Lindenweg 7, 99990 Grünwiesen "));
+            EXPECT_THAT(text, HasText("1.250,00 € eintausendzweihundertfünfzig Euro 15.05.2013"));
+        }
 }
 
 TEST_F(DonationReports, TheFullestReceiptFitsItsPage)

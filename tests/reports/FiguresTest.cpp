@@ -194,9 +194,18 @@ TEST_F(Journals, MoneyBackForAnExpenseLowersTheInputVatAndIsNoTurnover)
     book(80, 500, 925, 0, W);
     // As the return counts it: 19,00 claimed, 9,50 of it given back.
     EXPECT_EQ(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3)).row(66).tax, 9.5);
+    // Money back shows with a minus in every column that its sum subtracts it from: 23,80 × 19 / 119 = 3,80 lost.
     EXPECT_THAT(printed(TfdVKontoJournal(0, ZeitType::Year, clubYear())),
-                AllOf(HasText("-59,50 100 / 360 19,00 -9,50"), HasText("Summe 35,70 9,50 -3,80")));
+                AllOf(HasText("-59,50 100 / 360 19,00 -9,50"), HasText("-23,80 100 / 240 19,00 0,00 0,00 -3,80 100,00"),
+                      HasText("Summe 35,70 9,50 -3,80")));
     EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()), HasText("Summe 80,00"));
+    // 80,00 - 30,00; and 119,00 - 59,50 with 19,00 - 9,50 lost.
+    book(-30, 500, 925, 0, W);
+    book(-119, 240, 939, 19, {100, 0, 0, 0});
+    book(59.5, 240, 939, 19, {100, 0, 0, 0});
+    EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()), AllOf(HasText("-30,00 100 / 500"), HasText("Summe 50,00")));
+    EXPECT_THAT(printed(TfdNichtabzugsfaehigVorsteuer()),
+                AllOf(HasText("-59,50 100 / 240 19,00 -9,50 100,00"), HasText("Summen 59,50 9,50")));
 }
 
 TEST_F(Journals, TaxFreeTurnoverCountsTheUntaxedParts)
@@ -226,7 +235,7 @@ TEST_F(Journals, TheCashBookCarriesTheEarlierMonthsForward)
     book(-5, 350, 0, 0, W);
     database().execute("UPDATE BUCHUNG SET DATUM = '2013-04-01' WHERE ID = 4");
     EXPECT_THAT(printed(TfdFKontoJournal(100, ZeitType::Month, ComputeZeitraum(2013, ZeitType::Month, 4))),
-                AllOf(HasText("Vortrag -60,00"), HasText("+0,00 -5,00"), HasText("Saldo -5,00")));
+                AllOf(HasText("Vortrag -60,00"), HasText("Summe Konto 100 Kasse 0,00 5,00"), HasText("Saldo -5,00")));
 }
 
 TEST_F(Journals, TheChoiceListsTheBookedTaxAccountsOfItsKind)

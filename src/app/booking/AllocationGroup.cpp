@@ -53,11 +53,8 @@ AllocationGroup::AllocationGroup(std::function<BookingChange()> enteredBooking)
 void AllocationGroup::showAllocationsOf(const BuchungDTO& booking)
 {
     Abrechnungsliste = BetriebWirtschaftBO::getInstance().getAbrechnungListByBuchungID(booking.VereinID, booking.ID);
-    resetEntry();
-    if (!Abrechnungsliste.empty()) {
-        setCostCentre(Abrechnungsliste.front().KostenstelleNummer);
-        editAbrechnungBetrag->setText(formatSignedAmount(Abrechnungsliste.front().Betrag));
-    }
+    linesFit = true;
+    showFirstLine();
     for (std::size_t at = 1; const FurtherLine& line : furtherLines) {
         line.whole->setVisible(at < Abrechnungsliste.size());
         if (at < Abrechnungsliste.size()) {
@@ -66,6 +63,26 @@ void AllocationGroup::showAllocationsOf(const BuchungDTO& booking)
         }
         ++at;
     }
+}
+
+void AllocationGroup::showFirstLine()
+{
+    resetEntry();
+    if (!Abrechnungsliste.empty()) {
+        setCostCentre(Abrechnungsliste.front().KostenstelleNummer);
+        editAbrechnungBetrag->setText(formatSignedAmount(Abrechnungsliste.front().Betrag));
+    }
+}
+
+void AllocationGroup::followChange()
+{
+    const bool fit = Abrechnungsliste.empty() || withEntry().keepsAllocations();
+    if (fit == std::exchange(linesFit, fit))
+        return;
+    if (!fit)
+        resetEntry();
+    else if (!allocation())
+        showFirstLine();
 }
 
 QString AllocationGroup::remainderText(double bookingAmount) const
@@ -149,9 +166,16 @@ QString AllocationGroup::checkKostenstelleBetrag() const
     return firstLine().checkSignedAmount(amount());
 }
 
+BookingChange AllocationGroup::withEntry() const
+{
+    BookingChange change = entered();
+    change.allocation = allocation();
+    return change;
+}
+
 Allocation AllocationGroup::firstLine() const
 {
-    const BookingChange change = entered();
+    const BookingChange change = withEntry();
     const bool othersStay = !Abrechnungsliste.empty() && change.keepsAllocations();
     return {change.booking.Betrag, othersStay ? sumOf(std::span(Abrechnungsliste).subspan(1)) : 0};
 }

@@ -12,6 +12,10 @@ public:
     explicit AllocationGroup(std::function<BookingChange()> entered);
 
     void showAllocationsOf(const BuchungDTO& booking);
+    /// After the amount or the counter account changed: the entry shows the first line while the lines stay with the
+    /// booking, and is emptied once they do not, as saving then deletes them. A line typed into it is kept while they
+    /// stay.
+    void followChange();
     /// For the status bar: what the stored allocations leave of this amount.
     QString remainderText(double bookingAmount) const;
     void resetEntry();
@@ -38,7 +42,10 @@ private:
     };
 
     void setCostCentre(int number);
+    void showFirstLine();
     QString checkKostenstelle() const;
+    /// The change as saving would store it, with the first line as it is entered.
+    BookingChange withEntry() const;
     /// The booking as its first allocation sees it. The others count only if they outlive the change.
     Allocation firstLine() const;
     void proposeAmount();
@@ -46,6 +53,7 @@ private:
     std::function<BookingChange()> entered;
     std::vector<AbrechnungDTO> Abrechnungsliste;
     std::optional<KostenstelleDTO> iKostenstelle;
+    bool linesFit = true;
 
     QLabel* lblKostenstelleBezeichnung = label({}, "lblKostenstelleBezeichnung");
     std::array<FurtherLine, 3> furtherLines;

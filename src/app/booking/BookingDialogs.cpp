@@ -4,7 +4,9 @@
 #include "modules/inventory/U_Inventar.h"
 #include "modules/inventory/U_Inventarliste.h"
 #include "platform/Decimal.h"
+#include "platform/GermanFormat.h"
 #include "rules/AssetMovements.h"
+#include "rules/BO_BetriebWirtschaft.h"
 #include "rules/BO_Inventar.h"
 #include "rules/BO_Spend.h"
 #include "rules/CostAccounting.h"
@@ -89,6 +91,30 @@ bool mayLeaveCounterAccount(const BuchungDTO& stored)
                        "damit wird das entsprechende Inventargut auch geändert.\rWollen Sie die Änderung speichern?");
 }
 
+/// Settlement lines are not lost without a word: the user is told which ones go, and why.
+bool mayDropAllocations(const BookingChange& change)
+{
+    const std::vector<AbrechnungDTO> lines = droppedAllocations(change);
+    if (lines.empty())
+        return true;
+    QStringList named;
+    for (const AbrechnungDTO& line : lines) {
+        const auto centre =
+            BetriebWirtschaftBO::getInstance().getKostenstelleByNummer(line.VereinID, line.KostenstelleNummer);
+        named << QString("%1 %2: %3")
+                     .arg(line.KostenstelleNummer, 2, 10, QChar('0'))
+                     .arg(centre ? centre->Bezeichnung : QString(), formatSignedAmount(line.Betrag));
+    }
+    const BuchungDTO& booking = change.booking;
+    const QString reason =
+        change.keepsCounterAccount()
+            ? QString("Zum Betrag %1 passen diese Anteile nicht mehr").arg(formatSignedAmount(booking.Betrag))
+            : QString("Sie gehören zum bisherigen Gegenkonto %1").arg(change.stored->GKontoNr);
+    return askYesNo(QString("Die Buchung ist betriebswirtschaftlich auf diese Kostenstellen verteilt:\r%1\r\r"
+                            "%2; sie werden gelöscht.\rWollen Sie die Änderung speichern?")
+                        .arg(named.join('\r'), reason));
+}
+
 /// The windows that the booking's counter account asks for.
 bool editLinkedRecord(BookingChange& change)
 {
@@ -128,7 +154,7 @@ void warnOfFlatRateInvestment(const BuchungDTO& booking)
 
 bool saveWithDialogs(BookingChange& change)
 {
-    if (change.leavesCounterAccount() && !mayLeaveCounterAccount(*change.stored))
+    if ((change.leavesCounterAccount() && !mayLeaveCounterAccount(*change.stored)) || !mayDropAllocations(change))
         return false;
 
     sql::Transaction transaction(database());
@@ -180,9 +206,14 @@ bool editReceiptOf(const BuchungDTO& booking)
     const auto receipt = SpendBO::getInstance().getSpendQuittungByBuchungID(booking.VereinID, booking.ID);
     BookingChange change{booking, booking};
     sql::Transaction transaction(database());
-    const bool accepted = editReceipt(change, receipt ? receipt->ID : NoLink);
-    if (accepted)
-        std::ignore = storeBooking(change);
+    if (!editReceipt(change, receipt ? receipt->ID : NoLink)) {
+        transaction.commit();
+        return false;
+    }
+    // Refused, the receipt's new amount goes back with the rest.
+    if (!mayDropAllocations(change))
+        return false;
+    std::ignore = storeBooking(change);
     transaction.commit();
-    return accepted;
+    return true;
 }

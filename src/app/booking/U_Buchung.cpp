@@ -78,6 +78,8 @@ void TfrmBuchung::showAbrechnungsliste()
 {
     const BuchungDTO row = booking();
     grbAbrechnung->showAllocationsOf(row);
+    if (editing && cdsDaten.isEditing())
+        grbAbrechnung->followChange();
     setStatus(AllocationPanel, isIncomeOrExpense(row.GKontoNr) ? grbAbrechnung->remainderText(row.Betrag) : QString());
 }
 

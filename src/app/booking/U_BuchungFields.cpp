@@ -102,9 +102,10 @@ void TfrmBuchung::VisibleByGKonto(const BuchungDTO& row)
     chbIsPauschal->setVisible(allocatable && (QIRVerein->Stammdaten.IsPauschal == 1 || row.IsPauschal == 1));
     grbAbrechnung->setVisible(allocatable);
     grbAbrechnung->sbtKostenstelle->setEnabled(editing);
-    // That window works on what is stored.
-    sbtAbrechnung->setEnabled(Accounts::Nominal.contains(row.GKontoNr)
-                              && (!editing || (complete && change().keepsAllocations())));
+    // That window works on what is stored, so amount and account must be as stored.
+    const BookingChange now = change();
+    const bool asStored = now.keepsCounterAccount() && sameCents(now.stored->Betrag, row.Betrag);
+    sbtAbrechnung->setEnabled(Accounts::Nominal.contains(row.GKontoNr) && (!editing || (complete && asStored)));
     sbtVerteilunghinterlegen->setEnabled(editing && complete && accountExists(iGKonto));
     const bool donation = !editing && Accounts::Donations.contains(row.GKontoNr);
     sbtSpend->setVisible(donation);
@@ -191,8 +192,7 @@ void TfrmBuchung::EditBETRAGExit()
     const double amount = cdsDaten.number("BETRAG");
     const double before = std::exchange(iBetrag, amount);
     MarkEditError(EditBETRAG, checkInventarBuchung(booking(), iBuchung));
-    if (iBuchung && !sameCents(amount, before) && !sameCents(amount, iBuchung->Betrag))
-        grbAbrechnung->resetEntry();
+    grbAbrechnung->followChange();
     // Income and expense, and money back for an expense, each have their own tax account.
     const bool changedKind = amount * before < 0 || isRefund(booking()) != iErstattung;
     if (!changedKind || !iGKonto) {

@@ -31,7 +31,7 @@ sql::Query planLines(int costCentre, int year)
 {
     return {R"(SELECT P.*, K.BEZEICHNUNG AS G_KONTO_BEZEICHNUNG
                FROM PLANUNG P
-               JOIN KONTO K ON K.VEREIN_ID = P.VEREIN_ID AND K.NUMMER = P.KONTO_NUMMER
+               LEFT JOIN KONTO K ON K.VEREIN_ID = P.VEREIN_ID AND K.NUMMER = P.KONTO_NUMMER
                WHERE P.VEREIN_ID = ? AND P.KOSTENSTELLE_NUMMER = ? AND P.JAHR = ?
                ORDER BY P.KONTO_NUMMER, P.ID)",
             {QIRVerein->ID, costCentre, year}};

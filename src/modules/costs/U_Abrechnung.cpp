@@ -1,5 +1,6 @@
 #include "modules/costs/U_Abrechnung.h"
 
+#include "db/DAO_Kostenstelle.h"
 #include "modules/costs/U_AbrechnungAusBuchhaltung.h"
 #include "modules/costs/U_AbrechnungManuell.h"
 #include "modules/costs/U_Buchungliste.h"
@@ -10,11 +11,8 @@ namespace {
 sql::Query linesOfCentre(int nummer)
 {
     return {R"(SELECT A.*, B.BELEG_NR, B.DATUM, B.BETRAG AS BUCHUNG_BETRAG, B.G_KONTO_NR, B.F_KONTO_NR,
-                      GK.BEZEICHNUNG AS G_KONTO_BEZEICHNUNG, FK.BEZEICHNUNG AS F_KONTO_BEZEICHNUNG
-               FROM ABRECHNUNG A
-               JOIN BUCHUNG B ON B.VEREIN_ID = A.VEREIN_ID AND B.ID = A.BUCHUNG_ID
-               JOIN KONTO GK ON GK.VEREIN_ID = B.VEREIN_ID AND GK.NUMMER = B.G_KONTO_NR
-               JOIN KONTO FK ON FK.VEREIN_ID = B.VEREIN_ID AND FK.NUMMER = B.F_KONTO_NR
+                      GK.BEZEICHNUNG AS G_KONTO_BEZEICHNUNG, FK.BEZEICHNUNG AS F_KONTO_BEZEICHNUNG FROM )"
+                + AbrechnungDAO::LinesWithBookings + R"(
                WHERE A.VEREIN_ID = ? AND A.KOSTENSTELLE_NUMMER = ?
                ORDER BY B.BELEG_NR, B.DATUM, B.G_KONTO_NR, A.ID)",
             {QIRVerein->ID, nummer}};

@@ -1,5 +1,6 @@
 #include "modules/costs/U_Planung.h"
 
+#include "db/DAO_Kostenstelle.h"
 #include "modules/costs/U_PlanungHinzufuegen.h"
 #include "platform/Decimal.h"
 #include "platform/GermanFormat.h"
@@ -13,11 +14,9 @@ const QString AddYears = "Planung/Jahr hinzufügen";
 sql::Query settledPerAccount(int costCentre, int year)
 {
     const auto club = VereinBO::getInstance().getVerein(QIRVerein->Nummer, QIRVerein->VereinType.ID, year);
-    return {R"(SELECT B.G_KONTO_NR, K.BEZEICHNUNG AS G_KONTO_BEZEICHNUNG, SUM(A.BETRAG) AS SALDO
-               FROM ABRECHNUNG A
-               JOIN BUCHUNG B ON B.VEREIN_ID = A.VEREIN_ID AND B.ID = A.BUCHUNG_ID
-               JOIN KONTO K ON K.VEREIN_ID = B.VEREIN_ID AND K.NUMMER = B.G_KONTO_NR
-               WHERE A.VEREIN_ID = ? AND A.KOSTENSTELLE_NUMMER = ? GROUP BY 1, 2 ORDER BY 1)",
+    return {"SELECT B.G_KONTO_NR, GK.BEZEICHNUNG AS G_KONTO_BEZEICHNUNG, SUM(A.BETRAG) AS SALDO FROM "
+                + AbrechnungDAO::LinesWithBookings
+                + " WHERE A.VEREIN_ID = ? AND A.KOSTENSTELLE_NUMMER = ? GROUP BY 1, 2 ORDER BY 1",
             {club ? club->ID : NoLink, costCentre}};
 }
 

@@ -1,7 +1,6 @@
 #include "reports/centre/U_Auswertung.h"
 
 #include "base/controls/SavedDocument.h"
-#include "platform/Files.h"
 #include "platform/widgets/FileDialogs.h"
 
 #include <QMenuBar>
@@ -150,7 +149,7 @@ QWidget* TfrmAuswertung::buildToolbar()
                   [this] { ppvPreview->setPage(INT_MAX); })});
     QLayout* output =
         row({tool("Print", "Drucken", "print", "Drucken", QKeySequence::Print,
-                  [this] { ppvPreview->document().print(reportTitle); }),
+                  [this] { ppvPreview->document().print(documentName); }),
              tool("B_PDF", "PDF", "save", "Drucken als PDF Datei", QKeySequence::Save, [this] { B_PDFClick(); })});
     QLayout* all =
         row({output, zoom, pages, stretch,
@@ -170,7 +169,7 @@ void TfrmAuswertung::ShowReportForm(const TfrmCustomDruckForm& report)
 {
     const Busy busy;
     ppvPreview->setDocument(report.GetDruckReport());
-    reportTitle = report.FTitel;
+    documentName = report.documentName();
 }
 
 void TfrmAuswertung::setZoom(TQIRSpeedButton* pressed, const std::function<void()>& change)
@@ -197,11 +196,8 @@ void TfrmAuswertung::mskPreviewPageEntered()
 
 void TfrmAuswertung::B_PDFClick()
 {
-    QString name = safeFileNamePart(reportTitle.simplified());
-    if (name.endsWith(" -"))
-        name.chop(2);
-    const QString path =
-        chooseFileToSave("Drucken als PDF Datei", "PDF Datei (*.pdf)", QDir::home().filePath(name + ".pdf"), ".pdf");
+    const QString path = chooseFileToSave("Drucken als PDF Datei", "PDF Datei (*.pdf)",
+                                          QDir::home().filePath(documentName + ".pdf"), ".pdf");
     if (path.isEmpty()
         || (QFile::exists(path)
             && !askYesNo(QString("Die Datei %1 existiert bereits.\rSoll sie ersetzt werden?").arg(path))))

@@ -28,7 +28,7 @@ private:
     void mskPreviewPageEntered();
     void B_PDFClick();
 
-    QString reportTitle;
+    QString documentName;
     print::Viewer* ppvPreview = named<print::Viewer>("ppvPreview");
     QLineEdit* mskPreviewPercentage = named<QLineEdit>("mskPreviewPercentage");
     QLineEdit* mskPreviewPage = named<QLineEdit>("mskPreviewPage");

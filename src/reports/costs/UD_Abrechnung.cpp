@@ -1,5 +1,6 @@
 #include "reports/costs/UD_Abrechnung.h"
 
+#include "db/DAO_Kostenstelle.h"
 #include "domain/Accounts.h"
 #include "reports/Amounts.h"
 #include "reports/costs/CostCentreHeads.h"
@@ -9,11 +10,9 @@ TfdAbrechnung::TfdAbrechnung(SortArt aSortArt, int aBKontonr) : TfrmCustomDruckH
     const QString query = R"(
         SELECT K.NUMMER, K.BEZEICHNUNG, B.BELEG_NR, B.DATUM, A.BETRAG, B.F_KONTO_NR, B.G_KONTO_NR,
                GK.BEZEICHNUNG AS G_KONTO_BEZEICHNUNG, COALESCE(NULLIF(A.BEMERKUNG, ''), B.BEMERKUNG) AS BEMERKUNG
-        FROM KOSTENSTELLE K
-        JOIN ABRECHNUNG A ON A.VEREIN_ID = K.VEREIN_ID AND A.KOSTENSTELLE_NUMMER = K.NUMMER
-        JOIN BUCHUNG B ON B.VEREIN_ID = A.VEREIN_ID AND B.ID = A.BUCHUNG_ID
-        JOIN KONTO GK ON GK.VEREIN_ID = B.VEREIN_ID AND GK.NUMMER = B.G_KONTO_NR
-        JOIN KONTO FK ON FK.VEREIN_ID = B.VEREIN_ID AND FK.NUMMER = B.F_KONTO_NR
+        FROM )" + AbrechnungDAO::LinesWithBookings
+                          + R"(
+        JOIN KOSTENSTELLE K ON K.VEREIN_ID = A.VEREIN_ID AND K.NUMMER = A.KOSTENSTELLE_NUMMER
         WHERE %1 ORDER BY K.NUMMER, %2, A.ID)";
     const QString order =
         aSortArt == SortArt::Beleg ? "B.BELEG_NR, B.DATUM, B.G_KONTO_NR" : "B.G_KONTO_NR, B.BELEG_NR, B.DATUM";

@@ -13,7 +13,7 @@ TfdHaushaltplanung::TfdHaushaltplanung(int pKostenstelleNummer, const std::vecto
                P.PLAN_BETRAG
         FROM KOSTENSTELLE K
         JOIN PLANUNG P ON P.VEREIN_ID = K.VEREIN_ID AND P.KOSTENSTELLE_NUMMER = K.NUMMER
-        JOIN KONTO GK ON GK.VEREIN_ID = P.VEREIN_ID AND GK.NUMMER = P.KONTO_NUMMER
+        LEFT JOIN KONTO GK ON GK.VEREIN_ID = P.VEREIN_ID AND GK.NUMMER = P.KONTO_NUMMER
         WHERE %1 ORDER BY K.NUMMER, P.JAHR, P.KONTO_NUMMER, P.ID)";
     for (const Row& row : database().query(query.arg(OfCostCentre), {pKostenstelleNummer, QIRVerein->ID})) {
         if (pJahrList.empty() || std::ranges::count(pJahrList, row.integer("JAHR")) > 0)

@@ -5,6 +5,8 @@
 #include "rules/BO_Spend.h"
 #include "rules/Donations.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using print::mm;
@@ -160,10 +162,13 @@ private:
                   "Geeignete Unterlagen, die zur Wertermittlung gedient haben, z.B. Rechnung, Gutachten, liegen vor.");
     }
 
-    /// Fills in tax office, tax number and the date of its notice.
+    /// Fills in tax office, tax number and the date of its notice. The sentences say "Finanzamt" themselves, and the
+    /// offices' own names mostly begin with it.
     QString withNotice(bool filled, const QString& sentence) const
     {
-        return sentence.arg(blank(filled, receipt.Finanzamt, 26), blank(filled, receipt.Steuernummer),
+        static const QRegularExpression officeWord(R"(^\s*Finanzamt\s+)", QRegularExpression::CaseInsensitiveOption);
+        const QString office = QString(receipt.Finanzamt).remove(officeWord);
+        return sentence.arg(blank(filled, office, 26), blank(filled, receipt.Steuernummer),
                             blank(filled, formatDate(receipt.FreistellungErstelltAm), 12));
     }
 

@@ -1,6 +1,7 @@
 #include "reports/journals/UD_FKontoJournal.h"
 
 #include "db/Sum.h"
+#include "reports/Amounts.h"
 #include "reports/ChartOfClub.h"
 #include "reports/journals/JournalTitle.h"
 
@@ -74,8 +75,8 @@ void TfdFKontoJournal::layout(print::Listing& page) const
                           formatAmount(std::abs(line.prozent))});
         }
         page.row({{QString("Summe Konto %1  %2").arg(account.nummer).arg(account.bezeichnung), 4},
-                  '+' + formatAmount(account.einnahmen()),
-                  '-' + formatAmount(account.ausgaben())},
+                  withoutSign(account.einnahmen()),
+                  withoutSign(account.ausgaben())},
                  RowStyle::Total);
         page.row(withBalance({{"Saldo", 4}}, account.saldo()), RowStyle::Total);
     }

@@ -31,10 +31,13 @@ double TfdNichtabzugsfaehigVorsteuer::lostTax(const BuchungDTO& booking)
 void TfdNichtabzugsfaehigVorsteuer::layout(print::Listing& page) const
 {
     const ChartOfClub chart;
+    // Expenses as positive amounts, so that money back for one shows with a minus, in its line as in the sums.
     const auto sums = [&](const QString& caption, std::span<const BuchungDTO> rows, RowStyle style) {
-        page.row(
-            {{caption, 4}, withoutSign(sumOf(rows, &BuchungDTO::Betrag)), {"", 2}, withoutSign(sumOf(rows, lostTax))},
-            style);
+        page.row({{caption, 4},
+                  formatAmount(-sumOf(rows, &BuchungDTO::Betrag)),
+                  {"", 2},
+                  formatAmount(-sumOf(rows, lostTax))},
+                 style);
     };
     page.table(withLeadingColumns({amountColumn("Ausgaben", {}, 84),
                                    {"F/G Konto", 66, Qt::AlignHCenter},
@@ -45,8 +48,8 @@ void TfdNichtabzugsfaehigVorsteuer::layout(print::Listing& page) const
         const int number = account.front().SKontoNR;
         page.row({number, {chart.nameOf(number), 8}}, RowStyle::Group);
         for (const BuchungDTO& b : account)
-            page.row({"", b.BelegNr, shortDate(b.Datum), chart.textOf(b.Bemerkung, b.GKontoNr), withoutSign(b.Betrag),
-                      accountPair(b), formatAmount(b.SProzent), withoutSign(lostTax(b)), withoutSign(lostShare(b))});
+            page.row({"", b.BelegNr, shortDate(b.Datum), chart.textOf(b.Bemerkung, b.GKontoNr), formatAmount(-b.Betrag),
+                      accountPair(b), formatAmount(b.SProzent), formatAmount(-lostTax(b)), withoutSign(lostShare(b))});
         sums("Summen Konto " + QString::number(number), account, RowStyle::Total);
     }
     sums("Summen", bookings, RowStyle::GrandTotal);

@@ -34,7 +34,7 @@ void TfdSteuerfreiUmsaetze::layout(print::Listing& page) const
         page.row({number, {chart.nameOf(number), 8}}, RowStyle::Group);
         for (const BuchungDTO& b : account)
             page.row({"", b.BelegNr, shortDate(b.Datum), chart.textOf(b.Bemerkung, b.GKontoNr),
-                      withoutSign(taxFreeAmount(b)), accountPair(b), formatAmount(ofUntaxedSpheres(b, &Sphere::share)),
+                      formatAmount(taxFreeAmount(b)), accountPair(b), formatAmount(ofUntaxedSpheres(b, &Sphere::share)),
                       number, formatAmount(b.SProzent)});
         page.row({{QString("Summen %1  %2").arg(number).arg(chart.nameOf(number)), 4},
                   formatAmount(sumOf(account, taxFreeAmount))},

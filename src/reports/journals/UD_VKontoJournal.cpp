@@ -64,7 +64,7 @@ void TfdVKontoJournal::layout(print::Listing& page) const
         for (const BuchungDTO& b : account)
             page.row({"", b.BelegNr, shortDate(b.Datum), chart.textOf(b.Bemerkung, b.GKontoNr), formatAmount(-b.Betrag),
                       accountPair(b), formatAmount(b.SProzent), formatAmount(-ofTaxedSpheres(b, &Sphere::tax)),
-                      formatAmount(ofTaxedSpheres(b, &Sphere::share)), withoutSign(ofUntaxedSpheres(b, &Sphere::tax)),
+                      formatAmount(ofTaxedSpheres(b, &Sphere::share)), formatAmount(-ofUntaxedSpheres(b, &Sphere::tax)),
                       formatAmount(ofUntaxedSpheres(b, &Sphere::share))});
         const Sums sums(account);
         page.row({{"Summen Konto " + QString::number(number), 4},

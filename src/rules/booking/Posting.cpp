@@ -6,6 +6,7 @@
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Inventar.h"
 #include "rules/BO_Spend.h"
+#include "rules/CostAccounting.h"
 #include "rules/Donations.h"
 #include "rules/booking/Generated.h"
 
@@ -88,7 +89,28 @@ void writeAllocation(const BookingChange& change)
 
 bool BookingChange::keepsAllocations() const
 {
-    return keepsCounterAccount() && sameCents(stored->Betrag, booking.Betrag);
+    if (!keepsCounterAccount())
+        return false;
+    if (sameCents(stored->Betrag, booking.Betrag))
+        return true;
+    const std::vector<AbrechnungDTO> lines =
+        BetriebWirtschaftBO::getInstance().getAbrechnungListByBuchungID(booking.VereinID, booking.ID);
+    const auto fit = [&](double allocated) {
+        return Allocation{booking.Betrag}.checkSignedAmount(allocated).isEmpty();
+    };
+    double allocated = 0;
+    for (const AbrechnungDTO& line : lines)
+        allocated += line.Betrag;
+    // The first line as it is entered may have been corrected together with the amount.
+    return fit(allocated)
+           || (allocation && !lines.empty() && fit(allocated - lines.front().Betrag + allocation->betrag));
+}
+
+std::vector<AbrechnungDTO> droppedAllocations(const BookingChange& change)
+{
+    if (!change.stored || change.keepsAllocations())
+        return {};
+    return BetriebWirtschaftBO::getInstance().getAbrechnungListByBuchungID(change.stored->VereinID, change.stored->ID);
 }
 
 QString storeBooking(BookingChange change)

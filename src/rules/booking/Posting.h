@@ -1,6 +1,7 @@
 // Storing and removing a booking together with everything that hangs on it. Each function is one transaction.
 #pragma once
 
+#include "domain/DTO_Kostenstelle.h"
 #include "rules/booking/Split.h"
 
 /// The part of a booking that goes to a cost centre.
@@ -21,9 +22,13 @@ struct BookingChange {
 
     bool keepsCounterAccount() const { return stored && stored->GKontoNr == booking.GKontoNr; }
     bool leavesCounterAccount() const { return stored && stored->GKontoNr != booking.GKontoNr; }
-    /// Allocations hold only for the amount and the account they were made for.
+    /// Allocations hold for the counter account they were made for, and while together they fit the amount: the same
+    /// sign, and not more. They fit as they are stored, or with the first one as `allocation` has it.
     bool keepsAllocations() const;
 };
+
+/// The settlement lines that storing the change deletes, for the window to name before.
+std::vector<AbrechnungDTO> droppedAllocations(const BookingChange& change);
 
 /// Writes the booking, its generated booking and its allocation, brings its receipt into line, and deletes what
 /// belonged to a former counter account. Returns what the user is to be told, mostly nothing.

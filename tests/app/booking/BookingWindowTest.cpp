@@ -116,11 +116,87 @@ TEST_F(BookingWindow, FurtherAllocationsAreListedAndLimitTheFirst)
         click("btnAendern");
         enter("mseKostenstelleNummer", "1\n");
         EXPECT_EQ(textOf("editAbrechnungBetrag"), "-60,00");
+        // The other four take -40,00, which still fits -70,00: they stay, and leave the first -30,00.
         enter("EditBETRAG", "-70\n");
-        chooseCentre("3");
+        expectMessage("Der Betrag ist nicht möglich!");
+        click("btnSpeichern");
+        enter("editAbrechnungBetrag", "-30");
         save();
     });
-    EXPECT_THAT(costs.getAbrechnungList(clubID), ElementsAre(testing::Field(&AbrechnungDTO::Betrag, -70)));
+    std::vector<std::pair<int, double>> lines;
+    for (const AbrechnungDTO& line : costs.getAbrechnungList(clubID))
+        lines.emplace_back(line.KostenstelleNummer, line.Betrag);
+    EXPECT_THAT(lines, ElementsAre(testing::Pair(1, -30), testing::Pair(1, -10), testing::Pair(3, -10),
+                                   testing::Pair(4, -10), testing::Pair(5, -10)));
+}
+
+TEST_F(BookingWindow, CostCentreLinesStayWhileTheyFitTheAmountAndAreNamedBeforeTheyGo)
+{
+    BetriebWirtschaftBO& costs = BetriebWirtschaftBO::getInstance();
+    for (const auto& [centre, name] : {std::pair{1, "Sommerfest"}, {2, "Jugend"}, {3, "Halle"}})
+        costs.insertKostenstelle({.ID = centre, .Nummer = centre, .Bezeichnung = name, .VereinID = clubID});
+    inJournal([] {
+        begin("0103", "-595", "550");
+        save();
+    });
+    const int id = bookings().at(0).ID;
+    for (const auto& [centre, amount] : {std::pair{1, -300.0}, {2, -200.0}, {3, -95.0}})
+        costs.insertAbrechnung({costs.getNextAbrechnungID(clubID), centre, {}, id, amount, clubID});
+    const auto amounts = [&] {
+        std::vector<double> all;
+        for (const AbrechnungDTO& line : costs.getAbrechnungListByBuchungID(clubID, id))
+            all.push_back(line.Betrag);
+        return all;
+    };
+    const QString named = "01 Sommerfest: -300,00\r02 Jugend: -200,00\r03 Halle: -95,00\r\r";
+
+    inJournal([&] {
+        // -300,00 - 200,00 - 95,00 = -595,00, which fits -600,00.
+        click("btnAendern");
+        enter("EditBETRAG", "-600\n");
+        EXPECT_EQ(textOf("editAbrechnungBetrag"), "-300,00");
+        save();
+        EXPECT_THAT(amounts(), ElementsAre(-300, -200, -95));
+
+        const std::tuple<const char*, const char*, const char*> dropping[] = {
+            {"EditBETRAG", "-594,99\n", "Zum Betrag -594,99 passen diese Anteile nicht mehr; sie werden gelöscht."},
+            {"EditGKONTONR", "610\n", "Sie gehören zum bisherigen Gegenkonto 550; sie werden gelöscht."},
+        };
+        for (const auto& [field, typed, reason] : dropping) {
+            click("btnAendern");
+            enter(field, typed);
+            EXPECT_EQ(textOf("mseKostenstelleNummer") + ' ' + textOf("editAbrechnungBetrag"), "00 0,00") << field;
+            expectConfirmation();
+            expectMessage(named + reason, mrNo);
+            click("btnSpeichern");
+            EXPECT_TRUE(isEditing());
+            click("btnVerwerfen");
+        }
+        EXPECT_THAT(amounts(), ElementsAre(-300, -200, -95));
+
+        // -205,00 - 200,00 - 95,00 = -500,00: the first line corrected with the amount, in either order.
+        click("btnAendern");
+        enter("editAbrechnungBetrag", "-205");
+        enter("EditBETRAG", "-500\n");
+        EXPECT_EQ(textOf("editAbrechnungBetrag"), "-205,00");
+        save();
+        EXPECT_THAT(amounts(), ElementsAre(-205, -200, -95));
+        click("btnAendern");
+        enter("EditBETRAG", "-490\n");
+        EXPECT_EQ(textOf("mseKostenstelleNummer") + ' ' + textOf("editAbrechnungBetrag"), "00 0,00");
+        enter("mseKostenstelleNummer", "1\n");
+        enter("editAbrechnungBetrag", "-195");
+        save();
+        EXPECT_THAT(amounts(), ElementsAre(-195, -200, -95));
+
+        click("btnAendern");
+        enter("EditBETRAG", "-400\n");
+        expectConfirmation();
+        expectMessage("01 Sommerfest: -195,00\r02 Jugend: -200,00\r03 Halle: -95,00\r\rZum Betrag -400,00", mrYes);
+        click("btnSpeichern");
+    });
+    EXPECT_THAT(amounts(), IsEmpty()) << "none is made again";
+    EXPECT_EQ(bookings().at(0).Betrag, -400);
 }
 
 TEST_F(BookingWindow, ATransferIsChangedAndDeletedFromEitherSide)

@@ -1,6 +1,7 @@
 // Bookings with an asset or a donation receipt, through the booking window and the windows it opens.
 #include "BookingWindow.h"
 
+#include "rules/BO_BetriebWirtschaft.h"
 #include "rules/BO_Inventar.h"
 #include "support/Donors.h"
 
@@ -280,6 +281,27 @@ TEST_F(DonationBookings, AReceiptWrittenLaterChangesTheAmountAsASaveWould)
     EXPECT_EQ(
         std::tuple(bookings().at(0).IBetrag, bookings().at(0).SpendenQuittungID, bookings().at(1).BemessungsGrundlage),
         std::tuple(200, receipts().at(0).ID, 200));
+}
+
+TEST_F(DonationBookings, AReceiptWrittenLaterNamesTheCostCentreLinesThatItsAmountDrops)
+{
+    BetriebWirtschaftBO& costs = BetriebWirtschaftBO::getInstance();
+    costs.insertKostenstelle({.ID = 1, .Nummer = 1, .Bezeichnung = "Jugend", .VereinID = clubID});
+    inJournal([&] {
+        begin("1505", "100", "210");
+        save([] { expectReceiptQuestion(mrNo); });
+        costs.insertAbrechnung({costs.getNextAbrechnungID(clubID), 1, {}, bookings().at(0).ID, 100, clubID});
+
+        expectNewReceipt("80");
+        expectMessage("01 Jugend: +100,00\r\rZum Betrag +80,00 passen diese Anteile nicht mehr", mrNo);
+        click("sbtSpend");
+        EXPECT_EQ(std::tuple(bookings().at(0).Betrag, receipts().size()), std::tuple(100, 0));
+
+        expectNewReceipt("200");
+        click("sbtSpend");
+    });
+    EXPECT_EQ(std::tuple(bookings().at(0).Betrag, receipts().size()), std::tuple(200, 1));
+    EXPECT_EQ(costs.getGeteilteBetrag(clubID, bookings().at(0).ID), 100);
 }
 
 } // namespace

@@ -221,4 +221,26 @@ TEST_F(DataWindows, ExportsTheJournal)
     EXPECT_TRUE(readFile(file).contains("47,11"));
 }
 
+TEST_F(DataWindows, EveryBookingOfTheExportIsOneRecordWithAllItsFields)
+{
+    openAccount(100, 47.11);
+    const QString file = folder.path("journal.csv");
+    const QByteArray fields = "1;;;1;;;01.01.2013;;;999;;;100;;;0;;;0;;;0;;;0;;;0;;;0;;;0;;;0;;;";
+    const QByteArray rest = ";;;0;;;0;;;0;;;0;;;0;;;0;;;0;;;47,11\r\n";
+    const std::pair<QString, QByteArray> remarks[] = {
+        {"Konto Eröffnung", "Konto Er\xF6"
+                            "ffnung"},
+        {"Miete;;;Mai", "\"Miete;;;Mai\""},
+        {"Halle;", "\"Halle;\""},
+        {"Halle \"Nord\"", "\"Halle \"\"Nord\"\"\""},
+        {"Zeile 1\r\nZeile 2", "\"Zeile 1\r\nZeile 2\""},
+        {"Zeile 1\nZeile 2", "\"Zeile 1\nZeile 2\""},
+    };
+    for (const auto& [remark, written] : remarks) {
+        database().execute("UPDATE BUCHUNG SET BEMERKUNG = ? WHERE VEREIN_ID = ?", {remark, clubID});
+        VereinBO::getInstance().exportToFile(clubID, file);
+        EXPECT_EQ(readFile(file).split('\n').mid(1).join('\n'), fields + written + rest) << remark.toStdString();
+    }
+}
+
 } // namespace

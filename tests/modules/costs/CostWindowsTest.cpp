@@ -3,8 +3,11 @@
 #include "modules/costs/U_AbrechnungAusBuchhaltung.h"
 #include "modules/costs/U_BKonten.h"
 #include "modules/costs/U_Planung.h"
+#include "reports/costs/UD_Abrechnung.h"
+#include "reports/costs/UD_AbrechnungVergleich.h"
 #include "rules/BO_Buchung.h"
 #include "support/CostsTest.h"
+#include "support/Pdf.h"
 #include "support/Ui.h"
 
 #include <QTest>
@@ -284,6 +287,27 @@ TEST_F(CostWindows, AManualAmountGoesWithItsLine)
     });
     EXPECT_THAT(manualAmounts(), IsEmpty());
     EXPECT_TRUE(BuchungBO::getInstance().getBuchung(clubID, journal).has_value());
+}
+
+TEST_F(CostWindows, ALineCountsAlikeInTheWindowsAndTheReportsAfterItsAccountLeftTheChart)
+{
+    allocate(book(-122.33, Expense), 1, -122.33);
+    allocate(book(30, Income), 1, 30);
+    database().execute("DELETE FROM KONTO WHERE VEREIN_ID = ? AND NUMMER = ?", {clubID, Income});
+
+    // -122,33 + 30,00
+    inSettlement(1, [] {
+        EXPECT_EQ(textOf("editGesamtSaldo"), "-92,33");
+        EXPECT_THAT(gridColumn(4), ElementsAre("-122,33", "+30,00"));
+    });
+    inPlanning(1, [] {
+        EXPECT_EQ(textOf("editGesamtSaldo"), "-92,33");
+        EXPECT_THAT(gridColumn(0, "dbgAbrechnung"), ElementsAre("500", "550"));
+        EXPECT_THAT(gridColumn(2, "dbgAbrechnung"), ElementsAre("+30,00", "-122,33"));
+    });
+    EXPECT_THAT(pdfText(TfdAbrechnung(TfdAbrechnung::SortArt::Beleg, 1).GetDruckReport()),
+                HasText("Überschuss -92,33"));
+    EXPECT_THAT(pdfText(TfdAbrechnungVergleich(1).GetDruckReport()), HasText("Summen 01 Gartenfest -92,33"));
 }
 
 TEST_F(CostWindows, PlanLinesAreEnteredAndComparedWithAnyYear)

@@ -66,14 +66,37 @@ TEST_F(Posting, TheGeneratedBookingFollowsEveryChange)
     EXPECT_EQ(std::tuple(stored(id).FBuchungID, bookings()), std::tuple(NoLink, 1));
 }
 
-TEST_F(Posting, AllocationsLastAsLongAsAmountAndAccount)
+TEST_F(Posting, AllocationsLastWhileTheyFitTheAmountOfTheirAccount)
 {
-    const auto allocated = [&](int id) { return BetriebWirtschaftBO::getInstance().getGeteilteBetrag(clubID, id); };
-    const int id = add(entered(-100, 550), CostCentrePart{1, -60}).ID;
-    change(id, [](BuchungDTO& b) { b.Bemerkung = "neu"; });
-    EXPECT_EQ(allocated(id), -60);
-    change(id, [](BuchungDTO& b) { b.Betrag = -50; });
-    EXPECT_EQ(allocated(id), 0);
+    BetriebWirtschaftBO& costs = BetriebWirtschaftBO::getInstance();
+    // Lines of -60,00 and -20,00 on a booking of -100,00 fit an amount of the same sign and at least as large, as
+    // stored or with the first line as entered with the amount. Lines that go leave the first one as entered.
+    const struct {
+        double amount;
+        int counter;
+        std::optional<double> first;
+        bool dropped;
+        double allocated;
+    } cases[] = {{-100, 550, {}, false, -80}, {-80, 550, {}, false, -80},  {-1000, 550, {}, false, -80},
+                 {-79.99, 550, {}, true, 0},  {80, 550, {}, true, 0},      {0, 550, {}, true, 0},
+                 {-100, 560, {}, true, 0},    {-50, 550, -30, false, -50}, {-50, 550, -30.01, true, -30.01},
+                 {-50, 560, -30, true, -30}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(testing::Message() << one.amount << " on " << one.counter << " first " << one.first.value_or(0));
+        const int id = add(entered(-100, 550), CostCentrePart{1, -60}).ID;
+        costs.insertAbrechnung({costs.getNextAbrechnungID(clubID), 2, {}, id, -20, clubID});
+        BuchungDTO booking = stored(id);
+        booking.Betrag = one.amount;
+        booking.GKontoNr = one.counter;
+        berechnen(booking);
+        std::optional<CostCentrePart> first;
+        if (one.first)
+            first = CostCentrePart{1, *one.first};
+        const BookingChange change{booking, stored(id), first};
+        EXPECT_EQ(droppedAllocations(change).size(), one.dropped ? 2 : 0);
+        EXPECT_EQ(storeBooking(change), "");
+        EXPECT_EQ(costs.getGeteilteBetrag(clubID, id), one.allocated);
+    }
 }
 
 TEST_F(Posting, TheReceiptFollowsItsBooking)
