@@ -97,6 +97,12 @@ TEST(Split, FlatRateInputVatIsSevenPercentOfTheTaxableTurnoverOnly)
         {119, 881, 935, {50, 0, 0, 50}, 7},
         // Money back for an expense is no turnover.
         {50, 360, 0, {0, 0, 100, 0}, 0},
+        // No other input VAT is deducted, not even that of a purchase on which the club owes the tax.
+        {-119, 610, 930, {0, 0, 0, 100}, 0},
+        {-100, 610, 913, {0, 0, 0, 100}, 0},
+        {-100, 610, 915, {0, 0, 50, 50}, 0},
+        {-100, 610, 944, {0, 0, 0, 100}, 0},
+        {-100, 610, 933, {0, 0, 0, 100}, 0},
     };
     for (const auto& [amount, counter, account, shares, input] : cases) {
         BuchungDTO b = entered(amount, counter, account, 19, shares);
