@@ -6,6 +6,8 @@
 namespace {
 
 const QString OutputTaxAccounts = "BETWEEN 909 AND 929";
+/// The turnover and input VAT of the flat rate of §§ 23, 23a UStG.
+constexpr int FlatRateAccount = 935;
 
 QString between(AccountRange range)
 {
@@ -135,11 +137,19 @@ Sum euer(int pVereinID, QDate from, QDate to)
     return Sum(pVereinID).period(from, to).finance().noInfo().counterFrom(200);
 }
 
-/// Sales with VAT. A purchase within the EU has its tax account among them, but is none.
+/// Bookings whose tax is output VAT. A purchase within the EU has its tax account among them, but is none; a sale on
+/// the flat-rate account is one.
+QString withOutputVat()
+{
+    return QString("(S_KONTO_NR %1 AND NOT %2 OR S_KONTO_NR = %3 AND BETRAG > 0)")
+        .arg(OutputTaxAccounts, SelfAssessed)
+        .arg(FlatRateAccount);
+}
+
+/// Sales with VAT.
 QString saleWithVat()
 {
-    return "S_KONTO_NR " + OutputTaxAccounts + " AND NOT " + SelfAssessed + " AND S_PROZENT > 0 AND "
-           + deductibleShare() + " > 0";
+    return withOutputVat() + " AND S_PROZENT > 0 AND " + deductibleShare() + " > 0";
 }
 
 Sum taxable(Sum sum)
@@ -417,6 +427,14 @@ BookingSums::Turnover BookingSums::InnergemeinschaftErwerbe(int pVereinID, doubl
     return getInnergemeinschaftErwerbeBySKontoNummer(pVereinID, 915, aSPozent, from, to, aMitAbzug);
 }
 
+BookingSums::Turnover BookingSums::FlatRateSales(int pVereinID, double aSPozent, QDate from, QDate to)
+{
+    // The information booking that carries the flat-rate input VAT repeats the sale's base.
+    Sum sales = rate(Sum(pVereinID).period(from, to).finance().noInfo().taxAccount(FlatRateAccount), aSPozent);
+    sales.where("S_PROZENT <> 0");
+    return {sales.of("BEMESSUNGS_GRUNDLAGE"), sales.of("UST_BETRAG")};
+}
+
 double BookingSums::SteuerFreiUmsatz(int pVereinID, QDate from, QDate to)
 {
     return taxAccounts(Sum(pVereinID).period(from, to).finance().noInfo().where("G_KONTO_NR + 0 > 199"),
@@ -472,10 +490,7 @@ std::map<int, double> BookingSums::getEUERAnteile(EuerSum kind, int pVereinID, Q
 
 bool BookingSums::hasOutputVat(int pVereinID, QDate from, QDate to)
 {
-    return euer(pVereinID, from, to)
-               .where("S_KONTO_NR " + OutputTaxAccounts + " AND NOT " + SelfAssessed + " AND S_BETRAG <> 0")
-               .of("1")
-           > 0;
+    return euer(pVereinID, from, to).where(withOutputVat() + " AND S_BETRAG <> 0").of("1") > 0;
 }
 
 double BookingSums::getEUERSteuerPflichtigUmsatz(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)

@@ -168,6 +168,17 @@ TEST_F(Journals, OutputVatOnAPurchaseCountsItsBaseAndTheWholeTaxOwed)
     }
 }
 
+TEST_F(Journals, ASaleOnTheFlatRateAccountShowsItsVatByRate)
+{
+    book(119, 500, 935, 19, W);
+    book(107, 500, 935, 7, W);
+    book(-119, 610, 935, 19, W);
+    EXPECT_THAT(printed(TfdUKontoJournal(0, ZeitType::Year, clubYear())),
+                AllOf(HasText("Summe Umsätze 19 % Konto 935 119,00 19,00"),
+                      HasText("Summe Umsätze 7 % und andere 107,00 0,00 7,00 0,00"),
+                      HasText("Gesamtsumme Umsatzsteuer 226,00 200,00 26,00"), Not(HasText("-119,00"))));
+}
+
 TEST_F(Journals, InputVatIsDeductibleOnlyInTaxedSpheres)
 {
     book(-1190, 610, 930, 19, Mixed);
