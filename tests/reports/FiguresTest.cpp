@@ -219,6 +219,15 @@ TEST_F(Journals, TaxFreeTurnoverCountsTheUntaxedParts)
     EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()), HasText("Summe 556,00"));
 }
 
+TEST_F(Journals, TaxFreeTurnoverListsAllOf922AsTheReturnDeclaresIt)
+{
+    book(1000, 262, 922, 0, W);
+    book(200, 262, 922, 0, Mixed);
+    book(500, 500, 925, 0, W);
+    EXPECT_EQ(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3)).row(48).base, 1200);
+    EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()), AllOf(HasText("Summen 922"), HasText("Summe 1.700,00")));
+}
+
 TEST_F(Journals, ALossIsCalledALoss)
 {
     EXPECT_THAT(printed(TfdJahresabschluss()), HasText("Gewinn insgesamt: +0,00"));
