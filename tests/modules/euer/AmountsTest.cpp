@@ -140,6 +140,16 @@ TEST_F(EuerAmountsTest, APurchaseOnWhichTheClubOwesTheVatIsAnExpenseAtItsPrice)
     expectLines(cases);
 }
 
+TEST_F(EuerAmountsTest, VatPaidForAnyPeriodIsVatPaidAndWhatComesBackAReceipt)
+{
+    // Prepayments, earlier years, refunds, and those of the business sphere: 100,00 paid or paid back.
+    for (const int account : {676, 677, 678, 598}) {
+        SCOPED_TRACE(account);
+        expectLines({{"paid", [=, this] { book(account, -100); }, {{"6005101", 100}, {"6000701", 0}, {"6004901", 0}}},
+                     {"paid back", [=, this] { book(account, 100); }, {{"6005101", 0}, {"6000701", 100}}}});
+    }
+}
+
 TEST_F(EuerAmountsTest, AnAssetSoldCountsWhatTheClubKeepsOfItsPrice)
 {
     // Sphere I charges no VAT: of 1.190,00 on 910, half in I, the club owes 95,00 and keeps 595,00 + 500,00.
