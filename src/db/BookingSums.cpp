@@ -6,8 +6,6 @@
 namespace {
 
 const QString OutputTaxAccounts = "BETWEEN 909 AND 929";
-/// The turnover and input VAT of the flat rate of §§ 23, 23a UStG.
-constexpr int FlatRateAccount = 935;
 
 QString between(AccountRange range)
 {
@@ -74,6 +72,12 @@ QString deductibleTax()
 QString deductibleShare()
 {
     return overSpheres(onlyWhere(true, "ANTEIL"));
+}
+
+/// The share of the spheres liable to VAT, whatever the flat rate deducts.
+QString liableShare()
+{
+    return overSpheres([](const Sphere& s) { return s.column("ANTEIL") + " * " + s.liableSql(); });
 }
 
 QString weighted(const PerSphere<int>& weights, const SphereSql& term)
@@ -143,7 +147,7 @@ QString withOutputVat()
 {
     return QString("(S_KONTO_NR %1 AND NOT %2 OR S_KONTO_NR = %3 AND BETRAG > 0)")
         .arg(OutputTaxAccounts, SelfAssessed)
-        .arg(FlatRateAccount);
+        .arg(Accounts::FlatRateInputVat);
 }
 
 /// Sales with VAT.
@@ -159,7 +163,7 @@ Sum taxable(Sum sum)
 
 QString taxFree()
 {
-    return "S_KONTO_NR + 0 IN (925, 0, -1) OR S_PROZENT = 0 OR " + deductibleShare() + " = 0";
+    return "S_KONTO_NR + 0 IN (925, 0, -1) OR S_PROZENT = 0 OR " + liableShare() + " = 0";
 }
 
 /// Money coming in that is neither a sale with VAT nor free of it: money back on an expense, with its input VAT.
@@ -430,7 +434,8 @@ BookingSums::Turnover BookingSums::InnergemeinschaftErwerbe(int pVereinID, doubl
 BookingSums::Turnover BookingSums::FlatRateSales(int pVereinID, double aSPozent, QDate from, QDate to)
 {
     // The information booking that carries the flat-rate input VAT repeats the sale's base.
-    Sum sales = rate(Sum(pVereinID).period(from, to).finance().noInfo().taxAccount(FlatRateAccount), aSPozent);
+    Sum sales =
+        rate(Sum(pVereinID).period(from, to).finance().noInfo().taxAccount(Accounts::FlatRateInputVat), aSPozent);
     sales.where("S_PROZENT <> 0");
     return {sales.of("BEMESSUNGS_GRUNDLAGE"), sales.of("UST_BETRAG")};
 }

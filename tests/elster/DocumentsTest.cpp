@@ -152,7 +152,9 @@ TEST_F(ElsterDocuments, EnteredBookingsAreDeclaredOnceAndWithTheRightSign)
         // A sale on the flat-rate account declares its VAT by its rate.
         {935, 119, 19, 1, "Kz81=100 Kz63=7.00 Kz83=12.00"},
         {935, 107, 7, 1, "Kz86=100 Kz63=7.00 Kz83=0.00"},
-        // Under the flat rate the tax owed is not deducted, whichever sphere bears it.
+        // Under the flat rate no other input VAT is deducted, nor the tax owed, whichever sphere bears it.
+        {930, -119, 19, 1, "Kz83=0.00"},
+        {936, -119, 19, 1, "Kz83=0.00"},
         {913, -100, 19, 1, "Kz89=100 Kz83=19.00"},
         {944, -100, 19, 1, "Kz46=100 Kz47=19.00 Kz83=19.00"},
         {946, -100, 19, 1, "Kz73=100 Kz74=19.00 Kz83=19.00", 50},

@@ -108,7 +108,8 @@ protected:
                            .SProzent = rate,
                            .ISZAbzugfaehig = 1,
                            .VereinID = clubID,
-                           .IsInfo = isInfo};
+                           .IsInfo = isInfo,
+                           .IsPauschal = flatRate};
         for (const Sphere& sphere : Spheres)
             booking.*sphere.share = shares[sphere.index()];
         berechnen(booking);
@@ -118,6 +119,7 @@ protected:
 
     static constexpr Shares W{0, 0, 0, 100}, Mixed{30, 10, 40, 20};
     int count = 0;
+    int flatRate = 0;
 };
 
 TEST_F(Journals, OutputVatIsSortedByRate)
@@ -195,6 +197,22 @@ TEST_F(Journals, InputVatIsDeductibleOnlyInTaxedSpheres)
     const PrintedSplit split(TfdSKontoJournal(610, true).bookings.at(0));
     EXPECT_EQ(split.leftAmount + ' ' + split.rightAmount, "-76,00 -114,00");
     EXPECT_EQ(split.parts[1].marker + split.parts[2].marker, "*");
+}
+
+TEST_F(Journals, UnderTheFlatRateNoInputVatIsDeducted)
+{
+    flatRate = 1;
+    // Input VAT of 57,00 + 19,00 + 76,00 + 38,00, 9,50 of it given back, and 19,00 owed on a purchase within the EU.
+    book(-1190, 610, 930, 19, Mixed);
+    book(59.5, 360, 930, 19, {0, 0, 100, 0});
+    book(-100, 610, 913, 19, W);
+    const VatReturn figures = computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3));
+    EXPECT_EQ(std::tuple(figures.row(66).tax, figures.row(61).tax, figures.row(89).tax), std::tuple(0, 0, 19));
+    EXPECT_THAT(printed(TfdVKontoJournal(0, ZeitType::Year, clubYear())),
+                AllOf(HasText("-59,50 100 / 360 19,00 0,00 0,00 9,50 100,00"), HasText("Summe 1.130,50 0,00 180,50")));
+    EXPECT_THAT(printed(TfdNichtabzugsfaehigVorsteuer()), HasText("Summen 1.290,00 209,00"));
+    const PrintedSplit split(TfdSKontoJournal(610, true).bookings.at(0));
+    EXPECT_EQ(split.leftAmount + ' ' + split.rightAmount, "-190,00 0,00");
 }
 
 TEST_F(Journals, MoneyBackForAnExpenseLowersTheInputVatAndIsNoTurnover)

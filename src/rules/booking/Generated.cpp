@@ -35,7 +35,7 @@ std::optional<BuchungDTO> generatedBooking(const BuchungDTO& booking, bool isNew
     const TaxAccount& account = taxAccount(booking.SKontoNR);
     if (const int counter = isNew ? account.counterIfNew : account.counterIfChanged) {
         // Under the flat rate no input VAT is deducted beside the flat rate itself, so there is none to carry.
-        if (booking.IsPauschal == 1)
+        if (deductsNoInputVat(booking))
             return {};
         return inputVatBooking(booking, counter, 100, -booking.VSTBetrag,
                                "manuell erzeugt zu BMG " + formatGeneral(booking.BemessungsGrundlage) + " €");

@@ -94,17 +94,14 @@ std::tuple<double, double, double> declared(const BuchungDTO& booking, TaxAccoun
     const double net = roundToCents(gross - booking.SBetrag);
     const double tax = percentOf(booking.SBetrag, deductibleShare(booking));
     const double flatInput = percentOf(flatRateTurnover(booking), FlatRate);
-    // Under the flat rate of §§ 23, 23a UStG the flat-rate input VAT is all that is deducted; any other is not, even
-    // where the club owes the tax itself.
-    const double deducted = booking.IsPauschal == 1 ? 0 : tax;
 
     switch (declares) {
     case TaxAccount::VatOnly: return {gross, tax, 0};
-    case TaxAccount::OwedVatAndInput: return {gross, booking.SBetrag, deducted};
+    case TaxAccount::OwedVatAndInput: return {gross, booking.SBetrag, tax};
     case TaxAccount::OwedVatOnly: return {gross, booking.SBetrag, 0};
     case TaxAccount::BaseOnly: return {gross, 0, 0};
-    case TaxAccount::InputOnly: return {0, 0, deducted};
-    case TaxAccount::ReversedVat: return {gross, -booking.SBetrag, -deducted};
+    case TaxAccount::InputOnly: return {0, 0, tax};
+    case TaxAccount::ReversedVat: return {gross, -booking.SBetrag, -tax};
     case TaxAccount::FlatInput:
         if (gross > 0)
             return {net, booking.SBetrag, flatInput};
@@ -113,7 +110,7 @@ std::tuple<double, double, double> declared(const BuchungDTO& booking, TaxAccoun
     }
     if (gross > 0)
         return {net, tax, isFlatRateIncome(booking) ? flatInput : 0};
-    return {net, 0, deducted};
+    return {net, 0, tax};
 }
 
 /// Where the club owes the whole tax, the VAT is that tax; elsewhere it is the deductible spheres' part.

@@ -196,6 +196,26 @@ TEST_F(EuerAmountsTest, MoneyBackOnAnExpenseLowersItAndItsInputVat)
                   {{"6000101", 5'000}, {"6001601", 900}, {"6005001", 171}, {"6007202", 3'929}}}});
 }
 
+TEST_F(EuerAmountsTest, UnderTheFlatRateTheInputVatStaysInTheExpense)
+{
+    // 119,00 on 550 with 930: none of the 19,00 is deducted, so all of it is expense and none is input VAT paid.
+    const auto flatRate = [this](double amount) {
+        bookYear();
+        book(550, amount, 930, {0, 0, 0, 100}, 0, 1);
+    };
+    expectLines({{"paid",
+                  [=] { flatRate(-119); },
+                  {{"6001601", 1'119}, {"6005001", 190}, {"6005301", 2'009}, {"6007202", 26'791}}},
+                 {"money back",
+                  [=] { flatRate(119); },
+                  {{"6000501", 5'000},
+                   {"6001201", 28'800},
+                   {"6001601", 881},
+                   {"6005001", 190},
+                   {"6005301", 1'771},
+                   {"6007202", 27'029}}}});
+}
+
 TEST_F(EuerAmountsTest, AnAccountCountsOnOneLineOfReceiptsAndOnOneOfExpenses)
 {
     bookYear();

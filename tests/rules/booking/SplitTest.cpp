@@ -123,6 +123,10 @@ TEST(Split, AnAssetCostsItsPriceWithoutTheTaxThatIsInIt)
 {
     for (const auto& [price, account] : {std::pair{-1190, 930}, {-1000, 913}, {-1000, 944}})
         EXPECT_EQ(netAssetAmount(entered(price, 990, account, 19, {0, 0, 0, 100})), -1000) << account;
+    // Under the flat rate none of it is deducted, so the asset costs what was paid.
+    BuchungDTO flatRate = entered(-1190, 990, 930, 19, {0, 0, 0, 100});
+    flatRate.IsPauschal = 1;
+    EXPECT_EQ(netAssetAmount(flatRate), -1190);
 }
 
 TEST(Split, CounterBookingOfEveryTaxAccount)
