@@ -7,7 +7,7 @@
 /// The calendar year that this edition serves.
 constexpr int ProgramYear = 2013;
 /// The version of the database schema and of the backup files that this edition writes.
-constexpr int CurrentDateiVersion = 29;
+constexpr int CurrentDateiVersion = 30;
 
 /// The program folder, ending in a separator. Paths below it are built in ProgramPaths.h.
 inline QString gProgrammPfad;

@@ -74,6 +74,12 @@ QString deductibleShare()
     return overSpheres(onlyWhere(true, "ANTEIL"));
 }
 
+/// The share of the spheres liable to VAT, whatever the flat rate deducts.
+QString liableShare()
+{
+    return overSpheres([](const Sphere& s) { return s.column("ANTEIL") + " * " + s.liableSql(); });
+}
+
 QString weighted(const PerSphere<int>& weights, const SphereSql& term)
 {
     return overSpheres([&](const Sphere& s) { return weights[s.index()] != 0 ? term(s) : "0"; });
@@ -135,11 +141,19 @@ Sum euer(int pVereinID, QDate from, QDate to)
     return Sum(pVereinID).period(from, to).finance().noInfo().counterFrom(200);
 }
 
-/// Sales with VAT. A purchase within the EU has its tax account among them, but is none.
+/// Bookings whose tax is output VAT. A purchase within the EU has its tax account among them, but is none; a sale on
+/// the flat-rate account is one.
+QString withOutputVat()
+{
+    return QString("(S_KONTO_NR %1 AND NOT %2 OR S_KONTO_NR = %3 AND BETRAG > 0)")
+        .arg(OutputTaxAccounts, SelfAssessed)
+        .arg(Accounts::FlatRateInputVat);
+}
+
+/// Sales with VAT.
 QString saleWithVat()
 {
-    return "S_KONTO_NR " + OutputTaxAccounts + " AND NOT " + SelfAssessed + " AND S_PROZENT > 0 AND "
-           + deductibleShare() + " > 0";
+    return withOutputVat() + " AND S_PROZENT > 0 AND " + deductibleShare() + " > 0";
 }
 
 Sum taxable(Sum sum)
@@ -149,7 +163,7 @@ Sum taxable(Sum sum)
 
 QString taxFree()
 {
-    return "S_KONTO_NR + 0 IN (925, 0, -1) OR S_PROZENT = 0 OR " + deductibleShare() + " = 0";
+    return "S_KONTO_NR + 0 IN (925, 0, -1) OR S_PROZENT = 0 OR " + liableShare() + " = 0";
 }
 
 /// Money coming in that is neither a sale with VAT nor free of it: money back on an expense, with its input VAT.
@@ -417,6 +431,15 @@ BookingSums::Turnover BookingSums::InnergemeinschaftErwerbe(int pVereinID, doubl
     return getInnergemeinschaftErwerbeBySKontoNummer(pVereinID, 915, aSPozent, from, to, aMitAbzug);
 }
 
+BookingSums::Turnover BookingSums::FlatRateSales(int pVereinID, double aSPozent, QDate from, QDate to)
+{
+    // The information booking that carries the flat-rate input VAT repeats the sale's base.
+    Sum sales =
+        rate(Sum(pVereinID).period(from, to).finance().noInfo().taxAccount(Accounts::FlatRateInputVat), aSPozent);
+    sales.where("S_PROZENT <> 0");
+    return {sales.of("BEMESSUNGS_GRUNDLAGE"), sales.of("UST_BETRAG")};
+}
+
 double BookingSums::SteuerFreiUmsatz(int pVereinID, QDate from, QDate to)
 {
     return taxAccounts(Sum(pVereinID).period(from, to).finance().noInfo().where("G_KONTO_NR + 0 > 199"),
@@ -472,10 +495,7 @@ std::map<int, double> BookingSums::getEUERAnteile(EuerSum kind, int pVereinID, Q
 
 bool BookingSums::hasOutputVat(int pVereinID, QDate from, QDate to)
 {
-    return euer(pVereinID, from, to)
-               .where("S_KONTO_NR " + OutputTaxAccounts + " AND NOT " + SelfAssessed + " AND S_BETRAG <> 0")
-               .of("1")
-           > 0;
+    return euer(pVereinID, from, to).where(withOutputVat() + " AND S_BETRAG <> 0").of("1") > 0;
 }
 
 double BookingSums::getEUERSteuerPflichtigUmsatz(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)

@@ -101,6 +101,8 @@ public:
     static Turnover getInnergemeinschaftErwerbeBySKontoNummer(int pVereinID, int pSKontoNr, double pSProzent,
                                                               QDate from, QDate to, bool pMitAbzug);
     static Turnover InnergemeinschaftErwerbe(int pVereinID, double aSPozent, QDate from, QDate to, bool aMitAbzug);
+    /// Sales on the flat-rate account 935 at that rate: their net amounts and the whole VAT they declare.
+    static Turnover FlatRateSales(int pVereinID, double aSPozent, QDate from, QDate to);
     static double SteuerFreiUmsatz(int pVereinID, QDate from, QDate to);
     static double getSteuerFreiUmsatz(int pVereinID, QDate from, QDate to);
 

@@ -55,6 +55,20 @@ constexpr bool isSelfAssessed(int taxAccount)
 {
     return IntraCommunityAcquisition.contains(taxAccount) || ReverseCharge.contains(taxAccount);
 }
+/// The turnover and input VAT of the flat rate of §§ 23, 23a UStG.
+constexpr int FlatRateInputVat = 935;
+constexpr int NonDeductibleInputVat = 939;
+/// The accounts of input VAT that an expense account can propose.
+constexpr AccountRange InputVat{930, NonDeductibleInputVat};
+/// Input VAT that the flat rate of §§ 23, 23a UStG leaves no room for: the tax of a booking on an account of input
+/// VAT, and the deduction of the tax that the club owes on a purchase. On the flat-rate account only money paid out
+/// carries it; a sale there, and the information booking of a sale, carry the flat-rate input VAT itself.
+constexpr bool isInputVatBesideTheFlatRate(int taxAccount, double amount)
+{
+    if (taxAccount == FlatRateInputVat)
+        return amount < 0;
+    return InputVat.contains(taxAccount) || isSelfAssessed(taxAccount);
+}
 /// Purchases and sales of assets.
 constexpr int Inventory = 990;
 constexpr int OpeningBalance = 999;

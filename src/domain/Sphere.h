@@ -9,6 +9,27 @@
 
 #include <array>
 
+/// Under the flat rate of §§ 23, 23a UStG no other input VAT is deducted: "ein weiterer Vorsteuerabzug ist
+/// ausgeschlossen". The booking carries the flat rate as the club had it when the booking was entered.
+inline bool deductsNoInputVat(const BuchungDTO& booking)
+{
+    return booking.IsPauschal == 1 && Accounts::isInputVatBesideTheFlatRate(booking.SKontoNR, booking.Betrag);
+}
+
+/// The same, as an SQL condition on a booking.
+inline QString deductsNoInputVatSql()
+{
+    const auto between = [](AccountRange range) {
+        return QString("S_KONTO_NR BETWEEN %1 AND %2").arg(range.first).arg(range.last);
+    };
+    return QString(
+               "(COALESCE(IS_PAUSCHAL, 0) = 1 AND (S_KONTO_NR = %1 AND BETRAG < 0 OR S_KONTO_NR <> %1 AND (%2 OR %3 OR "
+               "%4)))")
+        .arg(Accounts::FlatRateInputVat)
+        .arg(between(Accounts::InputVat), between(Accounts::IntraCommunityAcquisition),
+             between(Accounts::ReverseCharge));
+}
+
 struct Sphere {
     /// 2 to 5; also the group of the sphere's own accounts.
     int number;
@@ -28,14 +49,16 @@ struct Sphere {
 
     /// The place in `Spheres`.
     int index() const { return number - 2; }
-    bool isDeductible(const BuchungDTO& booking) const { return !deductibleFlag || booking.*deductibleFlag == 1; }
+    /// Whether the sphere is liable to VAT in the booking, as the exemption notice has it: its income owes VAT.
+    bool isLiable(const BuchungDTO& booking) const { return !deductibleFlag || booking.*deductibleFlag == 1; }
+    /// Whether the sphere's tax counts in the booking: the VAT that its income owes, or the input VAT deducted.
+    bool isDeductible(const BuchungDTO& booking) const { return isLiable(booking) && !deductsNoInputVat(booking); }
     /// "I_BETRAG" for "BETRAG".
     QString column(const char* suffix) const { return QChar(letter) + QString('_') + suffix; }
+    /// SQL that is 1 where the sphere is liable to VAT, else 0.
+    QString liableSql() const { return deductibleFlag ? QString("COALESCE(IS_%1_ABZUGFAEHIG, 0)").arg(letter) : "1"; }
     /// SQL that is 1 where the sphere's tax counts, else 0.
-    QString deductibleSql() const
-    {
-        return deductibleFlag ? QString("COALESCE(IS_%1_ABZUGFAEHIG, 0)").arg(letter) : "1";
-    }
+    QString deductibleSql() const { return "IIF(" + deductsNoInputVatSql() + ", 0, " + liableSql() + ')'; }
 };
 
 inline constexpr std::array<Sphere, 4> Spheres{{

@@ -13,6 +13,8 @@ enum class Source {
     Purchases,
     /// The tax of the spheres that are liable, and the base worked back from it.
     TaxableSales,
+    /// The same, and the sales at that rate on the flat-rate account, which declare their whole VAT.
+    DomesticSales,
     /// The amounts booked, and the VAT stored with them.
     SalesWithStoredTax,
     /// The base and the VAT stored with purchases on which the club owes the tax.
@@ -45,9 +47,9 @@ constexpr Kennzahl Kennzahlen[] = {
     {49,   none, 920, Sales},
     {43,   none, 921, Sales},
     {48,   none, 922, Sales},
-    {81,   none, 910, TaxableSales, 19},
-    {86,   none, 911, TaxableSales, 7},
-    {35,   36,   909, TaxableSales, BookingSums::OtherRates},
+    {81,   none, 910, DomesticSales, 19},
+    {86,   none, 911, DomesticSales, 7},
+    {35,   36,   909, DomesticSales, BookingSums::OtherRates},
     {77,   none, 923, Sales},
     {76,   80,   924, SalesWithStoredTax},
     {91,   none, 912, Purchases},
@@ -96,6 +98,11 @@ Amounts amountsOf(const Kennzahl& kz, int club, const Zeitraum& period)
     case TaxableSales: {
         const auto sales = BuchungBO::SteuerPflichtigUmsatz(club, kz.account, kz.rate, period.begin, period.end);
         return {kz.base == none ? 0 : sales.betrag, sales.steuer};
+    }
+    case DomesticSales: {
+        const auto sales = BuchungBO::SteuerPflichtigUmsatz(club, kz.account, kz.rate, period.begin, period.end);
+        const auto flatRate = BuchungBO::FlatRateSales(club, kz.rate, period.begin, period.end);
+        return {sales.betrag + flatRate.betrag, roundToCents(sales.steuer + flatRate.steuer)};
     }
     case SalesWithStoredTax:
         return {ofAccount(BuchungBO::BetragVonSKontoNr), atRate(BuchungBO::getUSTBetragVonSKontoNr)};

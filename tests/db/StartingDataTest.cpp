@@ -190,7 +190,7 @@ TEST_F(StartingData, AClubOfAnEarlierVersionTakesTheNewProposalsWhereTheUserChan
     database().execute("UPDATE KONTO SET UST_KONTO_NUMMER = 925 WHERE UST_KONTO_NUMMER = 922");
     database().execute("UPDATE KONTO SET IST_MANUELL = 1 WHERE VEREIN_ID = ? AND NUMMER = 311", {Club});
 
-    updateTable(database(), CurrentDateiVersion - 1);
+    updateTable(database(), 28);
     EXPECT_EQ(taxFreeProposals(), created);
     std::map<int, int> proposals;
     for (const KontoDTO& konto : accounts.getKontoListe(Club))
@@ -271,33 +271,53 @@ TEST_F(StartingData, TheClubScriptAddsTheDefaultsThatOneClubLacksAndMayRunTwice)
 
 } // namespace
 
-TEST_F(StartingData, RefundsOfVatAreReceiptsAndTheOlderDefaultsOfAClubFollow)
+TEST_F(StartingData, VatOfEarlierYearsIsPaidOnLine45AndRefundedOnLine15AndTheOlderDefaultsOfAClubFollow)
 {
-    const auto refunds = [](int club) {
+    const auto vatAccounts = [](int club) {
         Assignments assignments = assignmentsOf(club);
         std::erase_if(assignments,
                       [](const auto& assignment) { return assignment.first < 676 || assignment.first > 678; });
         return assignments;
     };
-    const auto onLine15 = testing::UnorderedElementsAre(Pair(677, "6000701"), Pair(678, "6000701"));
-    EXPECT_THAT(refunds(Defaults), testing::UnorderedElementsAre(Pair(676, "6005101"), Pair(676, "6000701"),
-                                                                 Pair(677, "6000701"), Pair(678, "6000701")));
+    const auto onBothLines = testing::UnorderedElementsAre(Pair(677, "6005101"), Pair(677, "6000701"),
+                                                           Pair(678, "6005101"), Pair(678, "6000701"));
+    EXPECT_THAT(vatAccounts(Defaults),
+                testing::UnorderedElementsAre(Pair(676, "6005101"), Pair(676, "6000701"), Pair(677, "6005101"),
+                                              Pair(677, "6000701"), Pair(678, "6005101"), Pair(678, "6000701")));
 
-    // The defaults of the older version, and a club whose treasurer put 678 on line 45 alone.
+    // As the version before left its defaults: on line 15 alone, which put a payment among the other expenses.
     EuerKontoDAO& euer = DBXDAOFacotry->getEuerKontoDAO();
-    for (const int club : {Defaults, Club}) {
-        for (const int account : {677, 678})
-            euer.insertEuerKontoMap({"6005101", account, club});
+    database().execute("DELETE FROM MAP_EUER_KONTEN WHERE VEREIN_ID = ? AND KENNZAHL = '6005101' AND KONTO_NUMMER "
+                       "IN (677, 678)",
+                       {Defaults});
+    const struct {
+        int club;
+        std::vector<EUERKontoMapDTO> assigned;
+        std::vector<std::pair<int, QString>> expected;
+    } clubs[] = {
+        {Club, {{"6000701", 677}, {"6004901", 677}, {"6000701", 678}}, {}},
+        // The treasurer's own choice stays: 677 on another line of expenses, 678 on line 45 alone.
+        {Club + 1,
+         {{"6000701", 677}, {"6004801", 677}, {"6005101", 678}},
+         {{677, "6000701"}, {677, "6004801"}, {678, "6005101"}}},
+    };
+    for (const auto& c : clubs) {
+        for (EUERKontoMapDTO assignment : c.assigned) {
+            assignment.VereinId = c.club;
+            euer.insertEuerKontoMap(assignment);
+        }
     }
-    euer.insertEuerKontoMap({"6000701", 677, Club});
-    euer.insertEuerKontoMap({"6000701", 678, Club});
-    euer.insertEuerKontoMap({"6005101", 678, Club + 1});
+    updateTable(database(), 29);
+    for (const auto& c : clubs) {
+        updateTableDate(database(), 29, c.club);
+        if (c.expected.empty())
+            EXPECT_THAT(vatAccounts(c.club), onBothLines);
+        else
+            EXPECT_THAT(vatAccounts(c.club), UnorderedElementsAreArray(c.expected));
+    }
+    EXPECT_THAT(vatAccounts(Defaults), testing::IsSupersetOf({Pair(677, "6005101"), Pair(678, "6005101")}));
 
-    updateTable(database(), 28);
-    for (const int club : {Club, Club + 1})
-        updateTableDate(database(), 28, club);
-    EXPECT_THAT(refunds(Defaults), Contains(Pair(677, "6000701")));
-    EXPECT_THAT(refunds(Defaults), Not(Contains(Pair(677, "6005101"))));
-    EXPECT_THAT(refunds(Club), onLine15);
-    EXPECT_THAT(refunds(Club + 1), ElementsAre(Pair(678, "6005101")));
+    // The defaults of two versions before, on both lines, come through the version before unchanged.
+    updateTableDate(database(), 28, Club);
+    EXPECT_THAT(vatAccounts(Club), onBothLines);
 }

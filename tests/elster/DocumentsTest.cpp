@@ -149,14 +149,20 @@ TEST_F(ElsterDocuments, EnteredBookingsAreDeclaredOnceAndWithTheRightSign)
         {930, 119, 19, 0, "Kz66=-19.00 Kz83=19.00"}, // paid back, not claimed
         {933, -50, 100, 0, "Kz64=50.00 Kz83=-50.00"},
         {910, 119, 19, 1, "Kz81=100 Kz63=7.00 Kz83=12.00"},
-        {935, 119, 19, 1, "Kz63=7.00 Kz83=-7.00"},
+        // A sale on the flat-rate account declares its VAT by its rate.
+        {935, 119, 19, 1, "Kz81=100 Kz63=7.00 Kz83=12.00"},
+        {935, 107, 7, 1, "Kz86=100 Kz63=7.00 Kz83=0.00"},
+        // Under the flat rate no other input VAT is deducted, nor the tax owed, whichever sphere bears it.
+        {930, -119, 19, 1, "Kz83=0.00"},
+        {936, -119, 19, 1, "Kz83=0.00"},
+        {913, -100, 19, 1, "Kz89=100 Kz83=19.00"},
+        {944, -100, 19, 1, "Kz46=100 Kz47=19.00 Kz83=19.00"},
+        {946, -100, 19, 1, "Kz73=100 Kz74=19.00 Kz83=19.00", 50},
     };
-    int month = 0;
     for (const auto& c : cases) {
-        const Zeitraum period = ComputeZeitraum(2013, ZeitType::Month, ++month);
         BuchungDTO booking = newBooking(*QIRVerein, 100);
         booking.ID = BuchungBO::getInstance().getNextBuchungID(clubID);
-        booking.Datum = period.end;
+        booking.Datum = March.end;
         booking.GKontoNr = 500;
         booking.IAnteil = c.ideal;
         booking.WAnteil = 100 - c.ideal;
@@ -166,7 +172,8 @@ TEST_F(ElsterDocuments, EnteredBookingsAreDeclaredOnceAndWithTheRightSign)
         booking.IsPauschal = c.flatRate;
         berechnen(booking);
         EXPECT_EQ(storeBooking({booking}), "");
-        EXPECT_EQ(figures(period).section(' ', 1), c.declared) << c.account;
+        EXPECT_EQ(figures(March).section(' ', 1), c.declared) << c.account;
+        removeBooking(BuchungBO::getInstance().getBuchung(clubID, booking.ID).value());
     }
 }
 

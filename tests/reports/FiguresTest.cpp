@@ -108,7 +108,8 @@ protected:
                            .SProzent = rate,
                            .ISZAbzugfaehig = 1,
                            .VereinID = clubID,
-                           .IsInfo = isInfo};
+                           .IsInfo = isInfo,
+                           .IsPauschal = flatRate};
         for (const Sphere& sphere : Spheres)
             booking.*sphere.share = shares[sphere.index()];
         berechnen(booking);
@@ -118,6 +119,7 @@ protected:
 
     static constexpr Shares W{0, 0, 0, 100}, Mixed{30, 10, 40, 20};
     int count = 0;
+    int flatRate = 0;
 };
 
 TEST_F(Journals, OutputVatIsSortedByRate)
@@ -168,6 +170,17 @@ TEST_F(Journals, OutputVatOnAPurchaseCountsItsBaseAndTheWholeTaxOwed)
     }
 }
 
+TEST_F(Journals, ASaleOnTheFlatRateAccountShowsItsVatByRate)
+{
+    book(119, 500, 935, 19, W);
+    book(107, 500, 935, 7, W);
+    book(-119, 610, 935, 19, W);
+    EXPECT_THAT(printed(TfdUKontoJournal(0, ZeitType::Year, clubYear())),
+                AllOf(HasText("Summe Umsätze 19 % Konto 935 119,00 19,00"),
+                      HasText("Summe Umsätze 7 % und andere 107,00 0,00 7,00 0,00"),
+                      HasText("Gesamtsumme Umsatzsteuer 226,00 200,00 26,00"), Not(HasText("-119,00"))));
+}
+
 TEST_F(Journals, InputVatIsDeductibleOnlyInTaxedSpheres)
 {
     book(-1190, 610, 930, 19, Mixed);
@@ -184,6 +197,22 @@ TEST_F(Journals, InputVatIsDeductibleOnlyInTaxedSpheres)
     const PrintedSplit split(TfdSKontoJournal(610, true).bookings.at(0));
     EXPECT_EQ(split.leftAmount + ' ' + split.rightAmount, "-76,00 -114,00");
     EXPECT_EQ(split.parts[1].marker + split.parts[2].marker, "*");
+}
+
+TEST_F(Journals, UnderTheFlatRateNoInputVatIsDeducted)
+{
+    flatRate = 1;
+    // Input VAT of 57,00 + 19,00 + 76,00 + 38,00, 9,50 of it given back, and 19,00 owed on a purchase within the EU.
+    book(-1190, 610, 930, 19, Mixed);
+    book(59.5, 360, 930, 19, {0, 0, 100, 0});
+    book(-100, 610, 913, 19, W);
+    const VatReturn figures = computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3));
+    EXPECT_EQ(std::tuple(figures.row(66).tax, figures.row(61).tax, figures.row(89).tax), std::tuple(0, 0, 19));
+    EXPECT_THAT(printed(TfdVKontoJournal(0, ZeitType::Year, clubYear())),
+                AllOf(HasText("-59,50 100 / 360 19,00 0,00 0,00 -9,50 100,00"), HasText("Summe 1.130,50 0,00 180,50")));
+    EXPECT_THAT(printed(TfdNichtabzugsfaehigVorsteuer()), HasText("Summen 1.290,00 209,00"));
+    const PrintedSplit split(TfdSKontoJournal(610, true).bookings.at(0));
+    EXPECT_EQ(split.leftAmount + ' ' + split.rightAmount, "-190,00 0,00");
 }
 
 TEST_F(Journals, MoneyBackForAnExpenseLowersTheInputVatAndIsNoTurnover)
@@ -215,6 +244,15 @@ TEST_F(Journals, TaxFreeTurnoverCountsTheUntaxedParts)
     book(119, 500, 910, 19, W);
     book(50, 200, 925, 0, {100, 0, 0, 0}, 1);
     EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()), HasText("Summe 556,00"));
+}
+
+TEST_F(Journals, TaxFreeTurnoverListsAllOf922AsTheReturnDeclaresIt)
+{
+    book(1000, 262, 922, 0, W);
+    book(200, 262, 922, 0, Mixed);
+    book(500, 500, 925, 0, W);
+    EXPECT_EQ(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3)).row(48).base, 1200);
+    EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()), AllOf(HasText("Summen 922"), HasText("Summe 1.700,00")));
 }
 
 TEST_F(Journals, ALossIsCalledALoss)

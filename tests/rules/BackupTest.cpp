@@ -465,7 +465,7 @@ TEST_F(Backup, AFileOfAnEarlierVersionTakesTheNewProposalsWhereTheUserChangedNot
         }
     }
     // A file of this version says what the user chose.
-    for (const auto& [version, rents] : {std::pair{CurrentDateiVersion - 1, 922}, {CurrentDateiVersion, 925}}) {
+    for (const auto& [version, rents] : {std::pair{28, 922}, {CurrentDateiVersion, 925}}) {
         SCOPED_TRACE(version);
         ASSERT_EQ(clubs.loadFromFile(club, writeAsVersion(data, version)), "");
         const auto proposal = [club](int number) {

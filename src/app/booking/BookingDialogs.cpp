@@ -129,7 +129,7 @@ bool editLinkedRecord(BookingChange& change)
         return true;
     const double before = movementTotal(booking);
     // From the booking's earlier amount: what the user then kept out of the movement is not added now.
-    if (!changeMovement(booking, std::abs(netAssetAmount(booking)) - std::abs(netAssetAmount(*change.stored))))
+    if (!changeMovement(booking, movementGrowth(booking, *change.stored)))
         return false;
     // The user may have typed another amount in the asset's window; only what was applied can be taken back.
     const double applied = std::abs(booking.InventarBetrag) + movementTotal(booking) - before;

@@ -1,5 +1,7 @@
 #include "app/booking/SphereGroup.h"
 
+#include "domain/DTOA_Buchung.h"
+
 QString sphereTitle(const Sphere& sphere)
 {
     return QString("%1 (%2)")
@@ -41,7 +43,8 @@ SphereGroup::SphereGroup(const Sphere& own, Dataset& booking) : QGroupBox(sphere
     setLayout(content);
 
     booking.watch(this, [=, this, &booking](const Dataset::Change&) {
-        const bool counts = !sphere.deductibleFlag || booking.integer(flag) == 1;
+        // Under the flat rate an expense deducts nothing, whatever the sphere's flag says.
+        const bool counts = sphere.isDeductible(BuchungDTOA::toBuchungDTO(booking));
         lblSteuer->setText(counts ? "abzugsfähige USt / VSt" : "nicht abzugsfähige USt / VSt");
         setBold(dbtSteuer, counts);
     });

@@ -7,7 +7,8 @@
 
 TfdSteuerfreiUmsaetze::TfdSteuerfreiUmsaetze()
     : TfrmCustomDruckHeadFootForm("Steuerfreie Umsätze"),
-      bookings(journalBookings(AllDates, &BuchungDTO::SKontoNR, "S_KONTO_NR = 925 OR " + hasUntaxedPart("> 0")))
+      bookings(journalBookings(AllDates, &BuchungDTO::SKontoNR, "S_KONTO_NR IN (?, ?) OR " + hasUntaxedPart("> 0"),
+                               {Accounts::DeclaredTaxFree, Accounts::TaxFree}))
 {
     // Money back for an expense, which gives back input VAT, is no turnover.
     std::erase_if(bookings, [](const BuchungDTO& booking) {
@@ -17,7 +18,9 @@ TfdSteuerfreiUmsaetze::TfdSteuerfreiUmsaetze()
 
 double TfdSteuerfreiUmsaetze::taxFreeAmount(const BuchungDTO& booking)
 {
-    const bool whollyFree = booking.SKontoNR == Accounts::TaxFree || AccountRange{950, 954}.contains(booking.SKontoNR);
+    // Turnover tax-free under § 4 UStG counts whole, as the return declares it, in whatever sphere it lies.
+    const bool whollyFree = booking.SKontoNR == Accounts::TaxFree || booking.SKontoNR == Accounts::DeclaredTaxFree
+                            || AccountRange{950, 954}.contains(booking.SKontoNR);
     return whollyFree ? booking.Betrag : ofUntaxedSpheres(booking, &Sphere::amount);
 }
 

@@ -39,10 +39,16 @@ bool isDeclaredWhole(int number)
     return taxAccount(number).declares == TaxAccount::BaseOnly;
 }
 
+/// A sale on the flat-rate account declares its whole VAT.
+bool isFlatRateSale(int number)
+{
+    return taxAccount(number).declares == TaxAccount::FlatInput;
+}
+
 /// Where the return takes the booking's own values, and not only those of the spheres whose VAT counts.
 bool countsAsDeclared(int number)
 {
-    return owesTax(number) || isDeclaredWhole(number);
+    return owesTax(number) || isDeclaredWhole(number) || isFlatRateSale(number);
 }
 
 struct Line {
@@ -57,6 +63,9 @@ struct Line {
             // paid, a negative amount, is no turnover.
             steuer = booking.USTBetrag;
             brutto = roundToCents(-booking.BemessungsGrundlage + steuer);
+        } else if (isFlatRateSale(booking.SKontoNR)) {
+            steuer = booking.USTBetrag;
+            brutto = roundToCents(booking.BemessungsGrundlage + steuer);
         } else if (isDeclaredWhole(booking.SKontoNR)) {
             brutto = booking.Betrag;
             steuer = 0;
@@ -194,7 +203,9 @@ TfdUKontoJournal::TfdUKontoJournal(int aFKontoNr, ZeitType aZeitType, Period per
     }
     bookings = journalBookings(
         period, &BuchungDTO::SKontoNR,
-        "S_KONTO_NR BETWEEN 909 AND 929 AND S_KONTO_NR <> 925 OR S_KONTO_NR BETWEEN 944 AND 954 AND S_KONTO_NR <> 949");
+        "S_KONTO_NR BETWEEN 909 AND 929 AND S_KONTO_NR <> 925 OR S_KONTO_NR BETWEEN 944 AND 954 AND S_KONTO_NR <> 949"
+        " OR S_KONTO_NR = ? AND BETRAG > 0",
+        {Accounts::FlatRateInputVat});
 
     statement = Statement{};
     for (const auto account : groupsOf(bookings, &BuchungDTO::SKontoNR)) {

@@ -33,9 +33,13 @@ std::optional<BuchungDTO> generatedBooking(const BuchungDTO& booking, bool isNew
         return mirrored(booking, booking);
 
     const TaxAccount& account = taxAccount(booking.SKontoNR);
-    if (const int counter = isNew ? account.counterIfNew : account.counterIfChanged)
+    if (const int counter = isNew ? account.counterIfNew : account.counterIfChanged) {
+        // Under the flat rate no input VAT is deducted beside the flat rate itself, so there is none to carry.
+        if (deductsNoInputVat(booking))
+            return {};
         return inputVatBooking(booking, counter, 100, -booking.VSTBetrag,
                                "manuell erzeugt zu BMG " + formatGeneral(booking.BemessungsGrundlage) + " €");
+    }
     if (!isFlatRateIncome(booking))
         return {};
 

@@ -1,12 +1,15 @@
 #include "rules/booking/Posting.h"
 
 #include "db/DAOFactory_DBX.h"
+#include "domain/ClubInWork.h"
 #include "platform/Decimal.h"
+#include "rules/AssetMovements.h"
 #include "rules/BO_BetriebWirtschaft.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Inventar.h"
 #include "rules/BO_Spend.h"
 #include "rules/CostAccounting.h"
+#include "rules/Depreciation.h"
 #include "rules/Donations.h"
 #include "rules/booking/Generated.h"
 
@@ -85,6 +88,22 @@ void writeAllocation(const BookingChange& change)
     costs.updateAbrechnung(lines.front());
 }
 
+/// As the asset's window takes a changed booking when the user types no other amount: its movement grows or shrinks
+/// with the net amount, and the year's values follow.
+void followAsset(BuchungDTO& booking, const BuchungDTO& stored)
+{
+    if (!movesAsset(booking) || booking.InventarZweck == AssetSale)
+        return;
+    InventarBO& inventory = InventarBO::getInstance();
+    InventarDTO asset = inventory.getInventar(booking.VereinID, booking.InventarID).value();
+    const int year = QIRVerein.value().RegisterJahr;
+    const double growth = movementGrowth(booking, stored);
+    applyMovement(asset, {AssetBookingMode::Change, booking.InventarZweck, growth, booking.Datum}, year);
+    calculateInventar(asset, year);
+    inventory.updateInventar(asset);
+    booking.InventarBetrag = std::copysign(roundToCents(std::abs(stored.InventarBetrag) + growth), booking.Betrag);
+}
+
 } // namespace
 
 bool BookingChange::keepsAllocations() const
@@ -157,6 +176,12 @@ bool buysAsset(const BuchungDTO& booking)
     return booking.InventarZweck == AssetPurchase && movesAsset(booking);
 }
 
+double movementGrowth(const BuchungDTO& booking, const BuchungDTO& stored)
+{
+    const double growth = std::abs(netAssetAmount(booking)) - std::abs(netAssetAmount(stored));
+    return roundToCents(std::max(growth, -std::abs(stored.InventarBetrag)));
+}
+
 void redistribute(int pVereinID, int pKontoNr, const Shares& shares, const std::vector<int>& bookingIDs)
 {
     BuchungBO& journal = BuchungBO::getInstance();
@@ -171,12 +196,13 @@ void redistribute(int pVereinID, int pKontoNr, const Shares& shares, const std::
             chosen.push_back(own);
     }
     // Each booking is worked out and stored as the booking window stores a change: new shares change the tax that
-    // may be deducted, and with it the generated booking that claims it.
+    // may be deducted, and with it the generated booking that claims it and the value of an asset bought.
     for (const int id : chosen) {
         const BuchungDTO stored = journal.getBuchung(pVereinID, id).value();
         BuchungDTO booking = stored;
         setShares(booking, shares);
         berechnen(booking);
+        followAsset(booking, stored);
         (void)storeBooking({booking, stored});
     }
     KontoDTO account = journal.getKontoByNummer(pVereinID, pKontoNr).value();

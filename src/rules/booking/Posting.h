@@ -42,7 +42,11 @@ void removeBooking(const BuchungDTO& booking);
 bool movesAsset(const BuchungDTO& booking);
 bool buysAsset(const BuchungDTO& booking);
 
+/// How much further a changed booking on the inventory account moves its asset: by the change of its net amount, and
+/// back by no more than it applied.
+double movementGrowth(const BuchungDTO& booking, const BuchungDTO& stored);
+
 /// Makes these the club's own shares for bookings on the account, and works out the given bookings anew with them, tax
-/// and generated booking included, as if each were saved again in the booking window. A generated booking among them
-/// stands for the booking that it was generated for.
+/// and generated booking included, as if each were saved again in the booking window; an asset that a booking moves
+/// follows its net amount. A generated booking among them stands for the booking that it was generated for.
 void redistribute(int pVereinID, int pKontoNr, const Shares& shares, const std::vector<int>& bookingIDs = {});

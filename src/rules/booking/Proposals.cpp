@@ -87,7 +87,7 @@ void proposeTaxAccount(BuchungDTO& booking, const KontoDTO& account)
         setTax(booking, account.VSTKonto, account.VSTProzent);
     // Where the sphere's VAT does not count, its income owes none. Turnover that is tax-free under § 4 UStG is still
     // declared, wherever it lies.
-    else if (booking.Betrag > 0 && sphere && !sphere->isDeductible(booking)
+    else if (booking.Betrag > 0 && sphere && !sphere->isLiable(booking)
              && account.USTKonto != Accounts::DeclaredTaxFree)
         setTax(booking, Accounts::TaxFree, 0);
     else
@@ -100,7 +100,7 @@ void proposeTaxAccount(BuchungDTO& booking, const KontoDTO& account)
 
 void followDeductibility(BuchungDTO& booking, const Sphere& sphere, const KontoDTO& account)
 {
-    const bool keepsChosenTax = sphere.isDeductible(booking) && booking.SKontoNR != Accounts::TaxFree;
+    const bool keepsChosenTax = sphere.isLiable(booking) && booking.SKontoNR != Accounts::TaxFree;
     if (booking.Betrag > 0 && sphere.accounts.contains(account.Nummer) && !keepsChosenTax)
         proposeTaxAccount(booking, account);
 }

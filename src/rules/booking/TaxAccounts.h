@@ -19,10 +19,6 @@ constexpr AccountRange WithoutVat{918, 921};
 constexpr int DeclaredTaxFree = 922;
 /// What is not taxable at all, or whose VAT does not count.
 constexpr int TaxFree = 925;
-constexpr int FlatRateInputVat = 935;
-constexpr int NonDeductibleInputVat = 939;
-/// The accounts of input VAT that an expense account can propose.
-constexpr AccountRange InputVat{930, NonDeductibleInputVat};
 
 } // namespace Accounts
 

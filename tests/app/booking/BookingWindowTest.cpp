@@ -338,8 +338,18 @@ TEST_F(BookingWindow, TheFlatRateClaimsInputVatOnIncomeOnly)
         click("btnAendern");
         enter("EditBETRAG", "-107\n");
         save();
+
+        // An account of input VAT typed by hand deducts nothing beside the flat rate.
+        begin("0107", "-119", "550");
+        type("930\n19\n");
+        EXPECT_EQ(std::tuple(textOf("lblWSteuer"), textOf("dbtWSteuer")),
+                  std::tuple("nicht abzugsfähige USt / VSt", "-19,00"));
+        screenshot("booking-flat-rate-expense");
+        expectConfirmation([] { EXPECT_EQ(textOf("lblIVst"), "Enthaltene Vorsteuer ist nicht abzugsfähig!"); });
+        click("btnSpeichern");
     });
-    EXPECT_EQ(std::tuple(bookings().size(), bookings().at(0).SKontoNR), std::tuple(1, 0));
+    EXPECT_EQ(std::tuple(bookings().size(), bookings().at(0).SKontoNR), std::tuple(2, 0));
+    EXPECT_EQ(std::tuple(bookings().at(1).SKontoNR, bookings().at(1).VSTBetrag), std::tuple(930, 0));
 }
 
 TEST_F(BookingWindow, MoneyBackForAnExpenseLowersTheInputVatAndIsNamedOnce)

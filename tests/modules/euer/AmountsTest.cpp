@@ -96,6 +96,12 @@ TEST_F(EuerAmountsTest, OnlyAClubWithoutVatIsASmallBusiness)
              book(500, 119, 910);
          },
          {{"6000101", 0}, {"6000201", 0}, {"6000401", 100}, {"6000501", 1'500}, {"6000601", 19}, {"6001201", 1'619}}},
+        {"VAT on a sale of the flat rate",
+         [&] {
+             noVat();
+             book(500, 119, 935);
+         },
+         {{"6000101", 0}, {"6000401", 100}, {"6000501", 1'500}, {"6000601", 19}, {"6001201", 1'619}}},
         {"VAT, typed",
          [&] {
              noVat();
@@ -132,6 +138,16 @@ TEST_F(EuerAmountsTest, APurchaseOnWhichTheClubOwesTheVatIsAnExpenseAtItsPrice)
                          expected});
     }
     expectLines(cases);
+}
+
+TEST_F(EuerAmountsTest, VatPaidForAnyPeriodIsVatPaidAndWhatComesBackAReceipt)
+{
+    // Prepayments, earlier years, refunds, and those of the business sphere: 100,00 paid or paid back.
+    for (const int account : {676, 677, 678, 598}) {
+        SCOPED_TRACE(account);
+        expectLines({{"paid", [=, this] { book(account, -100); }, {{"6005101", 100}, {"6000701", 0}, {"6004901", 0}}},
+                     {"paid back", [=, this] { book(account, 100); }, {{"6005101", 0}, {"6000701", 100}}}});
+    }
 }
 
 TEST_F(EuerAmountsTest, AnAssetSoldCountsWhatTheClubKeepsOfItsPrice)
@@ -178,6 +194,26 @@ TEST_F(EuerAmountsTest, MoneyBackOnAnExpenseLowersItAndItsInputVat)
                       book(550, 119, 930);
                   },
                   {{"6000101", 5'000}, {"6001601", 900}, {"6005001", 171}, {"6007202", 3'929}}}});
+}
+
+TEST_F(EuerAmountsTest, UnderTheFlatRateTheInputVatStaysInTheExpense)
+{
+    // 119,00 on 550 with 930: none of the 19,00 is deducted, so all of it is expense and none is input VAT paid.
+    const auto flatRate = [this](double amount) {
+        bookYear();
+        book(550, amount, 930, {0, 0, 0, 100}, 0, 1);
+    };
+    expectLines({{"paid",
+                  [=] { flatRate(-119); },
+                  {{"6001601", 1'119}, {"6005001", 190}, {"6005301", 2'009}, {"6007202", 26'791}}},
+                 {"money back",
+                  [=] { flatRate(119); },
+                  {{"6000501", 5'000},
+                   {"6001201", 28'800},
+                   {"6001601", 881},
+                   {"6005001", 190},
+                   {"6005301", 1'771},
+                   {"6007202", 27'029}}}});
 }
 
 TEST_F(EuerAmountsTest, AnAccountCountsOnOneLineOfReceiptsAndOnOneOfExpenses)

@@ -10,8 +10,8 @@
 
 class EuerBooks : public ClubTest {
 protected:
-    void book(int account, double amount, int taxAccount = 0, const Shares& shares = {0, 0, 0, 100},
-              int isInfo = 0) const
+    void book(int account, double amount, int taxAccount = 0, const Shares& shares = {0, 0, 0, 100}, int isInfo = 0,
+              int flatRate = 0) const
     {
         BuchungBO& journal = BuchungBO::getInstance();
         const int id = journal.getNextBuchungID(clubID);
@@ -25,7 +25,8 @@ protected:
                            .SProzent = taxAccount == 0 ? 0. : 19.,
                            .Bemerkung = "Vereinsfest",
                            .VereinID = clubID,
-                           .IsInfo = isInfo};
+                           .IsInfo = isInfo,
+                           .IsPauschal = flatRate};
         setShares(booking, shares);
         berechnen(booking);
         journal.insertBuchung(booking);

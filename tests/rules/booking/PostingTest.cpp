@@ -1,9 +1,12 @@
 #include "Entered.h"
 
+#include "rules/AssetEntry.h"
+#include "rules/AssetMovements.h"
 #include "rules/BO_BetriebWirtschaft.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Inventar.h"
 #include "rules/BO_Spend.h"
+#include "rules/Depreciation.h"
 #include "rules/booking/Posting.h"
 #include "support/ClubTest.h"
 
@@ -168,6 +171,39 @@ TEST_F(Posting, ARedistributionWorksOutTaxAndDeductionAnew)
     }
     const KontoDTO account = journal.getKontoByNummer(clubID, 610).value();
     EXPECT_EQ(std::tuple(sharesOf(account), account.IstManuell), std::tuple(Shares{75, 0, 0, 25}, 1));
+}
+
+TEST_F(Posting, ARedistributedPurchaseMovesItsAssetWithTheDeductibleInputVat)
+{
+    // 1.190,00 with 190,00 of input VAT, written off over ten years from January. The tax of I and V does not count,
+    // so a share there stays in the asset's value.
+    InventarDTO asset = newAsset(*QIRVerein);
+    asset.Nummer = 400;
+    asset.Jahre = 10;
+    asset.AbschreibungArt = LinearDepreciation;
+    applyMovement(asset, {AssetBookingMode::Book, AssetPurchase, -1190, {2013, 1, 10}}, 2013);
+    calculateInventar(asset, 2013);
+    InventarBO::getInstance().insertInventar(asset);
+    BuchungDTO purchase = entered(-1190, 990, 930, 19, {100, 0, 0, 0});
+    purchase.InventarID = asset.ID;
+    purchase.InventarZweck = AssetPurchase;
+    purchase.InventarBetrag = -1190;
+    const int id = add(purchase).ID;
+
+    const struct {
+        Shares shares;
+        double value, depreciation;
+    } cases[] = {{{0, 0, 0, 100}, 1000, 100},
+                 {{50, 0, 0, 50}, 1095, 109.5},
+                 {{0, 100, 0, 0}, 1190, 119},
+                 {{0, 0, 100, 0}, 1000, 100}};
+    for (const auto& [shares, value, depreciation] : cases) {
+        redistribute(clubID, 990, shares, {id});
+        const InventarDTO moved = InventarBO::getInstance().getInventar(clubID, asset.ID).value();
+        EXPECT_EQ(std::tuple(moved.ZBetrag, moved.Abschreibung, moved.EBetrag, stored(id).InventarBetrag),
+                  std::tuple(value, depreciation, value - depreciation, -value))
+            << shares[0] << shares[1] << shares[2] << shares[3];
+    }
 }
 
 TEST_F(Posting, AGeneratedBookingIsRedistributedWithTheBookingItBelongsTo)

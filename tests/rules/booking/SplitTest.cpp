@@ -97,6 +97,12 @@ TEST(Split, FlatRateInputVatIsSevenPercentOfTheTaxableTurnoverOnly)
         {119, 881, 935, {50, 0, 0, 50}, 7},
         // Money back for an expense is no turnover.
         {50, 360, 0, {0, 0, 100, 0}, 0},
+        // No other input VAT is deducted, not even that of a purchase on which the club owes the tax.
+        {-119, 610, 930, {0, 0, 0, 100}, 0},
+        {-100, 610, 913, {0, 0, 0, 100}, 0},
+        {-100, 610, 915, {0, 0, 50, 50}, 0},
+        {-100, 610, 944, {0, 0, 0, 100}, 0},
+        {-100, 610, 933, {0, 0, 0, 100}, 0},
     };
     for (const auto& [amount, counter, account, shares, input] : cases) {
         BuchungDTO b = entered(amount, counter, account, 19, shares);
@@ -117,6 +123,10 @@ TEST(Split, AnAssetCostsItsPriceWithoutTheTaxThatIsInIt)
 {
     for (const auto& [price, account] : {std::pair{-1190, 930}, {-1000, 913}, {-1000, 944}})
         EXPECT_EQ(netAssetAmount(entered(price, 990, account, 19, {0, 0, 0, 100})), -1000) << account;
+    // Under the flat rate none of it is deducted, so the asset costs what was paid.
+    BuchungDTO flatRate = entered(-1190, 990, 930, 19, {0, 0, 0, 100});
+    flatRate.IsPauschal = 1;
+    EXPECT_EQ(netAssetAmount(flatRate), -1190);
 }
 
 TEST(Split, CounterBookingOfEveryTaxAccount)

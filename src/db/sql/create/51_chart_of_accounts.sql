@@ -213,9 +213,8 @@ BEGIN
     -- The VAT return takes 675 and 679 only as far as they fall on a sphere that may deduct tax; W always may.
     EXECUTE PROCEDURE KONTO(0, 675, 'Umsatzsteuer-Sondervorauszahlung',               'prepaid',  6005101,  0,  0,  0, 100);
     EXECUTE PROCEDURE KONTO(0, 676, 'Umsatzsteuer-Vorauszahlungen',                   'none',     6005101,  0,  0, 50, 50);
-    -- What the tax office pays back is a receipt of its own (line 15), and no expense.
-    EXECUTE PROCEDURE KONTO(0, 677, 'Umsatzsteuer Vorjahre',                          'none',     6000701,  0,  0, 50, 50);
-    EXECUTE PROCEDURE KONTO(0, 678, 'Umsatzsteuer-Erstattungen',                      'none',     6000701,  0,  0, 50, 50);
+    EXECUTE PROCEDURE KONTO(0, 677, 'Umsatzsteuer Vorjahre',                          'none',     6005101,  0,  0, 50, 50);
+    EXECUTE PROCEDURE KONTO(0, 678, 'Umsatzsteuer-Erstattungen',                      'none',     6005101,  0,  0, 50, 50);
     EXECUTE PROCEDURE KONTO(0, 679, 'Abzugsfähige Vorsteuer',                         'all tax',     NULL,  0,  0,  0, 100);
     EXECUTE PROCEDURE KONTO(0, 680, 'Steuerberatung und Buchführung',                 '19',       6004801, 25,  5, 35, 35);
     EXECUTE PROCEDURE KONTO(0, 681, 'Rechtsberatung',                                 '19',       6004801, 50,  5, 30, 15);
