@@ -2,6 +2,7 @@
 
 #include "db/SchemaUpdate.h"
 #include "domain/ClubInWork.h"
+#include "platform/Decimal.h"
 #include "platform/GermanFormat.h"
 
 #include <set>
@@ -51,6 +52,20 @@ void EuerBO::zuruecksetzen()
         updateEuerKonto(line);
     }
     transaction.commit();
+}
+
+QString EuerBO::zuruecksetzenQuestion(const QString& pWhy)
+{
+    QStringList typed;
+    for (const EUERKontoDTO& line : getEuerKontoListe(QIRVerein.value().ID)) {
+        if (line.RechnungsWeise == EnteredByHand && !isZeroCents(line.Betrag))
+            typed << QString("%1: %2").arg(line.Kennzahl, formatAmount(line.Betrag));
+    }
+    return pWhy
+           + "\r\rDie eigenen Zuordnungen von Konten zu den Zeilen gehen verloren: Jede Zeile erhält die Konten "
+             "der Vorgabe."
+           + (typed.isEmpty() ? QString()
+                              : "\r\rDiese von Hand eingegebenen Beträge werden gelöscht:\r" + typed.join("\r"));
 }
 
 std::optional<EUERKontoDTO> EuerBO::getEuerKonto(const QString& pKennzahl)

@@ -18,6 +18,8 @@ public:
     void refresh(int pVereinID);
     /// Restores the default assignments, gives every line the spheres of the master data, and clears what was entered.
     void zuruecksetzen();
+    /// The question before `zuruecksetzen`, naming the amounts typed by hand that it clears.
+    QString zuruecksetzenQuestion(const QString& pWhy);
 
     // Lines
 

@@ -290,6 +290,7 @@ TEST_F(EuerWindows, ASphereSwitchedOffInTheNoticeLeavesAClubWithVatOffTheSmallBu
     expectWindow("frmEUERInfo", [] {
         control("chbIBereich").setFocus();
         type(" ");
+        expectMessage("Vereinsbereiche der EÜR ändern?", mrYes);
         click("btnOK");
     });
     TfrmEUERInfo::DOIT();
@@ -305,6 +306,39 @@ TEST_F(EuerWindows, ASphereSwitchedOffInTheNoticeLeavesAClubWithVatOffTheSmallBu
                      {"6005301", "300,00"},
                      {"6007202", "11.600,00"}});
     });
+}
+
+TEST_F(EuerWindows, TheNoticeAsksBeforeASwitchOfSpheresClearsWhatTheTreasurerEntered)
+{
+    book(591, -300);
+    EUERKontoDTO typed = euer.getEuerKonto("6004301").value();
+    typed.Betrag = 50;
+    euer.updateEuerKonto(typed);
+    euer.changeAssignments(euer.getEuerKonto("6004001").value(), {},
+                           std::vector{EUERKontoMapDTO{"6004001", 591, clubID}});
+    const auto expectEntered = [&](double amount, double on591) {
+        EXPECT_EQ(euer.getEuerKonto("6004301")->Betrag, amount);
+        EXPECT_EQ(euer.getEuerSumme("6004001"), on591);
+    };
+    expectEntered(50, 300);
+
+    expectWindow("frmEUERInfo", [&] {
+        control("chbIBereich").setFocus();
+        type(" ");
+        expectMessage("Zuordnungen von Konten", mrNo);
+        click("btnOK");
+        // No: the notice stays, with the treasurer's choice, and the books stay as they were.
+        EXPECT_TRUE(currentWindow().objectName() == "frmEUERInfo" && currentWindow().isVisible());
+        EXPECT_FALSE(control<QCheckBox>("chbIBereich").isChecked());
+        EXPECT_EQ(QIRVerein->Stammdaten.IsEuerIZugeordnet, 1);
+        EXPECT_EQ(VereinBO::getInstance().getVerein(clubID)->Stammdaten.IsEuerIZugeordnet, 1);
+        expectEntered(50, 300);
+        expectMessage("von Hand eingegebenen Beträge werden gelöscht:\r6004301: 50,00", mrYes);
+        click("btnOK");
+    });
+    EXPECT_EQ(TfrmEUERInfo::DOIT(), mrOk);
+    EXPECT_EQ(VereinBO::getInstance().getVerein(clubID)->Stammdaten.IsEuerIZugeordnet, 0);
+    expectEntered(0, 0);
 }
 
 } // namespace
