@@ -37,6 +37,8 @@ class PageScroller : public QScrollArea {
 int TfrmEUER::DoIt()
 {
     EuerBO::getInstance().refresh();
+    if (const QString changed = EuerBO::getInstance().takeChangesOnReading(); !changed.isEmpty())
+        showMessage(changed);
     return TfrmEUER().ShowModal();
 }
 

@@ -271,6 +271,21 @@ TEST_F(EuerWindows, AReassignedExpenseCountsExactlyOnce)
     });
 }
 
+TEST_F(EuerWindows, OpeningTheEuerSaysOnceWhereAnAccountOfOlderBooksStays)
+{
+    bookYear();
+    euer.refresh();
+    EXPECT_EQ(euer.takeChangesOnReading(), "");
+    // As older books held them: 591 on a second expense line beside the catch-all one, and on the input VAT.
+    euer.insertEuerKontoMap({"6001601", 591, clubID});
+    euer.insertEuerKontoMap({"6005001", 550, clubID});
+
+    expectMessage("Konto 591 bleibt auf Zeile 6001601 und steht nicht mehr auf Zeile 6004901.\r"
+                  "Konto 550 steht nicht mehr auf Zeile 6005001");
+    inWindow([] { expectShown({{"6001601", "1.300,00"}, {"6004901", "0,00"}, {"6005301", "1.890,00"}}); });
+    inWindow([] {});
+}
+
 TEST_F(EuerWindows, ASphereSwitchedOffInTheNoticeLeavesAClubWithVatOffTheSmallBusinessLine)
 {
     book(500, 11'900, 910);
