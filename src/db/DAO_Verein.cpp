@@ -62,17 +62,22 @@ void VereinDAO::insertVerein(const VereinDTO& pVerein)
     CollectedRow row;
     VereinDTOA::toVereinEO(pVerein, row);
     db.execute(sql::insertStatement("VEREIN", row.names()), row.values);
+    for (const char* table : TablesWithGenerator)
+        db.execute("CREATE GENERATOR " + generatorName(table, pVerein.ID));
+    transaction.commit();
+}
+
+void VereinDAO::skipNumbersDrawnBefore(const VereinDTO& pVerein)
+{
     for (const char* table : TablesWithGenerator) {
-        const QString generator = generatorName(table, pVerein.ID);
-        db.execute("CREATE GENERATOR " + generator);
-        // A year that was deleted before may have printed receipts and filed bookings: its numbers stay given out.
         const qint64 drawn =
             db.scalar(DrawnBefore, {pVerein.Nummer, pVerein.VereinType.ID, pVerein.RegisterJahr, QString(table)})
                 .toInt64();
         if (drawn > 0)
-            db.scalar("SELECT GEN_ID(" + generator + ", CAST(? AS BIGINT)) FROM RDB$DATABASE", {drawn});
+            db.scalar(QString("SELECT GEN_ID(%1, MAXVALUE(CAST(? AS BIGINT) - GEN_ID(%1, 0), 0)) FROM RDB$DATABASE")
+                          .arg(generatorName(table, pVerein.ID)),
+                      {drawn});
     }
-    transaction.commit();
 }
 
 void VereinDAO::updateVerein(const VereinDTO& pVerein)

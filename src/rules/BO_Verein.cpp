@@ -93,6 +93,7 @@ void VereinBO::insertVerein(VereinDTO club)
     insertParty(DBXDAOFacotry->getBeraterDAO(), club.ID, club.Berater);
     insertParty(DBXDAOFacotry->getVorsitzendDAO(), club.ID, club.Vorsetzende);
     insertTemplates(club);
+    clubs().skipNumbersDrawnBefore(club);
     transaction.commit();
 }
 
