@@ -13,6 +13,18 @@ QString dataFolder();
 /// A file in the data folder. The name may hold typed text: it cannot lead out of the folder.
 QString dataFile(const QString& name);
 QString databaseFile();
+/// The name of a file of one club year in the data folder: year, type and number, then `suffix`. No two club years
+/// share it: what a file name cannot hold stands encoded (club "1/2" gives "2013_1_1%2F2_…").
+QString clubFileName(int jahr, int vereinTypeID, const QString& nummer, const QString& suffix);
+/// The name that earlier versions gave that file, with "_" for what a file name cannot hold: clubs "1/2" and "1_2"
+/// shared it, so a file under it is a club's only when it says so.
+QString earlierClubFileName(int jahr, int vereinTypeID, const QString& nummer, const QString& suffix);
+/// Whether the name of a file of this club number can be the earlier name of another number's: only where the number
+/// holds "_" or something encoded ("1_2" the earlier one of "1/2", "1%2F2" the own one of "1/2").
+bool nameMayBeAnotherClubsEarlierName(const QString& nummer);
+/// Moves a file of another club year that lies under an earlier name to that club's own name, or where that is taken
+/// beside it, so that writing the file of this name loses nothing. Returns where it went.
+QString moveToOwnName(const QString& path, const QString& ownName);
 QString clubLogo(int pVereinID);
 
 QString iniFile();

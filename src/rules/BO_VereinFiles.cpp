@@ -91,15 +91,22 @@ QString applyFile(const QString& path, const std::function<QString(VereinDatenDT
     return applyFile(path, read, apply);
 }
 
-/// Nothing when the file cannot be read.
-std::optional<bool> holdsClubYear(const QString& path, const ClubKey& club)
+const QString BackupSuffix = "_sicherung.xqir";
+
+/// The club year of a backup; nothing when the file cannot be read.
+std::optional<ClubKey> clubYearIn(const QString& path)
 try {
     const VereinDTO backup = readBackup(path).Verein;
-    return backup.Nummer == club.nummer && backup.VereinType.ID == club.vereinTypeID
-           && backup.RegisterJahr == club.jahr;
+    return ClubKey{backup.Nummer, backup.VereinType.ID, backup.RegisterJahr};
 } catch (const Error& error) {
     Log::info(path + ": " + errorText(error));
     return std::nullopt;
+}
+
+std::optional<bool> holdsClubYear(const QString& path, const ClubKey& club)
+{
+    const auto held = clubYearIn(path);
+    return held ? std::optional(*held == club) : std::nullopt;
 }
 
 } // namespace
@@ -118,13 +125,20 @@ void VereinBO::savetoFile(int pVereinID, const QString& pFileName, const Progres
 
 void VereinBO::saveToFile(int pVereinID, const Progress& pProzent)
 {
-    savetoFile(pVereinID, getSicherungsDateiName(existingClub(pVereinID)), pProzent);
+    const VereinDTO club = existingClub(pVereinID);
+    const ClubKey key{club.Nummer, club.VereinType.ID, club.RegisterJahr};
+    const QString path = getSicherungsDateiName(club);
+    // Earlier versions wrote the backup of club "1/2" (or "1%2F2") under the name that club "1_2" (or "1/2") has now.
+    if (ProgramPaths::nameMayBeAnotherClubsEarlierName(key.nummer) && QFileInfo(path).isFile()) {
+        if (const auto held = clubYearIn(path); held && *held != key)
+            ProgramPaths::moveToOwnName(path, sicherungsName(*held));
+    }
+    savetoFile(pVereinID, path, pProzent);
 }
 
 QString VereinBO::sicherungsName(const ClubKey& club)
 {
-    return QString("%1_%2_%3_sicherung.xqir")
-        .arg(QString::number(club.jahr), QString::number(club.vereinTypeID), encodeFileNamePart(club.nummer));
+    return ProgramPaths::clubFileName(club.jahr, club.vereinTypeID, club.nummer, BackupSuffix);
 }
 
 bool VereinBO::sicherungsNameFits(const ClubKey& club)
@@ -136,9 +150,7 @@ QString VereinBO::findSicherung(const QString& dataFolder, const ClubKey& club)
 {
     // Earlier versions put "_" for what a file name cannot hold, so "1/2" and "1_2" wrote the same file, and a folder
     // copied from another system may have changed the letter case: a file is this club's only when it says so.
-    const QString oldName =
-        safeFileNamePart(QString("%1_%2_%3_sicherung.xqir")
-                             .arg(QString::number(club.jahr), QString::number(club.vereinTypeID), club.nummer));
+    const QString oldName = ProgramPaths::earlierClubFileName(club.jahr, club.vereinTypeID, club.nummer, BackupSuffix);
     for (const QString& name : {sicherungsName(club), oldName}) {
         const QFileInfo file(pathIgnoringCase(dataFolder, name));
         // A damaged file under the club's own name is its own: taking it over then says what is wrong with it.
