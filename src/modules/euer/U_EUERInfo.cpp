@@ -1,7 +1,6 @@
 #include "modules/euer/U_EUERInfo.h"
 
 #include "base/controls/MessageDialog.h"
-
 #include "rules/BO_EUER.h"
 #include "rules/BO_Verein.h"
 
