@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace ProgramPaths {
 
 QString inProgramFolder(const QString& name)
@@ -34,6 +37,17 @@ QString databaseFile()
 QString clubFileName(int jahr, int vereinTypeID, const QString& nummer, const QString& suffix)
 {
     return QString("%1_%2_").arg(jahr).arg(vereinTypeID) + encodeFileNamePart(nummer) + suffix;
+}
+
+bool clubFileNamesFit(int jahr, int vereinTypeID, const QString& nummer)
+{
+    using namespace ClubFile;
+    const auto fits = [&](const QString& suffix) {
+        return fitsFileSystem(dataFolder(), clubFileName(jahr, vereinTypeID, nummer, suffix));
+    };
+    const std::initializer_list<QString> every{
+        Backup, Euer, VatReturn, VatReturnAsEntered, Extension, SpecialPrepayment, SpecialPrepaymentSent};
+    return std::ranges::all_of(every, fits);
 }
 
 QString earlierClubFileName(int jahr, int vereinTypeID, const QString& nummer, const QString& suffix)

@@ -6,6 +6,18 @@
 
 namespace ProgramPaths {
 
+/// The endings of the files of a club year in the data folder. Each stands here, as a club number must fit the
+/// longest of them.
+namespace ClubFile {
+inline const QString Backup = "_sicherung.xqir";
+inline const QString Euer = "_EUER.xml";
+inline const QString VatReturn = "_UStVoranmeldung.xml";
+inline const QString VatReturnAsEntered = "_UStVoranmeldung_original.xml";
+inline const QString Extension = "_Dauerfristverlaengerung.xml";
+inline const QString SpecialPrepayment = "_Sondervorauszahlung.xml";
+inline const QString SpecialPrepaymentSent = "_Sondervorauszahlung_Elster.xml";
+} // namespace ClubFile
+
 /// A file or folder directly in the program folder.
 QString inProgramFolder(const QString& name);
 
@@ -18,6 +30,9 @@ QString databaseFile();
 QString clubFileName(int jahr, int vereinTypeID, const QString& nummer, const QString& suffix);
 /// The name that earlier versions gave that file, with "_" for what a file name cannot hold: clubs "1/2" and "1_2"
 /// shared it, so a file under it is a club's only when it says so.
+/// Whether the data folder can hold every file of that club year: the backup that each change of club writes, and
+/// each ELSTER document.
+bool clubFileNamesFit(int jahr, int vereinTypeID, const QString& nummer);
 QString earlierClubFileName(int jahr, int vereinTypeID, const QString& nummer, const QString& suffix);
 /// Whether the name of a file of this club number can be the earlier name of another number's: only where the number
 /// holds "_" or something encoded ("1_2" the earlier one of "1/2", "1%2F2" the own one of "1/2").

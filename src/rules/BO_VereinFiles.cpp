@@ -91,8 +91,6 @@ QString applyFile(const QString& path, const std::function<QString(VereinDatenDT
     return applyFile(path, read, apply);
 }
 
-const QString BackupSuffix = "_sicherung.xqir";
-
 /// The club year of a backup; nothing when the file cannot be read.
 std::optional<ClubKey> clubYearIn(const QString& path)
 try {
@@ -138,19 +136,20 @@ void VereinBO::saveToFile(int pVereinID, const Progress& pProzent)
 
 QString VereinBO::sicherungsName(const ClubKey& club)
 {
-    return ProgramPaths::clubFileName(club.jahr, club.vereinTypeID, club.nummer, BackupSuffix);
+    return ProgramPaths::clubFileName(club.jahr, club.vereinTypeID, club.nummer, ProgramPaths::ClubFile::Backup);
 }
 
-bool VereinBO::sicherungsNameFits(const ClubKey& club)
+bool VereinBO::fileNamesFit(const ClubKey& club)
 {
-    return fitsFileSystem(ProgramPaths::dataFolder(), sicherungsName(club));
+    return ProgramPaths::clubFileNamesFit(club.jahr, club.vereinTypeID, club.nummer);
 }
 
 QString VereinBO::findSicherung(const QString& dataFolder, const ClubKey& club)
 {
     // Earlier versions put "_" for what a file name cannot hold, so "1/2" and "1_2" wrote the same file, and a folder
     // copied from another system may have changed the letter case: a file is this club's only when it says so.
-    const QString oldName = ProgramPaths::earlierClubFileName(club.jahr, club.vereinTypeID, club.nummer, BackupSuffix);
+    const QString oldName =
+        ProgramPaths::earlierClubFileName(club.jahr, club.vereinTypeID, club.nummer, ProgramPaths::ClubFile::Backup);
     for (const QString& name : {sicherungsName(club), oldName}) {
         const QFileInfo file(pathIgnoringCase(dataFolder, name));
         // A damaged file under the club's own name is its own: taking it over then says what is wrong with it.
@@ -231,8 +230,10 @@ QString VereinBO::importFromFile(const QString& pFilename, const Progress& pProz
         if (clubs().getVereinDTO(club.Nummer, club.VereinType.ID, club.RegisterJahr))
             return QString("Dieser Verein existiert bereits!");
         // A file system elsewhere may have taken a longer name; here every change of club would fail to back it up.
-        if (!sicherungsNameFits({club.Nummer, club.VereinType.ID, club.RegisterJahr}))
-            return QString("Die Nummer %1 ist zu lang für den Namen der Datensicherung.").arg(club.Nummer);
+        if (!fileNamesFit({club.Nummer, club.VereinType.ID, club.RegisterJahr}))
+            return QString("Die Nummer %1 ist zu lang für die Namen der Dateien des Vereins (Datensicherung, "
+                           "ELSTER-Dokumente).")
+                .arg(club.Nummer);
         // The file comes from another computer, where the IDs of the clubs were drawn in another order. One ID keeps
         // the default EÜR assignments.
         if (club.ID <= 0 || club.ID == defaultAssignmentsID(ProgramYear) || clubs().getVereinDTO(club.ID))

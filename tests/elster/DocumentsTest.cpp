@@ -189,6 +189,23 @@ TEST_F(ElsterDocuments, TheClubNumberCannotLeadOutOfTheDataFolder)
     EXPECT_EQ(QDir(ProgramPaths::dataFolder()).entryList({"*_Dauerfristverlaengerung.xml"}).size(), 1);
 }
 
+TEST_F(ElsterDocuments, TheLongestNumberThatANewClubMayHaveCanSaveEachDocument)
+{
+    // The backup's name is the shortest of the club's files: a number that only it fits cannot save this document.
+    const QString euro(1, QChar(0x20ac));
+    QString nummer;
+    while (VereinBO::fileNamesFit({nummer + euro, 1, 2013}))
+        nummer += euro;
+    QIRVerein->Nummer = nummer;
+    bookMarch();
+    EXPECT_NE(newUStVoranmeldung(March, true, Testmerker::Real), "");
+    EXPECT_NE(prepayment.newSondervorauszahlung(Testmerker::Real, true), "");
+    EXPECT_NE(prepayment.newSondervorauszahlung(Testmerker::Real, false), "");
+    EXPECT_NE(newDauerfristverlaengerung(Testmerker::Real), "");
+    EXPECT_EQ(QDir(ProgramPaths::dataFolder()).entryList({"2013_1_" + nummer + "_*.xml"}).size(), 5);
+    EXPECT_EQ(nummer.size(), 72);
+}
+
 TEST_F(ElsterDocuments, LookAlikeClubNumbersKeepTheirDocumentsApart)
 {
     QIRVerein->Nummer = "1/2";

@@ -160,7 +160,7 @@ TEST_F(Backup, RestoreTakesOnlyThisClubYearAndKeepsItsRowsInIt)
     EXPECT_EQ(clubs.importFromFile(sampleFile()), "Dieser Verein existiert bereits!");
     const QByteArray longNumber = ">" + QString(80, QChar(0x20ac)).toUtf8() + "<";
     EXPECT_THAT(clubs.importFromFile(write("lang.xqir", QByteArray(sample).replace(">101-21-1<", longNumber))),
-                HasText("zu lang für den Namen der Datensicherung"));
+                HasText("zu lang für die Namen der Dateien des Vereins"));
     EXPECT_TRUE(allBooks() == before);
 
     // On another computer the same club year has another ID.

@@ -86,12 +86,14 @@ TEST(BackupName, IsTheClubsAloneAndFitsTheFileSystem)
     };
     for (const auto& [nummer, name] : cases) {
         EXPECT_EQ(VereinBO::sicherungsName({nummer, 1, 2013}), name) << nummer;
-        EXPECT_TRUE(VereinBO::sicherungsNameFits({nummer, 1, 2013})) << nummer;
+        EXPECT_TRUE(VereinBO::fileNamesFit({nummer, 1, 2013})) << nummer;
     }
-    // 255 bytes are the limit of a name; "€" takes three of them.
-    EXPECT_TRUE(VereinBO::sicherungsNameFits({euro.repeated(77), 1, 2013}));
-    EXPECT_FALSE(VereinBO::sicherungsNameFits({euro.repeated(78), 1, 2013}));
-    EXPECT_FALSE(VereinBO::sicherungsNameFits({euro.repeated(80), 1, 2013}));
+    // 255 bytes are the limit of a name; "€" takes three of them. The longest name of a club's files is that of the
+    // special prepayment sent, 16 bytes longer than the backup's: "2013_1_" + 72 × "€" +
+    // "_Sondervorauszahlung_Elster.xml" takes 7 + 216 + 31 = 254 bytes.
+    EXPECT_TRUE(VereinBO::fileNamesFit({euro.repeated(72), 1, 2013}));
+    EXPECT_FALSE(VereinBO::fileNamesFit({euro.repeated(73), 1, 2013}));
+    EXPECT_FALSE(VereinBO::fileNamesFit({euro.repeated(77), 1, 2013}));
 }
 
 class BackupNames : public DatabaseTest {
