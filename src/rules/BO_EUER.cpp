@@ -40,7 +40,9 @@ void EuerBO::refresh(int pVereinID)
         return false;
     });
     deleteEuerKontoMapListe(stored);
-    changedOnReading[pVereinID] << moved;
+    // A restore that fails after this keeps the assignments, and the next opening of the EÜR names them.
+    if (!moved.isEmpty())
+        database().afterCommit([this, pVereinID, moved] { changedOnReading[pVereinID] << moved; });
 
     std::vector<EUERKontoMapDTO> added;
     for (const int number : getNichtZugeordneteKonto(pVereinID))
@@ -53,7 +55,6 @@ QString EuerBO::takeChangesOnReading()
     auto taken = changedOnReading.extract(QIRVerein.value().ID);
     if (taken.empty() || taken.mapped().isEmpty())
         return {};
-    // A refresh whose transaction was rolled back leaves its changes to the next one, which names them again.
     QStringList moved = std::move(taken.mapped());
     moved.removeDuplicates();
     return "Die EÜR zählt ein Konto auf einer Zeile der Einnahmen und auf einer der Ausgaben. Ältere Zuordnungen dieses "

@@ -279,6 +279,12 @@ TEST_F(EuerWindows, OpeningTheEuerSaysOnceWhereAnAccountOfOlderBooksStays)
     // As older books held them: 591 on a second expense line beside the catch-all one, and on the input VAT.
     euer.insertEuerKontoMap({"6001601", 591, clubID});
     euer.insertEuerKontoMap({"6005001", 550, clubID});
+    {
+        // A restore that fails after reading takes back what the reading changed, and so its word.
+        sql::Transaction failed(database());
+        euer.refresh();
+    }
+    EXPECT_EQ(euer.takeChangesOnReading(), "");
 
     expectMessage("Konto 591 bleibt auf Zeile 6001601 und steht nicht mehr auf Zeile 6004901.\r"
                   "Konto 550 steht nicht mehr auf Zeile 6005001");
