@@ -142,6 +142,14 @@ TEST_F(BackupNames, AFileOfAnEarlierVersionIsFoundByTheClubThatItHoldsAndOutlive
         EXPECT_EQ(readBackup(ProgramPaths::dataFile(beside)).Verein.Nummer, holderNummer);
         EXPECT_EQ(found(holder), holdersName);
         EXPECT_EQ(readBackup(ProgramPaths::dataFile(earlierName)).Verein.Nummer, writerNummer);
+
+        // So does the backup of a club year deleted since, for when it is imported again.
+        clubs.savetoFile(holder.ID, ProgramPaths::dataFile(earlierName));
+        clubs.deleteVerein(holder.ID);
+        ASSERT_TRUE(QFile::remove(ProgramPaths::dataFile(holdersName)));
+        clubs.saveToFile(writer.ID);
+        EXPECT_EQ(readBackup(ProgramPaths::dataFile(holdersName)).Verein.Nummer, holderNummer);
+        EXPECT_EQ(readBackup(ProgramPaths::dataFile(earlierName)).Verein.Nummer, writerNummer);
     }
 }
 
