@@ -46,7 +46,7 @@ bool clubFileNamesFit(int jahr, int vereinTypeID, const QString& nummer)
         return fitsFileSystem(dataFolder(), clubFileName(jahr, vereinTypeID, nummer, suffix));
     };
     const std::initializer_list<QString> every{
-        Backup, Euer, VatReturn, VatReturnAsEntered, Extension, SpecialPrepayment, SpecialPrepaymentSent};
+        Backup, Euer, VatReturn, VatReturnAsEntered, Extension, SpecialPrepayment, SpecialPrepaymentSent, DeletedLogo};
     return std::ranges::all_of(every, fits);
 }
 

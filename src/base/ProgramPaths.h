@@ -16,6 +16,8 @@ inline const QString VatReturnAsEntered = "_UStVoranmeldung_original.xml";
 inline const QString Extension = "_Dauerfristverlaengerung.xml";
 inline const QString SpecialPrepayment = "_Sondervorauszahlung.xml";
 inline const QString SpecialPrepaymentSent = "_Sondervorauszahlung_Elster.xml";
+/// The logo of a deleted club year, until the year comes back.
+inline const QString DeletedLogo = "_logo.jpg";
 } // namespace ClubFile
 
 /// A file or folder directly in the program folder.

@@ -190,6 +190,25 @@ TEST_F(Backup, AnEarlierYearIsImportedWhereItsIDBelongsToAnotherClubYear)
     EXPECT_NE(clubs.getVerein("101-21-1", 1, 2010)->ID, defaultAssignmentsID(ProgramYear));
 }
 
+TEST_F(Backup, TheLogoOfADeletedYearComesBackWithThatYearAndWithNoOther)
+{
+    const auto logoOf = [](int club) { return ProgramPaths::clubLogo(club); };
+    const int year = QIRVerein->RegisterJahr;
+    replaceFile(logoOf(clubID), "Logo von 101-21-1");
+    clubs.saveToFile(clubID);
+    const QString own = VereinBO::getSicherungsDateiName(*QIRVerein);
+    const QString other = write("other.xqir", readFile(own).replace(">101-21-1<", ">555<"));
+    clubs.deleteVerein(clubID);
+    EXPECT_FALSE(QFile::exists(logoOf(clubID)));
+
+    // Another club year that comes with the ID that the deleted one had does not print its logo.
+    ASSERT_EQ(clubs.importFromFile(other), "");
+    ASSERT_EQ(clubs.getVerein("555", 1, year).value().ID, clubID);
+    EXPECT_FALSE(QFile::exists(logoOf(clubID)));
+    ASSERT_EQ(clubs.importFromFile(own), "");
+    EXPECT_EQ(readFile(logoOf(clubs.getVerein("101-21-1", 1, year).value().ID)), "Logo von 101-21-1");
+}
+
 /// The value of each generator of a club, by its table.
 std::map<QString, qint64> generatorsOf(int club, qint64 increment = 0)
 {
