@@ -1,7 +1,15 @@
 #include "base/ProgramPaths.h"
 
 #include "base/QIRVariable.h"
+#include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace ProgramPaths {
 
@@ -24,6 +32,47 @@ QString dataFile(const QString& name)
 QString databaseFile()
 {
     return pathIgnoringCase(dataFolder(), "VEREINSDATEN.FDB");
+}
+
+QString clubFileName(int jahr, int vereinTypeID, const QString& nummer, const QString& suffix)
+{
+    return QString("%1_%2_").arg(jahr).arg(vereinTypeID) + encodeFileNamePart(nummer) + suffix;
+}
+
+bool clubFileNamesFit(int jahr, int vereinTypeID, const QString& nummer)
+{
+    using namespace ClubFile;
+    const auto fits = [&](const QString& suffix) {
+        return fitsFileSystem(dataFolder(), clubFileName(jahr, vereinTypeID, nummer, suffix));
+    };
+    const std::initializer_list<QString> every{
+        Backup, Euer, VatReturn, VatReturnAsEntered, Extension, SpecialPrepayment, SpecialPrepaymentSent, DeletedLogo};
+    return std::ranges::all_of(every, fits);
+}
+
+QString earlierClubFileName(int jahr, int vereinTypeID, const QString& nummer, const QString& suffix)
+{
+    return safeFileNamePart(QString("%1_%2_").arg(jahr).arg(vereinTypeID) + nummer + suffix);
+}
+
+bool nameMayBeAnotherClubsEarlierName(const QString& nummer)
+{
+    return nummer.contains('_') || encodeFileNamePart(nummer) != nummer;
+}
+
+QString moveToOwnName(const QString& path, const QString& ownName)
+{
+    const QFileInfo file(path);
+    QString target = file.dir().filePath(ownName);
+    for (int n = 2; QFileInfo::exists(target); ++n) {
+        const QFileInfo own(ownName);
+        target =
+            file.dir().filePath(QString("%1 (%2).%3").arg(own.completeBaseName(), QString::number(n), own.suffix()));
+    }
+    if (!QFile::rename(path, target))
+        throw Error(QString("Die Datei %1 eines anderen Vereins kann nicht in %2 umbenannt werden.").arg(path, target));
+    Log::info(QString("%1 gehört einem anderen Verein und heißt nun %2").arg(path, target));
+    return target;
 }
 
 QString clubLogo(int pVereinID)

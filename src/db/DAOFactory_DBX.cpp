@@ -45,7 +45,7 @@ TDBXDAOFacotry::TDBXDAOFacotry() : lastClub(readIniFile()), sccAktVorta(openData
                     .arg(GetProgramFileVersion(), gIniVersion));
             updateTable(sccAktVorta, gDateiVersion);
         }
-        addMissingColumns(sccAktVorta);
+        addMissingSchema(sccAktVorta);
     } catch (const Error& error) {
         throw Error("Die Datenbank konnte nicht auf den Stand dieser Programmversion gebracht werden.\r\r"
                     + errorText(error));

@@ -7,6 +7,9 @@
 
 namespace {
 
+const QString DrawnBefore = "SELECT LETZTE FROM VERGEBENE_NUMMERN WHERE VEREIN_NUMMER = ? AND VEREIN_TYPE_ID = ? AND "
+                            "REGISTER_JAHR = ? AND TABELLE = ?";
+
 constexpr const char* TablesWithGenerator[] = {
     "ADRESSE",      "FINANZAMT", "ABRECHNUNG",     "BUCHUNG", "INVENTAR",    "INVENTAR_KONTO", "KONTO",
     "KOSTENSTELLE", "PLANUNG",   "SPEND_QUITTUNG", "SPENDER", "VORSITZENDE", "STAMMDATEN",     "BERATER"};
@@ -64,6 +67,19 @@ void VereinDAO::insertVerein(const VereinDTO& pVerein)
     transaction.commit();
 }
 
+void VereinDAO::skipNumbersDrawnBefore(const VereinDTO& pVerein)
+{
+    for (const char* table : TablesWithGenerator) {
+        const qint64 drawn =
+            db.scalar(DrawnBefore, {pVerein.Nummer, pVerein.VereinType.ID, pVerein.RegisterJahr, QString(table)})
+                .toInt64();
+        if (drawn > 0)
+            db.scalar(QString("SELECT GEN_ID(%1, MAXVALUE(CAST(? AS BIGINT) - GEN_ID(%1, 0), 0)) FROM RDB$DATABASE")
+                          .arg(generatorName(table, pVerein.ID)),
+                      {drawn});
+    }
+}
+
 void VereinDAO::updateVerein(const VereinDTO& pVerein)
 {
     CollectedRow row;
@@ -75,10 +91,21 @@ void VereinDAO::updateVerein(const VereinDTO& pVerein)
 void VereinDAO::deleteVerein(int pID)
 {
     sql::Transaction transaction(db);
-    if (db.execute("DELETE FROM VEREIN WHERE ID = ?", {pID}) > 0) {
+    const auto club = getVereinDTO(pID);
+    if (club && db.execute("DELETE FROM VEREIN WHERE ID = ?", {pID}) > 0) {
         for (const char* table : TablesWithGenerator) {
-            if (db.hasGenerator(generatorName(table, pID)))
-                db.execute("DROP GENERATOR " + generatorName(table, pID));
+            const QString generator = generatorName(table, pID);
+            if (!db.hasGenerator(generator))
+                continue;
+            // The highest number drawn outlives the generator, for when the year comes back from a backup.
+            sql::Params key{club->Nummer, club->VereinType.ID, club->RegisterJahr, QString(table)};
+            const qint64 drawn = std::max(db.scalar("SELECT GEN_ID(" + generator + ", 0) FROM RDB$DATABASE").toInt64(),
+                                          db.scalar(DrawnBefore, key).toInt64());
+            key.push_back(drawn);
+            db.execute("UPDATE OR INSERT INTO VERGEBENE_NUMMERN (VEREIN_NUMMER, VEREIN_TYPE_ID, REGISTER_JAHR, "
+                       "TABELLE, LETZTE) VALUES (?, ?, ?, ?, ?)",
+                       key);
+            db.execute("DROP GENERATOR " + generator);
         }
     }
     transaction.commit();

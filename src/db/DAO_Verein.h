@@ -24,6 +24,9 @@ public:
 
     /// With the generators from which the club's tables draw their IDs.
     void insertVerein(const VereinDTO& pVerein);
+    /// Moves the generators of a new club year above every number that a deleted club year of the same number, type
+    /// and year had drawn: receipts and bookings are numbered by their IDs, and may stand on paper already.
+    void skipNumbersDrawnBefore(const VereinDTO& pVerein);
     void updateVerein(const VereinDTO& pVerein);
     void deleteVerein(int pID);
     /// An ID that no club has. Imported clubs keep theirs, so the generator alone cannot promise that.

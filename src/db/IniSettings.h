@@ -8,6 +8,8 @@ struct ClubKey {
     QString nummer;
     int vereinTypeID;
     int jahr;
+
+    bool operator==(const ClubKey&) const = default;
 };
 
 /// Returns the club that was last in work. A missing file or key gives the default.

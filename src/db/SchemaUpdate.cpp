@@ -98,8 +98,13 @@ void updateTableDate(sql::Connection& db, int pDateiVersion, int pVereinID)
     transaction.commit();
 }
 
-void addMissingColumns(sql::Connection& db)
+void addMissingSchema(sql::Connection& db)
 {
+    if (!db.hasTable("VERGEBENE_NUMMERN"))
+        db.execute("CREATE TABLE VERGEBENE_NUMMERN (VEREIN_NUMMER VARCHAR(100) NOT NULL, VEREIN_TYPE_ID INTEGER NOT "
+                   "NULL, REGISTER_JAHR INTEGER NOT NULL, TABELLE VARCHAR(31) NOT NULL, LETZTE BIGINT NOT NULL, "
+                   "CONSTRAINT PK_VERGEBENE_NUMMERN PRIMARY KEY (VEREIN_NUMMER, VEREIN_TYPE_ID, REGISTER_JAHR, "
+                   "TABELLE))");
     for (const QString table : {"BUCHUNG", "STAMMDATEN"}) {
         if (!db.hasColumn(table, "IS_PAUSCHAL"))
             db.execute("ALTER TABLE " + table + " ADD IS_PAUSCHAL INTEGER");

@@ -15,5 +15,6 @@ void updateTable(sql::Connection& db, int pDateiVersion);
 /// Runs only the club scripts of the versions after `pDateiVersion`, for one club.
 void updateTableDate(sql::Connection& db, int pDateiVersion, int pVereinID);
 
-/// Adds the flat-rate flag, which no script adds, to databases from before version 19.
-void addMissingColumns(sql::Connection& db);
+/// Adds what no script adds: the flat-rate flag of databases from before version 19, and the table of the numbers
+/// that deleted club years had drawn.
+void addMissingSchema(sql::Connection& db);

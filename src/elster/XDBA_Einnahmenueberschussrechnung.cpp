@@ -1,5 +1,6 @@
 #include "elster/XDBA_Einnahmenueberschussrechnung.h"
 
+#include "base/ProgramPaths.h"
 #include "base/QIRUtils.h"
 #include "domain/ClubInWork.h"
 #include "elster/AssetRegister.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QString FileSuffix = "_EUER.xml";
+const QString& FileSuffix = ProgramPaths::ClubFile::Euer;
 const QString Verfahren = "ElsterErklaerung";
 const QString Payload = "Jahressteuererklaerung";
 

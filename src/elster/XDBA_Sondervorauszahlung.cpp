@@ -1,5 +1,6 @@
 #include "elster/XDBA_Sondervorauszahlung.h"
 
+#include "base/ProgramPaths.h"
 #include "base/QIRUtils.h"
 #include "elster/bindings/XDB_USTVoranmeldung.h"
 #include "platform/Error.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-const QString LocalCopy = "_Sondervorauszahlung.xml";
+const QString& LocalCopy = ProgramPaths::ClubFile::SpecialPrepayment;
 
 constexpr std::pair<const char*, bool SondervorauszahlungXDBA::*> Ticks[] = {
     {"Kz10", &SondervorauszahlungXDBA::kz10},
@@ -53,7 +54,7 @@ QByteArray SondervorauszahlungXDBA::newSondervorauszahlung(const QString& pTestm
     fields.push_back({"Kz38", FormatWholeAmount(kz38)});
 
     const xml::Element document = newAnmeldung(VatFiling::Sondervorauszahlung, pTestmerker, std::move(fields));
-    return pElster ? completeAnmeldung(document, pTestmerker, "_Sondervorauszahlung_Elster.xml")
+    return pElster ? completeAnmeldung(document, pTestmerker, ProgramPaths::ClubFile::SpecialPrepaymentSent)
                    : saveDocument(document, LocalCopy);
 }
 

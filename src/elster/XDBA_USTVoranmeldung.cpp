@@ -1,5 +1,6 @@
 #include "elster/XDBA_USTVoranmeldung.h"
 
+#include "base/ProgramPaths.h"
 #include "base/QIRUtils.h"
 #include "domain/ClubInWork.h"
 #include "elster/VatReturn.h"
@@ -44,6 +45,6 @@ QByteArray USTVoranmeldungXDBA::newUStVoranmeldung(const Zeitraum& period, bool 
     addKennzahlen(computeVatReturn(QIRVerein->ID, period), fields);
 
     const xml::Element document = newAnmeldung(VatFiling::Voranmeldung, pTestmerker, std::move(fields));
-    saveDocument(document, "_UStVoranmeldung_original.xml");
-    return completeAnmeldung(document, pTestmerker, "_UStVoranmeldung.xml");
+    saveDocument(document, ProgramPaths::ClubFile::VatReturnAsEntered);
+    return completeAnmeldung(document, pTestmerker, ProgramPaths::ClubFile::VatReturn);
 }

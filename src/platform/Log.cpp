@@ -1,7 +1,8 @@
 #include "platform/Log.h"
 
 #include <QFileInfo>
-#include <QSet>
+#include <QScopeGuard>
+#include <QTemporaryFile>
 
 #include <log4cxx/helpers/fileinputstream.h>
 #include <log4cxx/helpers/properties.h>
@@ -10,13 +11,17 @@
 #include <log4cxx/propertyconfigurator.h>
 
 #include <clocale>
+#include <cstdio>
 #include <functional>
+#include <map>
+#include <unistd.h>
 
 namespace {
 
 using log4cxx::helpers::Properties;
 
 bool configured = false;
+const QString LibraryPrefix = "log4cxx: ";
 
 void write(log4cxx::LevelPtr (*level)(), const QString& text)
 {
@@ -44,34 +49,75 @@ QStringList referencesIn(const QString& value)
 }
 
 /// The library replaces ${name} by the environment variable or else the property of that name, and then the
-/// references in what it put in. A name that leads back to itself recurses until the stack overflows, so such a file
-/// must never reach it. Returns the first name that does, or nothing.
-QString selfReference(const Properties& properties)
+/// references in what it put in. A name that leads back to itself recurses until the stack overflows, and names that
+/// refer to others twice over grow the text without bound, so such a file must never reach it. Returns what is wrong,
+/// or nothing.
+QString expansionProblem(const Properties& properties)
 {
-    QSet<QString> done;
+    // Far above any path or pattern, far below what takes the library long to build.
+    constexpr qint64 Longest = 64 * 1024;
+    std::map<QString, qint64> lengthOf;
     QStringList path;
-    std::function<QString(const QString&)> follow = [&](const QString& value) -> QString {
+    QString problem;
+    std::function<qint64(const QString&)> expandedLength = [&](const QString& value) -> qint64 {
+        qint64 length = value.size();
         for (const QString& name : referencesIn(value)) {
-            if (path.contains(name))
-                return name;
-            if (done.contains(name))
-                continue;
-            QString replacement = qEnvironmentVariable(name.toLocal8Bit().constData());
-            if (replacement.isEmpty())
-                replacement = fromLog(properties.getProperty(name.toStdString()));
-            path << name;
-            if (QString found = follow(replacement); !found.isEmpty())
-                return found;
-            path.removeLast();
-            done << name;
+            if (!problem.isEmpty())
+                return 0;
+            if (path.contains(name)) {
+                problem = QString("Die Variable \"%1\" verweist auf sich selbst.").arg(name);
+                return 0;
+            }
+            if (!lengthOf.contains(name)) {
+                QString replacement = qEnvironmentVariable(name.toLocal8Bit().constData());
+                if (replacement.isEmpty())
+                    replacement = fromLog(properties.getProperty(name.toStdString()));
+                path << name;
+                lengthOf[name] = expandedLength(replacement);
+                path.removeLast();
+                if (problem.isEmpty() && lengthOf[name] > Longest)
+                    problem = QString("Die Variable \"%1\" wird eingesetzt länger als %2 Zeichen.")
+                                  .arg(name, QString::number(Longest));
+            }
+            length += lengthOf[name] - name.size() - 3;
         }
-        return {};
+        return std::min(length, Longest + 1);
     };
     for (const log4cxx::LogString& key : properties.propertyNames()) {
-        if (QString found = follow(fromLog(properties.getProperty(key))); !found.isEmpty())
-            return found;
+        expandedLength(fromLog(properties.getProperty(key)));
+        if (!problem.isEmpty())
+            return problem;
     }
     return {};
+}
+
+/// What the library writes to the standard error while `work` runs: it reports there, and only there, what it cannot
+/// use, and goes on without it.
+QString complaintsDuring(const std::function<void()>& work)
+{
+    QTemporaryFile capture;
+    const int saved = dup(STDERR_FILENO);
+    if (!capture.open() || saved < 0) {
+        work();
+        return {};
+    }
+    std::fflush(stderr);
+    dup2(capture.handle(), STDERR_FILENO);
+    {
+        const auto restore = qScopeGuard([&] {
+            std::fflush(stderr);
+            dup2(saved, STDERR_FILENO);
+            close(saved);
+        });
+        work();
+    }
+    capture.seek(0);
+    QStringList complaints;
+    for (const QByteArray& line : capture.readAll().split('\n')) {
+        if (const QString text = QString::fromLocal8Bit(line).trimmed(); !text.isEmpty())
+            complaints << text.mid(text.startsWith(LibraryPrefix) ? LibraryPrefix.size() : 0);
+    }
+    return complaints.join(' ');
 }
 
 /// A log of the program's own: everything from INFO up into one file.
@@ -103,10 +149,17 @@ QString Log::configure(const QString& propertiesFile)
         Properties properties;
         properties.load(
             std::make_shared<log4cxx::helpers::FileInputStream>(log4cxx::File(file.absoluteFilePath().toStdWString())));
-        if (const QString name = selfReference(properties); !name.isEmpty())
-            problem = QString("Die Variable \"%1\" verweist auf sich selbst.").arg(name);
-        else
-            log4cxx::PropertyConfigurator::configure(properties);
+        problem = expansionProblem(properties);
+        if (problem.isEmpty()) {
+            // Its own tracing would read as complaints.
+            for (const char* key : {"log4j.debug", "log4j.configDebug"})
+                properties.setProperty(key, "false");
+            problem = complaintsDuring([&] { log4cxx::PropertyConfigurator::configure(properties); });
+        }
+        const log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
+        if (problem.isEmpty() && root->getAllAppenders().empty()
+            && root->getLevel()->toInt() != log4cxx::Level::OFF_INT)
+            problem = "Sie nennen kein Ziel für das Protokoll (log4j.rootLogger).";
     } catch (const std::exception& error) {
         problem = QString::fromLocal8Bit(error.what());
     }

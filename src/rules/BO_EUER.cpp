@@ -2,6 +2,7 @@
 
 #include "db/SchemaUpdate.h"
 #include "domain/ClubInWork.h"
+#include "platform/Decimal.h"
 #include "platform/GermanFormat.h"
 
 #include <set>
@@ -22,20 +23,43 @@ void EuerBO::refresh(int pVereinID)
     std::map<QString, Counted> countedOn;
     for (const EUERKontoDTO& line : inFormOrder)
         countedOn.emplace(line.Kennzahl, countedBy(line));
+    QStringList moved;
     std::erase_if(stored, [&](const EUERKontoMapDTO& assignment) {
-        if (assignment.Kennzahl == InputTaxKennzahl)
+        if (assignment.Kennzahl == InputTaxKennzahl) {
+            moved << QString("Konto %1 steht nicht mehr auf Zeile %2, die die Vorsteuer aller Konten zählt.")
+                         .arg(QString::number(assignment.KontoNummer), assignment.Kennzahl);
             return false;
+        }
         const auto line = countedOn.find(assignment.Kennzahl);
         const auto counted =
             line == countedOn.end() ? counting.end() : counting.find({line->second, assignment.KontoNummer});
-        return counted == counting.end() || counted->second == assignment.Kennzahl;
+        if (counted == counting.end() || counted->second == assignment.Kennzahl)
+            return true;
+        moved << QString("Konto %1 bleibt auf Zeile %2 und steht nicht mehr auf Zeile %3.")
+                     .arg(QString::number(assignment.KontoNummer), counted->second, assignment.Kennzahl);
+        return false;
     });
     deleteEuerKontoMapListe(stored);
+    // A restore that fails after this keeps the assignments, and the next opening of the EÜR names them.
+    if (!moved.isEmpty())
+        database().afterCommit([this, pVereinID, moved] { changedOnReading[pVereinID] << moved; });
 
     std::vector<EUERKontoMapDTO> added;
     for (const int number : getNichtZugeordneteKonto(pVereinID))
         added.push_back({CatchAllKennzahl, number});
     insertEuerKontoMapListe(added, pVereinID);
+}
+
+QString EuerBO::takeChangesOnReading()
+{
+    auto taken = changedOnReading.extract(QIRVerein.value().ID);
+    if (taken.empty() || taken.mapped().isEmpty())
+        return {};
+    QStringList moved = std::move(taken.mapped());
+    moved.removeDuplicates();
+    return "Die EÜR zählt ein Konto auf einer Zeile der Einnahmen und auf einer der Ausgaben. Ältere Zuordnungen dieses "
+           "Vereins führten Konten auf weiteren Zeilen; diese Zuordnungen wurden entfernt:\r\r"
+           + moved.join("\r") + "\r\rWar die andere Zeile gemeint, ordnen Sie das Konto dort zu.";
 }
 
 void EuerBO::zuruecksetzen()
@@ -51,6 +75,20 @@ void EuerBO::zuruecksetzen()
         updateEuerKonto(line);
     }
     transaction.commit();
+}
+
+QString EuerBO::zuruecksetzenQuestion(const QString& pWhy)
+{
+    QStringList typed;
+    for (const EUERKontoDTO& line : getEuerKontoListe(QIRVerein.value().ID)) {
+        if (line.RechnungsWeise == EnteredByHand && !isZeroCents(line.Betrag))
+            typed << QString("%1: %2").arg(line.Kennzahl, formatAmount(line.Betrag));
+    }
+    return pWhy
+           + "\r\rDie eigenen Zuordnungen von Konten zu den Zeilen gehen verloren: Jede Zeile erhält die Konten "
+             "der Vorgabe."
+           + (typed.isEmpty() ? QString()
+                              : "\r\rDiese von Hand eingegebenen Beträge werden gelöscht:\r" + typed.join("\r"));
 }
 
 std::optional<EUERKontoDTO> EuerBO::getEuerKonto(const QString& pKennzahl)

@@ -13,11 +13,17 @@ public:
         return gEuerBO;
     }
 
-    /// Assigns every nominal account that no expense line holds to the catch-all line.
+    /// Assigns every nominal account that no expense line holds to the catch-all line, and takes an account off the
+    /// second line of receipts or of expenses that older books may hold it on.
     void refresh();
     void refresh(int pVereinID);
+    /// For the treasurer: which accounts `refresh` took off a line of the club in work, and where they stay; empty
+    /// when it took none since the last call.
+    QString takeChangesOnReading();
     /// Restores the default assignments, gives every line the spheres of the master data, and clears what was entered.
     void zuruecksetzen();
+    /// The question before `zuruecksetzen`, naming the amounts typed by hand that it clears.
+    QString zuruecksetzenQuestion(const QString& pWhy);
 
     // Lines
 
@@ -82,5 +88,6 @@ private:
 
     /// The amounts as of one state of the database and of the club in work.
     std::optional<EuerAmounts> amounts;
+    std::map<int, QStringList> changedOnReading;
     quint64 revision = 0;
 };

@@ -1,5 +1,6 @@
 #include "rules/BO_Verein.h"
 
+#include "base/ProgramPaths.h"
 #include "db/SchemaUpdate.h"
 #include "platform/Log.h"
 #include "rules/BO_Buchung.h"
@@ -7,7 +8,29 @@
 #include "rules/BO_Inventar.h"
 #include "rules/backup/Restore.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
+
+/// Where the logo of a deleted club year waits. The logo goes by the club's ID, which a club imported later may have.
+QString deletedLogo(const VereinDTO& club)
+{
+    return ProgramPaths::dataFile(ProgramPaths::clubFileName(club.RegisterJahr, club.VereinType.ID, club.Nummer,
+                                                             ProgramPaths::ClubFile::DeletedLogo));
+}
+
+/// Once the club's rows are committed; a logo that cannot move stays where it is.
+void moveLogoAfterCommit(const QString& from, const QString& to)
+{
+    database().afterCommit([from, to] {
+        if (!QFileInfo(from).isFile())
+            return;
+        QFile::remove(to);
+        if (!QFile::rename(from, to))
+            Log::error(QString("Das Logo %1 kann nicht in %2 umbenannt werden.").arg(from, to));
+    });
+}
 
 // Tax office, adviser and chairperson are alike: one row, and an address.
 
@@ -93,6 +116,8 @@ void VereinBO::insertVerein(VereinDTO club)
     insertParty(DBXDAOFacotry->getBeraterDAO(), club.ID, club.Berater);
     insertParty(DBXDAOFacotry->getVorsitzendDAO(), club.ID, club.Vorsetzende);
     insertTemplates(club);
+    clubs().skipNumbersDrawnBefore(club);
+    moveLogoAfterCommit(deletedLogo(club), ProgramPaths::clubLogo(club.ID));
     transaction.commit();
 }
 
@@ -110,9 +135,11 @@ void VereinBO::updateVerein(const VereinDTO& club)
 
 void VereinBO::deleteVerein(int pID)
 {
-    if (!clubs().getVereinDTO(pID))
+    const auto club = clubs().getVereinDTO(pID);
+    if (!club)
         return;
     sql::Transaction transaction(database());
+    moveLogoAfterCommit(ProgramPaths::clubLogo(pID), deletedLogo(*club));
     replaceLists(pID, {.DateiVersion = CurrentDateiVersion});
     DBXDAOFacotry->getFinanzamtDAO().deleteAll(pID);
     DBXDAOFacotry->getBeraterDAO().deleteAll(pID);

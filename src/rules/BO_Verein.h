@@ -76,8 +76,9 @@ public:
     void saveToFile(int pVereinID, const Progress& pProzent = {});
     /// "2013_1_123-45-6_sicherung.xqir"; no two clubs share one.
     static QString sicherungsName(const ClubKey& club);
-    /// Whether the data folder can hold the automatic backup of a club of this number.
-    static bool sicherungsNameFits(const ClubKey& club);
+    /// Whether the data folder can hold every file named after the club year: the automatic backup and the ELSTER
+    /// documents.
+    static bool fileNamesFit(const ClubKey& club);
     /// The automatic backup of the club year in `dataFolder`, also under the name that earlier versions gave it;
     /// empty when there is none.
     static QString findSicherung(const QString& dataFolder, const ClubKey& club);

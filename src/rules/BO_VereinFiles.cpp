@@ -91,15 +91,20 @@ QString applyFile(const QString& path, const std::function<QString(VereinDatenDT
     return applyFile(path, read, apply);
 }
 
-/// Nothing when the file cannot be read.
-std::optional<bool> holdsClubYear(const QString& path, const ClubKey& club)
+/// The club year of a backup; nothing when the file cannot be read.
+std::optional<ClubKey> clubYearIn(const QString& path)
 try {
     const VereinDTO backup = readBackup(path).Verein;
-    return backup.Nummer == club.nummer && backup.VereinType.ID == club.vereinTypeID
-           && backup.RegisterJahr == club.jahr;
+    return ClubKey{backup.Nummer, backup.VereinType.ID, backup.RegisterJahr};
 } catch (const Error& error) {
     Log::info(path + ": " + errorText(error));
     return std::nullopt;
+}
+
+std::optional<bool> holdsClubYear(const QString& path, const ClubKey& club)
+{
+    const auto held = clubYearIn(path);
+    return held ? std::optional(*held == club) : std::nullopt;
 }
 
 } // namespace
@@ -118,18 +123,25 @@ void VereinBO::savetoFile(int pVereinID, const QString& pFileName, const Progres
 
 void VereinBO::saveToFile(int pVereinID, const Progress& pProzent)
 {
-    savetoFile(pVereinID, getSicherungsDateiName(existingClub(pVereinID)), pProzent);
+    const VereinDTO club = existingClub(pVereinID);
+    const ClubKey key{club.Nummer, club.VereinType.ID, club.RegisterJahr};
+    const QString path = getSicherungsDateiName(club);
+    // Earlier versions wrote the backup of club "1/2" (or "1%2F2") under the name that club "1_2" (or "1/2") has now.
+    if (ProgramPaths::nameMayBeAnotherClubsEarlierName(key.nummer) && QFileInfo(path).isFile()) {
+        if (const auto held = clubYearIn(path); held && *held != key)
+            ProgramPaths::moveToOwnName(path, sicherungsName(*held));
+    }
+    savetoFile(pVereinID, path, pProzent);
 }
 
 QString VereinBO::sicherungsName(const ClubKey& club)
 {
-    return QString("%1_%2_%3_sicherung.xqir")
-        .arg(QString::number(club.jahr), QString::number(club.vereinTypeID), encodeFileNamePart(club.nummer));
+    return ProgramPaths::clubFileName(club.jahr, club.vereinTypeID, club.nummer, ProgramPaths::ClubFile::Backup);
 }
 
-bool VereinBO::sicherungsNameFits(const ClubKey& club)
+bool VereinBO::fileNamesFit(const ClubKey& club)
 {
-    return fitsFileSystem(ProgramPaths::dataFolder(), sicherungsName(club));
+    return ProgramPaths::clubFileNamesFit(club.jahr, club.vereinTypeID, club.nummer);
 }
 
 QString VereinBO::findSicherung(const QString& dataFolder, const ClubKey& club)
@@ -137,8 +149,7 @@ QString VereinBO::findSicherung(const QString& dataFolder, const ClubKey& club)
     // Earlier versions put "_" for what a file name cannot hold, so "1/2" and "1_2" wrote the same file, and a folder
     // copied from another system may have changed the letter case: a file is this club's only when it says so.
     const QString oldName =
-        safeFileNamePart(QString("%1_%2_%3_sicherung.xqir")
-                             .arg(QString::number(club.jahr), QString::number(club.vereinTypeID), club.nummer));
+        ProgramPaths::earlierClubFileName(club.jahr, club.vereinTypeID, club.nummer, ProgramPaths::ClubFile::Backup);
     for (const QString& name : {sicherungsName(club), oldName}) {
         const QFileInfo file(pathIgnoringCase(dataFolder, name));
         // A damaged file under the club's own name is its own: taking it over then says what is wrong with it.
@@ -234,8 +245,10 @@ QString VereinBO::importFromFile(const QString& pFilename, const Progress& pProz
         if (clubs().getVereinDTO(club.Nummer, club.VereinType.ID, club.RegisterJahr))
             return QString("Dieser Verein existiert bereits!");
         // A file system elsewhere may have taken a longer name; here every change of club would fail to back it up.
-        if (!sicherungsNameFits({club.Nummer, club.VereinType.ID, club.RegisterJahr}))
-            return QString("Die Nummer %1 ist zu lang für den Namen der Datensicherung.").arg(club.Nummer);
+        if (!fileNamesFit({club.Nummer, club.VereinType.ID, club.RegisterJahr}))
+            return QString("Die Nummer %1 ist zu lang für die Namen der Dateien des Vereins (Datensicherung, "
+                           "ELSTER-Dokumente).")
+                .arg(club.Nummer);
         // The file comes from another computer, where the IDs of the clubs were drawn in another order. One ID keeps
         // the default EÜR assignments.
         if (club.ID <= 0 || club.ID == defaultAssignmentsID(ProgramYear) || clubs().getVereinDTO(club.ID))

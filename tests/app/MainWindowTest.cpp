@@ -95,7 +95,7 @@ TEST_F(FirstStart, RefusesANumberTooLongForTheNameOfItsBackup)
 {
     expectWindow("frmNeuerVerein", [] {
         expectWindow("frmMessage", [] {
-            EXPECT_THAT(textOf("lblMessage"), HasText("zu lang für den Namen der Datensicherung"));
+            EXPECT_THAT(textOf("lblMessage"), HasText("zu lang für die Namen der Dateien des Vereins"));
             screenshot("nummer-zu-lang");
         });
         type("S\nTSV\n" + QString(80, QChar(0x20ac)) + "\n\n");

@@ -3,9 +3,12 @@
 #include "base/ProgramPaths.h"
 #include "elster/BO_Elster.h"
 #include "elster/XDBA_Dauerfristverlaengerung.h"
+#include "elster/XDBA_Einnahmenueberschussrechnung.h"
 #include "elster/XDBA_Sondervorauszahlung.h"
 #include "elster/XDBA_USTVoranmeldung.h"
 #include "elster/bindings/XDB_USTVoranmeldung.h"
+#include "platform/Files.h"
+#include "rules/BO_Verein.h"
 #include "rules/booking/Posting.h"
 #include "rules/booking/Proposals.h"
 #include "rules/booking/Split.h"
@@ -191,6 +194,56 @@ TEST_F(ElsterDocuments, TheClubNumberCannotLeadOutOfTheDataFolder)
     QIRVerein->Nummer = "/../../VR 1/2";
     newDauerfristverlaengerung(Testmerker::Real);
     EXPECT_EQ(QDir(ProgramPaths::dataFolder()).entryList({"*_Dauerfristverlaengerung.xml"}).size(), 1);
+}
+
+TEST_F(ElsterDocuments, TheLongestNumberThatANewClubMayHaveCanSaveEachDocument)
+{
+    // The backup's name is the shortest of the club's files: a number that only it fits cannot save this document.
+    const QString euro(1, QChar(0x20ac));
+    QString nummer;
+    while (VereinBO::fileNamesFit({nummer + euro, 1, 2013}))
+        nummer += euro;
+    QIRVerein->Nummer = nummer;
+    bookMarch();
+    EXPECT_NE(newUStVoranmeldung(March, true, Testmerker::Real), "");
+    EXPECT_NE(prepayment.newSondervorauszahlung(Testmerker::Real, true), "");
+    EXPECT_NE(prepayment.newSondervorauszahlung(Testmerker::Real, false), "");
+    EXPECT_NE(newDauerfristverlaengerung(Testmerker::Real), "");
+    EXPECT_EQ(QDir(ProgramPaths::dataFolder()).entryList({"2013_1_" + nummer + "_*.xml"}).size(), 5);
+    EXPECT_EQ(nummer.size(), 72);
+}
+
+TEST_F(ElsterDocuments, LookAlikeClubNumbersKeepTheirDocumentsApart)
+{
+    QIRVerein->Nummer = "1/2";
+    VereinBO::getInstance().updateVerein(*QIRVerein);
+    const VereinDTO slash = *QIRVerein;
+    VereinDTO underscore = createClub("1_2");
+    makeReadyToFile(underscore);
+    underscore.Stammdaten.ElsterSteuerNummer = "9143011310099";
+    VereinBO::getInstance().updateVerein(underscore);
+    const auto path = [](const char* name) { return ProgramPaths::dataFile(QString("2013_1_") + name); };
+    const auto saved = [](const VereinDTO& club) {
+        QIRVerein = club;
+        SondervorauszahlungXDBA read;
+        EXPECT_EQ(read.load(), "");
+        return std::pair(read.kz38, EinnahmenueberschussrechnungXDBA::hasManuell());
+    };
+
+    // An earlier version saved the documents of "1/2" under the name that "1_2" has now; the copy keeps whole euros.
+    prepayment.newSondervorauszahlung(Testmerker::Real, false);
+    ASSERT_TRUE(QFile::rename(path("1%2F2_Sondervorauszahlung.xml"), path("1_2_Sondervorauszahlung.xml")));
+    replaceFile(path("1_2_EUER.xml"),
+                "<Elster><StNr>" + slash.Stammdaten.ElsterSteuerNummer.toLatin1() + "</StNr></Elster>");
+    EXPECT_EQ(saved(slash), std::pair(1235.0, true));
+
+    // "1_2" has none of them, and what it saves takes nothing from "1/2".
+    EXPECT_EQ(saved(underscore), std::pair(0.0, false));
+    SondervorauszahlungXDBA{.kz38 = 99}.newSondervorauszahlung(Testmerker::Real, false);
+    EXPECT_EQ(saved(slash), std::pair(1235.0, true));
+    EXPECT_EQ(saved(underscore), std::pair(99.0, false));
+    for (const char* moved : {"1%2F2_Sondervorauszahlung.xml", "1%2F2_EUER.xml"})
+        EXPECT_TRUE(QFile::exists(path(moved))) << moved;
 }
 
 TEST_F(ElsterDocuments, OurLibraryPrintsTheFieldsAsNotTransmitted)

@@ -6,6 +6,7 @@
 #include "platform/xml/Writer.h"
 #include "support/ProgramFolder.h"
 
+#include <random>
 #include <sys/resource.h>
 
 TEST(Files, AFailedWriteLeavesTheOldFile)
@@ -92,24 +93,46 @@ TEST(Log, GoesWhereThePropertiesSay)
     EXPECT_EQ(readFile(folder.path("test.log")), "INFO - Größe 5 €\n");
 }
 
-TEST(Log, AFileThatWouldMakeTheLibraryRecurseGivesAPlainLog)
+TEST(Log, AFileThatTheLibraryCannotUseGivesAPlainLogAndSaysWhy)
 {
     const QByteArray appender = "log4j.rootLogger=INFO, A\n"
                                 "log4j.appender.A=org.apache.log4j.FileAppender\n"
                                 "log4j.appender.A.layout=org.apache.log4j.SimpleLayout\n";
-    for (const auto& [variables, name] :
-         {std::pair{"log4j.appender.A.File=${log4j.appender.A.File}/test.log\n", "log4j.appender.A.File"},
-          {"d=${e}/x\ne=${VORTA_LOG_DIR}${d}\nlog4j.appender.A.File=${d}/test.log\n", "e"}}) {
+    QByteArray growing = "a0=x\n";
+    for (int i = 1; i <= 40; ++i)
+        growing += QString("a%1=${a%2}${a%2}\n").arg(i).arg(i - 1).toLatin1();
+    QByteArray noise(300, '\0');
+    std::mt19937 random(21);
+    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
+
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        {appender + "log4j.appender.A.File=${log4j.appender.A.File}/test.log\n",
+         "Die Variable \"log4j.appender.A.File\" verweist auf sich selbst."},
+        {appender + "d=${e}/x\ne=${VORTA_LOG_DIR}${d}\nlog4j.appender.A.File=${d}/test.log\n",
+         "Die Variable \"e\" verweist auf sich selbst."},
+        {appender + growing + "log4j.appender.A.File=${VORTA_LOG_DIR}/${a40}.log\n",
+         "Die Variable \"a17\" wird eingesetzt länger als 65536 Zeichen."},
+        {QByteArray(appender).replace("FileAppender", "FileAppendr") + "log4j.appender.A.File=${VORTA_LOG_DIR}/t.log\n",
+         "Class not found: org.apache.log4j.FileAppendr"},
+        // A folder of that name cannot be made, whoever runs the program.
+        {appender + "log4j.appender.A.File=${VORTA_LOG_DIR}/log.properties/test.log\n", "call failed"},
+        {QByteArray(appender).replace("SimpleLayout", "PatternLayout")
+             + "log4j.appender.A.layout.ConversionPattern=%d %q %m%n\nlog4j.appender.A.File=${VORTA_LOG_DIR}/t.log\n",
+         "Unrecognized format specifier q"},
+        {noise, "Sie nennen kein Ziel für das Protokoll"},
+    };
+    for (const auto& [content, reason] : cases) {
+        SCOPED_TRACE(reason.toStdString());
         const ProgramFolder folder;
         const QString properties = folder.path("log/log.properties");
-        replaceFile(properties, appender + variables);
+        replaceFile(properties, content);
         const QString message = Log::configure(properties);
         Log::info("weiter");
         Log::shutdown();
 
-        EXPECT_THAT(message, HasText(QString("Die Protokolleinstellungen in der Datei\r%1\rsind fehlerhaft. Die "
-                                             "Variable \"%2\" verweist auf sich selbst.")
-                                         .arg(properties, name)));
+        EXPECT_THAT(message,
+                    HasText(QString("Die Protokolleinstellungen in der Datei\r%1\rsind fehlerhaft. ").arg(properties)));
+        EXPECT_THAT(message, HasText(reason));
         EXPECT_THAT(message, HasText(folder.path("log/vorta.log")));
         const QString log = readFile(folder.path("log/vorta.log"));
         EXPECT_THAT(log, HasText("ERROR Die Protokolleinstellungen"));

@@ -1,3 +1,4 @@
+#include "platform/Decimal.h"
 #include "platform/sql/Connection.h"
 #include "support/ProgramFolder.h"
 
@@ -43,9 +44,22 @@ TEST_F(Sql, RejectedWritesAreReported)
     EXPECT_THAT(failureOf([&] { insert(1); }), HasText("PRIMARY"));
     EXPECT_THAT(failureOf([&] { db.execute("UPDATE T SET NAME = ?", {"123456"}); }), HasText("erlaubt sind 5 Zeichen"));
     EXPECT_THAT(failureOf([&] { db.execute("UPDATE T SET ID = ?", {qint64{1} << 40}); }), HasText("zu groß"));
-    EXPECT_THAT(failureOf([&] { db.execute("UPDATE T SET BETRAG = ?", {1e16}); }),
-                HasText("höchstens 16 vor dem Komma"));
     EXPECT_THAT(ids(), ElementsAre(1));
+}
+
+TEST_F(Sql, AnAmountIsStoredOnlyBelowTheLimitOfTheAmountFields)
+{
+    insert(1);
+    // 999.999.999.999,995 is rounded to the cent before it is compared.
+    for (const double amount : {1e12, -1e12, 999'999'999'999.995, 1e16, std::nan("")}) {
+        EXPECT_THAT(failureOf([&] { db.execute("UPDATE T SET BETRAG = ?", {amount}); }),
+                    HasText("erlaubt sind höchstens 999.999.999.999,99"))
+            << amount;
+    }
+    for (const double amount : {999'999'999'999.99, -999'999'999'999.99, 999'999'999'999.994}) {
+        db.execute("UPDATE T SET BETRAG = ?", {amount});
+        EXPECT_EQ(db.scalar("SELECT BETRAG FROM T").toDouble(), roundTo(amount, 2, Tie::ToEven)) << amount;
+    }
 }
 
 TEST_F(Sql, OnlyWhatEveryGuardCommitsStays)

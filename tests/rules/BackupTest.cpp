@@ -160,7 +160,7 @@ TEST_F(Backup, RestoreTakesOnlyThisClubYearAndKeepsItsRowsInIt)
     EXPECT_EQ(clubs.importFromFile(sampleFile()), "Dieser Verein existiert bereits!");
     const QByteArray longNumber = ">" + QString(80, QChar(0x20ac)).toUtf8() + "<";
     EXPECT_THAT(clubs.importFromFile(write("lang.xqir", QByteArray(sample).replace(">101-21-1<", longNumber))),
-                HasText("zu lang für den Namen der Datensicherung"));
+                HasText("zu lang für die Namen der Dateien des Vereins"));
     EXPECT_TRUE(allBooks() == before);
 
     // On another computer the same club year has another ID.
@@ -190,25 +190,113 @@ TEST_F(Backup, AnEarlierYearIsImportedWhereItsIDBelongsToAnotherClubYear)
     EXPECT_NE(clubs.getVerein("101-21-1", 1, 2010)->ID, defaultAssignmentsID(ProgramYear));
 }
 
-TEST_F(Backup, ARestoreNeverHandsOutAnIDAgain)
+TEST_F(Backup, TheLogoOfADeletedYearComesBackWithThatYearAndWithNoOther)
 {
+    const auto logoOf = [](int club) { return ProgramPaths::clubLogo(club); };
+    const int year = QIRVerein->RegisterJahr;
+    replaceFile(logoOf(clubID), "Logo von 101-21-1");
     clubs.saveToFile(clubID);
-    // After the backup a receipt is printed, and every other table draws IDs too.
-    const int printed = SpendBO::getInstance().getNextSpendQuittungID(clubID);
-    std::vector<QString> generators = database().list("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS", {},
-                                                      [](const sql::Cursor& row) { return row.valueAt(0).toString(); });
-    std::erase_if(generators, [&](const QString& name) { return !name.endsWith('_' + QString::number(clubID)); });
-    ASSERT_GE(std::ssize(generators), 10);
-    std::map<QString, qint64> drawn;
-    for (const QString& generator : generators)
-        drawn[generator] = database().scalar("SELECT GEN_ID(" + generator + ", 100) FROM RDB$DATABASE").toInt64();
+    const QString own = VereinBO::getSicherungsDateiName(*QIRVerein);
+    const QString other = write("other.xqir", readFile(own).replace(">101-21-1<", ">555<"));
+    clubs.deleteVerein(clubID);
+    EXPECT_FALSE(QFile::exists(logoOf(clubID)));
 
-    ASSERT_EQ(clubs.loadFromFile(clubID, backup), "");
-    EXPECT_GT(SpendBO::getInstance().getNextSpendQuittungID(clubID), printed);
-    for (const auto& [generator, last] : drawn)
-        EXPECT_GT(database().scalar("SELECT GEN_ID(" + generator + ", 1) FROM RDB$DATABASE").toInt64(), last)
-            << generator.toStdString();
+    // Another club year that comes with the ID that the deleted one had does not print its logo.
+    ASSERT_EQ(clubs.importFromFile(other), "");
+    ASSERT_EQ(clubs.getVerein("555", 1, year).value().ID, clubID);
+    EXPECT_FALSE(QFile::exists(logoOf(clubID)));
+    ASSERT_EQ(clubs.importFromFile(own), "");
+    EXPECT_EQ(readFile(logoOf(clubs.getVerein("101-21-1", 1, year).value().ID)), "Logo von 101-21-1");
 }
+
+/// The value of each generator of a club, by its table.
+std::map<QString, qint64> generatorsOf(int club, qint64 increment = 0)
+{
+    const QString suffix = '_' + QString::number(club);
+    std::map<QString, qint64> values;
+    for (const QString& generator : database().list("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS", {},
+                                                    [](const sql::Cursor& row) { return row.valueAt(0).toString(); })) {
+        if (generator.startsWith("SEQ_") && generator.endsWith(suffix))
+            values[generator.mid(4).chopped(suffix.size())] =
+                database()
+                    .scalar(QString("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generator).arg(increment))
+                    .toInt64();
+    }
+    return values;
+}
+
+/// A way by which a club year comes back: from the year in work, it returns the club that holds that year again.
+struct WayBack {
+    const char* name;
+    std::function<int(int year, const QString& backup)> bringBack;
+    /// The take-over makes the year in which the IDs are drawn.
+    bool takenOver = false;
+};
+
+int clubOf(const VereinDTO& year)
+{
+    return VereinBO::getInstance().getVerein(year.Nummer, year.VereinType.ID, year.RegisterJahr).value().ID;
+}
+
+void PrintTo(const WayBack& way, std::ostream* out)
+{
+    *out << way.name;
+}
+
+class BackupWayBack : public Backup, public testing::WithParamInterface<WayBack> {};
+
+TEST_P(BackupWayBack, NeverHandsOutAnIDAgain)
+{
+    int year = clubID;
+    if (GetParam().takenOver) {
+        year = createClub().ID;
+        ASSERT_EQ(clubs.uebernameFromFile(year, sampleFile()), "");
+    }
+    clubs.saveToFile(year);
+    const QString file = VereinBO::getSicherungsDateiName(*clubs.getVerein(year));
+    // After the backup receipts are printed, and every other table draws IDs too.
+    const int printed = SpendBO::getInstance().getNextSpendQuittungID(year);
+    const std::map<QString, qint64> drawn = generatorsOf(year, 100);
+    ASSERT_EQ(drawn.size(), 14U);
+
+    const int back = GetParam().bringBack(year, file);
+    EXPECT_GT(SpendBO::getInstance().getNextSpendQuittungID(back), printed);
+    for (const auto& [table, next] : generatorsOf(back, 1))
+        EXPECT_GT(next, drawn.at(table)) << table.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backup, BackupWayBack,
+                         testing::Values(WayBack{"Restored",
+                                                 [](int year, const QString& backup) {
+                                                     EXPECT_EQ(VereinBO::getInstance().loadFromFile(year, backup), "");
+                                                     return year;
+                                                 }},
+                                         WayBack{"DeletedAndImported",
+                                                 [](int year, const QString& backup) {
+                                                     const VereinDTO club = *VereinBO::getInstance().getVerein(year);
+                                                     VereinBO::getInstance().deleteVerein(year);
+                                                     EXPECT_EQ(VereinBO::getInstance().importFromFile(backup), "");
+                                                     return clubOf(club);
+                                                 }},
+                                         WayBack{"DeletedMadeAgainAndRestored",
+                                                 [](int year, const QString& backup) {
+                                                     const VereinDTO club = *VereinBO::getInstance().getVerein(year);
+                                                     VereinBO::getInstance().deleteVerein(year);
+                                                     const int again = createClub(club.Nummer, club.RegisterJahr).ID;
+                                                     EXPECT_EQ(VereinBO::getInstance().loadFromFile(again, backup), "");
+                                                     return again;
+                                                 }},
+                                         WayBack{"DeletedAndTakenOverAgain",
+                                                 [](int year, const QString&) {
+                                                     VereinBO::getInstance().deleteVerein(year);
+                                                     const int again = createClub().ID;
+                                                     EXPECT_EQ(
+                                                         VereinBO::getInstance().uebernameFromFile(again, sampleFile()),
+                                                         "");
+                                                     return again;
+                                                 },
+                                                 true}),
+                         [](const testing::TestParamInfo<WayBack>& info) { return std::string(info.param.name); });
 
 TEST_F(Backup, AnImportAndATakeOverLeaveNoGeneratorBehindTheirRows)
 {
@@ -342,6 +430,27 @@ TEST_F(Backup, TheLastYearThatTheBooksHoldIsTakenOver)
     ASSERT_EQ(clubs.importFromFile(lastYear), "");
     EXPECT_EQ(BuchungBO::getInstance().getGesamteSaldo(clubs.getVerein("101-21-1", 1, VereinDTO::LastYear)->ID, 110),
               opening.Betrag);
+}
+
+TEST_F(Backup, ATakeOverWhoseOpeningBalanceReachesTheLimitOfAmountsIsRefused)
+{
+    VereinDatenDTO data = clubs.getVereinDaten(clubID);
+    const BuchungDTO paid = *std::ranges::find_if(
+        data.BuchungList, [](const BuchungDTO& booking) { return booking.FKontoNr != 0 && booking.IsInfo == 0; });
+    const double before = BuchungBO::getFinanzKontoSaldo(paid.FKontoNr, data.BuchungList);
+    // Each amount fits, their sum does not.
+    for (const double amount : {600'000'000'000.0, 400'000'000'000.0 - before}) {
+        BuchungDTO booking = paid;
+        booking.ID = std::ranges::max(data.BuchungList, {}, &BuchungDTO::ID).ID + 1;
+        booking.Betrag = amount;
+        data.BuchungList.push_back(booking);
+    }
+    const QString path = folder.path("2012.xqir");
+    writeBackup(data, path);
+    const int next = createClub().ID;
+    const VereinDatenDTO untouched = clubs.getVereinDaten(next);
+    EXPECT_THAT(clubs.uebernameFromFile(next, path), HasText("erlaubt sind höchstens 999.999.999.999,99"));
+    EXPECT_EQ(clubs.getVereinDaten(next), untouched);
 }
 
 TEST_F(Backup, TakingOverTwiceGivesTheSameYear)

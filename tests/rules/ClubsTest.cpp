@@ -86,12 +86,14 @@ TEST(BackupName, IsTheClubsAloneAndFitsTheFileSystem)
     };
     for (const auto& [nummer, name] : cases) {
         EXPECT_EQ(VereinBO::sicherungsName({nummer, 1, 2013}), name) << nummer;
-        EXPECT_TRUE(VereinBO::sicherungsNameFits({nummer, 1, 2013})) << nummer;
+        EXPECT_TRUE(VereinBO::fileNamesFit({nummer, 1, 2013})) << nummer;
     }
-    // 255 bytes are the limit of a name; "€" takes three of them.
-    EXPECT_TRUE(VereinBO::sicherungsNameFits({euro.repeated(77), 1, 2013}));
-    EXPECT_FALSE(VereinBO::sicherungsNameFits({euro.repeated(78), 1, 2013}));
-    EXPECT_FALSE(VereinBO::sicherungsNameFits({euro.repeated(80), 1, 2013}));
+    // 255 bytes are the limit of a name; "€" takes three of them. The longest name of a club's files is that of the
+    // special prepayment sent, 16 bytes longer than the backup's: "2013_1_" + 72 × "€" +
+    // "_Sondervorauszahlung_Elster.xml" takes 7 + 216 + 31 = 254 bytes.
+    EXPECT_TRUE(VereinBO::fileNamesFit({euro.repeated(72), 1, 2013}));
+    EXPECT_FALSE(VereinBO::fileNamesFit({euro.repeated(73), 1, 2013}));
+    EXPECT_FALSE(VereinBO::fileNamesFit({euro.repeated(77), 1, 2013}));
 }
 
 class BackupNames : public DatabaseTest {
@@ -107,25 +109,48 @@ protected:
     VereinBO& clubs = VereinBO::getInstance();
 };
 
-TEST_F(BackupNames, AFileOfAnEarlierVersionIsFoundByTheClubThatItHolds)
+TEST_F(BackupNames, AFileOfAnEarlierVersionIsFoundByTheClubThatItHoldsAndOutlivesTheClubWhoseNameItHasNow)
 {
-    const VereinDTO slash = createClub("1/2");
-    const VereinDTO underscore = createClub("1_2");
-    const QString earlierName = "2013_1_1_2_sicherung.xqir";
-    clubs.savetoFile(slash.ID, ProgramPaths::dataFile(earlierName));
-    EXPECT_EQ(found(slash), earlierName);
-    EXPECT_EQ(found(underscore), "");
+    // Earlier versions gave the holder's backup the name that the writer's has now.
+    const struct {
+        QString holder;
+        QString writer;
+        int year;
+    } cases[] = {{"1/2", "1_2", 2013}, {"1%2F2", "1/2", 2012}};
+    for (const auto& [holderNummer, writerNummer, year] : cases) {
+        SCOPED_TRACE(holderNummer.toStdString());
+        const VereinDTO holder = createClub(holderNummer, year);
+        const VereinDTO writer = createClub(writerNummer, year);
+        const QString earlierName = ProgramPaths::earlierClubFileName(year, 1, holderNummer, "_sicherung.xqir");
+        const QString holdersName = VereinBO::sicherungsName({holderNummer, 1, year});
+        ASSERT_EQ(earlierName, VereinBO::sicherungsName({writerNummer, 1, year}));
+        clubs.savetoFile(holder.ID, ProgramPaths::dataFile(earlierName));
+        EXPECT_EQ(found(holder), earlierName);
+        EXPECT_EQ(found(writer), "");
 
-    QIRVerein = underscore;
-    clubs.saveToFile(underscore.ID);
-    EXPECT_EQ(found(underscore), earlierName);
-    EXPECT_EQ(found(slash), "");
+        QIRVerein = writer;
+        clubs.saveToFile(writer.ID);
+        EXPECT_EQ(found(writer), earlierName);
+        EXPECT_EQ(found(holder), holdersName);
+        EXPECT_EQ(readBackup(ProgramPaths::dataFile(earlierName)).Verein.Nummer, writerNummer);
+        EXPECT_EQ(readBackup(ProgramPaths::dataFile(holdersName)).Verein.Nummer, holderNummer);
 
-    QIRVerein = slash;
-    clubs.saveToFile(slash.ID);
-    EXPECT_EQ(found(slash), "2013_1_1%2F2_sicherung.xqir");
-    EXPECT_EQ(readBackup(VereinBO::getSicherungsDateiName(slash)).Verein.Nummer, "1/2");
-    EXPECT_EQ(readBackup(VereinBO::getSicherungsDateiName(underscore)).Verein.Nummer, "1_2");
+        // Where the holder has a backup under its own name already, the older one goes beside it.
+        clubs.savetoFile(holder.ID, ProgramPaths::dataFile(earlierName));
+        clubs.saveToFile(writer.ID);
+        const QString beside = QString(holdersName).replace(".xqir", " (2).xqir");
+        EXPECT_EQ(readBackup(ProgramPaths::dataFile(beside)).Verein.Nummer, holderNummer);
+        EXPECT_EQ(found(holder), holdersName);
+        EXPECT_EQ(readBackup(ProgramPaths::dataFile(earlierName)).Verein.Nummer, writerNummer);
+
+        // So does the backup of a club year deleted since, for when it is imported again.
+        clubs.savetoFile(holder.ID, ProgramPaths::dataFile(earlierName));
+        clubs.deleteVerein(holder.ID);
+        ASSERT_TRUE(QFile::remove(ProgramPaths::dataFile(holdersName)));
+        clubs.saveToFile(writer.ID);
+        EXPECT_EQ(readBackup(ProgramPaths::dataFile(holdersName)).Verein.Nummer, holderNummer);
+        EXPECT_EQ(readBackup(ProgramPaths::dataFile(earlierName)).Verein.Nummer, writerNummer);
+    }
 }
 
 TEST_F(BackupNames, ADamagedFileIsFoundOnlyUnderTheClubsOwnName)

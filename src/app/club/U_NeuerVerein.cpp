@@ -59,10 +59,11 @@ bool TfrmNeuerVerein::checkEntry(const VereinDTO& club)
         return refuse(editName, "Bitte geben Sie den Namen des Vereins ein!");
     if (club.Nummer.isEmpty())
         return refuse(editNummer, "Bitte geben Sie die Nummer des Vereins ein!");
-    // Every change of club writes the automatic backup under a name made of the number; it must not fail then.
-    if (!VereinBO::sicherungsNameFits({club.Nummer, club.VereinType.ID, club.RegisterJahr}))
-        return refuse(editNummer, "Die Nummer ist zu lang für den Namen der Datensicherung.\r\r"
-                                  "Bitte geben Sie eine kürzere Nummer ein!");
+    // Every change of club writes the automatic backup, and each ELSTER document is saved, under a name made of the
+    // number; they must not fail then.
+    if (!VereinBO::fileNamesFit({club.Nummer, club.VereinType.ID, club.RegisterJahr}))
+        return refuse(editNummer, "Die Nummer ist zu lang für die Namen der Dateien des Vereins (Datensicherung, "
+                                  "ELSTER-Dokumente).\r\rBitte geben Sie eine kürzere Nummer ein!");
     if (VereinBO::getInstance().getVerein(club.Nummer, club.VereinType.ID, club.RegisterJahr))
         return refuse(editNummer, "Dieser Verein existiert bereits!");
     return true;

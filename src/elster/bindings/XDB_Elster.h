@@ -20,7 +20,11 @@ xml::Element NewElster(xml::Element transferHeader, const QString& nutzdatenTick
 /// The element "Nutzdaten"; an empty one when the document has none.
 const xml::Element& nutzdatenOf(const xml::Element& elster);
 
-/// The path of a document of the club year: "data/2013_1_123" and the suffix.
+/// The path under which the document of the club year is written: "data/2013_1_123" and the suffix. A document of
+/// another club year that an earlier version put under this name first moves to that club year's own name.
+QString elsterFileToWrite(const QString& suffix);
+/// The path of the saved document of the club year, for reading. One that an earlier version saved under the name
+/// that it gave is found there while it is this club year's.
 QString elsterFile(const QString& suffix);
 /// Writes the document as it is, and returns what was written.
 QByteArray saveDocument(const xml::Element& elster, const QString& suffix);

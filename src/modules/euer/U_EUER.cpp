@@ -38,6 +38,8 @@ class PageScroller : public QScrollArea {
 int TfrmEUER::DoIt()
 {
     EuerBO::getInstance().refresh();
+    if (const QString changed = EuerBO::getInstance().takeChangesOnReading(); !changed.isEmpty())
+        showMessage(changed);
     return TfrmEUER().ShowModal();
 }
 
@@ -230,8 +232,8 @@ void TfrmEUER::btnSpeichernClick(const Field& field)
 
 void TfrmEUER::btnzuruecksetzenClick()
 {
-    if (!askYesNo("Wollen Sie die EÜR zurücksetzen?\r\rDie Zuordnung der Konten und Bereiche wird auf die Vorgaben "
-                  "gesetzt, und alle eingegebenen Beträge werden gelöscht."))
+    if (!askYesNo(EuerBO::getInstance().zuruecksetzenQuestion(
+            "Wollen Sie die EÜR zurücksetzen?\r\rJede Zeile erhält die Bereiche der Stammdaten.")))
         return;
     EuerBO::getInstance().zuruecksetzen();
     for (const Field& field : fields) {

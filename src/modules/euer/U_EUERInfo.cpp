@@ -1,5 +1,6 @@
 #include "modules/euer/U_EUERInfo.h"
 
+#include "base/controls/MessageDialog.h"
 #include "rules/BO_EUER.h"
 #include "rules/BO_Verein.h"
 
@@ -85,6 +86,13 @@ void TfrmEUERInfo::btnOKClick()
     for (const Sphere& sphere : Spheres)
         QIRVerein->Stammdaten.*sphere.inEuer = switches[sphere.index()]->isChecked();
     if (QIRVerein->Stammdaten != before) {
+        // The reset clears what the treasurer entered, so No leaves the notice open and the books as they were.
+        if (!askYesNo(EuerBO::getInstance().zuruecksetzenQuestion(
+                "Wollen Sie die Vereinsbereiche der EÜR ändern?\r\rDie EÜR wird dabei zurückgesetzt: Jede Zeile "
+                "erhält die gewählten Bereiche."))) {
+            QIRVerein->Stammdaten = before;
+            return;
+        }
         QScopeGuard takeBack([&] { QIRVerein->Stammdaten = before; });
         sql::Transaction transaction(database());
         VereinBO::getInstance().updateVerein(*QIRVerein);

@@ -2,6 +2,7 @@
 
 #include "platform/Decimal.h"
 #include "platform/Error.h"
+#include "platform/GermanFormat.h"
 #include "platform/System.h"
 
 #include <array>
@@ -35,13 +36,18 @@ void store(char* to, T value)
 template <class Whole>
 void storeWhole(char* to, const Value& value, int decimals)
 {
-    // A NUMERIC(18,2) holds 16 digits before the comma.
-    const int wholeDigits = std::numeric_limits<Whole>::digits10 - decimals;
-    if (decimals > 0 && !(std::abs(value.toDouble()) < std::pow(10.0, wholeDigits)))
-        throw Error(QString("Die Zahl %1 hat mehr Stellen, als die Datenbank fassen kann: höchstens %2 vor dem Komma.")
-                        .arg(value.toString())
-                        .arg(wholeDigits));
+    // Every decimal column holds an amount, a share or a rate. An amount from 10^12 on could be stored, but no field
+    // shows it, no backup holds it and no report prints it, so the limit of the amount fields holds here too, also for
+    // what the program computed.
+    const auto refuse = [number = value.toDouble()] {
+        constexpr double Formattable = 1e15;
+        return Error(tooManyDigits(std::abs(number) < Formattable ? formatAmount(number) : QString::number(number)));
+    };
+    if (decimals > 0 && !(std::abs(value.toDouble()) < AmountLimit))
+        throw refuse();
     const qint64 scaled = decimals == 0 ? value.toInt64() : toScaled(value.toDouble(), decimals, Tie::ToEven);
+    if (decimals > 0 && !(std::abs(fromScaled(scaled, decimals)) < AmountLimit))
+        throw refuse(); // rounded up to the limit
     if (!std::in_range<Whole>(scaled))
         throw Error(QString("Die Zahl %1 ist zu groß für die Datenbank.").arg(value.toString()));
     store(to, static_cast<Whole>(scaled));

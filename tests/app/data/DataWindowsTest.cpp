@@ -210,8 +210,9 @@ TEST_F(DataWindows, ExportsTheJournal)
         expectMessage("erfolgreich");
         type("\n");
 
-        // A figure that the file cannot hold is refused, and the file stays as it was.
-        database().execute("UPDATE BUCHUNG SET BETRAG = ? WHERE VEREIN_ID = ?", {12345678901234.5, clubID});
+        // A figure that the file cannot hold, as books of earlier versions may have stored it, is refused, and the
+        // file stays as it was. The connection takes no such amount any more, so it stands in the statement.
+        database().execute("UPDATE BUCHUNG SET BETRAG = 12345678901234.5 WHERE VEREIN_ID = ?", {clubID});
         expectFileDialog(file);
         expectMessage("existiert bereits", mrYes);
         expectMessage("unter \"Betrag\" den Betrag 12.345.678.901.234,50. Die CSV-Datei kann höchstens "

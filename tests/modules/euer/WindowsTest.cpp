@@ -317,6 +317,27 @@ TEST_F(EuerWindows, AReassignedExpenseCountsExactlyOnce)
     });
 }
 
+TEST_F(EuerWindows, OpeningTheEuerSaysOnceWhereAnAccountOfOlderBooksStays)
+{
+    bookYear();
+    euer.refresh();
+    EXPECT_EQ(euer.takeChangesOnReading(), "");
+    // As older books held them: 591 on a second expense line beside the catch-all one, and on the input VAT.
+    euer.insertEuerKontoMap({"6001601", 591, clubID});
+    euer.insertEuerKontoMap({"6005001", 550, clubID});
+    {
+        // A restore that fails after reading takes back what the reading changed, and so its word.
+        sql::Transaction failed(database());
+        euer.refresh();
+    }
+    EXPECT_EQ(euer.takeChangesOnReading(), "");
+
+    expectMessage("Konto 591 bleibt auf Zeile 6001601 und steht nicht mehr auf Zeile 6004901.\r"
+                  "Konto 550 steht nicht mehr auf Zeile 6005001");
+    inWindow([] { expectShown({{"6001601", "1.300,00"}, {"6004901", "0,00"}, {"6005301", "1.890,00"}}); });
+    inWindow([] {});
+}
+
 TEST_F(EuerWindows, ASphereSwitchedOffInTheNoticeLeavesAClubWithVatOffTheSmallBusinessLine)
 {
     book(500, 11'900, 910);
@@ -336,6 +357,7 @@ TEST_F(EuerWindows, ASphereSwitchedOffInTheNoticeLeavesAClubWithVatOffTheSmallBu
     expectWindow("frmEUERInfo", [] {
         control("chbIBereich").setFocus();
         type(" ");
+        expectMessage("Vereinsbereiche der EÜR ändern?", mrYes);
         click("btnOK");
     });
     TfrmEUERInfo::DOIT();
@@ -351,6 +373,39 @@ TEST_F(EuerWindows, ASphereSwitchedOffInTheNoticeLeavesAClubWithVatOffTheSmallBu
                      {"6005301", "300,00"},
                      {"6007202", "11.600,00"}});
     });
+}
+
+TEST_F(EuerWindows, TheNoticeAsksBeforeASwitchOfSpheresClearsWhatTheTreasurerEntered)
+{
+    book(591, -300);
+    EUERKontoDTO typed = euer.getEuerKonto("6004301").value();
+    typed.Betrag = 50;
+    euer.updateEuerKonto(typed);
+    euer.changeAssignments(euer.getEuerKonto("6004001").value(), {},
+                           std::vector{EUERKontoMapDTO{"6004001", 591, clubID}});
+    const auto expectEntered = [&](double amount, double on591) {
+        EXPECT_EQ(euer.getEuerKonto("6004301")->Betrag, amount);
+        EXPECT_EQ(euer.getEuerSumme("6004001"), on591);
+    };
+    expectEntered(50, 300);
+
+    expectWindow("frmEUERInfo", [&] {
+        control("chbIBereich").setFocus();
+        type(" ");
+        expectMessage("Zuordnungen von Konten", mrNo);
+        click("btnOK");
+        // No: the notice stays, with the treasurer's choice, and the books stay as they were.
+        EXPECT_TRUE(currentWindow().objectName() == "frmEUERInfo" && currentWindow().isVisible());
+        EXPECT_FALSE(control<QCheckBox>("chbIBereich").isChecked());
+        EXPECT_EQ(QIRVerein->Stammdaten.IsEuerIZugeordnet, 1);
+        EXPECT_EQ(VereinBO::getInstance().getVerein(clubID)->Stammdaten.IsEuerIZugeordnet, 1);
+        expectEntered(50, 300);
+        expectMessage("von Hand eingegebenen Beträge werden gelöscht:\r6004301: 50,00", mrYes);
+        click("btnOK");
+    });
+    EXPECT_EQ(TfrmEUERInfo::DOIT(), mrOk);
+    EXPECT_EQ(VereinBO::getInstance().getVerein(clubID)->Stammdaten.IsEuerIZugeordnet, 0);
+    expectEntered(0, 0);
 }
 
 } // namespace

@@ -339,6 +339,26 @@ TEST_F(Inventar, CancellingAMovementStoresNothing)
     EXPECT_THAT(inventory.getInventarList(clubID), IsEmpty());
 }
 
+TEST_F(Inventar, AnAdditionThatWouldTakeTheAssetBeyondTheLimitOfAmountsIsRefusedAndStoresNothing)
+{
+    // Each amount fits an amount field; the value of the asset with both does not.
+    const int id = book(AssetPurchase, -800'000'000'000, {2013, 3, 15}, NoLink, [] {
+                       type("400\n");
+                       ok();
+                   }).InventarID;
+    const InventarDTO bought = stored(id);
+    EXPECT_EQ(bought.ABetrag, 800'000'000'000);
+    book(AssetAddition, -800'000'000'000, {2013, 9, 10}, id, [] {
+        // The sum of both is refused where it would be stored, with the message of the amount fields.
+        expectMessage("Der Betrag 1.600.000.000.000,00 hat zu viele Stellen: erlaubt sind höchstens "
+                      "999.999.999.999,99.");
+        ok();
+        click("btnAbbrechen");
+    });
+    EXPECT_EQ(stored(id), bought);
+    EXPECT_THAT(journal.getBuchungListeByInventarID(clubID, id), testing::SizeIs(1));
+}
+
 TEST_F(Inventar, AnAssetIsDeletedWithItsBookingsOnlyAfterSayingHowMany)
 {
     const BuchungDTO bought = buy();

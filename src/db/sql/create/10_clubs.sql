@@ -26,6 +26,17 @@ CREATE TABLE VEREIN (
 )^
 CREATE GENERATOR SEQ_VEREIN^
 
+-- The highest ID that each generator of a deleted club year had drawn. Receipts and bookings are numbered by their
+-- IDs, so a year that comes back from a backup goes on above them.
+CREATE TABLE VERGEBENE_NUMMERN (
+    VEREIN_NUMMER  VARCHAR(100) NOT NULL,
+    VEREIN_TYPE_ID INTEGER NOT NULL,
+    REGISTER_JAHR  INTEGER NOT NULL,
+    TABELLE        VARCHAR(31) NOT NULL,
+    LETZTE         BIGINT NOT NULL,
+    CONSTRAINT PK_VERGEBENE_NUMMERN PRIMARY KEY (VEREIN_NUMMER, VEREIN_TYPE_ID, REGISTER_JAHR, TABELLE)
+)^
+
 CREATE TABLE ADRESSE (
     VEREIN_ID          INTEGER NOT NULL,
     ID                 INTEGER NOT NULL,
