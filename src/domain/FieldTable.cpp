@@ -5,6 +5,8 @@
 #include "platform/Error.h"
 #include "platform/GermanFormat.h"
 
+#include <algorithm>
+
 namespace fields {
 namespace {
 
@@ -24,41 +26,71 @@ void assign(Member member, const Value& value)
 }
 
 thread_local UnreadTexts* listening = nullptr;
+thread_local QStringList elementPath;
 
-/// Amounts and percentages that the tables and the CSV export can hold.
-std::optional<double> parseAmount(const QString& text)
+/// The decimals of a plain decimal, the form in which the backup writes numbers: a sign, digits, perhaps a comma and
+/// more digits. Nothing for any other form: "1e3" and "1.000" are damage, whatever a float parse would make of them.
+std::optional<qsizetype> decimalsOf(QStringView text)
 {
-    const auto number = parseNumber(text);
-    return number && std::abs(*number) < AmountLimit ? number : std::nullopt;
+    text = text.trimmed();
+    if (text.startsWith('-') || text.startsWith('+'))
+        text = text.sliced(1);
+    const auto isDigit = [](QChar c) { return c >= '0' && c <= '9'; };
+    const qsizetype comma = text.indexOf(',');
+    const QStringView whole = comma < 0 ? text : text.first(comma);
+    const QStringView fraction = comma < 0 ? QStringView() : text.sliced(comma + 1);
+    if (whole.isEmpty() || (comma >= 0 && fraction.isEmpty()) || !std::ranges::all_of(whole, isDigit)
+        || !std::ranges::all_of(fraction, isDigit))
+        return std::nullopt;
+    return fraction.size();
 }
 
-QString reasonFor(Member member, const QString& text)
+QString reasonFor(Member member, const QString& text, const Forms& forms)
 {
     return std::visit(Overloaded{[](int*) { return QString("ist keine ganze Zahl"); },
                                  [&](double*) {
-                                     return parseNumber(text) ? "ist größer als " + formatAmount(AmountLimit - 0.01)
-                                                              : QString("ist keine Zahl");
+                                     const auto decimals = decimalsOf(text);
+                                     if (!decimals)
+                                         return QString(parseNumber(text) ? "ist keine Zahl der Form 1234,56"
+                                                                          : "ist keine Zahl");
+                                     if (*decimals > forms.decimals)
+                                         return QString("hat mehr als %1 Nachkommastellen").arg(forms.decimals);
+                                     return "ist größer als " + formatAmount(AmountLimit - 0.01);
                                  },
                                  [](auto*) { return QString("ist kein gültiges Datum"); }},
                       member);
 }
 
+/// Amounts and percentages as the backup writes them, and as the tables and the CSV export can hold them.
+std::optional<double> parseAmount(const QString& text, int decimals)
+{
+    if (decimalsOf(text).value_or(decimals + 1) > decimals)
+        return std::nullopt;
+    const auto number = parseNumber(text);
+    return number && std::abs(*number) < AmountLimit ? number : std::nullopt;
+}
+
 /// `place` names the text in a message: the element, or the field of the record.
 void assignText(Member member, const QString& text, const Forms& forms, bool strict, const QString& place)
 {
+    const bool isText = std::holds_alternative<QString*>(member);
+    if (!isText && !strict && text.trimmed().isEmpty()) {
+        // The writer gives every number and date a value, also "no date".
+        UnreadTexts::note({place, QString(), "ist leer"});
+        assign(member, forms.unreadable);
+        return;
+    }
     const auto parsed = [&](auto value) -> Value {
         if (value)
             return *value;
         if (strict)
             throw Error(QString("\"%1\" ist keine gültige Zahl (%2).").arg(text.left(40), place));
-        // Empty is how older files leave a field out.
-        if (!text.trimmed().isEmpty())
-            UnreadTexts::note({place, text.left(40), reasonFor(member, text)});
+        UnreadTexts::note({place, text.left(40), reasonFor(member, text, forms)});
         return forms.unreadable;
     };
     assign(member,
            std::visit(Overloaded{[&](int*) { return parsed(parseInteger(text)); },
-                                 [&](double*) { return parsed(parseAmount(text)); },
+                                 [&](double*) { return parsed(parseAmount(text, forms.decimals)); },
                                  [&](QDate*) { return parsed(readDate(text)); }, [&](auto*) { return Value(text); }},
                       member));
 }
@@ -68,18 +100,37 @@ Value valueOf(Member member)
     return std::visit([](auto* field) { return Value(*field); }, member);
 }
 
-QString textOf(Member member)
+QString textOf(Member member, const Forms& forms)
 {
     const Value value = valueOf(member);
-    return value.isNull() ? formatDate(ZeroDate) : value.toString();
+    if (value.isNull())
+        return formatDate(ZeroDate);
+    QString text = value.toString();
+    // The general form writes a millionth as "1e-06", which the reader refuses; the column keeps no more decimals.
+    if (value.kind() == Value::Kind::Number && text.contains('e')) {
+        text = formatFixed(value.toDouble(), forms.decimals);
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith(','))
+            text.chop(1);
+    }
+    return text;
 }
 
-/// Files hold the children in the table's order, so the next one is tried before all are searched.
-const xml::Element& childInOrder(const xml::Element& element, const QString& name, std::size_t& next)
+/// Files hold the children in the table's order, so the next one is tried before all are searched. Null when there
+/// is none.
+const xml::Element* childInOrder(const xml::Element& element, const QString& name, std::size_t& next)
 {
     if (next < element.children.size() && element.children[next].name == name)
-        return element.children[next++];
-    return element.child(name);
+        return &element.children[next++];
+    return element.find(name);
+}
+
+QString recordSizeText(RecordSize size)
+{
+    if (size.most == PartOfRecord.most)
+        return QString("mindestens %1").arg(size.least);
+    return size.least == size.most ? QString::number(size.most) : QString("%1 bis %2").arg(size.least).arg(size.most);
 }
 
 } // namespace
@@ -93,8 +144,21 @@ UnreadTexts::~UnreadTexts()
 
 void UnreadTexts::note(Unread unread)
 {
-    if (listening)
-        listening->notes.push_back(std::move(unread));
+    if (!listening)
+        return;
+    if (!elementPath.isEmpty())
+        unread.element = elementPath.join('/') + '/' + unread.element;
+    listening->notes.push_back(std::move(unread));
+}
+
+WithinElement::WithinElement(const QString& name)
+{
+    elementPath.push_back(name);
+}
+
+WithinElement::~WithinElement()
+{
+    elementPath.pop_back();
 }
 
 Option column(std::string_view name)
@@ -130,6 +194,11 @@ Option unreadable(Value fallback)
     return [=](Forms& forms) { forms.unreadable = fallback; };
 }
 
+Option decimals(int count)
+{
+    return [=](Forms& forms) { forms.decimals = count; };
+}
+
 Option strictInElement()
 {
     return [](Forms& forms) { forms.strictInElement = true; };
@@ -163,13 +232,19 @@ void AnyTable::readElement(void* entity, const xml::Element& element, int versio
         const Forms& forms = field.forms;
         if (forms.element.isEmpty())
             continue;
-        const xml::Element& child = childInOrder(element, forms.element, next);
-        if (field.nestedTable)
-            field.nestedTable->readElement(field.nested(entity), child, version);
-        else if (forms.since > 0 && version < forms.since)
+        static const xml::Element none;
+        const xml::Element* child = childInOrder(element, forms.element, next);
+        if (field.nestedTable) {
+            const WithinElement within(forms.element);
+            field.nestedTable->readElement(field.nested(entity), child ? *child : none, version);
+        } else if (forms.since > 0 && version < forms.since)
             assign(field.member(entity), forms.before);
-        else
-            assignText(field.member(entity), child.text, forms, forms.strictInElement, forms.element);
+        else if (!child && !forms.strictInElement && !std::holds_alternative<QString*>(field.member(entity))) {
+            UnreadTexts::note({forms.element, QString(), "fehlt"});
+            assign(field.member(entity), forms.unreadable);
+        } else
+            assignText(field.member(entity), child ? child->text : QString(), forms, forms.strictInElement,
+                       forms.element);
     }
 }
 
@@ -181,17 +256,41 @@ void AnyTable::writeElement(const void* constEntity, xml::Element& element) cons
         if (field.nestedTable)
             field.nestedTable->writeElement(field.nested(entity), element.add(field.forms.element));
         else if (!field.forms.element.isEmpty())
-            element.add(field.forms.element, textOf(field.member(entity)));
+            element.add(field.forms.element, textOf(field.member(entity), field.forms));
     }
+}
+
+void AnyTable::setRecordSize(RecordSize size)
+{
+    if (size.most == 0) {
+        const int pieces =
+            std::ranges::max(fields, {}, [](const Field& field) { return field.forms.piece; }).forms.piece + 1;
+        size = {pieces, pieces};
+    }
+    recordSize = size;
+}
+
+void AnyTable::refuseLongerRecord(const QStringList& pieces) const
+{
+    // One piece too many is most often a "|||" within a text, which moves every later field by one.
+    if (pieces.size() > recordSize.most)
+        throw Error(
+            QString("Der Datensatz hat %1 Felder statt %2.").arg(pieces.size()).arg(recordSizeText(recordSize)));
 }
 
 void AnyTable::readRecord(void* entity, const QString& record) const
 {
     const QStringList pieces = SplitTripleBar(record);
+    refuseLongerRecord(pieces);
+    if (pieces.size() < recordSize.least)
+        throw Error(
+            QString("Der Datensatz hat nur %1 Felder statt %2.").arg(pieces.size()).arg(recordSizeText(recordSize)));
     for (const Field& field : fields) {
         const Forms& forms = field.forms;
         if (forms.piece >= pieces.size())
-            throw Error(QString("Ein Datensatz hat nur %1 Felder und ist damit unvollständig.").arg(pieces.size()));
+            throw Error(QString("Der Datensatz hat nur %1 Felder statt %2.")
+                            .arg(pieces.size())
+                            .arg(recordSizeText({std::max(recordSize.least, forms.piece + 1), recordSize.most})));
         if (forms.piece >= 0)
             assignText(field.member(entity), pieces[forms.piece], forms, forms.strictInRecord,
                        QString("Feld %1").arg(forms.piece + 1)
