@@ -28,31 +28,55 @@ void assign(Member member, const Value& value)
 thread_local UnreadTexts* listening = nullptr;
 thread_local QStringList elementPath;
 
-/// The decimals of a plain decimal, the form in which the backup writes numbers: a sign, digits, perhaps a comma and
-/// more digits. Nothing for any other form: "1e3" and "1.000" are damage, whatever a float parse would make of them.
-std::optional<qsizetype> decimalsOf(QStringView text)
+/// How a number stands in the file kind that is read.
+enum class NumberForm {
+    /// A sign, digits, perhaps a comma and more digits: what older programs wrote into their records.
+    Plain,
+    /// The same, perhaps followed by an exponent: the general form in which the backup has always written numbers, a
+    /// millionth of a plan amount as "1e-06".
+    General,
+};
+
+/// The decimals that the value of a number of the given form needs: "12,5" and "12,50" one, "1,5e-05" six, "1e3"
+/// none. Nothing for any other text: "1.000" is damage, whatever a float parse would make of it.
+std::optional<qsizetype> decimalsOf(QStringView text, NumberForm form)
 {
+    const auto isDigit = [](QChar c) { return c >= '0' && c <= '9'; };
     text = text.trimmed();
     if (text.startsWith('-') || text.startsWith('+'))
         text = text.sliced(1);
-    const auto isDigit = [](QChar c) { return c >= '0' && c <= '9'; };
+    qsizetype exponent = 0;
+    if (const qsizetype mark = std::max(text.indexOf('e'), text.indexOf('E')); mark >= 0) {
+        QStringView power = text.sliced(mark + 1);
+        const bool negative = power.startsWith('-');
+        if (negative || power.startsWith('+'))
+            power = power.sliced(1);
+        // A double has no exponent of more than three digits.
+        if (form != NumberForm::General || power.isEmpty() || power.size() > 3 || !std::ranges::all_of(power, isDigit))
+            return std::nullopt;
+        exponent = negative ? -power.toInt() : power.toInt();
+        text = text.first(mark);
+    }
     const qsizetype comma = text.indexOf(',');
     const QStringView whole = comma < 0 ? text : text.first(comma);
-    const QStringView fraction = comma < 0 ? QStringView() : text.sliced(comma + 1);
+    QStringView fraction = comma < 0 ? QStringView() : text.sliced(comma + 1);
     if (whole.isEmpty() || (comma >= 0 && fraction.isEmpty()) || !std::ranges::all_of(whole, isDigit)
         || !std::ranges::all_of(fraction, isDigit))
         return std::nullopt;
-    return fraction.size();
+    while (fraction.endsWith('0'))
+        fraction.chop(1);
+    return std::max<qsizetype>(0, fraction.size() - exponent);
 }
 
-QString reasonFor(Member member, const QString& text, const Forms& forms)
+QString reasonFor(Member member, const QString& text, const Forms& forms, NumberForm form)
 {
     return std::visit(Overloaded{[](int*) { return QString("ist keine ganze Zahl"); },
                                  [&](double*) {
-                                     const auto decimals = decimalsOf(text);
+                                     const auto decimals = decimalsOf(text, form);
+                                     if (!parseNumber(text))
+                                         return QString("ist keine Zahl");
                                      if (!decimals)
-                                         return QString(parseNumber(text) ? "ist keine Zahl der Form 1234,56"
-                                                                          : "ist keine Zahl");
+                                         return QString("ist keine Zahl der Form 1234,56");
                                      if (*decimals > forms.decimals)
                                          return QString("hat mehr als %1 Nachkommastellen").arg(forms.decimals);
                                      return "ist größer als " + formatAmount(AmountLimit - 0.01);
@@ -61,17 +85,19 @@ QString reasonFor(Member member, const QString& text, const Forms& forms)
                       member);
 }
 
-/// Amounts and percentages as the backup writes them, and as the tables and the CSV export can hold them.
-std::optional<double> parseAmount(const QString& text, int decimals)
+/// Amounts and percentages as the file kind writes them, and as the tables and the CSV export can hold them: no
+/// more decimals than the column keeps, so that nothing is rounded away.
+std::optional<double> parseAmount(const QString& text, int decimals, NumberForm form)
 {
-    if (decimalsOf(text).value_or(decimals + 1) > decimals)
+    if (decimalsOf(text, form).value_or(decimals + 1) > decimals)
         return std::nullopt;
     const auto number = parseNumber(text);
     return number && std::abs(*number) < AmountLimit ? number : std::nullopt;
 }
 
 /// `place` names the text in a message: the element, or the field of the record.
-void assignText(Member member, const QString& text, const Forms& forms, bool strict, const QString& place)
+void assignText(Member member, const QString& text, const Forms& forms, bool strict, const QString& place,
+                NumberForm form)
 {
     const bool isText = std::holds_alternative<QString*>(member);
     if (!isText && !strict && text.trimmed().isEmpty()) {
@@ -85,12 +111,12 @@ void assignText(Member member, const QString& text, const Forms& forms, bool str
             return *value;
         if (strict)
             throw Error(QString("\"%1\" ist keine gültige Zahl (%2).").arg(text.left(40), place));
-        UnreadTexts::note({place, text.left(40), reasonFor(member, text, forms)});
+        UnreadTexts::note({place, text.left(40), reasonFor(member, text, forms, form)});
         return forms.unreadable;
     };
     assign(member,
            std::visit(Overloaded{[&](int*) { return parsed(parseInteger(text)); },
-                                 [&](double*) { return parsed(parseAmount(text, forms.decimals)); },
+                                 [&](double*) { return parsed(parseAmount(text, forms.decimals, form)); },
                                  [&](QDate*) { return parsed(readDate(text)); }, [&](auto*) { return Value(text); }},
                       member));
 }
@@ -100,21 +126,10 @@ Value valueOf(Member member)
     return std::visit([](auto* field) { return Value(*field); }, member);
 }
 
-QString textOf(Member member, const Forms& forms)
+QString textOf(Member member)
 {
     const Value value = valueOf(member);
-    if (value.isNull())
-        return formatDate(ZeroDate);
-    QString text = value.toString();
-    // The general form writes a millionth as "1e-06", which the reader refuses; the column keeps no more decimals.
-    if (value.kind() == Value::Kind::Number && text.contains('e')) {
-        text = formatFixed(value.toDouble(), forms.decimals);
-        while (text.endsWith('0'))
-            text.chop(1);
-        if (text.endsWith(','))
-            text.chop(1);
-    }
-    return text;
+    return value.isNull() ? formatDate(ZeroDate) : value.toString();
 }
 
 /// Files hold the children in the table's order, so the next one is tried before all are searched. Null when there
@@ -244,7 +259,7 @@ void AnyTable::readElement(void* entity, const xml::Element& element, int versio
             assign(field.member(entity), forms.unreadable);
         } else
             assignText(field.member(entity), child ? child->text : QString(), forms, forms.strictInElement,
-                       forms.element);
+                       forms.element, NumberForm::General);
     }
 }
 
@@ -256,7 +271,7 @@ void AnyTable::writeElement(const void* constEntity, xml::Element& element) cons
         if (field.nestedTable)
             field.nestedTable->writeElement(field.nested(entity), element.add(field.forms.element));
         else if (!field.forms.element.isEmpty())
-            element.add(field.forms.element, textOf(field.member(entity), field.forms));
+            element.add(field.forms.element, textOf(field.member(entity)));
     }
 }
 
@@ -294,7 +309,8 @@ void AnyTable::readRecord(void* entity, const QString& record) const
         if (forms.piece >= 0)
             assignText(field.member(entity), pieces[forms.piece], forms, forms.strictInRecord,
                        QString("Feld %1").arg(forms.piece + 1)
-                           + (forms.element.isEmpty() ? QString() : " (" + forms.element + ')'));
+                           + (forms.element.isEmpty() ? QString() : " (" + forms.element + ')'),
+                       NumberForm::Plain);
         else if (forms.inRecord)
             assign(field.member(entity), *forms.inRecord);
     }

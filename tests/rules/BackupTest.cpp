@@ -1,6 +1,7 @@
 #include "base/ProgramPaths.h"
 #include "domain/DTOA_Verein.h"
 #include "platform/Files.h"
+#include "platform/GermanFormat.h"
 #include "platform/System.h"
 #include "platform/xml/Writer.h"
 #include "rules/BO_BetriebWirtschaft.h"
@@ -277,8 +278,7 @@ TEST_F(Backup, AValueThatCannotBeReadRefusesTheFileAndNamesIt)
         {"<Betrag>1500<", "<Betrag>12x,50<", booking + "Betrag: \"12x,50\" ist keine Zahl"},
         {"<Betrag>1500<", "<Betrag>1e400<", booking + "Betrag: \"1e400\" ist keine Zahl"},
         {"<Betrag>1500<", "<Betrag>NaN<", booking + "Betrag: \"NaN\" ist keine Zahl"},
-        {"<Betrag>1500<", "<Betrag>2000000000000000<",
-         booking + "Betrag: \"2000000000000000\" ist größer als 999.999.999.999,99"},
+        {"<Betrag>1500<", "<Betrag>2e15<", booking + "Betrag: \"2e15\" ist größer als 999.999.999.999,99"},
         {"<Betrag>1500<", "<Betrag><", booking + "Betrag ist leer"},
         {"<Betrag>1500<", "<Betrag>1500,005<", booking + "Betrag: \"1500,005\" hat mehr als 2 Nachkommastellen"},
         {"<Buchung><ID>6<", "<Buchung><ID>5<", "Buchung Nr. 6 (ID 5) hat dieselbe ID 5 wie Buchung Nr. 5 (ID 5)"},
@@ -352,7 +352,8 @@ TEST_F(Backup, TheReaderRefusesARecordThatLacksAValueWhichItsVersionWritesAndNam
          "Buchung Nr. 5 (ID 5), Datum ist leer."},
         {"<GKontoNr>110<", "<GKontoNr><", "Buchung Nr. 5 (ID 5), GKontoNr ist leer."},
         {"<Buchung><ID>5<", "<Buchung><ID><", "Buchung Nr. 5, ID ist leer."},
-        {"<Betrag>1500<", "<Betrag>1e3<", "Buchung Nr. 5 (ID 5), Betrag: \"1e3\" ist keine Zahl der Form 1234,56."},
+        {"<Betrag>1500<", "<Betrag>1,5e-3<",
+         "Buchung Nr. 5 (ID 5), Betrag: \"1,5e-3\" hat mehr als 2 Nachkommastellen."},
         {"<Betrag>1500<", "<Betrag>1.500<", "Buchung Nr. 5 (ID 5), Betrag: \"1.500\" ist keine Zahl."},
         {"<Betrag>1500<", "<Betrag>12,345<",
          "Buchung Nr. 5 (ID 5), Betrag: \"12,345\" hat mehr als 2 Nachkommastellen."},
@@ -370,6 +371,8 @@ TEST_F(Backup, TheReaderRefusesARecordThatLacksAValueWhichItsVersionWritesAndNam
         {"<PlanBetrag>4200<", "<PlanBetrag><", "Planung Nr. 1 (ID 1), PlanBetrag ist leer."},
         {"<PlanBetrag>4200<", "<PlanBetrag>4200,0000001<",
          "Planung Nr. 1 (ID 1), PlanBetrag: \"4200,0000001\" hat mehr als 6 Nachkommastellen."},
+        {"<PlanBetrag>4200<", "<PlanBetrag>1e-07<",
+         "Planung Nr. 1 (ID 1), PlanBetrag: \"1e-07\" hat mehr als 6 Nachkommastellen."},
         {"<Bezeichnung>Fußball</Bezeichnung><DatumBegin>01.01.2012<", "<Bezeichnung>Fußball</Bezeichnung><DatumBegin><",
          "Kostenstelle Nr. 1 (ID 1), DatumBegin ist leer."},
         {"<Betrag>100</Betrag><Buchstaben>", "<Betrag></Betrag><Buchstaben>",
@@ -390,6 +393,15 @@ TEST_F(Backup, TheReaderRefusesARecordThatLacksAValueWhichItsVersionWritesAndNam
         ASSERT_TRUE(written.contains(from));
         const QString path = write("damaged.xqir", QByteArray(written).replace(from, to));
         EXPECT_EQ(failureOf([&] { readBackup(path); }), "Die Sicherung ist beschädigt. " + named);
+    }
+
+    // Every version wrote numbers in the general form, a small plan amount with an exponent; such a file reads as
+    // it was written.
+    for (const double amount : {0.000001, 0.000015, -0.000099, 0.0001, 12.345678}) {
+        SCOPED_TRACE(amount);
+        const QByteArray earlier = "<PlanBetrag>" + formatGeneral(amount).toUtf8() + '<';
+        const QString path = write("earlier.xqir", QByteArray(written).replace("<PlanBetrag>4200<", earlier));
+        EXPECT_EQ(readBackup(path).PlanungList.at(0).PlanBetrag, amount);
     }
 
     // The lines of the EÜR: a line twice, and the amount that the table keeps to the millionth.
