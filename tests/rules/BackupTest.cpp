@@ -293,7 +293,8 @@ TEST_F(Backup, AValueThatCannotBeReadRefusesTheFileAndNamesIt)
         SCOPED_TRACE(to.toStdString());
         const QString path = write("damaged.xqir", QByteArray(sample).replace(from, to));
         for (const QString& refusal :
-             {clubs.loadFromFile(clubID, path), clubs.importFromFile(path), clubs.uebernameFromFile(nextYear, path)}) {
+             {clubs.loadFromFile(clubID, path), clubs.importFromFile(path), clubs.uebernameFromFile(nextYear, path),
+              clubs.uebernameKontenFromFile(nextYear, path)}) {
             EXPECT_THAT(refusal, HasText("Es wurde nichts geändert"));
             EXPECT_THAT(refusal, HasText(named));
         }
