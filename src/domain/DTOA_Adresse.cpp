@@ -39,14 +39,14 @@ const FieldTable<AdresseDTO> adresseFields{
 };
 
 // In old files the addresses are parts of the master-data record and of the donors' records.
-const FieldTable<AdresseDTO> clubAddressPieces{
+const FieldTable<AdresseDTO> clubAddressPieces{{
     {&AdresseDTO::ID,                inRecord(FixedIDs::ClubAddress)},
     {&AdresseDTO::STRASSE, piece(3)},
     {&AdresseDTO::ORT,     piece(4)},
     {&AdresseDTO::PLZ,     piece(5)},
-};
+}, PartOfRecord};
 
-const FieldTable<AdresseDTO> chairAddressPieces{
+const FieldTable<AdresseDTO> chairAddressPieces{{
     {&AdresseDTO::ID,                        inRecord(FixedIDs::ChairAddress)},
     {&AdresseDTO::STRASSE,        piece(9)},
     {&AdresseDTO::ORT,            piece(10)},
@@ -54,7 +54,7 @@ const FieldTable<AdresseDTO> chairAddressPieces{
     {&AdresseDTO::TELEFON_NUMMER, piece(12)},
     {&AdresseDTO::FAX_NUMMER,     piece(13)},
     {&AdresseDTO::EMAIL,          piece(14)},
-};
+}, PartOfRecord};
 
 const FieldTable<AdresseDTO> donorAddressPieces{
     {&AdresseDTO::ID,             piece(0),  strictInRecord()},
@@ -71,7 +71,8 @@ const FieldTable<AdresseDTO> donorAddressPieces{
     {&AdresseDTO::HOMEPAGE,       piece(14)},
 };
 
-const FieldTable<FinanzamtDTO> finanzamtFields{
+// The old records of the tax office and the chairperson are parts of the master-data record.
+const FieldTable<FinanzamtDTO> finanzamtFields{{
     {&FinanzamtDTO::ID, column("ID"), element("ID"), inRecord(FixedIDs::SubRecord)},
     {&FinanzamtDTO::Nummer,      column("NUMMER"),      element("Nummer")},
     {&FinanzamtDTO::Bezeichnung, column("BEZEICHNUNG"), element("Bezeichnung"), piece(2)},
@@ -79,9 +80,9 @@ const FieldTable<FinanzamtDTO> finanzamtFields{
     {&FinanzamtDTO::LandName,    column("LAND_NAME"),   element("LandName")},
     {&FinanzamtDTO::Adresse, &AdresseDTO::ID, column("ADRESSE_ID")},
     {&FinanzamtDTO::Adresse, adresseFields, element("Address")},
-};
+}, PartOfRecord};
 
-const FieldTable<VorsitzendeDTO> vorsitzendeFields{
+const FieldTable<VorsitzendeDTO> vorsitzendeFields{{
     {&VorsitzendeDTO::ID,           column("ID"),           element("ID"),           piece(0), strictInRecord()},
     {&VorsitzendeDTO::Geschlecht,   column("GESCHLECHT"),   element("Geschlecht"),   piece(6)},
     {&VorsitzendeDTO::NameVorsatz,  column("NAME_VORSATZ"), element("NameVorsatz")},
@@ -91,7 +92,7 @@ const FieldTable<VorsitzendeDTO> vorsitzendeFields{
     {&VorsitzendeDTO::Geburtsdatum, column("GEBURTSDATUM"), element("Geburtsdatum")},
     {&VorsitzendeDTO::Adresse, &AdresseDTO::ID, column("ADRESSE_ID")},
     {&VorsitzendeDTO::Adresse, adresseFields, element("Adresse")},
-};
+}, PartOfRecord};
 
 const FieldTable<BeraterDTO> beraterFields{
     {&BeraterDTO::ID,               column("ID"),                element("ID")},

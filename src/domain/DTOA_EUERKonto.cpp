@@ -20,7 +20,7 @@ const FieldTable<EUERKontoDTO> lineFields{
     {&EUERKontoDTO::WZuordnung,     column("W_ZUORDNUNG"),    element("WZuordnung")},
     {&EUERKontoDTO::RechnungsWeise, column("RECHNUNG_WEISE"), element("Rechnungsweise")},
     {&EUERKontoDTO::GegenKennzahl,  column("GEGEN_KENNZAHL"), element("GegenKennzahl")},
-    {&EUERKontoDTO::Betrag,         column("BETRAG"),         element("Betrag")},
+    {&EUERKontoDTO::Betrag,         column("BETRAG"),         element("Betrag"),        decimals(6)},
     {&EUERKontoDTO::VereinId,       column("VEREIN_ID"),      element("VereinID")},
 };
 

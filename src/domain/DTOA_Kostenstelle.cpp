@@ -22,15 +22,16 @@ const FieldTable<KostenstelleDTO> kostenstelleFields{
     {&KostenstelleDTO::VereinID,           column("VEREIN_ID"),             element("VereinID")},
 };
 
-const FieldTable<PlanungDTO> planungFields{
+// A record that is no plan line may end before the cost centre.
+const FieldTable<PlanungDTO> planungFields{{
     {&PlanungDTO::ID,                 column("ID"),                  element("ID"),                 piece(0)},
     {&PlanungDTO::Jahr,               column("JAHR"),                element("Jahr")},
     {&PlanungDTO::KontoNummer,        column("KONTO_NUMMER"),        element("KontoNummer"),        piece(3)},
     {&PlanungDTO::KostenstelleNummer, column("KOSTENSTELLE_NUMMER"), element("KostenstelleNummer"), piece(9)},
-    {&PlanungDTO::PlanBetrag,         column("PLAN_BETRAG"),         element("PlanBetrag"),         piece(6)},
+    {&PlanungDTO::PlanBetrag,         column("PLAN_BETRAG"),         element("PlanBetrag"),         piece(6), decimals(6)},
     {&PlanungDTO::Bemerkung,          column("BEMERKUNG"),           element("Bemerkung"),          piece(7)},
     {&PlanungDTO::VereinID, column("VEREIN_ID"), element("VereinID"), strictInElement()},
-};
+}, RecordSize{9, 10}};
 
 const FieldTable<AbrechnungDTO> abrechnungFields{
     {&AbrechnungDTO::ID,                 column("ID"),                  element("ID"),                 piece(0)},
@@ -126,8 +127,9 @@ void AbrechnungDTOA::toAbrechnungXMLNode(const AbrechnungDTO& pAbrechnung, xml::
 std::optional<PlanungDTO> PlanungDTOA::toPlanungDTO(int pVereinID, const QString& pString, int pPlanungJahr)
 {
     constexpr int IsPlanLine = 8;
-    if (const QStringList pieces = SplitTripleBar(pString);
-        pieces.size() > IsPlanLine && parseInteger(pieces[IsPlanLine]) != 1)
+    const QStringList pieces = SplitTripleBar(pString);
+    planungFields.refuseLongerRecord(pieces);
+    if (pieces.size() > IsPlanLine && parseInteger(pieces[IsPlanLine]) != 1)
         return {};
     PlanungDTO line = planungFields.fromRecord(pVereinID, pString);
     line.Jahr = pPlanungJahr;

@@ -7,7 +7,8 @@ namespace {
 using namespace fields;
 
 // clang-format off
-const FieldTable<SpenderDTO> spenderFields{
+// The donor's record goes on with the donor's address.
+const FieldTable<SpenderDTO> spenderFields{{
     {&SpenderDTO::ID,           column("ID"),           element("ID"),           piece(0)},
     {&SpenderDTO::SpenderNr,    column("NUMMER"),       element("SpenderNr"),    piece(1)},
     {&SpenderDTO::NameVorsatz,  column("NAME_VORSATZ"), element("NameVorsatz")},
@@ -17,7 +18,7 @@ const FieldTable<SpenderDTO> spenderFields{
     {&SpenderDTO::Geburtsdatum, column("GEBURTSDATUM"), element("Geburtsdatum")},
     {&SpenderDTO::AdresseID,    column("ADRESSE_ID"),   element("AddressID"),              inRecord(-1)},
     {&SpenderDTO::VereinID,     column("VEREIN_ID"),    element("VereinID")},
-};
+}, RecordSize{15, 15}};
 
 const FieldTable<SpendQuittungDTO> quittungFields{
     {&SpendQuittungDTO::ID, column("ID"), element("ID"), piece(0)},

@@ -26,6 +26,20 @@ const FieldTable<VereinDTO> vereinFields{
 };
 // clang-format on
 
+VereinTypeDTO readType(const xml::Element& node, int pVersion)
+{
+    return typeFields.fromElement(node, pVersion);
+}
+
+/// A nested entity of the club, so that what cannot be read is named by its path.
+template <class Entity>
+void readChild(const xml::Element& node, const char* name, int pVersion, Entity& nested,
+               Entity (*fromElement)(const xml::Element&, int))
+{
+    const WithinElement within(name);
+    nested = fromElement(node.child(name), pVersion);
+}
+
 } // namespace
 
 VereinDTO VereinDTOA::toVereinDTO(const Row& pVereinEO)
@@ -36,16 +50,17 @@ VereinDTO VereinDTOA::toVereinDTO(const Row& pVereinEO)
 VereinDTO VereinDTOA::toVereinDTO(const xml::Element& node, int pVersion)
 {
     VereinDTO club = vereinFields.fromElement(node, pVersion);
-    club.VereinType = typeFields.fromElement(node.child("VereinType"), pVersion);
-    club.Finanzamt = FinanzamtDTOA::toFinanzamtDTO(node.child("Finanzamt"), pVersion);
-    club.Vorsetzende = VorsitzendeDTOA::toVorsitzendeDTO(node.child("Vorsitzend"), pVersion);
-    club.Stammdaten = StammdatenDTOA::toStammdatenDTO(node.child("Stammdaten"), pVersion);
-    club.Berater = BeraterDTOA::toBeraterDTO(node.child("Berater"), pVersion);
-    club.Adresse = AdresseDTOA::toAdresseDTO(node.child("Adresse"), pVersion);
+    readChild(node, "VereinType", pVersion, club.VereinType, readType);
+    readChild(node, "Finanzamt", pVersion, club.Finanzamt, FinanzamtDTOA::toFinanzamtDTO);
+    readChild(node, "Vorsitzend", pVersion, club.Vorsetzende, VorsitzendeDTOA::toVorsitzendeDTO);
+    readChild(node, "Stammdaten", pVersion, club.Stammdaten, StammdatenDTOA::toStammdatenDTO);
+    readChild(node, "Berater", pVersion, club.Berater, BeraterDTOA::toBeraterDTO);
+    readChild(node, "Adresse", pVersion, club.Adresse, AdresseDTOA::toAdresseDTO);
 
     if (pVersion < 15) {
-        const auto notice = FreistellungsbescheinigungDTOA::toFreistellungsbescheinigungDTO(
-            node.child("Freistellungsbescheinigung"), pVersion);
+        FreistellungsbescheinigungDTO notice;
+        readChild(node, "Freistellungsbescheinigung", pVersion, notice,
+                  FreistellungsbescheinigungDTOA::toFreistellungsbescheinigungDTO);
         club.Stammdaten.FreistellungErstelltAm = notice.ErstelltAm;
         club.Stammdaten.FreistellungGueltigtAb = notice.GueltigtAb;
         club.Stammdaten.FreistellungGueltigtFor = notice.GueltigtFor;

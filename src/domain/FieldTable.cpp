@@ -5,6 +5,8 @@
 #include "platform/Error.h"
 #include "platform/GermanFormat.h"
 
+#include <algorithm>
+
 namespace fields {
 namespace {
 
@@ -24,41 +26,97 @@ void assign(Member member, const Value& value)
 }
 
 thread_local UnreadTexts* listening = nullptr;
+thread_local QStringList elementPath;
 
-/// Amounts and percentages that the tables and the CSV export can hold.
-std::optional<double> parseAmount(const QString& text)
+/// How a number stands in the file kind that is read.
+enum class NumberForm {
+    /// A sign, digits, perhaps a comma and more digits: what older programs wrote into their records.
+    Plain,
+    /// The same, perhaps followed by an exponent: the general form in which the backup has always written numbers, a
+    /// millionth of a plan amount as "1e-06".
+    General,
+};
+
+/// The decimals that the value of a number of the given form needs: "12,5" and "12,50" one, "1,5e-05" six, "1e3"
+/// none. Nothing for any other text: "1.000" is damage, whatever a float parse would make of it.
+std::optional<qsizetype> decimalsOf(QStringView text, NumberForm form)
 {
-    const auto number = parseNumber(text);
-    return number && std::abs(*number) < AmountLimit ? number : std::nullopt;
+    const auto isDigit = [](QChar c) { return c >= '0' && c <= '9'; };
+    text = text.trimmed();
+    if (text.startsWith('-') || text.startsWith('+'))
+        text = text.sliced(1);
+    qsizetype exponent = 0;
+    if (const qsizetype mark = std::max(text.indexOf('e'), text.indexOf('E')); mark >= 0) {
+        QStringView power = text.sliced(mark + 1);
+        const bool negative = power.startsWith('-');
+        if (negative || power.startsWith('+'))
+            power = power.sliced(1);
+        // A double has no exponent of more than three digits.
+        if (form != NumberForm::General || power.isEmpty() || power.size() > 3 || !std::ranges::all_of(power, isDigit))
+            return std::nullopt;
+        exponent = negative ? -power.toInt() : power.toInt();
+        text = text.first(mark);
+    }
+    const qsizetype comma = text.indexOf(',');
+    const QStringView whole = comma < 0 ? text : text.first(comma);
+    QStringView fraction = comma < 0 ? QStringView() : text.sliced(comma + 1);
+    if (whole.isEmpty() || (comma >= 0 && fraction.isEmpty()) || !std::ranges::all_of(whole, isDigit)
+        || !std::ranges::all_of(fraction, isDigit))
+        return std::nullopt;
+    while (fraction.endsWith('0'))
+        fraction.chop(1);
+    return std::max<qsizetype>(0, fraction.size() - exponent);
 }
 
-QString reasonFor(Member member, const QString& text)
+QString reasonFor(Member member, const QString& text, const Forms& forms, NumberForm form)
 {
     return std::visit(Overloaded{[](int*) { return QString("ist keine ganze Zahl"); },
                                  [&](double*) {
-                                     return parseNumber(text) ? "ist größer als " + formatAmount(AmountLimit - 0.01)
-                                                              : QString("ist keine Zahl");
+                                     const auto decimals = decimalsOf(text, form);
+                                     if (!parseNumber(text))
+                                         return QString("ist keine Zahl");
+                                     if (!decimals)
+                                         return QString("ist keine Zahl der Form 1234,56");
+                                     if (*decimals > forms.decimals)
+                                         return QString("hat mehr als %1 Nachkommastellen").arg(forms.decimals);
+                                     return "ist größer als " + formatAmount(AmountLimit - 0.01);
                                  },
                                  [](auto*) { return QString("ist kein gültiges Datum"); }},
                       member);
 }
 
-/// `place` names the text in a message: the element, or the field of the record.
-void assignText(Member member, const QString& text, const Forms& forms, bool strict, const QString& place)
+/// Amounts and percentages as the file kind writes them, and as the tables and the CSV export can hold them: no
+/// more decimals than the column keeps, so that nothing is rounded away.
+std::optional<double> parseAmount(const QString& text, int decimals, NumberForm form)
 {
+    if (decimalsOf(text, form).value_or(decimals + 1) > decimals)
+        return std::nullopt;
+    const auto number = parseNumber(text);
+    return number && std::abs(*number) < AmountLimit ? number : std::nullopt;
+}
+
+/// `place` names the text in a message: the element, or the field of the record.
+void assignText(Member member, const QString& text, const Forms& forms, bool strict, const QString& place,
+                NumberForm form)
+{
+    const bool isText = std::holds_alternative<QString*>(member);
+    if (!isText && !strict && text.trimmed().isEmpty()) {
+        // The writer gives every number and date a value, also "no date".
+        UnreadTexts::note({place, QString(), "ist leer"});
+        assign(member, forms.unreadable);
+        return;
+    }
     const auto parsed = [&](auto value) -> Value {
         if (value)
             return *value;
         if (strict)
             throw Error(QString("\"%1\" ist keine gültige Zahl (%2).").arg(text.left(40), place));
-        // Empty is how older files leave a field out.
-        if (!text.trimmed().isEmpty())
-            UnreadTexts::note({place, text.left(40), reasonFor(member, text)});
+        UnreadTexts::note({place, text.left(40), reasonFor(member, text, forms, form)});
         return forms.unreadable;
     };
     assign(member,
            std::visit(Overloaded{[&](int*) { return parsed(parseInteger(text)); },
-                                 [&](double*) { return parsed(parseAmount(text)); },
+                                 [&](double*) { return parsed(parseAmount(text, forms.decimals, form)); },
                                  [&](QDate*) { return parsed(readDate(text)); }, [&](auto*) { return Value(text); }},
                       member));
 }
@@ -74,12 +132,20 @@ QString textOf(Member member)
     return value.isNull() ? formatDate(ZeroDate) : value.toString();
 }
 
-/// Files hold the children in the table's order, so the next one is tried before all are searched.
-const xml::Element& childInOrder(const xml::Element& element, const QString& name, std::size_t& next)
+/// Files hold the children in the table's order, so the next one is tried before all are searched. Null when there
+/// is none.
+const xml::Element* childInOrder(const xml::Element& element, const QString& name, std::size_t& next)
 {
     if (next < element.children.size() && element.children[next].name == name)
-        return element.children[next++];
-    return element.child(name);
+        return &element.children[next++];
+    return element.find(name);
+}
+
+QString recordSizeText(RecordSize size)
+{
+    if (size.most == PartOfRecord.most)
+        return QString("mindestens %1").arg(size.least);
+    return size.least == size.most ? QString::number(size.most) : QString("%1 bis %2").arg(size.least).arg(size.most);
 }
 
 } // namespace
@@ -93,8 +159,21 @@ UnreadTexts::~UnreadTexts()
 
 void UnreadTexts::note(Unread unread)
 {
-    if (listening)
-        listening->notes.push_back(std::move(unread));
+    if (!listening)
+        return;
+    if (!elementPath.isEmpty())
+        unread.element = elementPath.join('/') + '/' + unread.element;
+    listening->notes.push_back(std::move(unread));
+}
+
+WithinElement::WithinElement(const QString& name)
+{
+    elementPath.push_back(name);
+}
+
+WithinElement::~WithinElement()
+{
+    elementPath.pop_back();
 }
 
 Option column(std::string_view name)
@@ -130,6 +209,11 @@ Option unreadable(Value fallback)
     return [=](Forms& forms) { forms.unreadable = fallback; };
 }
 
+Option decimals(int count)
+{
+    return [=](Forms& forms) { forms.decimals = count; };
+}
+
 Option strictInElement()
 {
     return [](Forms& forms) { forms.strictInElement = true; };
@@ -163,13 +247,19 @@ void AnyTable::readElement(void* entity, const xml::Element& element, int versio
         const Forms& forms = field.forms;
         if (forms.element.isEmpty())
             continue;
-        const xml::Element& child = childInOrder(element, forms.element, next);
-        if (field.nestedTable)
-            field.nestedTable->readElement(field.nested(entity), child, version);
-        else if (forms.since > 0 && version < forms.since)
+        static const xml::Element none;
+        const xml::Element* child = childInOrder(element, forms.element, next);
+        if (field.nestedTable) {
+            const WithinElement within(forms.element);
+            field.nestedTable->readElement(field.nested(entity), child ? *child : none, version);
+        } else if (forms.since > 0 && version < forms.since)
             assign(field.member(entity), forms.before);
-        else
-            assignText(field.member(entity), child.text, forms, forms.strictInElement, forms.element);
+        else if (!child && !forms.strictInElement && !std::holds_alternative<QString*>(field.member(entity))) {
+            UnreadTexts::note({forms.element, QString(), "fehlt"});
+            assign(field.member(entity), forms.unreadable);
+        } else
+            assignText(field.member(entity), child ? child->text : QString(), forms, forms.strictInElement,
+                       forms.element, NumberForm::General);
     }
 }
 
@@ -185,17 +275,42 @@ void AnyTable::writeElement(const void* constEntity, xml::Element& element) cons
     }
 }
 
+void AnyTable::setRecordSize(RecordSize size)
+{
+    if (size.most == 0) {
+        const int pieces =
+            std::ranges::max(fields, {}, [](const Field& field) { return field.forms.piece; }).forms.piece + 1;
+        size = {pieces, pieces};
+    }
+    recordSize = size;
+}
+
+void AnyTable::refuseLongerRecord(const QStringList& pieces) const
+{
+    // One piece too many is most often a "|||" within a text, which moves every later field by one.
+    if (pieces.size() > recordSize.most)
+        throw Error(
+            QString("Der Datensatz hat %1 Felder statt %2.").arg(pieces.size()).arg(recordSizeText(recordSize)));
+}
+
 void AnyTable::readRecord(void* entity, const QString& record) const
 {
     const QStringList pieces = SplitTripleBar(record);
+    refuseLongerRecord(pieces);
+    if (pieces.size() < recordSize.least)
+        throw Error(
+            QString("Der Datensatz hat nur %1 Felder statt %2.").arg(pieces.size()).arg(recordSizeText(recordSize)));
     for (const Field& field : fields) {
         const Forms& forms = field.forms;
         if (forms.piece >= pieces.size())
-            throw Error(QString("Ein Datensatz hat nur %1 Felder und ist damit unvollständig.").arg(pieces.size()));
+            throw Error(QString("Der Datensatz hat nur %1 Felder statt %2.")
+                            .arg(pieces.size())
+                            .arg(recordSizeText({std::max(recordSize.least, forms.piece + 1), recordSize.most})));
         if (forms.piece >= 0)
             assignText(field.member(entity), pieces[forms.piece], forms, forms.strictInRecord,
                        QString("Feld %1").arg(forms.piece + 1)
-                           + (forms.element.isEmpty() ? QString() : " (" + forms.element + ')'));
+                           + (forms.element.isEmpty() ? QString() : " (" + forms.element + ')'),
+                       NumberForm::Plain);
         else if (forms.inRecord)
             assign(field.member(entity), *forms.inRecord);
     }

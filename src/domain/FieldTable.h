@@ -7,13 +7,16 @@
 //     };
 //
 // Reading never fails on content: what does not parse becomes 0 or no date, and is noted where an UnreadTexts listens.
-// The exceptions are fields marked strict, and records with too few pieces.
+// So is a number or date that a file leaves empty although its version writes one: only a text may be empty, and only
+// a field that the file's version did not yet write takes its default. The exceptions are fields marked strict, and
+// records with too few or too many pieces, which fail the read.
 #pragma once
 
 #include "platform/Value.h"
 #include "platform/xml/Element.h"
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -31,6 +34,8 @@ struct Forms {
     Value before;
     std::optional<Value> inRecord;
     Value unreadable;
+    /// The decimals that an amount or percentage may have in a file: as many as its column keeps.
+    int decimals = 2;
     bool strictInElement = false;
     bool strictInRecord = false;
 };
@@ -47,6 +52,8 @@ Option since(int version, Value before = {});
 Option inRecord(Value constant);
 /// What an element gives that is missing or does not parse, in place of 0.
 Option unreadable(Value fallback);
+/// The column keeps more decimals than the two of an amount.
+Option decimals(int count);
 /// A text that does not parse fails the read.
 Option strictInElement();
 Option strictInRecord();
@@ -55,10 +62,19 @@ Option strictInRecord();
 struct Unread {
     /// The element's name, or the place in the record.
     QString element;
+    /// Null where there is no text to show: the element is missing or empty.
     QString text;
-    /// "ist keine Zahl"
+    /// "ist keine Zahl", "fehlt"
     QString reason;
 };
+
+/// How many pieces an old record has. By default exactly as many as the table reads; a table that reads only a part
+/// of a record leaves the count to the table of the whole.
+struct RecordSize {
+    int least = 0;
+    int most = 0;
+};
+inline constexpr RecordSize PartOfRecord{0, std::numeric_limits<int>::max()};
 
 /// While one lives, the readers of elements and records on this thread note in it each text that they could not read.
 /// A file's reader asks after each record, and refuses the file: a damaged amount must not become 0 without a word.
@@ -79,6 +95,15 @@ private:
     std::vector<Unread> notes;
 };
 
+/// While one lives, what the readers note on this thread lies within this child element: "Finanzamt/Address/ID".
+class WithinElement {
+public:
+    explicit WithinElement(const QString& name);
+    ~WithinElement();
+    WithinElement(const WithinElement&) = delete;
+    WithinElement& operator=(const WithinElement&) = delete;
+};
+
 /// The part of a field table that does not depend on the entity's type.
 class AnyTable {
 public:
@@ -93,14 +118,19 @@ public:
         const AnyTable* nestedTable = nullptr;
     };
 
+    /// Fails when the old record has more pieces than any that older programs wrote.
+    void refuseLongerRecord(const QStringList& pieces) const;
+
 protected:
     void readRow(void* entity, const Row& row) const;
     void writeRow(const void* entity, WritableRow& row) const;
     void readElement(void* entity, const xml::Element& element, int version) const;
     void writeElement(const void* entity, xml::Element& element) const;
     void readRecord(void* entity, const QString& record) const;
+    void setRecordSize(RecordSize size);
 
     std::vector<Field> fields;
+    RecordSize recordSize;
 };
 
 } // namespace fields
@@ -135,7 +165,11 @@ public:
         }
     };
 
-    FieldTable(std::initializer_list<Entry> entries) { fields.assign(entries.begin(), entries.end()); }
+    explicit FieldTable(std::initializer_list<Entry> entries, fields::RecordSize size = {})
+    {
+        fields.assign(entries.begin(), entries.end());
+        setRecordSize(size);
+    }
 
     Entity fromRow(const Row& row) const
     {

@@ -152,8 +152,9 @@ QString VereinBO::findSicherung(const QString& dataFolder, const ClubKey& club)
         ProgramPaths::earlierClubFileName(club.jahr, club.vereinTypeID, club.nummer, ProgramPaths::ClubFile::Backup);
     for (const QString& name : {sicherungsName(club), oldName}) {
         const QFileInfo file(pathIgnoringCase(dataFolder, name));
-        // A damaged file under the club's own name is its own: taking it over then says what is wrong with it.
-        if (file.isFile() && holdsClubYear(file.filePath(), club).value_or(file.fileName() == sicherungsName(club)))
+        // A damaged file may be this club's: taking it over then names it and says what is wrong with it, where
+        // passing it by would tell the user that there is no backup.
+        if (file.isFile() && holdsClubYear(file.filePath(), club).value_or(true))
             return file.filePath();
     }
     return {};

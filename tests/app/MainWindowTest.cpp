@@ -115,6 +115,7 @@ TEST_F(FirstStart, TakesOverTheBackupOrTheInstallationThatTheUserPointsAt)
     QDir().mkpath(folder.path("alt/DATA"));
     QFile::copy(sampleFile(), folder.path("alt/DATA/2012_1_101-21-1_sicherung.xqir"));
     replaceFile(folder.path("beschaedigt.xqir"), readFile(sampleFile()).replace("<Betrag>1500<", "<Betrag>12x,50<"));
+    replaceFile(folder.path("leer.xqir"), readFile(sampleFile()).replace("<Betrag>1500<", "<Betrag><"));
     expectWindow("frmNeuerVerein", [&] {
         expectMessage(TakeOverQuestion, mrYes);
         expectMessage("keine Daten aus dem Jahr 2012");
@@ -127,6 +128,8 @@ TEST_F(FirstStart, TakesOverTheBackupOrTheInstallationThatTheUserPointsAt)
         expectMessage("Die Sicherung enthält: Vereinsnummer \"101-21-1\", Sportverein, Jahr 2011");
         expectFileDialog(folder.path("beschaedigt.xqir"));
         expectMessage("Buchung Nr. 5 (ID 5), Betrag: \"12x,50\" ist keine Zahl");
+        expectFileDialog(folder.path("leer.xqir"));
+        expectMessage("Buchung Nr. 5 (ID 5), Betrag ist leer.");
         // A folder without the backup is entered as usual; the folder of the old program is taken.
         expectWindow("QFileDialog", [&] {
             auto& dialog = static_cast<QFileDialog&>(currentWindow());

@@ -89,7 +89,7 @@ TEST(Adapters, OldRecordsAreReadByPlace)
     EXPECT_EQ(InventarDTOA::toInventarDTO(99, numbered(26, {{8, date}})),
               (InventarDTO{0,  1,  2,  "4", 5,  6,  7,  day, 9,  {}, 11, {}, 13,
                            {}, 15, {}, 17,  {}, 19, 20, 21,  22, 23, 25, 24, 99}));
-    EXPECT_EQ(SpenderDTOA::toSpenderDTO(99, numbered(4)),
+    EXPECT_EQ(SpenderDTOA::toSpenderDTO(99, numbered(15)),
               (SpenderDTO{0, 1, "", "", "2", "3", QDate::currentDate(), -1, 99}));
     EXPECT_EQ(SpendQuittungDTOA::toSpendQuittungDTO(99, numbered(23, {{3, date}})),
               (SpendQuittungDTO{0, 2, day, 4,  "5", "6", "7", "8",  "9",  {}, {}, "11", 1,

@@ -1,6 +1,9 @@
 #include "base/ProgramPaths.h"
+#include "domain/DTOA_Verein.h"
 #include "platform/Files.h"
+#include "platform/GermanFormat.h"
 #include "platform/System.h"
+#include "platform/xml/Writer.h"
 #include "rules/BO_BetriebWirtschaft.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_EUER.h"
@@ -33,30 +36,40 @@ QByteArray block(const QByteArray& text)
 /// The year 2011 of a small club, in the format of older programs; `from` is replaced by `to` in each block.
 QByteArray oldBackup(int version, const QByteArray& from = {}, const QByteArray& to = {})
 {
-    const auto record = [](QString pieces, int count) {
+    // Older programs wrote every number and date; texts may be empty.
+    const auto record = [](QString pieces, int count = 0, const QString& filler = "0") {
         QStringList list = pieces.split(';');
         while (list.size() < count)
-            list << QString();
+            list << filler;
         return oldRecord(list).toLatin1() + "\r\n";
     };
+    const auto booking = [&](const QString& head) { return record(head, 23).chopped(2) + record(";-1;-1;-1;0;0"); };
     QByteArray file;
     for (const QByteArray& text : {
-             record("0;Schützen;9;0;0;2011;45;1;123", 9) + QByteArray::number(version) + "\r\n0.9\r\n",
-             record("1;1;3;0;12,5;Fest", 6),
-             record("1;1;05.03.2011;12,5;200;100", 29) + record("2;2;06.03.2011;-2;200;100", 29),
-             QByteArray(),
+             record("0;Schützen;9;0;0;2011;45;1;123") + QByteArray::number(version) + "\r\n0.9\r\n",
+             record("1;1;3;0;12,5;Fest"),
+             booking("1;1;05.03.2011;12,5;200;100") + booking("2;2;06.03.2011;-2;200;100"),
+             record("1;200;1;;Ball;20;5;100;05.03.2011;100;01.01.2011;80;31.12.2011;0;30.12.1899;0;30.12.1899;0;"
+                    "30.12.1899;20;1;0;0;0;7;-1"),
              record("1;100;Kasse;", 14),
-             record("7;3;Fest;-1", 4),
-             record("1;0;0;200;0;0;80;Plan;1;7", 10) + record("2;0;0;200;0;0;80;Fremd;1;8", 10),
-             QByteArray(),
-             record("1;11/22;Amt Süd;Weg 1;Ort;99990;5;Größl", 25),
-             QByteArray(),
-             "\xef\xbb\xbf" + QString::fromLatin1(record("1;1;Böhm;Jörg;Gasse 2", 15)).toUtf8(),
+             record("7;3;Fest;-1"),
+             record("1;0;0;200;0;0;80;Plan;1;7") + record("2;0;0;200;0;0;80;Fremd;1;8"),
+             record(
+                 "1;0;1;05.03.2011;12,5;zwölf Euro;Schützen;Größl;11/22;Amt Süd;01.01.2011;2008;0;0;0;0;0;0;0;;;1;1"),
+             record("1;11/22;Amt Süd;Weg 1;Ort;99990;5;Größl;;;;;;;;01.01.2011;;01.01.2011;;10;20;30;40;0;1"),
+             record("1;200;Sportgeräte;20;5;1;7;1"),
+             "\xef\xbb\xbf" + QString::fromLatin1(record("1;1;Böhm;Jörg;Gasse 2", 15, "")).toUtf8(),
          })
         file += block(from.isEmpty() ? text : QByteArray(text).replace(from, to));
-    if (version > 13)
-        file += block(
-            "<Verein><Finanzamt><Nummer>9198</Nummer><LandNummer>91</LandNummer></Finanzamt><Berater><Name>Rat</Name></Berater></Verein>");
+    if (version > 13) {
+        xml::Element club{.name = "Verein"};
+        VereinDTOA::toVereinXMLNode({.Finanzamt = {.Nummer = "9198", .LandNummer = "91"}, .Berater = {.Name = "Rat"}},
+                                    club);
+        xml::Element& notice = club.add("Freistellungsbescheinigung");
+        for (const char* name : {"ID", "ErstelltAm", "GueltigtAb"})
+            notice.add(name, name == QString("ID") ? "1" : "01.01.2011");
+        file += block(from.isEmpty() ? xml::serialize(club) : xml::serialize(club).replace(from, to));
+    }
     return file;
 }
 
@@ -354,6 +367,9 @@ TEST_F(Backup, AValueThatCannotBeReadRefusesTheFileAndNamesIt)
         {"<Betrag>1500<", "<Betrag>1e400<", booking + "Betrag: \"1e400\" ist keine Zahl"},
         {"<Betrag>1500<", "<Betrag>NaN<", booking + "Betrag: \"NaN\" ist keine Zahl"},
         {"<Betrag>1500<", "<Betrag>2e15<", booking + "Betrag: \"2e15\" ist größer als 999.999.999.999,99"},
+        {"<Betrag>1500<", "<Betrag><", booking + "Betrag ist leer"},
+        {"<Betrag>1500<", "<Betrag>1500,005<", booking + "Betrag: \"1500,005\" hat mehr als 2 Nachkommastellen"},
+        {"<Buchung><ID>6<", "<Buchung><ID>5<", "Buchung Nr. 6 (ID 5) hat dieselbe ID 5 wie Buchung Nr. 5 (ID 5)"},
         {"<Datum>01.01.2012</Datum><Betrag>1500<", "<Datum>31.02.2012</Datum><Betrag>1500<",
          booking + "Datum: \"31.02.2012\" ist kein gültiges Datum"},
         {"<RegisterJahr>2012<", "<RegisterJahr>0<", "RegisterJahr: 0 ist kein Jahr"},
@@ -365,7 +381,8 @@ TEST_F(Backup, AValueThatCannotBeReadRefusesTheFileAndNamesIt)
         SCOPED_TRACE(to.toStdString());
         const QString path = write("damaged.xqir", QByteArray(sample).replace(from, to));
         for (const QString& refusal :
-             {clubs.loadFromFile(clubID, path), clubs.importFromFile(path), clubs.uebernameFromFile(nextYear, path)}) {
+             {clubs.loadFromFile(clubID, path), clubs.importFromFile(path), clubs.uebernameFromFile(nextYear, path),
+              clubs.uebernameKontenFromFile(nextYear, path)}) {
             EXPECT_THAT(refusal, HasText("Es wurde nichts geändert"));
             EXPECT_THAT(refusal, HasText(named));
         }
@@ -385,7 +402,12 @@ TEST_F(Backup, AValueOfAnOldFileThatCannotBeReadRefusesTheFileAndNamesIt)
         {"|||12,5|||200", "|||1x,5|||200", booking + "Feld 4 (Betrag): \"1x,5\" ist keine Zahl"},
         {"|||12,5|||200", "|||1e400|||200", booking + "Feld 4 (Betrag): \"1e400\" ist keine Zahl"},
         {"|||12,5|||200", "|||NaN|||200", booking + "Feld 4 (Betrag): \"NaN\" ist keine Zahl"},
-        {"|||12,5|||200", "|||2e15|||200", booking + "Feld 4 (Betrag): \"2e15\" ist größer als 999.999.999.999,99"},
+        {"|||12,5|||200", "|||2000000000000000|||200",
+         booking + "Feld 4 (Betrag): \"2000000000000000\" ist größer als 999.999.999.999,99"},
+        {"|||12,5|||200", "|||1e3|||200", booking + "Feld 4 (Betrag): \"1e3\" ist keine Zahl der Form 1234,56"},
+        {"1|||1|||05.03.2011", "|||1|||05.03.2011", booking + "Feld 1 (ID) ist leer"},
+        {"|||Kasse|||", "|||Bei|||träge|||", "Konto in Zeile 1: Der Datensatz hat 15 Felder statt 14."},
+        {"2|||2|||06.03.2011", "1|||2|||06.03.2011", "Buchung in Zeile 2 hat dieselbe ID 1 wie Buchung in Zeile 1."},
         {"|||05.03.2011|||", "|||31.02.2011|||", booking + "Feld 3 (Datum): \"31.02.2011\" ist kein gültiges Datum"},
         {"|||2011|||", "|||0|||", "RegisterJahr: 0 ist kein Jahr"},
         {"|||2011|||", "|||10000|||", "RegisterJahr: 10000 ist kein Jahr"},
@@ -402,6 +424,153 @@ TEST_F(Backup, AValueOfAnOldFileThatCannotBeReadRefusesTheFileAndNamesIt)
         }
     }
     EXPECT_TRUE(allBooks() == before);
+}
+
+// Restore, import and take-over read a file with one reader; the tests above show that each refuses with its text.
+TEST_F(Backup, TheReaderRefusesARecordThatLacksAValueWhichItsVersionWritesAndNamesRecordAndElement)
+{
+    writeBackup(clubs.getVereinDaten(clubID), backup);
+    const QByteArray written = readFile(backup);
+    const struct {
+        QByteArray from, to;
+        QString named;
+    } damages[] = {
+        {"<Betrag>1500<", "<Betrag> <", "Buchung Nr. 5 (ID 5), Betrag ist leer."},
+        {"<Betrag>1500</Betrag>", "", "Buchung Nr. 5 (ID 5), Betrag fehlt."},
+        {"<ID>5</ID><BelegNr>2</BelegNr><Datum>01.01.2012<", "<ID>5</ID><BelegNr>2</BelegNr><Datum><",
+         "Buchung Nr. 5 (ID 5), Datum ist leer."},
+        {"<GKontoNr>110<", "<GKontoNr><", "Buchung Nr. 5 (ID 5), GKontoNr ist leer."},
+        {"<Buchung><ID>5<", "<Buchung><ID><", "Buchung Nr. 5, ID ist leer."},
+        {"<Betrag>1500<", "<Betrag>1,5e-3<",
+         "Buchung Nr. 5 (ID 5), Betrag: \"1,5e-3\" hat mehr als 2 Nachkommastellen."},
+        {"<Betrag>1500<", "<Betrag>1.500<", "Buchung Nr. 5 (ID 5), Betrag: \"1.500\" ist keine Zahl."},
+        {"<Betrag>1500<", "<Betrag>12,345<",
+         "Buchung Nr. 5 (ID 5), Betrag: \"12,345\" hat mehr als 2 Nachkommastellen."},
+        {"<Nummer>100</Nummer><Bezeichnung>Kasse<", "<Nummer></Nummer><Bezeichnung>Kasse<",
+         "Konto Nr. 1 (ID 1), Nummer ist leer."},
+        {"<IAnteil>0</IAnteil><VAnteil>0</VAnteil><WAnteil>", "<IAnteil>33,333</IAnteil><VAnteil>0</VAnteil><WAnteil>",
+         "Konto Nr. 1 (ID 1), IAnteil: \"33,333\" hat mehr als 2 Nachkommastellen."},
+        {"<KontoGroup><ID>1<", "<KontoGroup><ID><", "Konto Nr. 1 (ID 1), KontoGroup/ID ist leer."},
+        {"<ABetrag>113453,14<", "<ABetrag><", "Inventar Nr. 1 (ID 1), ABetrag ist leer."},
+        {"<ADatum>15.07.2001<", "<ADatum><", "Inventar Nr. 1 (ID 1), ADatum ist leer."},
+        {"<InventarNr>130</InventarNr><Bezeichnung>Vereinsgebäude</Bezeichnung><AFA>2</AFA><Jahre>50<",
+         "<InventarNr>130</InventarNr><Bezeichnung>Vereinsgebäude</Bezeichnung><AFA>2</AFA><Jahre><",
+         "InventarKonto Nr. 1 (ID 1), Jahre ist leer."},
+        {"<Betrag>-55,61<", "<Betrag><", "Abrechnung Nr. 1 (ID 1), Betrag ist leer."},
+        {"<PlanBetrag>4200<", "<PlanBetrag><", "Planung Nr. 1 (ID 1), PlanBetrag ist leer."},
+        {"<PlanBetrag>4200<", "<PlanBetrag>4200,0000001<",
+         "Planung Nr. 1 (ID 1), PlanBetrag: \"4200,0000001\" hat mehr als 6 Nachkommastellen."},
+        {"<PlanBetrag>4200<", "<PlanBetrag>1e-07<",
+         "Planung Nr. 1 (ID 1), PlanBetrag: \"1e-07\" hat mehr als 6 Nachkommastellen."},
+        {"<Bezeichnung>Fußball</Bezeichnung><DatumBegin>01.01.2012<", "<Bezeichnung>Fußball</Bezeichnung><DatumBegin><",
+         "Kostenstelle Nr. 1 (ID 1), DatumBegin ist leer."},
+        {"<Betrag>100</Betrag><Buchstaben>", "<Betrag></Betrag><Buchstaben>",
+         "SpendQuittung Nr. 1 (ID 1), Betrag ist leer."},
+        {"<SpenderNr>101<", "<SpenderNr><", "Spender Nr. 1 (ID 1), SpenderNr ist leer."},
+        {"<Adresses><Adresse><ID>0<", "<Adresses><Adresse><ID><", "Adresse Nr. 1, ID ist leer."},
+        {"<Vorsitzend><ID>1</ID><Geschlecht>0<", "<Vorsitzend><ID>1</ID><Geschlecht><",
+         "Verein, Vorsitzend/Geschlecht ist leer."},
+        {"<Address><ID>1<", "<Address><ID><", "Verein, Finanzamt/Address/ID ist leer."},
+        {"<IProzent>33,33<", "<IProzent><", "Verein, Stammdaten/IProzent ist leer."},
+        {"<RegisterJahr>2012<", "<RegisterJahr><", "Verein, RegisterJahr ist leer."},
+        {"<Spender><ID>2<", "<Spender><ID>1<", "Spender Nr. 2 (ID 1) hat dieselbe ID 1 wie Spender Nr. 1 (ID 1)."},
+        {"<Kostenstelle><ID>2<", "<Kostenstelle><ID>1<",
+         "Kostenstelle Nr. 2 (ID 1) hat dieselbe ID 1 wie Kostenstelle Nr. 1 (ID 1)."},
+    };
+    for (const auto& [from, to, named] : damages) {
+        SCOPED_TRACE(to.toStdString());
+        ASSERT_TRUE(written.contains(from));
+        const QString path = write("damaged.xqir", QByteArray(written).replace(from, to));
+        EXPECT_EQ(failureOf([&] { readBackup(path); }), "Die Sicherung ist beschädigt. " + named);
+    }
+
+    // Every version wrote numbers in the general form, a small plan amount with an exponent; such a file reads as
+    // it was written.
+    for (const double amount : {0.000001, 0.000015, -0.000099, 0.0001, 12.345678}) {
+        SCOPED_TRACE(amount);
+        const QByteArray earlier = "<PlanBetrag>" + formatGeneral(amount).toUtf8() + '<';
+        const QString path = write("earlier.xqir", QByteArray(written).replace("<PlanBetrag>4200<", earlier));
+        EXPECT_EQ(readBackup(path).PlanungList.at(0).PlanBetrag, amount);
+    }
+
+    // The lines of the EÜR: a line twice, and the amount that the table keeps to the millionth.
+    VereinDatenDTO books = clubs.getVereinDaten(clubID);
+    ASSERT_GE(books.EuerKontoList.size(), 2U);
+    books.EuerKontoList[0].Betrag = 0.000001;
+    writeBackup(books, backup);
+    EXPECT_EQ(readBackup(backup).EuerKontoList[0].Betrag, 0.000001);
+    books.EuerKontoList[1].Kennzahl = books.EuerKontoList[0].Kennzahl;
+    writeBackup(books, backup);
+    EXPECT_THAT(
+        failureOf([&] { readBackup(backup); }),
+        HasText("EuerKonto Nr. 2 hat dieselbe Kennzahl " + books.EuerKontoList[0].Kennzahl + " wie EuerKonto Nr. 1."));
+}
+
+TEST_F(Backup, TheReaderGivesTheirDefaultOnlyToElementsThatTheFileVersionDidNotWrite)
+{
+    VereinDatenDTO books = clubs.getVereinDaten(clubID);
+    books.BuchungList.resize(1);
+    books.BuchungList[0].IsPauschal = 1;
+    const QByteArray written =
+        readFile(writeAsVersion(books, 19)).replace(QByteArray("<IsPauschal>1</IsPauschal>"), "");
+    EXPECT_EQ(failureOf([&] { readBackup(write("v19.xqir", written)); }),
+              "Die Sicherung ist beschädigt. Buchung Nr. 1 (ID 1), IsPauschal fehlt.");
+    const QString earlier = write("v18.xqir", QByteArray(written).replace("<DateiVersion>19<", "<DateiVersion>18<"));
+    EXPECT_EQ(readBackup(earlier).BuchungList.at(0).IsPauschal, 0);
+}
+
+TEST_F(Backup, TheReaderRefusesAnOldRecordWithPiecesTooManyOrEmptyAndNamesRecordLineAndField)
+{
+    const struct {
+        QByteArray from, to;
+        QString named;
+    } damages[] = {
+        {"|||45|||", "|||4|||5|||", "Verein in Zeile 1: Der Datensatz hat 10 Felder statt 9."},
+        {"|||2011|||", "||||||", "Verein in Zeile 1, Feld 6 (RegisterJahr): \"\" ist keine ganze Zahl."},
+        {"|||12,5|||Fest|||", "|||12,5|||Fe|||st|||", "Abrechnung in Zeile 1: Der Datensatz hat 7 Felder statt 6."},
+        {"||||||-1|||-1|||", "|||Fest|||Tag|||-1|||-1|||", "Buchung in Zeile 1: Der Datensatz hat 30 Felder statt 29."},
+        {"|||Ball|||", "|||Ba|||ll|||", "Inventar in Zeile 1: Der Datensatz hat 27 Felder statt 26."},
+        {"|||Kasse|||", "|||Bei|||träge|||", "Konto in Zeile 1: Der Datensatz hat 15 Felder statt 14."},
+        {"|||Fest|||-1|||", "|||Fe|||st|||-1|||", "Kostenstelle in Zeile 1: Der Datensatz hat 5 Felder statt 4."},
+        {"|||Fest|||-1|||", "|||Fest|||", "Kostenstelle in Zeile 1: Der Datensatz hat nur 3 Felder statt 4."},
+        {"|||Plan|||", "|||Pl|||an|||", "Planung in Zeile 1: Der Datensatz hat 11 Felder statt 9 bis 10."},
+        {"|||zwölf Euro|||", "|||zwölf|||Euro|||", "SpendQuittung in Zeile 1: Der Datensatz hat 24 Felder statt 23."},
+        {"|||Weg 1|||", "|||Weg|||1|||", "Stammdaten in Zeile 1: Der Datensatz hat 26 Felder statt 25."},
+        {"|||Sportgeräte|||", "|||Sport|||geräte|||", "InventarKonto in Zeile 1: Der Datensatz hat 9 Felder statt 8."},
+        {"|||Gasse 2|||", "|||Gasse|||2|||", "Spender in Zeile 1: Der Datensatz hat 16 Felder statt 15."},
+        {"\xef\xbb\xbf"
+         "1|||1|||Böhm",
+         "\xef\xbb\xbf"
+         "0|||1|||Böhm",
+         "Spender in Zeile 1: Feld 1 (ID) ist 0, Spender sind ab 1 nummeriert."},
+        {"1|||1|||05.03.2011", "|||1|||05.03.2011", "Buchung in Zeile 1, Feld 1 (ID) ist leer."},
+        {"|||05.03.2011|||12,5", "||||||12,5", "Buchung in Zeile 1, Feld 3 (Datum) ist leer."},
+        {"|||12,5|||200", "||| |||200", "Buchung in Zeile 1, Feld 4 (Betrag) ist leer."},
+        {"|||12,5|||200|||100", "|||12,5||||||100", "Buchung in Zeile 1, Feld 5 (GKontoNr) ist leer."},
+        {"|||12,5|||200", "|||12,345|||200",
+         "Buchung in Zeile 1, Feld 4 (Betrag): \"12,345\" hat mehr als 2 Nachkommastellen."},
+        {"1|||100|||Kasse", "1||||||Kasse", "Konto in Zeile 1, Feld 2 (Nummer) ist leer."},
+        {"|||80|||Plan|||", "|||1e3|||Plan|||",
+         "Planung in Zeile 1, Feld 7 (PlanBetrag): \"1e3\" ist keine Zahl der Form 1234,56."},
+        {"|||12,5|||zwölf Euro", "||||||zwölf Euro", "SpendQuittung in Zeile 1, Feld 5 (Betrag) ist leer."},
+        {"|||100|||05.03.2011|||100|||", "||||||05.03.2011|||100|||",
+         "Inventar in Zeile 1, Feld 8 (ABetrag) ist leer."},
+        {"|||10|||20|||30|||40|||", "|||10|||20||||||40|||", "Stammdaten in Zeile 1, Feld 22 (ZProzent) ist leer."},
+        {"2|||2|||06.03.2011", "1|||2|||06.03.2011", "Buchung in Zeile 2 hat dieselbe ID 1 wie Buchung in Zeile 1."},
+        {"2|||0|||0|||200|||0|||0|||80|||Fremd|||1|||8", "1|||0|||0|||200|||0|||0|||80|||Fremd|||1|||7",
+         "Planung in Zeile 2 hat dieselbe ID 1 wie Planung in Zeile 1."},
+    };
+    for (const int version : {13, 14}) {
+        for (const auto& [from, to, named] : damages) {
+            SCOPED_TRACE(to.toStdString());
+            const auto latin1 = [](const QByteArray& text) { return QString::fromUtf8(text).toLatin1(); };
+            // The donors' block is written in UTF-8, the others in the code page of older systems.
+            const bool isDonor = named.startsWith("Spender ");
+            const QString path =
+                write("damaged.qir", oldBackup(version, isDonor ? from : latin1(from), isDonor ? to : latin1(to)));
+            EXPECT_EQ(failureOf([&] { readOldBackup(path, {}); }), "Die Sicherung ist beschädigt. " + named);
+        }
+    }
 }
 
 TEST_F(Backup, ControlCharactersOfAnOldFileAreReadAsTheBackupWritesThem)

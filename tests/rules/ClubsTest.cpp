@@ -153,13 +153,22 @@ TEST_F(BackupNames, AFileOfAnEarlierVersionIsFoundByTheClubThatItHoldsAndOutlive
     }
 }
 
-TEST_F(BackupNames, ADamagedFileIsFoundOnlyUnderTheClubsOwnName)
+TEST_F(BackupNames, ADamagedFileIsFoundUnderEitherName)
 {
     const VereinDTO slash = createClub("1/2");
     const VereinDTO underscore = createClub("1_2");
     replaceFile(ProgramPaths::dataFile("2013_1_1_2_sicherung.xqir"), "<Verein");
     EXPECT_EQ(found(underscore), "2013_1_1_2_sicherung.xqir");
-    EXPECT_EQ(found(slash), "");
+    EXPECT_EQ(found(slash), "2013_1_1_2_sicherung.xqir");
+    EXPECT_THAT(clubs.uebernameFromFile(createClub("1/2", 2014).ID, ProgramPaths::dataFile(found(slash))),
+                HasText("2013_1_1_2_sicherung.xqir konnte nicht eingelesen werden"));
+
+    // Beside the club's own file, which is the later one, an earlier file of the club is not taken.
+    QIRVerein = slash;
+    clubs.saveToFile(slash.ID);
+    replaceFile(VereinBO::getSicherungsDateiName(slash), "<Verein");
+    clubs.savetoFile(slash.ID, ProgramPaths::dataFile("2013_1_1_2_sicherung.xqir"));
+    EXPECT_EQ(found(slash), "2013_1_1%2F2_sicherung.xqir");
 }
 
 TEST_F(Clubs, DeletingTakesAlongWhatHangsOnARecord)

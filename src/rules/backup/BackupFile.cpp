@@ -21,6 +21,27 @@ namespace {
 
 const QString RootName = "Verein";
 
+/// "Buchung Nr. 5 (ID 17)", by the place in its list.
+QString nameOf(const char* itemName, qsizetype index, const QString& id)
+{
+    return QString("%1 Nr. %2").arg(itemName).arg(index + 1) + (id.isEmpty() ? QString() : " (ID " + id.left(20) + ')');
+}
+
+QString idOf(const auto& entity)
+{
+    return QString::number(entity.ID);
+}
+
+QString idOf(const EUERKontoDTO&)
+{
+    return {};
+}
+
+QString idOf(const EUERKontoMapDTO&)
+{
+    return {};
+}
+
 /// One of the file's lists of entities.
 struct List {
     template <class Entity>
@@ -36,11 +57,18 @@ struct List {
                 writer.write(item);
             }
         };
-        add = [=](VereinDatenDTO& data, const xml::Element& item, fields::UnreadTexts& unread) {
-            (data.*entities).push_back(fromElement(item, data.DateiVersion));
+        add = [=](VereinDatenDTO& data, const xml::Element& item, fields::UnreadTexts& unread, Keys& keys) {
+            // Files of these versions hold no EÜR that could replace the club's, whatever their lists say.
+            constexpr bool isEuer = std::is_same_v<Entity, EUERKontoDTO> || std::is_same_v<Entity, EUERKontoMapDTO>;
+            if (isEuer && !data.hasEuer())
+                return;
+            std::vector<Entity>& list = data.*entities;
             const QString id = item.child("ID").text;
-            refuseUnread(unread, QString("%1 Nr. %2").arg(item.name).arg((data.*entities).size())
-                                     + (id.isEmpty() ? QString() : " (ID " + id.left(20) + ')'));
+            readRecord(unread, nameOf(itemName, list.size(), id),
+                       [&] { list.push_back(fromElement(item, data.DateiVersion)); });
+            keys.addLast(list, [&](qsizetype index) {
+                return nameOf(itemName, index, index + 1 == std::ssize(list) ? id : idOf(list[index]));
+            });
         };
     }
 
@@ -48,7 +76,7 @@ struct List {
     /// The progress once it is written.
     int percent;
     std::function<void(const VereinDatenDTO&, xml::Writer&)> write;
-    std::function<void(VereinDatenDTO&, const xml::Element&, fields::UnreadTexts&)> add;
+    std::function<void(VereinDatenDTO&, const xml::Element&, fields::UnreadTexts&, Keys&)> add;
 };
 
 using Data = VereinDatenDTO;
@@ -84,12 +112,55 @@ int fileVersionOf(const xml::Element& club)
 
 } // namespace
 
-void refuseUnread(fields::UnreadTexts& unread, const QString& record)
+void readRecord(fields::UnreadTexts& unread, const QString& record, const std::function<void()>& read)
 {
+    const QString damaged = "Die Sicherung ist beschädigt. " + record;
+    try {
+        read();
+    } catch (const Error& error) {
+        throw Error(damaged + ": " + errorText(error));
+    }
     const std::vector<fields::Unread> texts = unread.take();
-    if (!texts.empty())
-        throw Error(QString("Die Sicherung ist beschädigt. %1, %2: \"%3\" %4.")
-                        .arg(record, texts.front().element, texts.front().text, texts.front().reason));
+    if (texts.empty())
+        return;
+    const fields::Unread& first = texts.front();
+    throw Error(first.text.isNull()
+                    ? QString("%1, %2 %3.").arg(damaged, first.element, first.reason)
+                    : QString("%1, %2: \"%3\" %4.").arg(damaged, first.element, first.text, first.reason));
+}
+
+QString Keys::keyOf(const EUERKontoMapDTO& assignment)
+{
+    return assignment.Kennzahl + '_' + QString::number(assignment.KontoNummer);
+}
+
+QString Keys::describe(const EUERKontoDTO& line)
+{
+    return "Kennzahl " + line.Kennzahl;
+}
+
+QString Keys::describe(const EUERKontoMapDTO& assignment)
+{
+    return QString("Kennzahl %1 und KontoNummer %2").arg(assignment.Kennzahl).arg(assignment.KontoNummer);
+}
+
+bool Keys::insert(int id)
+{
+    const qsizetype before = ids.size();
+    ids.insert(id);
+    return ids.size() > before;
+}
+
+bool Keys::insert(const QString& key)
+{
+    const qsizetype before = texts.size();
+    texts.insert(key);
+    return texts.size() > before;
+}
+
+void Keys::refuse(const QString& record, const QString& key, const QString& earlier)
+{
+    throw Error(QString("Die Sicherung ist beschädigt. %1 hat dieselbe %2 wie %3.").arg(record, key, earlier));
 }
 
 void refuseYear(const VereinDTO& club)
@@ -142,6 +213,7 @@ VereinDatenDTO readBackup(const QString& path)
     VereinDatenDTO data;
     xml::Element club;
     fields::UnreadTexts unread;
+    Keys keys[std::size(lists)];
     while (reader.nextChild()) {
         const auto list =
             std::ranges::find_if(lists, [&](const List& candidate) { return candidate.name == reader.name(); });
@@ -151,14 +223,13 @@ VereinDatenDTO readBackup(const QString& path)
         }
         data.DateiVersion = fileVersionOf(club);
         while (reader.nextChild())
-            list->add(data, reader.readElement(), unread);
+            list->add(data, reader.readElement(), unread, keys[list - std::begin(lists)]);
     }
     reader.finish();
 
     data.DateiVersion = fileVersionOf(club);
     data.Version = club.child("Version").text;
-    data.Verein = VereinDTOA::toVereinDTO(club, data.DateiVersion);
-    refuseUnread(unread, "Verein");
+    readRecord(unread, "Verein", [&] { data.Verein = VereinDTOA::toVereinDTO(club, data.DateiVersion); });
     refuseYear(data.Verein);
     if (!data.hasEuer()) {
         data.EuerKontoList.clear();

@@ -50,44 +50,54 @@ private:
     qsizetype position = 0;
 };
 
-int wholeNumber(const QString& text)
+QString lineOf(const char* record, qsizetype index)
+{
+    return QString("%1 in Zeile %2").arg(record).arg(index + 1);
+}
+
+/// `place` names the text: "Verein in Zeile 1, Feld 6 (RegisterJahr)".
+int wholeNumber(const QString& text, const QString& place)
 {
     if (const auto number = parseInteger(text))
         return *number;
-    throw Error("Die Angaben zum Verein sind beschädigt.");
+    throw Error(QString("Die Sicherung ist beschädigt. %1: \"%2\" ist keine ganze Zahl.").arg(place, text.left(40)));
 }
 
 void readClub(const QStringList& lines, VereinDatenDTO& data)
 {
-    enum { Name = 1, NumberHead = 2, Year = 5, NumberTail = 6, Type = 7, NumberMiddle = 8 };
+    enum { Name = 1, NumberHead = 2, Year = 5, NumberTail = 6, Type = 7, NumberMiddle = 8, Pieces };
+    const QString club0 = lineOf("Verein", 0);
     const QStringList record = SplitTripleBar(lines.value(0));
-    if (record.size() <= NumberMiddle)
-        throw Error("Die Angaben zum Verein sind unvollständig.");
-    data.DateiVersion = wholeNumber(lines.value(1));
+    if (record.size() != Pieces)
+        throw Error(QString("Die Sicherung ist beschädigt. %1: Der Datensatz hat %2 Felder statt %3.")
+                        .arg(club0)
+                        .arg(record.size())
+                        .arg(int(Pieces)));
+    data.DateiVersion = wholeNumber(lines.value(1), lineOf("Verein", 1) + " (DateiVersion)");
     data.Version = lines.value(2);
 
     VereinDTO& club = data.Verein;
-    club.ID = wholeNumber(record[Year].right(2) + record[Type] + record[NumberMiddle] + record[NumberTail]);
+    club.RegisterJahr = wholeNumber(record[Year], club0 + ", Feld 6 (RegisterJahr)");
+    refuseYear(club);
+    club.VereinType.ID = wholeNumber(record[Type], club0 + ", Feld 8 (VereinType)");
+    club.ID = wholeNumber(record[Year].right(2) + record[Type] + record[NumberMiddle] + record[NumberTail],
+                          club0 + ", ID aus Jahr, Art und Nummer");
     club.Name = record[Name];
     club.Nummer = record[NumberHead] + '-' + record[NumberMiddle] + '-' + record[NumberTail];
-    club.RegisterJahr = wholeNumber(record[Year]);
-    refuseYear(club);
-    club.VereinType.ID = wholeNumber(record[Type]);
     club.VereinType = DBXDAOFacotry->getVereinTypeDAO().getVereinTypeDTO(club.VereinType.ID).value_or(club.VereinType);
-}
-
-QString lineOf(const char* record, qsizetype index)
-{
-    return QString("%1 in Zeile %2").arg(record).arg(index + 1);
 }
 
 /// These files name a plan's cost centre by its ID, and hold only the plan of the following year.
 void readPlans(const QStringList& lines, VereinDatenDTO& data, fields::UnreadTexts& unread)
 {
     const int nextYear = data.Verein.RegisterJahr + 1;
+    Keys keys;
+    // Lines that give no plan are dropped.
+    std::vector<qsizetype> lineOfPlan;
     for (qsizetype index = 0; index < lines.size(); ++index) {
-        auto plan = PlanungDTOA::toPlanungDTO(data.Verein.ID, lines[index], nextYear);
-        refuseUnread(unread, lineOf("Planung", index));
+        std::optional<PlanungDTO> plan;
+        readRecord(unread, lineOf("Planung", index),
+                   [&] { plan = PlanungDTOA::toPlanungDTO(data.Verein.ID, lines[index], nextYear); });
         if (!plan)
             continue;
         if (const auto centre =
@@ -95,6 +105,8 @@ void readPlans(const QStringList& lines, VereinDatenDTO& data, fields::UnreadTex
             centre != data.KostenstelleList.end()) {
             plan->KostenstelleNummer = centre->Nummer;
             data.PlanungList.push_back(*plan);
+            lineOfPlan.push_back(index);
+            keys.addLast(data.PlanungList, [&](qsizetype at) { return lineOf("Planung", lineOfPlan[at]); });
         }
     }
 }
@@ -102,32 +114,41 @@ void readPlans(const QStringList& lines, VereinDatenDTO& data, fields::UnreadTex
 void readMasterData(const QString& record, VereinDatenDTO& data, fields::UnreadTexts& unread)
 {
     VereinDTO& club = data.Verein;
-    club.Stammdaten = StammdatenDTOA::toStammdatenDTO(club.ID, record);
-    if (data.DateiVersion <= LastVersionWithoutXml) {
-        club.Vorsetzende = VorsitzendeDTOA::toVorsitzendeDTO(club.ID, record);
-        club.Finanzamt = FinanzamtDTOA::toFinanzamtDTO(club.ID, record);
-        club.Adresse = AdresseDTOA::toAdresseDTO(club.ID, record, AdresseDTOA::Art::Club);
-    }
-    refuseUnread(unread, lineOf("Stammdaten", 0));
+    readRecord(unread, lineOf("Stammdaten", 0), [&] {
+        club.Stammdaten = StammdatenDTOA::toStammdatenDTO(club.ID, record);
+        if (data.DateiVersion <= LastVersionWithoutXml) {
+            club.Vorsetzende = VorsitzendeDTOA::toVorsitzendeDTO(club.ID, record);
+            club.Finanzamt = FinanzamtDTOA::toFinanzamtDTO(club.ID, record);
+            club.Adresse = AdresseDTOA::toAdresseDTO(club.ID, record, AdresseDTOA::Art::Club);
+        }
+    });
 }
 
 void readDonors(const QStringList& lines, VereinDatenDTO& data, fields::UnreadTexts& unread)
 {
+    Keys keys;
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const QString& line = lines[index];
-        AdresseDTO& address =
-            data.AdresseList.emplace_back(AdresseDTOA::toAdresseDTO(data.Verein.ID, line, AdresseDTOA::Art::Donor));
-        address.VereinID = data.Verein.ID;
-        data.SpenderList.emplace_back(SpenderDTOA::toSpenderDTO(data.Verein.ID, line)).AdresseID = address.ID;
-        refuseUnread(unread, lineOf("Spender", index));
+        readRecord(unread, lineOf("Spender", index), [&] {
+            SpenderDTO donor = SpenderDTOA::toSpenderDTO(data.Verein.ID, line);
+            // The donor's address is numbered after the donor, behind the club's own; it must not take one of them.
+            if (donor.ID < 1)
+                throw Error(QString("Feld 1 (ID) ist %1, Spender sind ab 1 nummeriert.").arg(donor.ID));
+            AdresseDTO address = AdresseDTOA::toAdresseDTO(data.Verein.ID, line, AdresseDTOA::Art::Donor);
+            address.VereinID = data.Verein.ID;
+            donor.AdresseID = address.ID;
+            data.AdresseList.push_back(address);
+            data.SpenderList.push_back(donor);
+        });
+        keys.addLast(data.SpenderList, [&](qsizetype at) { return lineOf("Spender", at); });
     }
 }
 
 void readParties(const QByteArray& document, VereinDatenDTO& data, const TaxOfficeLookup& findTaxOffice,
                  fields::UnreadTexts& unread)
 {
-    const VereinDTO written = VereinDTOA::toVereinDTO(xml::parse(document), data.DateiVersion);
-    refuseUnread(unread, "Verein");
+    VereinDTO written;
+    readRecord(unread, "Verein", [&] { written = VereinDTOA::toVereinDTO(xml::parse(document), data.DateiVersion); });
     VereinDTO& club = data.Verein;
     club.Finanzamt = written.Finanzamt;
     club.Finanzamt.Bezeichnung =
@@ -149,9 +170,11 @@ VereinDatenDTO readOldBackup(const QString& path, const TaxOfficeLookup& findTax
     const auto readList = [&]<class Entity>(const char* record, std::vector<Entity>& list,
                                             Entity (*fromRecord)(int, const QString&)) {
         const QStringList lines = blocks.lines();
+        Keys keys;
         for (qsizetype index = 0; index < lines.size(); ++index) {
-            list.push_back(fromRecord(data.Verein.ID, lines[index]));
-            refuseUnread(unread, lineOf(record, index));
+            readRecord(unread, lineOf(record, index),
+                       [&] { list.push_back(fromRecord(data.Verein.ID, lines[index])); });
+            keys.addLast(list, [&](qsizetype at) { return lineOf(record, at); });
         }
     };
 
