@@ -217,9 +217,7 @@ bool TfrmBasicForm::leave(QWidget* control)
 {
     const FocusFreeze freeze(*this);
     return runAction([&] {
-        if (auto* edit = dynamic_cast<DataEdit*>(control))
-            edit->finishEntry();
-        if (auto* edit = dynamic_cast<TQIREdit*>(control))
+        if (auto* edit = dynamic_cast<EntryField*>(control))
             edit->finishEntry();
         if (const auto handlers = focusHandlers.find(control); handlers != focusHandlers.end() && handlers->second.exit)
             handlers->second.exit();

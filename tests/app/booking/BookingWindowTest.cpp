@@ -327,6 +327,9 @@ TEST_F(BookingWindow, TaxAccountAndRateFollowEachOther)
         EXPECT_EQ(tax() + focusedName(), "911 7,00EditSPOZENT");
         enter("EditBETRAG", "-50\n");
         EXPECT_EQ(tax(), "930 19,00");
+        // The rate of 930 is free, and a point before one digit is its decimal comma.
+        enter("EditSPOZENT", "7.5\n");
+        EXPECT_EQ(tax(), "930 7,50");
     });
 }
 
@@ -352,7 +355,10 @@ TEST_F(BookingWindow, RefusalsNameTheFaultAndLeadToItsField)
         {"EditGKONTONR", "999", "610", "Das Konto 999 kann nicht manuell bebucht werden", mrNo},
         {"EditSKONTONR", "500", "930", "\"500\" ist kein gültiges VSt Konto!", mrNo},
         {"EditSKONTONR", "910", "930", "Wollen Sie diese Buchung speichern?", mrNo},
+        {"EditSPOZENT", "-19", "19", "Der Steuersatz -19 % liegt nicht zwischen 0 und 100 %!", mrOk},
+        {"EditSPOZENT", "119", "19", "Der Steuersatz 119 % liegt nicht zwischen 0 und 100 %!", mrOk},
         {"EditIANTEIL", "29,99", "30", "ergibt keine 100 Prozent!", mrOk},
+        {"EditIANTEIL", "-10", "30", "darf nicht kleiner als 0", mrOk},
     };
     inJournal([&] {
         begin("0103", "-10", "610");

@@ -1,0 +1,36 @@
+// What every entry field shares: leaving it shows its text in the field's form; a click into a field that shows zero
+// selects it, as Tab does, so that the next key replaces the zero; and a text that the field cannot take is marked in
+// red, with the reason as its hint.
+#pragma once
+
+#include <QLineEdit>
+
+class EntryField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    /// Shows the text in the field's form, or marks the field when it cannot take the text. Leaving the field does it.
+    virtual void finishEntry() {}
+    /// Marks the field with the reason why its text is refused; an empty reason takes that mark away again.
+    void showRefusal(const QString& reason);
+    /// The reason shown by the field itself; empty while it can take its text.
+    const QString& ownRefusal() const { return refusalShown; }
+
+protected:
+    /// True when the text stands for the number zero.
+    virtual bool showsZero() const { return false; }
+
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QString refusalShown;
+    QColor colourBefore;
+    bool enteredByClick = false;
+};
+
+/// Colours a field and gives it the reason as its hint, where a reason is given.
+void markField(QLineEdit* edit, const QString& reason, const QColor& colour);
+/// The reason with which the field is marked; empty when it is not.
+QString markOf(const QWidget* control);
