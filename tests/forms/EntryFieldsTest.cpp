@@ -152,6 +152,8 @@ TEST_F(EntryFields, EveryAmountFieldReadsATextAsMeantOrSaysWhyNot)
             for (const auto& [way, text, outcome] : amounts)
                 check(field, way, text, outcome);
         }
+        give("BETRAG", Way::Typed, "1.2.3");
+        screenshot("entry-field-refused");
     });
 }
 
