@@ -21,12 +21,6 @@ QString withSignInFront(QString text)
     return sign + text.sliced(isSign(text.front()) ? 1 : 0);
 }
 
-/// A one-line field holds no line break: what is pasted with one keeps its words apart by a blank.
-QString onOneLine(QString text)
-{
-    return text.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ').replace('\t', ' ');
-}
-
 } // namespace
 
 DataEdit::DataEdit(Dataset& source, std::string name) : dataset(&source), field(std::move(name))
@@ -108,13 +102,8 @@ void DataEdit::takeText()
     if (!dataset || !dataset->isEditing())
         return showValue();
 
-    const Value::Kind kind = dataset->field(field).kind;
-    const QString cleaned = kind == Value::Kind::Number ? withSignInFront(text()) : onOneLine(text());
-    if (cleaned != text()) {
-        const int cursor = cursorPosition();
-        setText(cleaned);
-        setCursorPosition(cursor);
-    }
+    if (dataset->field(field).kind == Value::Kind::Number && withSignInFront(text()) != text())
+        setText(withSignInFront(text()));
     setModified(true);
 
     const Reading typed = parse(text());

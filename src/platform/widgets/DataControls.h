@@ -15,7 +15,7 @@
 /// What is typed or pasted reaches the field at once; leaving the control shows it in the field's format. A text that
 /// the field cannot take (no number, a number with more digits than it holds, no date, a text longer than its column)
 /// leaves the field at its earlier value and marks the control with the reason. Numbers are read as
-/// `readEnteredNumber` reads them; a line break or tab in a text becomes a blank.
+/// `readEnteredNumber` reads them.
 class DataEdit : public EntryField {
 public:
     /// The value of a text that is not empty; none when it is not valid.

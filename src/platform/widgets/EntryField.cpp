@@ -15,6 +15,20 @@ QColor baseOf(const QLineEdit* edit)
 
 } // namespace
 
+EntryField::EntryField(QWidget* parent) : QLineEdit(parent)
+{
+    // Connected before any handler of a derived field, which then reads the text on one line.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        QString line = typed;
+        line.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ').replace('\t', ' ');
+        if (line != typed) {
+            const int cursor = cursorPosition();
+            setText(line);
+            setCursorPosition(cursor);
+        }
+    });
+}
+
 void markField(QLineEdit* edit, const QString& reason, const QColor& colour)
 {
     QPalette palette = edit->palette();

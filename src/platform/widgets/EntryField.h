@@ -1,13 +1,13 @@
-// What every entry field shares: leaving it shows its text in the field's form; a click into a field that shows zero
-// selects it, as Tab does, so that the next key replaces the zero; and a text that the field cannot take is marked in
-// red, with the reason as its hint.
+// What every entry field shares: it holds one line, so a line break or tab pasted into it becomes a blank; leaving it
+// shows its text in the field's form; a click into a field that shows zero selects it, as Tab does, so that the next
+// key replaces the zero; and a text that the field cannot take is marked in red, with the reason as its hint.
 #pragma once
 
 #include <QLineEdit>
 
 class EntryField : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit EntryField(QWidget* parent = nullptr);
 
     /// Shows the text in the field's form, or marks the field when it cannot take the text. Leaving the field does it.
     virtual void finishEntry() {}
