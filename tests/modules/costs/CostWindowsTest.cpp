@@ -91,6 +91,13 @@ TEST_F(CostWindows, FromTheBookingsToNextYearsPlan)
         click("btnSpeichern");
         EXPECT_EQ(textOf("editGesamtSaldo"), "350,00");
         EXPECT_EQ(textOf("editBemerkung"), "Anzahlung Zelt");
+        // A line's remark holds 50 characters, although its column holds more.
+        click("btnAendern");
+        enter("editBemerkung", QString(51, 'x'));
+        expectMessage("51 Zeichen lang: das Feld fasst höchstens 50 Zeichen");
+        click("btnSpeichern");
+        click("btnVerwerfen");
+        EXPECT_EQ(textOf("editBemerkung"), "Anzahlung Zelt");
         click("btnFunction1");
     });
     int from = 0;
