@@ -198,8 +198,8 @@ EnteredNumber readEnteredNumber(QStringView typed, int decimals)
             ++scaled;
         value = fromScaled(scaled, decimals);
     } else {
-        const QString exact = (significant.isEmpty() ? QString("0") : significant) + ',' + fraction.toString() + '0';
-        value = parseNumber(exact).value_or(0);
+        const QString whole = significant.isEmpty() ? QString("0") : significant;
+        value = parseNumber(fraction.isEmpty() ? whole : whole + ',' + fraction.toString()).value_or(0);
     }
     if (!(value < AmountLimit))
         return tooLong;
@@ -209,10 +209,10 @@ EnteredNumber readEnteredNumber(QStringView typed, int decimals)
 EnteredNumber readEnteredWholeNumber(QStringView typed, int digits)
 {
     const QStringView text = typed.trimmed();
-    const QStringView unsigned_ = text.startsWith('-') || text.startsWith('+') ? text.sliced(1) : text;
-    if (unsigned_.isEmpty() || !allDigits(unsigned_))
+    const QStringView withoutSign = text.startsWith('-') || text.startsWith('+') ? text.sliced(1) : text;
+    if (withoutSign.isEmpty() || !allDigits(withoutSign))
         return {{}, QString("Die Eingabe \"%1\" ist keine ganze Zahl.").arg(text)};
-    if (unsigned_.toString().remove(QRegularExpression("^0+")).size() > digits)
+    if (withoutSign.toString().remove(QRegularExpression("^0+")).size() > digits)
         return {
             {},
             QString("Die Zahl %1 hat zu viele Stellen: erlaubt sind höchstens %2.").arg(text, QString(digits, '9'))};
@@ -232,10 +232,10 @@ std::optional<QDate> readEnteredDate(QStringView typed)
     const auto day = parseInteger(pieces[0]);
     const auto month = parseInteger(pieces[1]);
     auto year = parseInteger(pieces[2]);
-    if (pieces[0].size() > 2 || pieces[1].size() > 2 || !day || !month || !year
-        || (pieces[2].size() != 4 && pieces[2].size() > 2))
+    const qsizetype yearDigits = pieces[2].size();
+    if (pieces[0].size() > 2 || pieces[1].size() > 2 || !day || !month || !year || yearDigits == 3 || yearDigits > 4)
         return {};
-    if (pieces[2].size() <= 2) {
+    if (yearDigits <= 2) {
         const int latest = shortDateYear();
         *year += latest / 100 * 100;
         if (*year > latest)
