@@ -347,6 +347,7 @@ TEST_F(BookingWindow, RefusalsNameTheFaultAndLeadToItsField)
         {"EditBETRAG", "1234567890123", "-10", "Der Betrag 1234567890123 hat zu viele Stellen", mrOk},
         {"EditBETRAG", "1.2.3", "-10", "Die Eingabe \"1.2.3\" ist keine Zahl.", mrOk, true},
         {"EditBELEGNR", "1234567890", "1", "Die Zahl 1234567890 hat zu viele Stellen", mrOk, true},
+        {"editAbrechnungBetrag", "-1e1", "0", "Die Eingabe \"-1e1\" ist keine Zahl.", mrOk, true},
         {"EditDATUM", "15.01.2012", "15.01.", "Das von Ihnen eingegebene Datum liegt nicht im aktuellen Jahr.", mrOk,
          true},
         {"EditGKONTONR", "", "610", "Feld Gegenkonto darf nicht leer sein", mrOk, true},
