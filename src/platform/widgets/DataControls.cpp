@@ -144,9 +144,8 @@ DataEdit::Reading DataEdit::parse(const QString& typed) const
     }
     const int limit =
         lengthLimit > 0 && (column.maxLength == 0 || lengthLimit < column.maxLength) ? lengthLimit : column.maxLength;
-    if (const qsizetype length = typed.toUcs4().size(); limit > 0 && length > limit)
-        return {{},
-                QString("Der Text ist %1 Zeichen lang: das Feld fasst höchstens %2 Zeichen.").arg(length).arg(limit)};
+    if (const QString refusal = lengthRefusal(typed, limit); !refusal.isEmpty())
+        return {{}, refusal};
     return {typed, {}};
 }
 

@@ -45,6 +45,13 @@ QString markOf(const QWidget* control)
     return control->property(MarkProperty).toString();
 }
 
+QString lengthRefusal(const QString& text, int limit)
+{
+    if (const qsizetype length = text.toUcs4().size(); limit > 0 && length > limit)
+        return QString("Der Text ist %1 Zeichen lang: das Feld fasst höchstens %2 Zeichen.").arg(length).arg(limit);
+    return {};
+}
+
 void EntryField::showRefusal(const QString& reason)
 {
     if (reason == refusalShown)

@@ -34,3 +34,5 @@ private:
 void markField(QLineEdit* edit, const QString& reason, const QColor& colour);
 /// The reason with which the field is marked; empty when it is not.
 QString markOf(const QWidget* control);
+/// Why a text of more than `limit` characters cannot be taken; empty when it fits or `limit` is 0.
+QString lengthRefusal(const QString& text, int limit);

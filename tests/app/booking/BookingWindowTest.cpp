@@ -3,6 +3,8 @@
 #include "elster/VatReturn.h"
 #include "rules/BO_BetriebWirtschaft.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace {
@@ -221,6 +223,38 @@ TEST_F(BookingWindow, TypedVatValuesDoNotOutliveTheirTaxAccountUnseen)
     });
     const BuchungDTO b = bookings().at(0);
     EXPECT_EQ(std::tuple(b.IsManuell, b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag), std::tuple(0, -100, 0, -19));
+}
+
+TEST_F(BookingWindow, TheVatValuesStayOpenWhileAFieldCannotTakeItsText)
+{
+    inJournal([&] {
+        begin("0106", "-119", "550");
+        type("913\n");
+        expectWindow("frmAuslaendischBuchung", [] {
+            expectMessage("\"1e3\" ist keine Zahl");
+            enter("editVorst", "1e3\t");
+            expectMessage("\"1e3\" ist keine Zahl");
+            click("btnOK");
+            EXPECT_EQ(focusedName(), "editVorst");
+            type("12\t");
+            // Pasted from a letter.
+            QGuiApplication::clipboard()->setText("DE 123\r\n456");
+            enter("editUstIdNr", {});
+            press(Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(textOf("editUstIdNr"), "DE 123 456");
+            QGuiApplication::clipboard()->setText(QString(101, 'D'));
+            press(Qt::Key_A, Qt::ControlModifier);
+            press(Qt::Key_V, Qt::ControlModifier);
+            expectMessage("101 Zeichen lang: das Feld fasst höchstens 100 Zeichen");
+            click("btnOK");
+            EXPECT_EQ(focusedName(), "editUstIdNr");
+            type("DE 123 456");
+            click("btnOK");
+        });
+        click("btnAuslaendischBuchung");
+        save();
+    });
+    EXPECT_EQ(std::tuple(bookings().at(1).Betrag, bookings().at(0).UstIdNr), std::tuple(-12, "DE 123 456"));
 }
 
 TEST_F(BookingWindow, TheCostWindowsWorkOnTheBookingThatIsShown)
