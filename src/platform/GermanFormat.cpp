@@ -199,7 +199,9 @@ EnteredNumber readEnteredNumber(QStringView typed, int decimals)
         value = fromScaled(scaled, decimals);
     } else {
         const QString whole = significant.isEmpty() ? QString("0") : significant;
-        value = parseNumber(fraction.isEmpty() ? whole : whole + ',' + fraction.toString()).value_or(0);
+        // Digits beyond what a double holds change nothing, but would make the text too long to read.
+        const QStringView kept = fraction.first(std::min<qsizetype>(fraction.size(), 17));
+        value = parseNumber(kept.isEmpty() ? whole : whole + ',' + kept.toString()).value_or(0);
     }
     if (!(value < AmountLimit))
         return tooLong;
@@ -209,14 +211,17 @@ EnteredNumber readEnteredNumber(QStringView typed, int decimals)
 EnteredNumber readEnteredWholeNumber(QStringView typed, int digits)
 {
     const QStringView text = typed.trimmed();
-    const QStringView withoutSign = text.startsWith('-') || text.startsWith('+') ? text.sliced(1) : text;
+    const bool negative = text.startsWith('-');
+    const QStringView withoutSign = negative || text.startsWith('+') ? text.sliced(1) : text;
     if (withoutSign.isEmpty() || !allDigits(withoutSign))
         return {{}, QString("Die Eingabe \"%1\" ist keine ganze Zahl.").arg(text)};
-    if (withoutSign.toString().remove(QRegularExpression("^0+")).size() > digits)
+    const QString significant = withoutSign.toString().remove(QRegularExpression("^0+"));
+    if (significant.size() > digits)
         return {
             {},
             QString("Die Zahl %1 hat zu viele Stellen: erlaubt sind höchstens %2.").arg(text, QString(digits, '9'))};
-    return {double(*parseInteger(text)), {}};
+    const double value = double(significant.toLongLong());
+    return {negative && value != 0 ? -value : value, {}};
 }
 
 void setYearOfShortDates(std::function<int()> year)

@@ -164,9 +164,11 @@ TEST_F(EntryFields, SharesWholeNumbersDatesAndTextsAreTakenAsGivenOrRefused)
         {"ANTEIL", Way::Typed, "7.5", {"7,50", 7.5}},
         {"ANTEIL", Way::Typed, "33,3333", {"33,33", 33.3333}},
         {"ANTEIL", Way::Typed, "7.5.0", {{}, 0, NoNumber}},
+        {"ANTEIL", Way::Pasted, "7,5" + QString(70, '0'), {"7,50", 7.5}},
         {"NUMMER", Way::Typed, "123456789", {"123456789", 123456789}},
         {"NUMMER", Way::Typed, "1234567890", {{}, 0, "höchstens 999999999"}},
         {"NUMMER", Way::Pasted, "12345678901234", {{}, 0, "höchstens 999999999"}},
+        {"NUMMER", Way::Pasted, QString(70, '0') + "42", {"42", 42}},
         {"NUMMER", Way::Typed, "-", {{}, 0, "keine ganze Zahl"}},
         {"NUMMER", Way::Typed, "2x00", {{}, 0, "keine ganze Zahl"}},
         // The club's year is 2013.
