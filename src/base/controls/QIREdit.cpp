@@ -1,6 +1,5 @@
 #include "base/controls/QIREdit.h"
 
-#include "base/QIRUtils.h"
 #include "platform/Error.h"
 #include "platform/GermanFormat.h"
 
@@ -10,8 +9,8 @@ TQIREdit::TQIREdit()
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setValue(0);
     // A sign typed after the digits jumps to the front at once.
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        if (const QString moved = MoveSignToFront(typed); moved != typed)
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (const QString moved = withSignInFront(text()); moved != text())
             setText(moved);
     });
     connect(this, &QLineEdit::textChanged, this, [this] {

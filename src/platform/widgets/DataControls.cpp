@@ -8,21 +8,6 @@
 
 #include <cmath>
 
-namespace {
-
-/// A sign typed after the digits becomes the number's sign, in place of one that stands in front.
-QString withSignInFront(QString text)
-{
-    const auto isSign = [](QChar c) { return c == '+' || c == '-'; };
-    if (text.size() < 2 || !isSign(text.back()))
-        return text;
-    const QChar sign = text.back();
-    text.chop(1);
-    return sign + text.sliced(isSign(text.front()) ? 1 : 0);
-}
-
-} // namespace
-
 DataEdit::DataEdit(Dataset& source, std::string name) : dataset(&source), field(std::move(name))
 {
     source.watch(this, [this](const Dataset::Change& change) {

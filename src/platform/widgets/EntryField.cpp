@@ -45,6 +45,16 @@ QString markOf(const QWidget* control)
     return control->property(MarkProperty).toString();
 }
 
+QString withSignInFront(QString text)
+{
+    const auto isSign = [](QChar c) { return c == '+' || c == '-'; };
+    if (text.size() < 2 || !isSign(text.back()))
+        return text;
+    const QChar sign = text.back();
+    text.chop(1);
+    return sign + text.sliced(isSign(text.front()) ? 1 : 0);
+}
+
 QString lengthRefusal(const QString& text, int limit)
 {
     if (const qsizetype length = text.toUcs4().size(); limit > 0 && length > limit)

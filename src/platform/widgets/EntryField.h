@@ -34,5 +34,8 @@ private:
 void markField(QLineEdit* edit, const QString& reason, const QColor& colour);
 /// The reason with which the field is marked; empty when it is not.
 QString markOf(const QWidget* control);
+/// A sign typed after the digits of a number becomes its sign, in place of one that stands in front: "+12,50-" is
+/// "-12,50". Every number field moves it at once.
+QString withSignInFront(QString text);
 /// Why a text of more than `limit` characters cannot be taken; empty when it fits or `limit` is 0.
 QString lengthRefusal(const QString& text, int limit);
