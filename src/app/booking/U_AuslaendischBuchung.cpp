@@ -53,12 +53,7 @@ void TfrmAuslaendischBuchung::btnOKClick()
 {
     if (!finishEntry())
         return;
-    for (TQIREdit* amount : {EditBemessungsgrundlage, EditUst, editVorst}) {
-        if (!amount->ownRefusal().isEmpty()) {
-            refuse(amount, amount->ownRefusal(), mtError);
-            return;
-        }
-    }
+    checkEntries();
     if (const QString refusal = lengthRefusal(editUstIdNr->text(), UstIdNrLength); !refusal.isEmpty()) {
         refuse(editUstIdNr, refusal);
         return;

@@ -208,6 +208,13 @@ TEST_F(CostWindows, TheSettlementChecksItsLinesAndComparesThemWithThePlan)
         EXPECT_EQ(textOf("MeditAnteil"), "25,00");
         EXPECT_EQ(textOf("editAbweichung"), "-50,00");
         screenshot("costs-settlement");
+        // A share that is no number is refused as it is left, and again on saving.
+        expectMessage("\"1e3\" ist keine Zahl");
+        enter("MeditAnteil", "1e3\t");
+        expectMessage("\"1e3\" ist keine Zahl");
+        click("btnSpeichern");
+        EXPECT_EQ(focusedName(), "MeditAnteil");
+        type("25\t");
         enter("editBetrag", "-0,01");
         expectMessage("Der Anteil muss zwischen 0% und 100,00% liegen");
         click("btnSpeichern");
