@@ -7,6 +7,7 @@
 #include "elster/BO_Elster.h"
 #include "forms/Navigator.h"
 #include "modules/euer/U_EUERInfo.h"
+#include "platform/GermanFormat.h"
 #include "platform/SecretStore.h"
 #include "reports/centre/U_Auswertung.h"
 #include "reports/centre/U_Drucken.h"
@@ -26,6 +27,7 @@ void connectLayers()
     };
     navigator.showEuerNotice = TfrmEUERInfo::DOIT;
     navigator.chooseAccount = TfrmKontenauswaehlen::DoIt;
+    setYearOfShortDates([] { return QIRVerein ? QIRVerein->RegisterJahr : QDate::currentDate().year(); });
     // The PIN reaches the secret store once its transaction is committed, still within the window where it was typed:
     // the master data, the ELSTER master data or the certificate dialog of a filing, which is told there.
     SecretStore::setNotice([](const QString& text) { showMessage(text); });

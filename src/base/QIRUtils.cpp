@@ -89,11 +89,6 @@ QString PadRightZeros(const QString& text, int length)
     return padRight(text, length, '0');
 }
 
-double ParseNumberNoThousands(QString text)
-{
-    return parseNumber(text.remove('.')).value_or(0);
-}
-
 QString FormatWholeAmount(double amount)
 {
     return formatFixed(amount, 0);

@@ -13,9 +13,6 @@ QString MoveSignToFront(QString text);
 QString PadRightBlanks(const QString& text, int length);
 QString PadRightZeros(const QString& text, int length);
 
-/// A typed amount. Every point counts as a thousands separator; what is no number gives 0.
-double ParseNumberNoThousands(QString text);
-
 /// Whole euros, halves away from zero: 2.5 gives "3".
 QString FormatWholeAmount(double amount);
 /// The two digits of the cents without a sign, halves to the even cent: -3.5 gives "50".

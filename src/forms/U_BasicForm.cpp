@@ -217,9 +217,7 @@ bool TfrmBasicForm::leave(QWidget* control)
 {
     const FocusFreeze freeze(*this);
     return runAction([&] {
-        if (auto* edit = dynamic_cast<DataEdit*>(control))
-            edit->finishEntry();
-        if (auto* edit = dynamic_cast<TQIREdit*>(control))
+        if (auto* edit = dynamic_cast<EntryField*>(control))
             edit->finishEntry();
         if (const auto handlers = focusHandlers.find(control); handlers != focusHandlers.end() && handlers->second.exit)
             handlers->second.exit();
@@ -241,9 +239,14 @@ bool TfrmBasicForm::refuse(QWidget* field, const QString& reason, MessageType ty
 void TfrmBasicForm::checkEntries()
 {
     for (QLineEdit* control : findChildren<QLineEdit*>()) {
-        if (auto* edit = dynamic_cast<DataEdit*>(control); edit && !edit->isValid()) {
-            focus(edit);
-            throw Error(edit->refusal());
+        auto* field = dynamic_cast<EntryField*>(control);
+        if (!field)
+            continue;
+        // A field without a dataset knows the reason once it has been left, as it has been before anything is saved.
+        const auto* bound = dynamic_cast<const DataEdit*>(field);
+        if (const QString refusal = bound ? bound->refusal() : field->ownRefusal(); !refusal.isEmpty()) {
+            focus(field);
+            throw Error(refusal);
         }
     }
 }

@@ -67,9 +67,12 @@ void TfrmCustomGridEditDialog::btnAendernClick()
 
 bool TfrmCustomGridEditDialog::actSpeichern()
 {
-    if (!finishEntry() || !requitedField())
+    if (!finishEntry())
         return false;
+    // A text that a field cannot take says why the field is still empty or unchanged.
     checkEntries();
+    if (!requitedField())
+        return false;
     if (!speichern())
         return false;
     disableEdit();

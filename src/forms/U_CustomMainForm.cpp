@@ -132,9 +132,12 @@ void TfrmCustomMainForm::setEditing(bool value)
 
 bool TfrmCustomMainForm::checkAndSave()
 {
-    if (!finishEntry() || !requitedField())
+    if (!finishEntry())
         return false;
+    // A text that a field cannot take says why the field is still empty or unchanged.
     checkEntries();
+    if (!requitedField())
+        return false;
     if (!speichern())
         return false;
     KetteRel();

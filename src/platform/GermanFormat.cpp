@@ -2,6 +2,9 @@
 
 #include "platform/Decimal.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -44,6 +47,41 @@ std::optional<Number> parse(QStringView text)
         return {};
     return value;
 }
+
+/// Blanks of every width, as a number copied from a document or a web page may hold.
+bool isBlank(QChar c)
+{
+    return c == ' ' || c == '\t' || c == QChar(0x00a0) || c == QChar(0x2009) || c == QChar(0x202f);
+}
+
+bool allDigits(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
+/// The digits of a whole part in which points or blanks stand between groups of three: "1.250.000", "1 250".
+std::optional<QString> groupedDigits(QStringView whole)
+{
+    const QList<QStringView> groups = whole.split(QRegularExpression("[. ]"));
+    QString digits;
+    for (qsizetype at = 0; at < groups.size(); ++at) {
+        const QStringView group = groups[at];
+        const bool fits = groups.size() == 1 || (at == 0 ? group.size() >= 1 && group.size() <= 3 : group.size() == 3);
+        if (!fits || !allDigits(group))
+            return {};
+        digits += group;
+    }
+    return digits;
+}
+
+QString noNumber(QStringView typed)
+{
+    return QString("Die Eingabe \"%1\" ist keine Zahl. Erlaubt sind Ziffern, ein Komma vor den Nachkommastellen und "
+                   "Punkte zwischen je drei Ziffern.")
+        .arg(typed);
+}
+
+std::function<int()> shortDateYear = [] { return QDate::currentDate().year(); };
 
 /// Two-digit years lie within fifty years of today.
 int fullYear(int twoDigits)
@@ -104,6 +142,114 @@ QString tooManyDigits(const QString& typed)
 {
     return QString("Der Betrag %1 hat zu viele Stellen: erlaubt sind höchstens %2.")
         .arg(typed, formatAmount(AmountLimit - 0.01));
+}
+
+EnteredNumber readEnteredNumber(QStringView typed, int decimals)
+{
+    QString text;
+    for (const QChar c : typed)
+        text += isBlank(c) ? QChar(' ') : c;
+    text = text.trimmed();
+    const QString shown = text;
+    if (text.isEmpty())
+        return {0.0, {}};
+    const EnteredNumber refused{{}, noNumber(shown)};
+
+    if (const QChar euro(0x20ac); text.endsWith(euro))
+        text = text.chopped(1).trimmed();
+    else if (text.startsWith(euro))
+        text = text.sliced(1).trimmed();
+    bool negative = false;
+    const auto isSign = [](QChar c) { return c == '+' || c == '-'; };
+    if (!text.isEmpty() && isSign(text.front())) {
+        negative = text.front() == '-';
+        text = text.sliced(1).trimmed();
+    } else if (!text.isEmpty() && isSign(text.back())) {
+        negative = text.back() == '-';
+        text = text.chopped(1).trimmed();
+    }
+
+    // Without a comma, a point before the last one or two digits is the decimal point of another notation.
+    QStringView whole = text;
+    QStringView fraction;
+    if (const qsizetype comma = text.indexOf(','); comma >= 0) {
+        whole = QStringView(text).first(comma);
+        fraction = QStringView(text).sliced(comma + 1);
+    } else if (const qsizetype point = text.lastIndexOf('.'); point >= 0 && text.size() - point - 1 <= 2) {
+        whole = QStringView(text).first(point);
+        fraction = QStringView(text).sliced(point + 1);
+        if (fraction.isEmpty())
+            return refused;
+    }
+    const std::optional<QString> digits = whole.isEmpty() ? QString() : groupedDigits(whole);
+    if (!digits || !allDigits(fraction) || (digits->isEmpty() && fraction.isEmpty()))
+        return refused;
+
+    const QString significant = QString(*digits).remove(QRegularExpression("^0+"));
+    const EnteredNumber tooLong{{}, tooManyDigits(shown)};
+    if (significant.size() > 12)
+        return tooLong;
+    double value = 0;
+    if (decimals > 0) {
+        std::int64_t scaled = significant.toLongLong();
+        for (int at = 0; at < decimals; ++at)
+            scaled = scaled * 10 + (at < fraction.size() ? fraction[at].digitValue() : 0);
+        if (fraction.size() > decimals && fraction[decimals] >= '5')
+            ++scaled;
+        value = fromScaled(scaled, decimals);
+    } else {
+        const QString whole = significant.isEmpty() ? QString("0") : significant;
+        // Digits beyond what a double holds change nothing, but would make the text too long to read.
+        const QStringView kept = fraction.first(std::min<qsizetype>(fraction.size(), 17));
+        value = parseNumber(kept.isEmpty() ? whole : whole + ',' + kept.toString()).value_or(0);
+    }
+    if (!(value < AmountLimit))
+        return tooLong;
+    return {negative && value != 0 ? -value : value, {}};
+}
+
+EnteredNumber readEnteredWholeNumber(QStringView typed, int digits)
+{
+    const QStringView text = typed.trimmed();
+    const bool negative = text.startsWith('-');
+    const QStringView withoutSign = negative || text.startsWith('+') ? text.sliced(1) : text;
+    if (withoutSign.isEmpty() || !allDigits(withoutSign))
+        return {{}, QString("Die Eingabe \"%1\" ist keine ganze Zahl.").arg(text)};
+    const QString significant = withoutSign.toString().remove(QRegularExpression("^0+"));
+    if (significant.size() > digits)
+        return {
+            {},
+            QString("Die Zahl %1 hat zu viele Stellen: erlaubt sind höchstens %2.").arg(text, QString(digits, '9'))};
+    const double value = double(significant.toLongLong());
+    return {negative && value != 0 ? -value : value, {}};
+}
+
+void setYearOfShortDates(std::function<int()> year)
+{
+    shortDateYear = std::move(year);
+}
+
+std::optional<QDate> readEnteredDate(QStringView typed)
+{
+    const QList<QStringView> pieces = typed.trimmed().split('.');
+    if (pieces.size() != 3 || !std::ranges::all_of(pieces, allDigits))
+        return {};
+    const auto day = parseInteger(pieces[0]);
+    const auto month = parseInteger(pieces[1]);
+    auto year = parseInteger(pieces[2]);
+    const qsizetype yearDigits = pieces[2].size();
+    if (pieces[0].size() > 2 || pieces[1].size() > 2 || !day || !month || !year || yearDigits == 3 || yearDigits > 4)
+        return {};
+    if (yearDigits <= 2) {
+        const int latest = shortDateYear();
+        *year += latest / 100 * 100;
+        if (*year > latest)
+            *year -= 100;
+    }
+    const QDate date(*year, *month, *day);
+    if (!date.isValid() || date.year() < 1900)
+        return {};
+    return date;
 }
 
 QDate parseDate(QStringView text)

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 /// 1234.5 gives "1.234,50". Halves go away from zero; a result of zero has no sign.
@@ -27,6 +28,25 @@ std::optional<int> parseInteger(QStringView text);
 std::optional<double> parseNumber(QStringView text);
 /// The refusal of a typed number that is not below AmountLimit, naming the limit.
 QString tooManyDigits(const QString& typed);
+
+/// A number as an entry field reads it: its value, or why the text is none.
+struct EnteredNumber {
+    std::optional<double> value;
+    QString refusal;
+};
+/// Reads an amount or a percentage as a user types or pastes it. Points and blanks between groups of three digits
+/// separate thousands; a point before one or two digits at the end stands for the decimal comma. A sign may stand
+/// before or after the digits, a euro sign before or after the number. With `decimals` above 0 the value is rounded
+/// to them, halves away from zero, and must then lie below AmountLimit. The empty text is 0.
+EnteredNumber readEnteredNumber(QStringView text, int decimals = 2);
+/// A whole number of at most `digits` digits, with an optional minus sign.
+EnteredNumber readEnteredWholeNumber(QStringView text, int digits = 9);
+
+/// Two-digit years of typed dates are taken as the latest such year not after this one.
+void setYearOfShortDates(std::function<int()> year);
+/// A typed date: "31.12.2013", or "1.2.13" with the year completed as above. A year of three digits, or a date before
+/// 1900, is no date.
+std::optional<QDate> readEnteredDate(QStringView text);
 /// "31.12.2013" or "1.2.13"; a time after a blank is ignored. Null for anything else and for the ZeroDate.
 QDate parseDate(QStringView text);
 /// The same, but nothing for a text that is no date; the ZeroDate gives a null date.

@@ -50,6 +50,7 @@
 #include "modules/inventory/U_Inventarliste.h"
 #include "modules/inventory/U_Inventarplan.h"
 #include "modules/inventory/U_Inventarverteilen.h"
+#include "platform/widgets/EntryField.h"
 #include "reports/centre/U_Auswertung.h"
 #include "reports/centre/U_Drucken.h"
 #include "reports/charts/U_KontenplanPDF.h"
@@ -212,6 +213,23 @@ TEST_P(EveryWindow, IsLeftByKeyboard)
         const QPointer<QWidget> shown = &currentWindow();
         press(window.leave, window.leave == Qt::Key_Escape ? Qt::NoModifier : Qt::AltModifier);
         EXPECT_TRUE(!shown || !shown->isVisible());
+    });
+    window.open();
+}
+
+TEST_P(EveryWindow, ReadsEveryNumberFieldAsAnEntryField)
+{
+    const Window& window = GetParam();
+    AnyWindow others([] {});
+    expectWindow(window.name, [&] {
+        window.prepare();
+        // Numbers stand on the right; such a field of another kind would read them in a way of its own.
+        QStringList others;
+        for (const QLineEdit* edit : currentWindow().findChildren<QLineEdit*>()) {
+            if (edit->alignment() & Qt::AlignRight && !edit->isReadOnly() && !dynamic_cast<const EntryField*>(edit))
+                others << edit->objectName();
+        }
+        EXPECT_THAT(others, IsEmpty());
     });
     window.open();
 }

@@ -72,8 +72,10 @@ TEST_F(FirstStart, EndsWhenNoClubIsCreated)
 TEST_F(FirstStart, CreatesAClubThatHasTypeNameAndNumber)
 {
     expectWindow("frmNeuerVerein", [] {
-        for (const auto& [complaint, keys] :
-             {std::pair{"Vereinsart", "M"}, {"Namen", "Harmonie & Co"}, {"Nummer", "7"}}) {
+        for (const auto& [complaint, keys] : {std::pair<QString, QString>{"Vereinsart", "M"},
+                                              {"Namen", QString(51, 'H')},
+                                              {"51 Zeichen lang: das Feld fasst höchstens 50", "Harmonie & Co"},
+                                              {"Nummer", "7"}}) {
             expectMessage(complaint);
             click("btnOK");
             type(keys);

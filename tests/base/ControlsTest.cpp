@@ -116,11 +116,8 @@ TEST_F(Controls, TheAmountFieldTakesOnlyANumber)
 {
     auto& amount = add<TQIREdit>("amount");
     add<QLineEdit>("next");
-    const std::tuple<QString, QString, double> cases[] = {{"1234,5", "1.234,50", 1234.5},
-                                                          {"1a2,5,0-+", "-12,50", -12.5},
-                                                          {"7+", "7,00", 7},
-                                                          {"0,005", "0,01", 0.01},
-                                                          {"", "0,00", 0}};
+    const std::tuple<QString, QString, double> cases[] = {
+        {"1234,5", "1.234,50", 1234.5}, {"7+", "7,00", 7}, {"0,005", "0,01", 0.01}, {"", "0,00", 0}};
     run([&] {
         for (const auto& [typed, shown, value] : cases) {
             enter("amount", typed + '\t');

@@ -36,13 +36,6 @@ TEST(QIRUtils, ShapesTexts)
         EXPECT_EQ(actual, expected);
 }
 
-TEST(QIRUtils, PointsInTypedAmountsAreThousandsSeparators)
-{
-    EXPECT_EQ(ParseNumberNoThousands("1.234,56"), 1234.56);
-    EXPECT_EQ(ParseNumberNoThousands("12.50"), 1250);
-    EXPECT_EQ(ParseNumberNoThousands("1,2,3"), 0);
-}
-
 TEST(QIRUtils, WritesAmountsInGermanWords)
 {
     const std::pair<double, QString> cases[] = {

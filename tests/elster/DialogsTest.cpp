@@ -441,7 +441,7 @@ TEST_F(ElsterDialogs, ThePrepaymentIsKeptInWholeEurosEvenWithoutTheLibrary)
     gElsterQO.reset();
     ASSERT_TRUE(QFile::remove(folder.path("libericapi.so")));
     inPrepaymentDialog([] {
-        enter("EditKZX", "13580,16\n1234,56");
+        enter("EditKZX", "13.580,16\n1234.56");
         control<QCheckBox>("chkKZ26").click();
         expectMessage("ELSTER Telemodul DLL's not found");
         click("btnSend");

@@ -102,7 +102,7 @@ TEST_F(Forms, ARecordIsEnteredByKeyboardAlone)
     expectWindow("dialog", [] {
         EXPECT_EQ(currentWindow().windowTitle(), "QIR Vereins-Vorta 2013 - TSV %1 - Liste");
         press(Qt::Key_N, Qt::AltModifier);
-        type("2x00\nViel zu langer Text\n1.234,5-");
+        type("200\nViel zu \n1.234,5-");
         EXPECT_EQ(textOf("editBetrag"), "-1.234,5");
         type("\n1.2.13\n ");
         EXPECT_EQ(textOf("editDatum"), "01.02.2013");
@@ -124,7 +124,7 @@ TEST_F(Forms, WhatIsMissingOrInvalidKeepsTheDialogEditing)
         click("btnOK");
         enter("editNummer", "7");
         enter("editDatum", "31.02.2013");
-        expectMessage("\"31.02.2013\" ist nicht gültig");
+        expectMessage("\"31.02.2013\" ist kein gültiges Datum");
         click("btnOK");
         EXPECT_EQ(focusedName(), "editDatum");
         press(Qt::Key_Escape);

@@ -7,6 +7,7 @@
 #include "platform/GermanFormat.h"
 #include "rules/BO_Buchung.h"
 #include "rules/ChartRules.h"
+#include "rules/booking/Checks.h"
 
 namespace {
 
@@ -170,6 +171,10 @@ bool TfrmKontenplan::requitedField()
         return refuse(editUSteuerNr, invalidTaxAccount(editUSteuerNr, "USt"));
     if (!isValidInputVatAccount(konto.VSTKonto))
         return refuse(editVStNr, invalidTaxAccount(editVStNr, "VSt"));
+    for (const auto& [rate, edit] : {std::pair{konto.USTProzent, editUStPozent}, {konto.VSTProzent, editVstPozent}}) {
+        if (const QString refusal = checkRate(rate); !refusal.isEmpty())
+            return refuse(edit, refusal);
+    }
     return true;
 }
 

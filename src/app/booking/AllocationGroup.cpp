@@ -1,9 +1,9 @@
 #include "app/booking/AllocationGroup.h"
 
-#include "base/QIRUtils.h"
 #include "domain/ClubInWork.h"
 #include "modules/costs/U_BKontoAuswaehlen.h"
 #include "platform/Decimal.h"
+#include "platform/Error.h"
 #include "platform/GermanFormat.h"
 #include "rules/BO_BetriebWirtschaft.h"
 
@@ -26,11 +26,15 @@ double sumOf(std::span<const AbrechnungDTO> lines)
 
 } // namespace
 
+bool AllocationAmountEdit::showsZero() const
+{
+    return readEnteredNumber(text()).value == 0.0;
+}
+
 AllocationGroup::AllocationGroup(std::function<BookingChange()> enteredBooking)
     : QGroupBox("betriebswirtschaftl. Abrechnung "), entered(std::move(enteredBooking))
 {
     allowOnly(mseKostenstelleNummer, R"(\d{0,2})");
-    allowOnly(editAbrechnungBetrag, R"([+-]?(\d\.?){0,11}(,\d{0,2})?[+-]?)");
     editAbrechnungBetrag->setAlignment(Qt::AlignRight);
     sbtKostenstelle = chooserButton("sbtKostenstelle", mseKostenstelleNummer, {});
 
@@ -107,7 +111,15 @@ void AllocationGroup::resetEntry()
 
 double AllocationGroup::amount() const
 {
-    return ParseNumberNoThousands(MoveSignToFront(editAbrechnungBetrag->text()));
+    const EnteredNumber entered = readEnteredNumber(editAbrechnungBetrag->text());
+    if (!entered.value)
+        throw Error(entered.refusal);
+    return *entered.value;
+}
+
+QString AllocationGroup::amountRefusal() const
+{
+    return readEnteredNumber(editAbrechnungBetrag->text()).refusal;
 }
 
 std::optional<CostCentrePart> AllocationGroup::allocation() const
@@ -147,6 +159,8 @@ void AllocationGroup::mseKostenstelleNummerExit()
 
 void AllocationGroup::editAbrechnungBetragExit()
 {
+    if (const QString refusal = amountRefusal(); !refusal.isEmpty())
+        return MarkEditError(editAbrechnungBetrag, refusal);
     editAbrechnungBetrag->setText(formatSignedAmount(amount()));
     MarkEditError(editAbrechnungBetrag, checkKostenstelleBetrag());
     MarkEditError(mseKostenstelleNummer, checkKostenstelle());
@@ -163,6 +177,8 @@ QString AllocationGroup::checkKostenstelle() const
 
 QString AllocationGroup::checkKostenstelleBetrag() const
 {
+    if (const QString refusal = amountRefusal(); !refusal.isEmpty())
+        return refusal;
     return firstLine().checkSignedAmount(amount());
 }
 

@@ -3,8 +3,15 @@
 
 #include "domain/DTO_Kostenstelle.h"
 #include "forms/Widgets.h"
+#include "platform/widgets/EntryField.h"
 #include "rules/CostAccounting.h"
 #include "rules/booking/Posting.h"
+
+/// The amount of the first allocation, shown with its sign.
+class AllocationAmountEdit final : public EntryField {
+protected:
+    bool showsZero() const override;
+};
 
 class AllocationGroup final : public QGroupBox {
 public:
@@ -21,7 +28,10 @@ public:
     void resetEntry();
 
     const std::optional<KostenstelleDTO>& costCentre() const { return iKostenstelle; }
+    /// Throws with the reason when the amount's text is no amount.
     double amount() const;
+    /// Why the amount's text is no amount; empty when it is one.
+    QString amountRefusal() const;
     /// None without a cost centre or without an amount.
     std::optional<CostCentrePart> allocation() const;
     QString checkKostenstelleBetrag() const;
@@ -31,7 +41,7 @@ public:
     void sbtKostenstelleClick();
 
     QLineEdit* mseKostenstelleNummer = named<QLineEdit>("mseKostenstelleNummer");
-    QLineEdit* editAbrechnungBetrag = named<QLineEdit>("editAbrechnungBetrag");
+    AllocationAmountEdit* editAbrechnungBetrag = named<AllocationAmountEdit>("editAbrechnungBetrag");
     TQIRSpeedButton* sbtKostenstelle;
 
 private:

@@ -14,7 +14,7 @@ int TfrmAuslaendischBuchung::DoIt(VatReturnValues& values, bool pShowUstBetrag)
     TfrmAuslaendischBuchung form(values, pShowUstBetrag);
     const int result = form.ShowModal();
     if (result == mrOk)
-        values = form.entered();
+        values = form.entered;
     return result;
 }
 
@@ -38,7 +38,6 @@ TfrmAuslaendischBuchung::TfrmAuslaendischBuchung(const VatReturnValues& values, 
         });
     }
     EditUst->setEnabled(pShowUstBetrag);
-    editUstIdNr->setMaxLength(UstIdNrLength);
     editUstIdNr->setText(values.ustIdNr);
     chbMauelle->setChecked(values.manuell);
 
@@ -52,12 +51,14 @@ TfrmAuslaendischBuchung::TfrmAuslaendischBuchung(const VatReturnValues& values, 
 
 void TfrmAuslaendischBuchung::btnOKClick()
 {
-    if (finishEntry())
-        done(mrOk);
-}
-
-VatReturnValues TfrmAuslaendischBuchung::entered() const
-{
-    return {roundToCents(EditBemessungsgrundlage->Value()), roundToCents(EditUst->Value()),
-            roundToCents(editVorst->Value()), chbMauelle->isChecked(), editUstIdNr->text()};
+    if (!finishEntry())
+        return;
+    checkEntries();
+    if (const QString refusal = lengthRefusal(editUstIdNr->text(), UstIdNrLength); !refusal.isEmpty()) {
+        refuse(editUstIdNr, refusal);
+        return;
+    }
+    entered = {roundToCents(EditBemessungsgrundlage->Value()), roundToCents(EditUst->Value()),
+               roundToCents(editVorst->Value()), chbMauelle->isChecked(), editUstIdNr->text()};
+    done(mrOk);
 }

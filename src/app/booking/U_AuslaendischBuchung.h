@@ -13,11 +13,13 @@ private:
     TfrmAuslaendischBuchung(const VatReturnValues& values, bool pShowUstBetrag);
 
     void btnOKClick() override;
-    VatReturnValues entered() const;
+
+    /// Read on OK, while a field that holds no amount can still be corrected.
+    VatReturnValues entered;
 
     TQIREdit* EditBemessungsgrundlage = named<TQIREdit>("EditBemessungsgrundlage");
     TQIREdit* EditUst = named<TQIREdit>("EditUst");
     TQIREdit* editVorst = named<TQIREdit>("editVorst");
-    QLineEdit* editUstIdNr = named<QLineEdit>("editUstIdNr");
+    EntryField* editUstIdNr = named<EntryField>("editUstIdNr");
     QCheckBox* chbMauelle = named<QCheckBox>("chbMauelle", "Daten vom Benutzer geändert!");
 };

@@ -24,8 +24,10 @@ bool TfrmBuchung::requitedField()
     berechnen();
     const Sphere* own = sphereOfAccount(booking().GKontoNr);
     return passes(checkAnteile(booking()), mtInformation, sphereGroups[own ? own->index() : 0]->EditANTEIL)
-           && passes(grbAbrechnung->allocation() ? grbAbrechnung->checkKostenstelleBetrag() : QString(), mtError,
-                     grbAbrechnung->editAbrechnungBetrag);
+           && passes(!grbAbrechnung->amountRefusal().isEmpty() || grbAbrechnung->allocation()
+                         ? grbAbrechnung->checkKostenstelleBetrag()
+                         : QString(),
+                     mtError, grbAbrechnung->editAbrechnungBetrag);
 }
 
 bool TfrmBuchung::passes(const QString& message, MessageType type, QWidget* control)
@@ -77,6 +79,7 @@ void TfrmBuchung::mark(const Finding& finding)
     case Finding::ChooseCounterAccount:
     case Finding::OpenCounterAccount:
     case Finding::CorrectCounterAccount: return MarkEditError(EditGKONTONR, finding.hint);
+    case Finding::CorrectRate: return MarkEditError(EditSPOZENT, finding.hint);
     case Finding::ChangeRate:
     case Finding::ChangeRateOrKeep: MarkEditError(EditSPOZENT, finding.hint); [[fallthrough]];
     case Finding::ChooseTaxAccount: return MarkEditError(EditSKONTONR, finding.hint);
@@ -113,6 +116,10 @@ bool TfrmBuchung::resolve(const Finding& finding)
         if (askYesNo(question))
             sbtSKontoClick();
         toCorrect = EditSKONTONR;
+        break;
+    case Finding::CorrectRate:
+        showMessage(question);
+        toCorrect = EditSPOZENT;
         break;
     case Finding::ChangeRate:
     case Finding::ChangeRateOrKeep:

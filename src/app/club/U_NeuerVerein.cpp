@@ -71,6 +71,7 @@ bool TfrmNeuerVerein::checkEntry(const VereinDTO& club)
 
 void TfrmNeuerVerein::btnOKClick()
 {
+    checkEntries();
     VereinDTO club{.Name = cdsVerein.text("NAME").trimmed(),
                    .Nummer = cdsVerein.text("NUMMER").trimmed(),
                    .VereinType = {cdsVerein.integer("VEREIN_TYPE_ID"), cmbVereinsart->currentText()}};

@@ -172,11 +172,10 @@ void TfrmStammdaten::takeDate(QLineEdit* masked, const char* field)
 {
     if (!editing)
         return;
-    const QDate date = parseDate(masked->text());
-    if (date.isValid())
-        cdsDaten.set(field, date);
-    MarkEditError(masked,
-                  date.isValid() ? QString() : "Die Eingabe \"" + masked->text() + "\" ist kein gültiges Datum. ");
+    const std::optional<QDate> date = readEnteredDate(masked->text());
+    if (date)
+        cdsDaten.set(field, *date);
+    MarkEditError(masked, date ? QString() : "Die Eingabe \"" + masked->text() + "\" ist kein gültiges Datum. ");
     masked->setText(cdsDaten.displayText(field));
 }
 

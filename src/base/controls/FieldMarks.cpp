@@ -3,27 +3,18 @@
 #include "base/controls/Look.h"
 #include "base/controls/QIREdit.h"
 
-#include <QTextDocument>
-
 namespace {
-
-constexpr const char* MarkProperty = "mark";
-
-void setReason(QLineEdit* edit, const QString& reason)
-{
-    edit->setProperty(MarkProperty, reason);
-    // Tool tips guess whether their text is HTML, and reasons quote what was typed.
-    edit->setToolTip(reason.isEmpty() ? reason : Qt::convertFromPlainText(QString(reason).replace('\r', '\n')));
-}
 
 void mark(QWidget* control, const QString& reason, const QColor& color)
 {
     auto* edit = qobject_cast<QLineEdit*>(control);
     if (!edit || dynamic_cast<TQIREdit*>(edit))
         return;
+    // A text that the field itself cannot take stays marked as such until it is corrected.
+    if (auto* field = dynamic_cast<EntryField*>(edit); field && reason.isEmpty() && !field->ownRefusal().isEmpty())
+        return markField(edit, field->ownRefusal(), clRed);
     const QColor plain = edit->isReadOnly() ? clSkyBlue : clWindow;
-    setFieldColor(edit, reason.isEmpty() ? plain : color);
-    setReason(edit, reason);
+    markField(edit, reason, reason.isEmpty() ? plain : color);
 }
 
 } // namespace
@@ -42,7 +33,7 @@ void setFieldWritable(QLineEdit* edit, bool writable)
     edit->setFocusPolicy(writable ? Qt::StrongFocus : Qt::ClickFocus);
     setFieldColor(edit, writable ? clWindow : clSkyBlue);
     if (!markOf(edit).isEmpty())
-        setReason(edit, {});
+        markField(edit, {}, writable ? clWindow : clSkyBlue);
     if (!writable)
         edit->deselect();
 }
@@ -55,11 +46,6 @@ void MarkEditError(QWidget* control, const QString& reason)
 void MarkEditWarning(QWidget* control, const QString& reason)
 {
     mark(control, reason, clYellow);
-}
-
-QString markOf(const QWidget* control)
-{
-    return control->property(MarkProperty).toString();
 }
 
 bool isMarkedAsError(const QWidget* control)

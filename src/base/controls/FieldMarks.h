@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/dataset/Dataset.h"
+#include "platform/widgets/EntryField.h"
 
 #include <QColor>
 
@@ -17,8 +18,6 @@ void setFieldWritable(QLineEdit* edit, bool writable);
 void MarkEditError(QWidget* control, const QString& reason);
 /// The same in yellow.
 void MarkEditWarning(QWidget* control, const QString& reason);
-/// The reason with which the control is marked; empty when it is not.
-QString markOf(const QWidget* control);
 bool isMarkedAsError(const QWidget* control);
 
 /// Gives the decimal fields of all datasets that `owner` holds one format. Dates always show as "dd.MM.yyyy".

@@ -3,6 +3,7 @@
 #include "domain/ClubInWork.h"
 #include "elster/BO_Elster.h"
 #include "platform/GermanFormat.h"
+#include "platform/widgets/EntryField.h"
 #include "rules/BO_Verein.h"
 
 #include <tuple>
@@ -72,7 +73,7 @@ ElsterClubFields::ElsterClubFields()
 
 QLineEdit* ElsterClubFields::field(const char* name, QString& value)
 {
-    auto* edit = named<QLineEdit>(name);
+    auto* edit = named<EntryField>(name);
     connect(edit, &QLineEdit::textChanged, this, [&value](const QString& text) { value = text; });
     fields.emplace_back(edit, &value);
     return edit;

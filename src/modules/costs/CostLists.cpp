@@ -106,17 +106,20 @@ QWidget* bookingInfo(Dataset& bookings, const QString& amountCaption, const QStr
     return info;
 }
 
+DataEdit* remarkField(Dataset& lines)
+{
+    auto* edit = named<DataEdit>("editBemerkung", lines, "BEMERKUNG");
+    edit->setLengthLimit(RemarkLength);
+    return edit;
+}
+
 ShareEdit::ShareEdit(Dataset& lines) : lines(lines)
 {
     lines.watch(this, [this](const Dataset::Change&) {
         typed = false;
         setText(this->lines.displayText("ANTEIL"));
     });
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& entry) {
-        typed = true;
-        if (MoveSignToFront(entry) != entry)
-            setText(MoveSignToFront(entry));
-    });
+    connect(this, &QLineEdit::textEdited, this, [this] { typed = true; });
 }
 
 void ShareEdit::apply()

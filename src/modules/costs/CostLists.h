@@ -13,6 +13,8 @@ inline BetriebWirtschaftBO& costs()
 
 /// The most characters of a settlement line's remark that can be typed.
 constexpr int RemarkLength = 50;
+/// The field of a settlement line's remark, which refuses a longer text.
+DataEdit* remarkField(Dataset& lines);
 
 sql::Query costCentres();
 /// The plan lines of a year, with the account's name as G_KONTO_BEZEICHNUNG.

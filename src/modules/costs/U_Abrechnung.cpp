@@ -106,7 +106,6 @@ void TfrmAbrechnung::buildEditArea()
 void TfrmAbrechnung::FormShow()
 {
     CostCentreForm::FormShow();
-    editBemerkung->setMaxLength(RemarkLength);
     setTabSequence({fraGrid->dbgDaten, btnNeu});
 }
 

@@ -51,7 +51,7 @@ private:
     QGroupBox* grbPlanung = nullptr;
     ShareEdit* MeditAnteil = named<ShareEdit>("MeditAnteil", cdsDaten);
     DataEdit* editBetrag = named<DataEdit>("editBetrag", cdsDaten, "BETRAG");
-    DataEdit* editBemerkung = named<DataEdit>("editBemerkung", cdsDaten, "BEMERKUNG");
+    DataEdit* editBemerkung = remarkField(cdsDaten);
     DataEdit* editGegenkonto = named<DataEdit>("editGegenkonto", cdsDaten, "G_KONTO_NR");
     TQIRSpeedButton* sbtRest = named<TQIRSpeedButton>("sbtRest");
     TQIRButton* btnAusBuchhaltung = button(

@@ -143,7 +143,6 @@ void TfrmAbrechnungAusBuchhaltung::FormShow()
     // Only the first list comes by counter account.
     iSortArt = SortArt::Finanzkonto;
     TfrmCustomGridEditDialog::FormShow();
-    editBemerkung->setMaxLength(RemarkLength);
     // Enter on a booking, and Enter again, begins its next line.
     setTabSequence({fraBuchung->dbgDaten, btnNeu});
 }

@@ -58,7 +58,7 @@ private:
         chooserButton("sbtKostenstelle", editBKontoNr, [this] { sbtKostenstelleClick(); });
     ShareEdit* MeditAnteil = named<ShareEdit>("MeditAnteil", cdsDaten);
     DataEdit* editBetrag = named<DataEdit>("editBetrag", cdsDaten, "BETRAG");
-    DataEdit* editBemerkung = named<DataEdit>("editBemerkung", cdsDaten, "BEMERKUNG");
+    DataEdit* editBemerkung = remarkField(cdsDaten);
     TQIRButton* btnLoeschen = button(
         "btnLoeschen", "&Löschen", [this] { btnLoeschenClick(); }, "delete");
 };

@@ -5,36 +5,8 @@
 #include "platform/widgets/ActionBoundary.h"
 
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
 
 #include <cmath>
-
-namespace {
-
-/// What can be typed into a column of that kind. A number may have more digits than an amount can hold, so that the
-/// slip is refused with the limit, not cut off at a digit that the user does not see go missing.
-QString patternFor(Value::Kind kind)
-{
-    switch (kind) {
-    case Value::Kind::Integer: return R"(-?\d{0,9})";
-    case Value::Kind::Number: return R"([+-]?\.?(\d\.?){0,18}(,\d{0,6})?[+-]?)";
-    case Value::Kind::Date: return R"([\d.]{0,10})";
-    default: return {};
-    }
-}
-
-/// A sign typed after the digits becomes the number's sign, in place of one that stands in front.
-QString withSignInFront(QString text)
-{
-    const auto isSign = [](QChar c) { return c == '+' || c == '-'; };
-    if (text.size() < 2 || !isSign(text.back()))
-        return text;
-    const QChar sign = text.back();
-    text.chop(1);
-    return sign + text.sliced(isSign(text.front()) ? 1 : 0);
-}
-
-} // namespace
 
 DataEdit::DataEdit(Dataset& source, std::string name) : dataset(&source), field(std::move(name))
 {
@@ -54,7 +26,8 @@ void DataEdit::setParser(Parser newParser)
 
 void DataEdit::finishEntry()
 {
-    if (valid && isModified()) {
+    showRefusal(refusalText);
+    if (isValid() && isModified()) {
         const Value entered = valueOnEntry;
         showValue();
         valueOnEntry = entered;
@@ -67,9 +40,15 @@ void DataEdit::undoEntry()
         dataset->set(field, valueOnEntry);
 }
 
+bool DataEdit::showsZero() const
+{
+    return dataset && dataset->isActive() && dataset->field(field).kind == Value::Kind::Number
+           && readEnteredNumber(text()).value == 0.0;
+}
+
 void DataEdit::focusInEvent(QFocusEvent* event)
 {
-    QLineEdit::focusInEvent(event);
+    EntryField::focusInEvent(event);
     // Coming back from a message box or another program is no new entry.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason && dataset)
         valueOnEntry = dataset->value(field);
@@ -77,33 +56,21 @@ void DataEdit::focusInEvent(QFocusEvent* event)
 
 void DataEdit::keyPressEvent(QKeyEvent* event)
 {
-    // QLineEdit keeps Enter to itself while its validator finds the text unfinished.
+    // QLineEdit keeps Enter to itself while a validator finds the text unfinished.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         event->ignore();
     else
         QLineEdit::keyPressEvent(event);
 }
 
-void DataEdit::adaptToColumn()
-{
-    if (adapted || !dataset->isActive())
-        return;
-    adapted = true;
-    const ColumnInfo& column = dataset->field(field);
-    if (column.maxLength > 0)
-        setMaxLength(column.maxLength);
-    if (column.kind == Value::Kind::Number)
-        setAlignment(Qt::AlignRight);
-    if (const QString pattern = patternFor(column.kind); !pattern.isEmpty() && !validator())
-        setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
-}
-
 void DataEdit::showValue()
 {
     if (!dataset)
         return;
-    adaptToColumn();
-    valid = true;
+    if (dataset->isActive() && dataset->field(field).kind == Value::Kind::Number)
+        setAlignment(Qt::AlignRight);
+    refusalText.clear();
+    showRefusal({});
     valueOnEntry = dataset->value(field);
     if (const QString shown = dataset->displayText(field); shown != text()) {
         setText(shown);
@@ -124,38 +91,47 @@ void DataEdit::takeText()
         setText(withSignInFront(text()));
     setModified(true);
 
-    const std::optional<Value> typed = parse(text());
-    valid = typed.has_value();
+    const Reading typed = parse(text());
+    refusalText = typed.refusal;
+    if (isValid())
+        showRefusal({});
     const QScopedValueRollback guard(typing, true);
-    dataset->set(field, typed.value_or(valueOnEntry));
+    dataset->set(field, typed.value.value_or(valueOnEntry));
 }
 
-std::optional<Value> DataEdit::parse(const QString& typed) const
+DataEdit::Reading DataEdit::parse(const QString& typed) const
 {
-    const Value::Kind kind = dataset->field(field).kind;
+    const ColumnInfo& column = dataset->field(field);
     if (typed.isEmpty())
-        return kind == Value::Kind::Text ? Value(typed) : Value();
-    if (parser)
-        return parser(typed);
-
-    switch (kind) {
-    case Value::Kind::Integer: return parseInteger(typed).value_or(0);
-    case Value::Kind::Number: {
-        const auto number = parseNumber(QString(typed).remove('.'));
-        if (number && !(std::abs(*number) < AmountLimit))
-            return std::nullopt;
-        return number.value_or(0);
+        return {column.kind == Value::Kind::Text ? Value(typed) : Value(), {}};
+    const QString invalid = QString(column.kind == Value::Kind::Date ? "Die Eingabe \"%1\" ist kein gültiges Datum."
+                                                                     : "Die Eingabe \"%1\" ist nicht gültig.")
+                                .arg(typed);
+    if (parser) {
+        const std::optional<Value> value = parser(typed);
+        return {value, value ? QString() : invalid};
     }
-    case Value::Kind::Date: return parseDate(typed).isValid() ? std::optional<Value>(parseDate(typed)) : std::nullopt;
-    default: return typed;
-    }
-}
 
-QString DataEdit::refusal() const
-{
-    if (dataset && dataset->field(field).kind == Value::Kind::Number && parseNumber(QString(text()).remove('.')))
-        return tooManyDigits(text());
-    return QString("Die Eingabe \"%1\" ist nicht gültig.").arg(text());
+    const auto fromNumber = [](const EnteredNumber& entered, auto kind) {
+        const std::optional<Value> value =
+            entered.value ? std::optional<Value>(static_cast<decltype(kind)>(*entered.value)) : std::nullopt;
+        return Reading{value, entered.refusal};
+    };
+    switch (column.kind) {
+    case Value::Kind::Integer: return fromNumber(readEnteredWholeNumber(typed), 0);
+    // A column with fixed decimals holds amounts, and an amount has cents; a floating one holds percentages.
+    case Value::Kind::Number: return fromNumber(readEnteredNumber(typed, std::min(column.decimals, 2)), 0.0);
+    case Value::Kind::Date: {
+        const std::optional<QDate> date = readEnteredDate(typed);
+        return {date ? std::optional<Value>(*date) : std::nullopt, date ? QString() : invalid};
+    }
+    default: break;
+    }
+    const int limit =
+        lengthLimit > 0 && (column.maxLength == 0 || lengthLimit < column.maxLength) ? lengthLimit : column.maxLength;
+    if (const QString refusal = lengthRefusal(typed, limit); !refusal.isEmpty())
+        return {{}, refusal};
+    return {typed, {}};
 }
 
 DataLabel::DataLabel(Dataset& dataset, const std::string& field)

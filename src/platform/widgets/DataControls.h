@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/dataset/Dataset.h"
+#include "platform/widgets/EntryField.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,10 +12,11 @@
 
 #include <optional>
 
-/// What is typed reaches the field at once; leaving the control shows it in the field's format. Only what the column
-/// can hold can be typed, except that a number with more digits than an amount can have stays as typed and is not
-/// valid. In numbers a point is a thousands separator, and a sign typed last jumps to the front.
-class DataEdit : public QLineEdit {
+/// What is typed or pasted reaches the field at once; leaving the control shows it in the field's format. A text that
+/// the field cannot take (no number, a number with more digits than it holds, no date, a text longer than its column)
+/// leaves the field at its earlier value and marks the control with the reason. Numbers are read as
+/// `readEnteredNumber` reads them.
+class DataEdit : public EntryField {
 public:
     /// The value of a text that is not empty; none when it is not valid.
     using Parser = std::function<std::optional<Value>(const QString&)>;
@@ -23,31 +25,38 @@ public:
 
     /// Replaces the reading that the column's type gives.
     void setParser(Parser parser);
-    /// False while the control holds a text that does not parse. The field then keeps its earlier value.
-    bool isValid() const { return valid; }
-    /// Why the text is not valid: for a number, that it has more digits than an amount can have.
-    QString refusal() const;
-    /// Shows the field's value again, unless the text is not valid.
-    void finishEntry();
+    /// Refuses a text of more characters than this, where the column holds more.
+    void setLengthLimit(int characters) { lengthLimit = characters; }
+    /// False while the control holds a text that the field cannot take. The field then keeps its earlier value.
+    bool isValid() const { return refusalText.isEmpty(); }
+    /// Why the text is not valid.
+    QString refusal() const { return refusalText; }
+    /// Shows the field's value again, or marks the control when its text is not valid.
+    void finishEntry() override;
     /// Gives the field the value back that it had when the control was entered.
     void undoEntry();
 
 protected:
+    bool showsZero() const override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void adaptToColumn();
+    struct Reading {
+        std::optional<Value> value;
+        QString refusal;
+    };
+
     void showValue();
     void takeText();
-    std::optional<Value> parse(const QString& text) const;
+    Reading parse(const QString& text) const;
 
     QPointer<Dataset> dataset;
     std::string field;
     Parser parser;
     Value valueOnEntry;
-    bool adapted = false;
-    bool valid = true;
+    QString refusalText;
+    int lengthLimit = 0;
     bool typing = false;
 };
 

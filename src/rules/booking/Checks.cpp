@@ -1,6 +1,7 @@
 #include "rules/booking/Checks.h"
 
 #include "platform/Decimal.h"
+#include "platform/GermanFormat.h"
 #include "rules/booking/Proposals.h"
 #include "rules/booking/TaxAccounts.h"
 
@@ -144,7 +145,9 @@ std::vector<Finding> checkTaxAccount(const BuchungDTO& booking, const std::optio
     std::vector<Finding> findings;
     if (const std::optional<Finding> caution = cautionFor(booking))
         findings.push_back(*caution);
-    if (taxAccountForRate(number, booking.SProzent) != number)
+    if (const QString refusal = checkRate(booking.SProzent); !refusal.isEmpty())
+        findings.push_back(finding(Finding::CorrectRate, refusal, "\rBitte korrigieren Sie Ihre Eingabe."));
+    else if (taxAccountForRate(number, booking.SProzent) != number)
         findings.push_back(wrongRate(number));
     if (number == Accounts::IntraCommunitySupply && booking.UstIdNr.trimmed().isEmpty())
         findings.push_back(finding(Finding::EnterVatId, "USt ID Nr. darf nicht leer sein!",
@@ -187,7 +190,14 @@ QString checkInventarBuchung(const BuchungDTO& booking, const std::optional<Buch
 QString checkAnteile(const BuchungDTO& booking)
 {
     const bool hasShares = isSplit(booking) && booking.GKontoNr != Accounts::OpeningBalance;
-    return hasShares && !isZeroCents(undistributed(sharesOf(booking))) ? SharesNot100 + CorrectShares : QString();
+    return hasShares ? checkShares(sharesOf(booking)) : QString();
+}
+
+QString checkRate(double percent)
+{
+    if (compareCents(percent, 0) >= 0 && compareCents(percent, 100) <= 0)
+        return {};
+    return QString("Der Steuersatz %1 % liegt nicht zwischen 0 und 100 %!").arg(formatGeneral(percent));
 }
 
 QString checkShares(const Shares& shares)

@@ -14,6 +14,8 @@ struct Finding {
         CorrectCounterAccount,
         ChooseTaxAccount,
         ChangeRate,
+        /// No question, only a message.
+        CorrectRate,
         /// "Nein" saves the booking as it is.
         ChangeRateOrKeep,
         EnterVatId,
@@ -49,7 +51,9 @@ QString checkYear(const BuchungDTO& booking, int pRegisterJahr);
 /// The purchase of an asset cannot become a sale, nor the other way round.
 QString checkInventarBuchung(const BuchungDTO& booking, const std::optional<BuchungDTO>& stored);
 QString checkAnteile(const BuchungDTO& booking);
-/// Shares that an account is to get.
+/// Shares that a booking or an account is to get: none below 0, together 100.
 QString checkShares(const Shares& shares);
+/// A tax rate, on a booking or an account, lies from 0 to 100.
+QString checkRate(double percent);
 
 inline const QString SharesNot100 = "Die prozentuale Verteilung in die Bereiche I-V-Z-W ergibt keine 100 Prozent!";

@@ -136,6 +136,15 @@ TEST_F(AccountWindows, TheChartEditorRefusesWhatCannotBeBooked)
         EXPECT_TRUE(isMarkedAsError(&control("editVStNr")));
         expectMessage("\"934\" ist kein gültiges VSt Konto!");
         click("btnOK");
+        type("930\n");
+        for (const char* rate : {"-19", "119"}) {
+            enter("editVstPozent", QString(rate) + '\n');
+            expectMessage(QString("Der Steuersatz %1 % liegt nicht zwischen 0 und 100 %!").arg(rate));
+            click("btnOK");
+            EXPECT_EQ(focusedName(), "editVstPozent");
+        }
+        type("7.5\n");
+        EXPECT_EQ(textOf("editVstPozent"), "7,50");
 
         expectMessage("Das Konto existiert bereits!", mrNo);
         enter("editKontoNr", "210\n");

@@ -3,6 +3,8 @@
 #include "elster/VatReturn.h"
 #include "rules/BO_BetriebWirtschaft.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace {
@@ -299,6 +301,38 @@ TEST_F(BookingWindow, TypedVatValuesDoNotOutliveTheirTaxAccountUnseen)
     EXPECT_EQ(std::tuple(b.IsManuell, b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag), std::tuple(0, -100, 0, -19));
 }
 
+TEST_F(BookingWindow, TheVatValuesStayOpenWhileAFieldCannotTakeItsText)
+{
+    inJournal([&] {
+        begin("0106", "-119", "550");
+        type("913\n");
+        expectWindow("frmAuslaendischBuchung", [] {
+            expectMessage("\"1e3\" ist keine Zahl");
+            enter("editVorst", "1e3\t");
+            expectMessage("\"1e3\" ist keine Zahl");
+            click("btnOK");
+            EXPECT_EQ(focusedName(), "editVorst");
+            type("12\t");
+            // Pasted from a letter.
+            QGuiApplication::clipboard()->setText("DE 123\r\n456");
+            enter("editUstIdNr", {});
+            press(Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(textOf("editUstIdNr"), "DE 123 456");
+            QGuiApplication::clipboard()->setText(QString(101, 'D'));
+            press(Qt::Key_A, Qt::ControlModifier);
+            press(Qt::Key_V, Qt::ControlModifier);
+            expectMessage("101 Zeichen lang: das Feld fasst höchstens 100 Zeichen");
+            click("btnOK");
+            EXPECT_EQ(focusedName(), "editUstIdNr");
+            type("DE 123 456");
+            click("btnOK");
+        });
+        click("btnAuslaendischBuchung");
+        save();
+    });
+    EXPECT_EQ(std::tuple(bookings().at(1).Betrag, bookings().at(0).UstIdNr), std::tuple(-12, "DE 123 456"));
+}
+
 TEST_F(BookingWindow, TheCostWindowsWorkOnTheBookingThatIsShown)
 {
     BetriebWirtschaftBO& costs = BetriebWirtschaftBO::getInstance();
@@ -462,6 +496,9 @@ TEST_F(BookingWindow, TaxAccountAndRateFollowEachOther)
         EXPECT_EQ(tax() + focusedName(), "911 7,00EditSPOZENT");
         enter("EditBETRAG", "-50\n");
         EXPECT_EQ(tax(), "930 19,00");
+        // The rate of 930 is free, and a point before one digit is its decimal comma.
+        enter("EditSPOZENT", "7.5\n");
+        EXPECT_EQ(tax(), "930 7,50");
     });
 }
 
@@ -477,6 +514,11 @@ TEST_F(BookingWindow, RefusalsNameTheFaultAndLeadToItsField)
         {"EditBELEGNR", "-1", "1", "Belegnummer ist nicht gültig", mrOk},
         {"EditDATUM", "3102", "2802", "Die Eingabe \"3102\" ist kein gültiges Datum.", mrOk},
         {"EditBETRAG", "1234567890123", "-10", "Der Betrag 1234567890123 hat zu viele Stellen", mrOk},
+        {"EditBETRAG", "1.2.3", "-10", "Die Eingabe \"1.2.3\" ist keine Zahl.", mrOk, true},
+        {"EditBELEGNR", "1234567890", "1", "Die Zahl 1234567890 hat zu viele Stellen", mrOk, true},
+        {"EditBELEGNR", "-", "1", "Die Eingabe \"-\" ist keine ganze Zahl.", mrOk, true},
+        {"editAbrechnungBetrag", "-1e1", "0", "Die Eingabe \"-1e1\" ist keine Zahl.", mrOk, true},
+        {"editAbrechnungBetrag", "-1234567890123", "0", "Der Betrag -1234567890123 hat zu viele Stellen", mrOk, true},
         {"EditDATUM", "15.01.2012", "15.01.", "Das von Ihnen eingegebene Datum liegt nicht im aktuellen Jahr.", mrOk,
          true},
         {"EditGKONTONR", "", "610", "Feld Gegenkonto darf nicht leer sein", mrOk, true},
@@ -487,7 +529,10 @@ TEST_F(BookingWindow, RefusalsNameTheFaultAndLeadToItsField)
         {"EditGKONTONR", "999", "610", "Das Konto 999 kann nicht manuell bebucht werden", mrNo},
         {"EditSKONTONR", "500", "930", "\"500\" ist kein gültiges VSt Konto!", mrNo},
         {"EditSKONTONR", "910", "930", "Wollen Sie diese Buchung speichern?", mrNo},
+        {"EditSPOZENT", "-19", "19", "Der Steuersatz -19 % liegt nicht zwischen 0 und 100 %!", mrOk},
+        {"EditSPOZENT", "119", "19", "Der Steuersatz 119 % liegt nicht zwischen 0 und 100 %!", mrOk},
         {"EditIANTEIL", "29,99", "30", "ergibt keine 100 Prozent!", mrOk},
+        {"EditIANTEIL", "-10", "30", "darf nicht kleiner als 0", mrOk},
     };
     inJournal([&] {
         begin("0103", "-10", "610");

@@ -95,10 +95,13 @@ TEST_F(Stammdaten, DiscardsEverythingIncludingTheTaxOffice)
 TEST_F(Stammdaten, KeepsTheDateWhenTheEntryIsNone)
 {
     whileEditing([] {
-        enter("medFreistellungErstelleVom", "31.02.2013\n");
-        EXPECT_EQ(markOf(&control("medFreistellungErstelleVom")),
-                  "Die Eingabe \"31.02.2013\" ist kein gültiges Datum. ");
-        EXPECT_EQ(textOf("medFreistellungErstelleVom"), "17.05.2011");
+        // A three-digit year, and one before 1900, are no slip of a short year.
+        for (const QString typed : {"31.02.2013", "1.1.201", "31.12.1899"}) {
+            enter("medFreistellungErstelleVom", typed + '\n');
+            EXPECT_EQ(markOf(&control("medFreistellungErstelleVom")),
+                      "Die Eingabe \"" + typed + "\" ist kein gültiges Datum. ");
+            EXPECT_EQ(textOf("medFreistellungErstelleVom"), "17.05.2011");
+        }
     });
 }
 
@@ -108,6 +111,9 @@ TEST_F(Stammdaten, ReplacesTheWholeDateWithWhatIsTyped)
         control("chbPinSpeichert").setFocus();
         type("\n1.1.12\n");
         EXPECT_EQ(textOf("medFreistellungErstelleVom"), "01.01.2012");
+        // A short year is the latest such year not after the club's.
+        enter("medFreistellungErstelleVom", "1.1.75\n");
+        EXPECT_EQ(textOf("medFreistellungErstelleVom"), "01.01.1975");
     });
 }
 

@@ -94,6 +94,13 @@ TEST_F(CostWindows, FromTheBookingsToNextYearsPlan)
         click("btnSpeichern");
         EXPECT_EQ(textOf("editGesamtSaldo"), "350,00");
         EXPECT_EQ(textOf("editBemerkung"), "Anzahlung Zelt");
+        // A line's remark holds 50 characters, although its column holds more.
+        click("btnAendern");
+        enter("editBemerkung", QString(51, 'x'));
+        expectMessage("51 Zeichen lang: das Feld fasst höchstens 50 Zeichen");
+        click("btnSpeichern");
+        click("btnVerwerfen");
+        EXPECT_EQ(textOf("editBemerkung"), "Anzahlung Zelt");
         click("btnFunction1");
     });
     int from = 0;
@@ -204,6 +211,13 @@ TEST_F(CostWindows, TheSettlementChecksItsLinesAndComparesThemWithThePlan)
         EXPECT_EQ(textOf("MeditAnteil"), "25,00");
         EXPECT_EQ(textOf("editAbweichung"), "-50,00");
         screenshot("costs-settlement");
+        // A share that is no number is refused as it is left, and again on saving.
+        expectMessage("\"1e3\" ist keine Zahl");
+        enter("MeditAnteil", "1e3\t");
+        expectMessage("\"1e3\" ist keine Zahl");
+        click("btnSpeichern");
+        EXPECT_EQ(focusedName(), "MeditAnteil");
+        type("25\t");
         enter("editBetrag", "-0,01");
         expectMessage("Der Anteil muss zwischen 0% und 100,00% liegen");
         click("btnSpeichern");

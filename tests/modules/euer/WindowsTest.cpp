@@ -178,9 +178,16 @@ TEST_F(EuerWindows, FieldsKeptByHandAreSavedDiscardedAndResetOneByOne)
         click("btnSpeichern6006401");
         EXPECT_EQ(EuerBO::getInstance().getEuerKonto("6006401", clubID)->Betrag, 0);
         EXPECT_EQ(textOf("Edit6006401"), "1234567890123");
+        // Nor is an exponent taken as its digits.
         control("Edit6006401").setFocus();
         press(Qt::Key_A, Qt::ControlModifier);
-        type("20,5");
+        type("1e3");
+        expectMessage("\"1e3\" ist keine Zahl");
+        click("btnSpeichern6006401");
+        EXPECT_EQ(EuerBO::getInstance().getEuerKonto("6006401", clubID)->Betrag, 0);
+        control("Edit6006401").setFocus();
+        press(Qt::Key_A, Qt::ControlModifier);
+        type("20.5");
         click("btnSpeichern6006401");
         expectShown({{"6006202", "100,00"}, {"6007202", "26.930,50"}});
         control("Edit6006202").setFocus();

@@ -122,7 +122,10 @@ TEST_F(InventoryDialogs, TheDepreciationIsSharedByPercentageOrAmount)
         enter("editIProzent", "101\n");
         expectMessage("liegt nicht zwischen 0 und 100");
         click("btnSpeichern");
-        enter("editIProzent", "24,99\n");
+        enter("editIProzent", "-\n");
+        expectMessage("\"-\" ist keine Zahl");
+        click("btnSpeichern");
+        enter("editIProzent", "24.99\n");
         enter("editZBetrag", "30\n");
         enter("editWProzent", "50\n\n");
         EXPECT_EQ(textOf("editDPozent") + textOf("sbtIBereich"), "0,01+");

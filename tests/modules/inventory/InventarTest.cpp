@@ -134,7 +134,7 @@ TEST_F(Inventar, WrongEntriesAreMarkedAndRefused)
         {"EditABETRAG", "-5", "Anschaffungsbetrag darf kein Minusbetrag"},
         {"EditABETRAG", "1234567890123", "höchstens 999.999.999.999,99"},
         {"EditADATUM", "01.01.2014", "nicht höcher"},
-        {"EditADATUM", "31.02.2012", "nicht gültig"},
+        {"EditADATUM", "31.02.2012", "kein gültiges Datum"},
         {"EditZBETRAG", "-5000", "Zugangsbetrag darf kein Minusbetrag"},
         {"EditSBETRAG", "960,01", "nicht höher als der Buchwert"},
         {"EditSBETRAG", "5000", "nicht höher als der Buchwert"},
