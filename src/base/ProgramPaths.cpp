@@ -9,7 +9,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace ProgramPaths {
 
@@ -45,9 +44,7 @@ bool clubFileNamesFit(int jahr, int vereinTypeID, const QString& nummer)
     const auto fits = [&](const QString& suffix) {
         return fitsFileSystem(dataFolder(), clubFileName(jahr, vereinTypeID, nummer, suffix));
     };
-    const std::initializer_list<QString> every{
-        Backup, Euer, VatReturn, VatReturnAsEntered, Extension, SpecialPrepayment, SpecialPrepaymentSent, DeletedLogo};
-    return std::ranges::all_of(every, fits);
+    return fits(Backup) && fits(DeletedLogo) && std::ranges::all_of(Documents, fits);
 }
 
 QString earlierClubFileName(int jahr, int vereinTypeID, const QString& nummer, const QString& suffix)
@@ -70,8 +67,9 @@ QString moveToOwnName(const QString& path, const QString& ownName)
             file.dir().filePath(QString("%1 (%2).%3").arg(own.completeBaseName(), QString::number(n), own.suffix()));
     }
     if (!QFile::rename(path, target))
-        throw Error(QString("Die Datei %1 eines anderen Vereins kann nicht in %2 umbenannt werden.").arg(path, target));
-    Log::info(QString("%1 gehört einem anderen Verein und heißt nun %2").arg(path, target));
+        throw Error(QString("Die Datei %1 kann nicht in %2 umbenannt werden, den Namen ihres Vereinsjahres.")
+                        .arg(path, target));
+    Log::info(QString("%1 heißt nun %2, nach ihrem Vereinsjahr").arg(path, target));
     return target;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace ProgramPaths {
 
 /// The endings of the files of a club year in the data folder. Each stands here, as a club number must fit the
@@ -16,6 +18,9 @@ inline const QString VatReturnAsEntered = "_UStVoranmeldung_original.xml";
 inline const QString Extension = "_Dauerfristverlaengerung.xml";
 inline const QString SpecialPrepayment = "_Sondervorauszahlung.xml";
 inline const QString SpecialPrepaymentSent = "_Sondervorauszahlung_Elster.xml";
+/// The ELSTER documents, which earlier versions saved under the earlier name too.
+inline const std::array<QString, 6> Documents{Euer,      VatReturn,         VatReturnAsEntered,
+                                              Extension, SpecialPrepayment, SpecialPrepaymentSent};
 /// The logo of a deleted club year, until the year comes back.
 inline const QString DeletedLogo = "_logo.jpg";
 } // namespace ClubFile
@@ -39,8 +44,8 @@ QString earlierClubFileName(int jahr, int vereinTypeID, const QString& nummer, c
 /// Whether the name of a file of this club number can be the earlier name of another number's: only where the number
 /// holds "_" or something encoded ("1_2" the earlier one of "1/2", "1%2F2" the own one of "1/2").
 bool nameMayBeAnotherClubsEarlierName(const QString& nummer);
-/// Moves a file of another club year that lies under an earlier name to that club's own name, or where that is taken
-/// beside it, so that writing the file of this name loses nothing. Returns where it went.
+/// Moves a file that lies under the earlier name of its club year to that year's own name, or where that is taken
+/// beside it, so that writing or reading the file of the name it had loses nothing of that year. Returns where it went.
 QString moveToOwnName(const QString& path, const QString& ownName);
 QString clubLogo(int pVereinID);
 

@@ -32,6 +32,18 @@ void moveLogoAfterCommit(const QString& from, const QString& to)
     });
 }
 
+/// A document that an earlier version saved for the club year under a name that another club year has now would become
+/// that year's once this one is gone, so it goes to this year's own name while this year can still be told its owner.
+/// A failure throws before anything is deleted.
+void moveEarlierDocuments(const VereinDTO& club)
+{
+    for (const QString& suffix : ProgramPaths::ClubFile::Documents) {
+        if (const QString earlier = VereinBO::getInstance().earlierDocument(club, suffix); !earlier.isEmpty())
+            ProgramPaths::moveToOwnName(
+                earlier, ProgramPaths::clubFileName(club.RegisterJahr, club.VereinType.ID, club.Nummer, suffix));
+    }
+}
+
 // Tax office, adviser and chairperson are alike: one row, and an address.
 
 template <class Party>
@@ -138,6 +150,7 @@ void VereinBO::deleteVerein(int pID)
     const auto club = clubs().getVereinDTO(pID);
     if (!club)
         return;
+    moveEarlierDocuments(*club);
     sql::Transaction transaction(database());
     moveLogoAfterCommit(ProgramPaths::clubLogo(pID), deletedLogo(*club));
     replaceLists(pID, {.DateiVersion = CurrentDateiVersion});

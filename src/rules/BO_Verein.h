@@ -83,6 +83,14 @@ public:
     /// empty when there is none.
     static QString findSicherung(const QString& dataFolder, const ClubKey& club);
     static QString getSicherungsDateiName(const VereinDTO& club);
+    /// The club year whose ELSTER document of that kind lies under that path: the only one that could have written it,
+    /// under its own name or under the one that earlier versions gave it, or else the one of them whose tax number it
+    /// names. Under an earlier name lies also the document of a look-alike number deleted since, so a year that only
+    /// that name fits is not the owner of a document that names another tax number. Nothing where it cannot be told.
+    std::optional<VereinDTO> ownerOfDocument(const QString& path, const QString& suffix);
+    /// The ELSTER document of that kind that an earlier version saved for the club year under the name that it gave,
+    /// while it lies there and is the year's; empty otherwise.
+    QString earlierDocument(const VereinDTO& club, const QString& suffix);
     /// The journal as CSV.
     void exportToFile(int pVereinID, const QString& pFilename);
 

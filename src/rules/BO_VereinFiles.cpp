@@ -4,6 +4,7 @@
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/xml/Reader.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Verein.h"
 #include "rules/backup/Restore.h"
@@ -107,7 +108,67 @@ std::optional<bool> holdsClubYear(const QString& path, const ClubKey& club)
     return held ? std::optional(*held == club) : std::nullopt;
 }
 
+QString documentName(const VereinDTO& club, const QString& suffix)
+{
+    return ProgramPaths::clubFileName(club.RegisterJahr, club.VereinType.ID, club.Nummer, suffix);
+}
+
+QString earlierDocumentName(const VereinDTO& club, const QString& suffix)
+{
+    return ProgramPaths::earlierClubFileName(club.RegisterJahr, club.VereinType.ID, club.Nummer, suffix);
+}
+
+/// The tax number that a saved document names; empty where it names none or cannot be read.
+QString taxNumberIn(const QString& path)
+{
+    const std::function<QString(const xml::Element&)> search = [&](const xml::Element& element) -> QString {
+        if (element.name == "StNr" || element.name == "Steuernummer")
+            return element.text;
+        for (const xml::Element& child : element.children) {
+            if (QString found = search(child); !found.isEmpty())
+                return found;
+        }
+        return {};
+    };
+    try {
+        return search(xml::parse(readFile(path)));
+    } catch (const Error&) {
+        return {};
+    }
+}
+
 } // namespace
+
+std::optional<VereinDTO> VereinBO::ownerOfDocument(const QString& path, const QString& suffix)
+{
+    const QString name = QFileInfo(path).fileName();
+    std::vector<VereinDTO> writers = getVereinList();
+    std::erase_if(writers, [&](const VereinDTO& club) {
+        return documentName(club, suffix) != name && earlierDocumentName(club, suffix) != name;
+    });
+    if (writers.size() > 1) {
+        const QString taxNumber = taxNumberIn(path);
+        std::erase_if(writers, [&](const VereinDTO& club) {
+            return taxNumber.isEmpty() || club.Stammdaten.ElsterSteuerNummer != taxNumber;
+        });
+    } else if (writers.size() == 1 && documentName(writers.front(), suffix) != name) {
+        // The look-alike number whose own name it is may have been deleted since.
+        const QString taxNumber = taxNumberIn(path);
+        if (!taxNumber.isEmpty() && writers.front().Stammdaten.ElsterSteuerNummer != taxNumber)
+            writers.clear();
+    }
+    return writers.size() == 1 ? std::optional(writers.front()) : std::nullopt;
+}
+
+QString VereinBO::earlierDocument(const VereinDTO& club, const QString& suffix)
+{
+    const QString earlier = earlierDocumentName(club, suffix);
+    const QString path = ProgramPaths::dataFile(earlier);
+    if (earlier == documentName(club, suffix) || !QFileInfo(path).isFile())
+        return {};
+    const auto owner = ownerOfDocument(path, suffix);
+    return owner && owner->ID == club.ID ? path : QString();
+}
 
 VereinDatenDTO VereinBO::getVereinDaten(int pVereinID)
 {

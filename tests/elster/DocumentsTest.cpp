@@ -58,6 +58,15 @@ protected:
         EXPECT_EQ(saved, expected) << suffix;
     }
 
+    /// What the club year reads of its saved documents: the special prepayment, and whether an EÜR was saved.
+    static std::pair<double, bool> saved(const VereinDTO& club)
+    {
+        QIRVerein = club;
+        SondervorauszahlungXDBA read;
+        EXPECT_EQ(read.load(), "");
+        return {read.kz38, EinnahmenueberschussrechnungXDBA::hasManuell()};
+    }
+
     SondervorauszahlungXDBA prepayment{.kzX = 13580.16, .kz38 = 1234.56, .kz10 = true, .kz29 = true};
 };
 
@@ -223,12 +232,6 @@ TEST_F(ElsterDocuments, LookAlikeClubNumbersKeepTheirDocumentsApart)
     underscore.Stammdaten.ElsterSteuerNummer = "9143011310099";
     VereinBO::getInstance().updateVerein(underscore);
     const auto path = [](const char* name) { return ProgramPaths::dataFile(QString("2013_1_") + name); };
-    const auto saved = [](const VereinDTO& club) {
-        QIRVerein = club;
-        SondervorauszahlungXDBA read;
-        EXPECT_EQ(read.load(), "");
-        return std::pair(read.kz38, EinnahmenueberschussrechnungXDBA::hasManuell());
-    };
 
     // An earlier version saved the documents of "1/2" under the name that "1_2" has now; the copy keeps whole euros.
     prepayment.newSondervorauszahlung(Testmerker::Real, false);
@@ -244,6 +247,69 @@ TEST_F(ElsterDocuments, LookAlikeClubNumbersKeepTheirDocumentsApart)
     EXPECT_EQ(saved(underscore), std::pair(99.0, false));
     for (const char* moved : {"1%2F2_Sondervorauszahlung.xml", "1%2F2_EUER.xml"})
         EXPECT_TRUE(QFile::exists(path(moved))) << moved;
+}
+
+TEST_F(ElsterDocuments, TheDocumentsOfADeletedYearComeBackWithItAndBecomeNoOtherClubs)
+{
+    VereinBO& clubs = VereinBO::getInstance();
+    QIRVerein->Nummer = "1/2";
+    clubs.updateVerein(*QIRVerein);
+    const VereinDTO slash = *QIRVerein;
+    clubs.saveToFile(slash.ID);
+    VereinDTO underscore = createClub("1_2");
+    makeReadyToFile(underscore);
+    underscore.Stammdaten.ElsterSteuerNummer = "9143011310099";
+    clubs.updateVerein(underscore);
+    const auto path = [](const QString& nummer, const QString& suffix) {
+        return ProgramPaths::dataFile(ProgramPaths::clubFileName(2013, 1, nummer, suffix));
+    };
+
+    // An earlier version saved each document of "1/2" under the name that "1_2" has now.
+    bookMarch();
+    ASSERT_NE(newUStVoranmeldung(March, true, Testmerker::Real), "");
+    ASSERT_NE(newDauerfristverlaengerung(Testmerker::Real), "");
+    ASSERT_NE(prepayment.newSondervorauszahlung(Testmerker::Real, true), "");
+    ASSERT_NE(prepayment.newSondervorauszahlung(Testmerker::Real, false), "");
+    replaceFile(path("1/2", "_EUER.xml"),
+                "<Elster><StNr>" + slash.Stammdaten.ElsterSteuerNummer.toLatin1() + "</StNr></Elster>");
+    std::map<QString, QByteArray> documents;
+    for (const QString& suffix : ProgramPaths::ClubFile::Documents) {
+        documents[suffix] = readFile(path("1/2", suffix));
+        ASSERT_TRUE(QFile::rename(path("1/2", suffix), path("1_2", suffix))) << suffix;
+    }
+
+    // Deleting "1/2" leaves "1_2" none of them, to read or to overwrite.
+    clubs.deleteVerein(slash.ID);
+    EXPECT_EQ(saved(underscore), std::pair(0.0, false));
+    for (const QString& suffix : ProgramPaths::ClubFile::Documents) {
+        EXPECT_FALSE(QFile::exists(path("1_2", suffix))) << suffix;
+        ASSERT_TRUE(QFile::exists(path("1/2", suffix))) << suffix;
+        EXPECT_EQ(readFile(path("1/2", suffix)), documents[suffix]) << suffix;
+    }
+
+    // The copy of the special prepayment keeps whole euros.
+    EXPECT_EQ(saved(importClub(VereinBO::getSicherungsDateiName(slash))), std::pair(1235.0, true));
+}
+
+TEST_F(ElsterDocuments, TheDocumentsOfADeletedYearUnderTheEarlierNameOfAnotherBecomeNotItsOwn)
+{
+    // "1_2" saved its documents under the name that earlier versions gave to those of "1/2".
+    VereinBO& clubs = VereinBO::getInstance();
+    QIRVerein->Nummer = "1_2";
+    clubs.updateVerein(*QIRVerein);
+    prepayment.newSondervorauszahlung(Testmerker::Real, false);
+    replaceFile(ProgramPaths::dataFile("2013_1_1_2_EUER.xml"),
+                "<Elster><StNr>" + QIRVerein->Stammdaten.ElsterSteuerNummer.toLatin1() + "</StNr></Elster>");
+    clubs.saveToFile(clubID);
+    const QString backup = VereinBO::getSicherungsDateiName(*QIRVerein);
+    clubs.deleteVerein(clubID);
+
+    VereinDTO slash = createClub("1/2");
+    makeReadyToFile(slash);
+    slash.Stammdaten.ElsterSteuerNummer = "9143011310099";
+    clubs.updateVerein(slash);
+    EXPECT_EQ(saved(slash), std::pair(0.0, false));
+    EXPECT_EQ(saved(importClub(backup)), std::pair(1235.0, true));
 }
 
 TEST_F(ElsterDocuments, OurLibraryPrintsTheFieldsAsNotTransmitted)

@@ -4,9 +4,7 @@
 #include "domain/ClubInWork.h"
 #include "domain/DTOA_Adresse.h"
 #include "elster/BO_Elster.h"
-#include "platform/Error.h"
 #include "platform/Files.h"
-#include "platform/xml/Reader.h"
 #include "platform/xml/Writer.h"
 #include "rules/BO_Verein.h"
 
@@ -20,45 +18,6 @@ constexpr Encoding DocumentEncoding = Encoding::Iso8859_15;
 QString ownName(const VereinDTO& club, const QString& suffix)
 {
     return ProgramPaths::clubFileName(club.RegisterJahr, club.VereinType.ID, club.Nummer, suffix);
-}
-
-/// The tax number that a saved document names; empty where it names none or cannot be read.
-QString taxNumberIn(const QString& path)
-{
-    const std::function<QString(const xml::Element&)> search = [&](const xml::Element& element) -> QString {
-        if (element.name == "StNr" || element.name == "Steuernummer")
-            return element.text;
-        for (const xml::Element& child : element.children) {
-            if (QString found = search(child); !found.isEmpty())
-                return found;
-        }
-        return {};
-    };
-    try {
-        return search(xml::parse(readFile(path)));
-    } catch (const Error&) {
-        return {};
-    }
-}
-
-/// The club year whose document lies under that path: the only one that could have written it, under its own name or
-/// under the one that earlier versions gave it, or else the one of them whose tax number it names. Nothing where that
-/// cannot be told.
-std::optional<VereinDTO> ownerOf(const QString& path, const QString& suffix)
-{
-    const QString name = QFileInfo(path).fileName();
-    std::vector<VereinDTO> writers = VereinBO::getInstance().getVereinList();
-    std::erase_if(writers, [&](const VereinDTO& club) {
-        return ownName(club, suffix) != name
-               && ProgramPaths::earlierClubFileName(club.RegisterJahr, club.VereinType.ID, club.Nummer, suffix) != name;
-    });
-    if (writers.size() > 1) {
-        const QString taxNumber = taxNumberIn(path);
-        std::erase_if(writers, [&](const VereinDTO& club) {
-            return taxNumber.isEmpty() || club.Stammdaten.ElsterSteuerNummer != taxNumber;
-        });
-    }
-    return writers.size() == 1 ? std::optional(writers.front()) : std::nullopt;
 }
 
 } // namespace
@@ -101,7 +60,7 @@ QString elsterFileToWrite(const QString& suffix)
     const VereinDTO& club = QIRVerein.value();
     const QString own = ProgramPaths::dataFile(ownName(club, suffix));
     if (ProgramPaths::nameMayBeAnotherClubsEarlierName(club.Nummer) && QFileInfo(own).isFile()) {
-        if (const auto owner = ownerOf(own, suffix); owner && owner->ID != club.ID)
+        if (const auto owner = VereinBO::getInstance().ownerOfDocument(own, suffix); owner && owner->ID != club.ID)
             ProgramPaths::moveToOwnName(own, ownName(*owner, suffix));
     }
     return own;
@@ -111,10 +70,8 @@ QString elsterFile(const QString& suffix)
 {
     const VereinDTO& club = QIRVerein.value();
     const QString own = elsterFileToWrite(suffix);
-    const QString earlier = ProgramPaths::dataFile(
-        ProgramPaths::earlierClubFileName(club.RegisterJahr, club.VereinType.ID, club.Nummer, suffix));
-    if (earlier != own && !QFileInfo(own).isFile() && QFileInfo(earlier).isFile()) {
-        if (const auto owner = ownerOf(earlier, suffix); owner && owner->ID == club.ID)
+    if (!QFileInfo(own).isFile()) {
+        if (QString earlier = VereinBO::getInstance().earlierDocument(club, suffix); !earlier.isEmpty())
             return earlier;
     }
     return own;
