@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 VereinDTO existingClub(int pVereinID)
@@ -245,8 +247,14 @@ RestoreCheck VereinBO::checkRestoreFile(int pVereinID, const QString& pFileName)
         const VereinDTO club = existingClub(pVereinID);
         if (!isYearOf(data.Verein, club, club.RegisterJahr))
             return notThisYear(data.Verein, club);
-        check.bookingsNow = database().scalar("SELECT COUNT(*) FROM BUCHUNG WHERE VEREIN_ID = ?", {pVereinID}).toInt();
-        check.bookingsInFile = static_cast<int>(data.BuchungList.size());
+        // Counted as the journals show them: a generated information booking, such as that of the flat-rate input
+        // VAT, is part of the booking it belongs to.
+        check.bookingsNow =
+            database()
+                .scalar("SELECT COUNT(*) FROM BUCHUNG WHERE VEREIN_ID = ? AND COALESCE(IS_INFO, 0) = 0", {pVereinID})
+                .toInt();
+        check.bookingsInFile = static_cast<int>(
+            std::ranges::count_if(data.BuchungList, [](const BuchungDTO& b) { return b.IsInfo == 0; }));
         return QString();
     });
     return check;

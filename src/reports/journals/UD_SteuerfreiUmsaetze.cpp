@@ -16,12 +16,26 @@ TfdSteuerfreiUmsaetze::TfdSteuerfreiUmsaetze()
     });
 }
 
+namespace {
+
+/// Turnover tax-free under § 4 UStG counts whole, as the return declares it, in whatever sphere it lies.
+bool isWhollyFree(const BuchungDTO& booking)
+{
+    return booking.SKontoNR == Accounts::TaxFree || booking.SKontoNR == Accounts::DeclaredTaxFree
+           || AccountRange{950, 954}.contains(booking.SKontoNR);
+}
+
+/// The share that the amount column counts, so that the two columns of a line agree.
+double taxFreeShare(const BuchungDTO& booking)
+{
+    return isWhollyFree(booking) ? 100 : ofUntaxedSpheres(booking, &Sphere::share);
+}
+
+} // namespace
+
 double TfdSteuerfreiUmsaetze::taxFreeAmount(const BuchungDTO& booking)
 {
-    // Turnover tax-free under § 4 UStG counts whole, as the return declares it, in whatever sphere it lies.
-    const bool whollyFree = booking.SKontoNR == Accounts::TaxFree || booking.SKontoNR == Accounts::DeclaredTaxFree
-                            || AccountRange{950, 954}.contains(booking.SKontoNR);
-    return whollyFree ? booking.Betrag : ofUntaxedSpheres(booking, &Sphere::amount);
+    return isWhollyFree(booking) ? booking.Betrag : ofUntaxedSpheres(booking, &Sphere::amount);
 }
 
 void TfdSteuerfreiUmsaetze::layout(print::Listing& page) const
@@ -37,8 +51,8 @@ void TfdSteuerfreiUmsaetze::layout(print::Listing& page) const
         page.row({number, {chart.nameOf(number), 8}}, RowStyle::Group);
         for (const BuchungDTO& b : account)
             page.row({"", b.BelegNr, shortDate(b.Datum), chart.textOf(b.Bemerkung, b.GKontoNr),
-                      formatAmount(taxFreeAmount(b)), accountPair(b), formatAmount(ofUntaxedSpheres(b, &Sphere::share)),
-                      number, formatAmount(b.SProzent)});
+                      formatAmount(taxFreeAmount(b)), accountPair(b), formatAmount(taxFreeShare(b)), number,
+                      formatAmount(b.SProzent)});
         page.row({{QString("Summen %1  %2").arg(number).arg(chart.nameOf(number)), 4},
                   formatAmount(sumOf(account, taxFreeAmount))},
                  RowStyle::Total);

@@ -105,6 +105,12 @@ TEST_F(DataWindows, RestoresAndImportsTheYearsOfAClubThatMovedToThisComputer)
             .replace("<VereinID>" + QByteArray::number(from) + '<', "<VereinID>" + QByteArray::number(to) + '<');
     };
     openAccount(110, 47.11);
+    // An information booking, which no journal shows, is no booking of its own in the question.
+    BuchungBO& journal = BuchungBO::getInstance();
+    BuchungDTO info = journal.getEroeffenungsbuchung(clubID, 110).value();
+    info.ID = journal.getNextBuchungID(clubID);
+    info.IsInfo = 1;
+    journal.insertBuchung(info);
     VereinBO::getInstance().saveToFile(clubID);
     const QString thisYear = folder.path("2013.xqir");
     replaceFile(thisYear, movedTo(readFile(VereinBO::getSicherungsDateiName(*QIRVerein)), clubID, clubID + 100));
