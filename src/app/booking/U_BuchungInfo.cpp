@@ -4,6 +4,7 @@
 #include "platform/Decimal.h"
 #include "platform/GermanFormat.h"
 #include "rules/booking/Proposals.h"
+#include "rules/booking/Split.h"
 #include "rules/booking/TaxAccounts.h"
 
 namespace {
@@ -38,7 +39,7 @@ QLayout* bookingFields(Dataset& booking, const BuchungDTO& shown)
     std::vector<LabelledItem> amounts{
         {"USt./VSt. %", field("EditSPOZENT", booking, "S_PROZENT", 8)},
         {"USt./VSt.Betrag", field("EditSBETRAG", booking, "S_BETRAG", AmountDigits)},
-        {"Netto", fixedText("editNetto", formatWithPlus(shown.Betrag - shown.SBetrag), AmountDigits)}};
+        {"Netto", fixedText("editNetto", formatWithPlus(netAmount(shown)), AmountDigits)}};
     if (showsDeductibleInputVat(shown))
         amounts.push_back({"abzugsfähige Vorsteuer", field("EditVStBetrag", booking, "VST_BETRAG", AmountDigits)});
 

@@ -221,11 +221,25 @@ double flatRateTurnover(const BuchungDTO& booking)
     return percentOf(net, deductibleShare(booking));
 }
 
+namespace {
+
+/// An intra-community purchase or one whose tax the recipient owes (§ 13b UStG): the price paid holds no tax.
+bool owesTaxOnTop(const BuchungDTO& booking)
+{
+    const TaxAccount& account = taxAccount(booking.SKontoNR);
+    return account.method == TaxAccount::Owed || account.declares == TaxAccount::ReversedVat;
+}
+
+} // namespace
+
+double netAmount(const BuchungDTO& booking)
+{
+    return owesTaxOnTop(booking) ? booking.Betrag : roundToCents(booking.Betrag - booking.SBetrag);
+}
+
 double netAssetAmount(const BuchungDTO& booking)
 {
-    // Where the club owes the tax itself, the price paid holds none.
-    const TaxAccount& account = taxAccount(booking.SKontoNR);
-    if (account.method == TaxAccount::Owed || account.declares == TaxAccount::ReversedVat)
+    if (owesTaxOnTop(booking))
         return booking.Betrag;
 
     double net = booking.Betrag;

@@ -48,5 +48,8 @@ void setVatReturnValues(BuchungDTO& booking, const VatReturnValues& values);
 /// What the flat-rate input VAT of §§ 23, 23a UStG is worked out from: the net amount of the spheres whose VAT counts.
 double flatRateTurnover(const BuchungDTO& booking);
 
+/// The amount without the tax it holds. Where the club owes the tax itself, on top of the price, the amount holds none.
+double netAmount(const BuchungDTO& booking);
+
 /// The amount without the deductible tax of V, Z and W: what a booking on the inventory account moves.
 double netAssetAmount(const BuchungDTO& booking);

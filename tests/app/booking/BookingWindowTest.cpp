@@ -473,6 +473,26 @@ TEST_F(BookingWindow, TheConfirmationFlagsOnlySpheresWithAShareWhoseTaxDoesNotCo
     EXPECT_EQ(bookings().size(), std::size(cases) + 2) << "with the other side of the transfer and the flat rate";
 }
 
+TEST_F(BookingWindow, TheConfirmationShowsTheNetAmountWithoutTheTaxThatTheClubOwesOnTop)
+{
+    const struct {
+        const char* taxAccount;
+        const char* net;
+        bool asksAboutTheDeduction;
+    } cases[] = {{"930", "-84,03", false}, {"913", "-100,00", false}, {"944", "-100,00", true}};
+    inJournal([&] {
+        for (const auto& [taxAccount, net, asksAboutTheDeduction] : cases) {
+            SCOPED_TRACE(taxAccount);
+            begin("0106", "-100", "550");
+            type(QString(taxAccount) + '\n');
+            if (asksAboutTheDeduction)
+                expectMessage("Bitte prüfen Sie hier den Vorsteuerabzug", mrYes);
+            expectConfirmation([&] { EXPECT_EQ(textOf("editNetto"), net); });
+            click("btnSpeichern");
+        }
+    });
+}
+
 TEST_F(BookingWindow, TaxAccountAndRateFollowEachOther)
 {
     inJournal([&] {
