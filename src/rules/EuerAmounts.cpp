@@ -92,9 +92,11 @@ PerSphere<int> EuerAmounts::weightsOf(const EUERKontoDTO& line) const
 {
     if (!takesAccounts(line) || line.Kennzahl == InputTaxKennzahl)
         return counted;
+    // A line's own switches only narrow the spheres of the EÜR: a sphere that the EÜR leaves out is left out of every
+    // line, or a line ticked before its club chose its spheres would count expenses whose receipts are missing.
     PerSphere<int> weights;
     for (const Sphere& sphere : Spheres)
-        weights[sphere.index()] = line.*sphere.inEuerLine;
+        weights[sphere.index()] = counted[sphere.index()] != 0 && line.*sphere.inEuerLine != 0 ? 1 : 0;
     return weights;
 }
 

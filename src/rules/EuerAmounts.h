@@ -38,8 +38,8 @@ public:
     /// What the line counts of each booking, by the booking's ID and with the booking's sign. Empty for a line that is
     /// not worked out from bookings: one kept by hand, one of depreciation, a total.
     std::map<int, double> byBooking(int kennzahl);
-    /// The spheres whose bookings a line counts: its own switches, or for the lines of a fixed rule those of the
-    /// master data.
+    /// The spheres whose bookings a line counts: those of the master data, for a line that goes by accounts only
+    /// where its own switches are on too.
     PerSphere<int> weightsOf(const EUERKontoDTO& line) const;
     /// A small business (§ 19 UStG) states its income in one line.
     bool isSmallBusiness() { return compareCents(of(6000101), 0) > 0; }

@@ -119,6 +119,63 @@ TEST_F(EuerAmountsTest, OnlyAClubWithoutVatIsASmallBusiness)
     });
 }
 
+TEST_F(EuerAmountsTest, ASphereThatTheEuerLeavesOutIsMissingFromEveryLine)
+{
+    // Every line ticked as a new club's are, whatever the master data say. Of 1.190,00 on 550 with 930, half in I,
+    // sphere I deducts none of its 95,00: 595,00 of expense in I, 500,00 and 95,00 of input VAT in W.
+    const auto halfInI = [this] {
+        bookYear();
+        book(550, -1'190, 930, {50, 0, 0, 50});
+    };
+    const auto leaveOut = [](QStringView letters) {
+        for (const Sphere& sphere : Spheres)
+            QIRVerein->Stammdaten.*sphere.inEuer = letters.contains(QChar(sphere.letter)) ? 0 : 1;
+    };
+    expectLines({
+        {"all counted",
+         halfInI,
+         {{"6001201", 28'800},
+          {"6001601", 2'095},
+          {"6004901", 300},
+          {"6002101", 400},
+          {"6005001", 285},
+          {"6005301", 3'080},
+          {"6007202", 25'720}}},
+        {"I left out",
+         [&] {
+             halfInI();
+             leaveOut(u"I");
+         },
+         {{"6001201", 28'800},
+          {"6001601", 1'500},
+          {"6004901", 300},
+          {"6002101", 400},
+          {"6005001", 285},
+          {"6005301", 2'485},
+          {"6007202", 26'315}}},
+        {"none counted",
+         [&] {
+             halfInI();
+             leaveOut(u"IVZW");
+         },
+         {{"6001201", 0},
+          {"6001601", 0},
+          {"6004901", 0},
+          {"6002101", 0},
+          {"6005001", 0},
+          {"6005301", 0},
+          {"6007202", 0}}},
+        {"W left out by the line alone",
+         [&] {
+             halfInI();
+             EUERKontoDTO goods = euer.getEuerKonto("6001601").value();
+             goods.WZuordnung = 0;
+             euer.updateEuerKonto(goods);
+         },
+         {{"6001601", 595}, {"6005001", 285}, {"6005301", 1'580}, {"6007202", 27'220}}},
+    });
+}
+
 TEST_F(EuerAmountsTest, APurchaseOnWhichTheClubOwesTheVatIsAnExpenseAtItsPrice)
 {
     // Whatever the shares and whether the tax may be deducted: 100,00 more on 6001601, nothing else moves.
