@@ -164,6 +164,27 @@ TEST_F(EuerWindows, IncompleteMasterDataAskWhetherToCompleteThemAndOnlyAPreviewG
     }
 }
 
+TEST_F(EuerWindows, AWheelStepScrollsThreeLinesOfTheForm)
+{
+    inWindow([] {
+        currentWindow().resize(600, 400);
+        QApplication::processEvents();
+        auto& area = control<QScrollArea>("scbEUER");
+        const int linePitch = control("Edit6000201").y() - control("Edit6000101").y();
+        for (const auto& [delta, modifiers, bar] : {std::tuple{-120, Qt::NoModifier, area.verticalScrollBar()},
+                                                    {120, Qt::NoModifier, area.verticalScrollBar()},
+                                                    {-120, Qt::ShiftModifier, area.horizontalScrollBar()}}) {
+            ASSERT_GE(bar->maximum(), 3 * linePitch);
+            const int before = bar->value();
+            QWheelEvent wheel({5, 100}, area.viewport()->mapToGlobal(QPoint(5, 100)), {}, {0, delta}, Qt::NoButton,
+                              modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(area.viewport(), &wheel);
+            EXPECT_EQ(std::abs(bar->value() - before), 3 * linePitch) << delta << " " << modifiers;
+        }
+        click("btnAbbrechen");
+    });
+}
+
 TEST_F(EuerWindows, FieldsKeptByHandAreSavedDiscardedAndResetOneByOne)
 {
     bookYear();
