@@ -18,6 +18,9 @@
 #include "support/Ui.h"
 #include "support/VatBookings.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace {
 
 const QString SendFailure = "Während Elster Senden ist einen Fehler aufgetritten!";
@@ -327,6 +330,25 @@ TEST_F(ElsterDialogs, MasterDataAreCheckedStepByStepAndStored)
         EXPECT_EQ(club.Vorsetzende.Adresse.HAUSENUMMER, "9");
         EXPECT_EQ(club.Berater.Adresse.ORT, "Ulm");
     }
+}
+
+TEST_F(ElsterDialogs, APastedLineBreakOrTabIsStoredAsTheBlankThatTheFieldShows)
+{
+    const std::pair<const char*, QString> pasted[] = {{"EditAbsenderStrasse", "Hauptstr.\r\n12"},
+                                                      {"editBeraterName", "Steuer\tKanzlei\nSüd"}};
+    expectWindow("frmElsterStammdaten", [&] {
+        click("btnAendern");
+        for (const auto& [field, text] : pasted) {
+            QGuiApplication::clipboard()->setText(text);
+            enter(field, {});
+            press(Qt::Key_V, Qt::ControlModifier);
+        }
+        enter("EditZertifikatPin", TestPin);
+        click("btnOK");
+    });
+    EXPECT_EQ(TfrmElsterStammdaten::DoIt(), mrOk);
+    EXPECT_EQ(stored().Vorsetzende.Adresse.STRASSE, "Hauptstr. 12");
+    EXPECT_EQ(stored().Berater.Name, "Steuer Kanzlei Süd");
 }
 
 TEST_F(ElsterDialogs, CancellingAnyOfTheDialogsKeepsTheMasterData)

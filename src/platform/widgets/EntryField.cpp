@@ -2,11 +2,25 @@
 
 #include <QFocusEvent>
 #include <QTextDocument>
+#include <QValidator>
 
 namespace {
 
 constexpr const char* MarkProperty = "mark";
 constexpr QColor Refused{255, 0, 0};
+
+/// Turns line breaks and tabs into blanks before the field takes the text, so that every signal of the change, and
+/// every handler connected to it, sees the text on one line.
+class OneLine final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int&) const override
+    {
+        text.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ').replace('\t', ' ');
+        return Acceptable;
+    }
+};
 
 QColor baseOf(const QLineEdit* edit)
 {
@@ -17,16 +31,7 @@ QColor baseOf(const QLineEdit* edit)
 
 EntryField::EntryField(QWidget* parent) : QLineEdit(parent)
 {
-    // Connected before any handler of a derived field, which then reads the text on one line.
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        QString line = typed;
-        line.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ').replace('\t', ' ');
-        if (line != typed) {
-            const int cursor = cursorPosition();
-            setText(line);
-            setCursorPosition(cursor);
-        }
-    });
+    setValidator(new OneLine(this));
 }
 
 void markField(QLineEdit* edit, const QString& reason, const QColor& colour)
