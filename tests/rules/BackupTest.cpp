@@ -511,6 +511,30 @@ TEST_F(Backup, TheReaderRefusesARecordThatLacksAValueWhichItsVersionWritesAndNam
         HasText("EuerKonto Nr. 2 hat dieselbe Kennzahl " + books.EuerKontoList[0].Kennzahl + " wie EuerKonto Nr. 1."));
 }
 
+TEST_F(Backup, TheReaderRefusesAFileThatLacksAListWhichItsVersionWrites)
+{
+    const QByteArray written = readFile(writeAsVersion(clubs.getVereinDaten(clubID), CurrentDateiVersion));
+    for (const QByteArray list :
+         {"Buchungs", "Kontos", "Inventars", "InventarKontos", "Abrechnungs", "Planungs", "Kostenstelles",
+          "SpendQuittungs", "Spenders", "Adresses", "EuerKonten", "EuerKontoMaps"}) {
+        SCOPED_TRACE(list.toStdString());
+        const qsizetype from = written.indexOf('<' + list + '>');
+        const qsizetype to = written.indexOf("</" + list + '>') + list.size() + 3;
+        ASSERT_GT(from, 0);
+        const QString path = write("damaged.xqir", QByteArray(written).remove(from, to - from));
+        EXPECT_EQ(failureOf([&] { readBackup(path); }), "Die Sicherung ist beschädigt. Die Liste " + list + " fehlt.");
+    }
+    // Files of the versions before the EÜR hold no EÜR lists.
+    VereinDatenDTO books = clubs.getVereinDaten(clubID);
+    books.EuerKontoList.clear();
+    books.EuerKontoMapList.clear();
+    const QByteArray earlier = readFile(writeAsVersion(books, VereinDatenDTO::LastVersionWithoutEuer))
+                                   .replace("<EuerKonten></EuerKonten>", "")
+                                   .replace("<EuerKontoMaps></EuerKontoMaps>", "");
+    ASSERT_FALSE(earlier.contains("EuerKonten"));
+    EXPECT_EQ(failureOf([&] { readBackup(write("v25.xqir", earlier)); }), "");
+}
+
 TEST_F(Backup, TheReaderGivesTheirDefaultOnlyToElementsThatTheFileVersionDidNotWrite)
 {
     VereinDatenDTO books = clubs.getVereinDaten(clubID);
