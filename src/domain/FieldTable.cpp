@@ -5,6 +5,8 @@
 #include "platform/Error.h"
 #include "platform/GermanFormat.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace fields {
@@ -242,6 +244,7 @@ void AnyTable::writeRow(const void* entity, WritableRow& row) const
 
 void AnyTable::readElement(void* entity, const xml::Element& element, int version) const
 {
+    noteElementsTwice(element);
     std::size_t next = 0;
     for (const Field& field : fields) {
         const Forms& forms = field.forms;
@@ -254,12 +257,28 @@ void AnyTable::readElement(void* entity, const xml::Element& element, int versio
             field.nestedTable->readElement(field.nested(entity), child ? *child : none, version);
         } else if (forms.since > 0 && version < forms.since)
             assign(field.member(entity), forms.before);
-        else if (!child && !forms.strictInElement && !std::holds_alternative<QString*>(field.member(entity))) {
+        else if (!child && !forms.strictInElement) {
+            // The writer gives every field its element, a text too, also an empty one.
             UnreadTexts::note({forms.element, QString(), "fehlt"});
-            assign(field.member(entity), forms.unreadable);
+            const bool isText = std::holds_alternative<QString*>(field.member(entity));
+            assign(field.member(entity), isText ? Value(QString()) : forms.unreadable);
         } else
             assignText(field.member(entity), child ? child->text : QString(), forms, forms.strictInElement,
                        forms.element, NumberForm::General);
+    }
+}
+
+void AnyTable::noteElementsTwice(const xml::Element& element) const
+{
+    // The writer gives each field one element; of two, the reader would take one and drop the other without a word.
+    QSet<QString> names;
+    for (const xml::Element& child : element.children) {
+        if (names.contains(child.name)
+            && std::ranges::any_of(fields, [&](const Field& field) { return field.forms.element == child.name; })) {
+            UnreadTexts::note({child.name, QString(), "steht zweimal"});
+            return;
+        }
+        names.insert(child.name);
     }
 }
 

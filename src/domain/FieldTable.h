@@ -7,8 +7,9 @@
 //     };
 //
 // Reading never fails on content: what does not parse becomes 0 or no date, and is noted where an UnreadTexts listens.
-// So is a number or date that a file leaves empty although its version writes one: only a text may be empty, and only
-// a field that the file's version did not yet write takes its default. The exceptions are fields marked strict, and
+// So is a number or date that a file leaves empty although its version writes one, an element that such a file lacks
+// (a text's too) and an element that stands twice: only a text may be empty, and only a field that the file's version
+// did not yet write takes its default. The exceptions are fields marked strict, and
 // records with too few or too many pieces, which fail the read.
 #pragma once
 
@@ -125,6 +126,8 @@ protected:
     void readRow(void* entity, const Row& row) const;
     void writeRow(const void* entity, WritableRow& row) const;
     void readElement(void* entity, const xml::Element& element, int version) const;
+    /// Notes the first element of a field that the element holds twice.
+    void noteElementsTwice(const xml::Element& element) const;
     void writeElement(const void* entity, xml::Element& element) const;
     void readRecord(void* entity, const QString& record) const;
     void setRecordSize(RecordSize size);

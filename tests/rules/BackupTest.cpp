@@ -68,6 +68,7 @@ QByteArray oldBackup(int version, const QByteArray& from = {}, const QByteArray&
         xml::Element& notice = club.add("Freistellungsbescheinigung");
         for (const char* name : {"ID", "ErstelltAm", "GueltigtAb"})
             notice.add(name, name == QString("ID") ? "1" : "01.01.2011");
+        notice.add("GueltigtFor", "2008 bis 2010");
         file += block(from.isEmpty() ? xml::serialize(club) : xml::serialize(club).replace(from, to));
     }
     return file;
@@ -440,6 +441,10 @@ TEST_F(Backup, TheReaderRefusesARecordThatLacksAValueWhichItsVersionWritesAndNam
         {"<ID>5</ID><BelegNr>2</BelegNr><Datum>01.01.2012<", "<ID>5</ID><BelegNr>2</BelegNr><Datum><",
          "Buchung Nr. 5 (ID 5), Datum ist leer."},
         {"<GKontoNr>110<", "<GKontoNr><", "Buchung Nr. 5 (ID 5), GKontoNr ist leer."},
+        {"<Betrag>1500</Betrag>", "<Betrag>15</Betrag><Betrag>1500</Betrag>",
+         "Buchung Nr. 5 (ID 5), Betrag steht zweimal."},
+        {"<Name>O'Brien</Name>", "", "Spender Nr. 1 (ID 1), Name fehlt."},
+        {"<Strasse>Behördenstraße</Strasse>", "", "Adresse Nr. 2 (ID 1), Strasse fehlt."},
         {"<Buchung><ID>5<", "<Buchung><ID><", "Buchung Nr. 5, ID ist leer."},
         {"<Betrag>1500<", "<Betrag>1,5e-3<",
          "Buchung Nr. 5 (ID 5), Betrag: \"1,5e-3\" hat mehr als 2 Nachkommastellen."},
@@ -504,6 +509,30 @@ TEST_F(Backup, TheReaderRefusesARecordThatLacksAValueWhichItsVersionWritesAndNam
     EXPECT_THAT(
         failureOf([&] { readBackup(backup); }),
         HasText("EuerKonto Nr. 2 hat dieselbe Kennzahl " + books.EuerKontoList[0].Kennzahl + " wie EuerKonto Nr. 1."));
+}
+
+TEST_F(Backup, TheReaderRefusesAFileThatLacksAListWhichItsVersionWrites)
+{
+    const QByteArray written = readFile(writeAsVersion(clubs.getVereinDaten(clubID), CurrentDateiVersion));
+    for (const QByteArray list :
+         {"Buchungs", "Kontos", "Inventars", "InventarKontos", "Abrechnungs", "Planungs", "Kostenstelles",
+          "SpendQuittungs", "Spenders", "Adresses", "EuerKonten", "EuerKontoMaps"}) {
+        SCOPED_TRACE(list.toStdString());
+        const qsizetype from = written.indexOf('<' + list + '>');
+        const qsizetype to = written.indexOf("</" + list + '>') + list.size() + 3;
+        ASSERT_GT(from, 0);
+        const QString path = write("damaged.xqir", QByteArray(written).remove(from, to - from));
+        EXPECT_EQ(failureOf([&] { readBackup(path); }), "Die Sicherung ist beschädigt. Die Liste " + list + " fehlt.");
+    }
+    // Files of the versions before the EÜR hold no EÜR lists.
+    VereinDatenDTO books = clubs.getVereinDaten(clubID);
+    books.EuerKontoList.clear();
+    books.EuerKontoMapList.clear();
+    const QByteArray earlier = readFile(writeAsVersion(books, VereinDatenDTO::LastVersionWithoutEuer))
+                                   .replace("<EuerKonten></EuerKonten>", "")
+                                   .replace("<EuerKontoMaps></EuerKontoMaps>", "");
+    ASSERT_FALSE(earlier.contains("EuerKonten"));
+    EXPECT_EQ(failureOf([&] { readBackup(write("v25.xqir", earlier)); }), "");
 }
 
 TEST_F(Backup, TheReaderGivesTheirDefaultOnlyToElementsThatTheFileVersionDidNotWrite)

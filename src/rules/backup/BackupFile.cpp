@@ -47,7 +47,8 @@ struct List {
     template <class Entity>
     List(const char* name, const char* itemName, std::vector<Entity> VereinDatenDTO::*entities, int percent,
          void (*toElement)(const Entity&, xml::Element&), Entity (*fromElement)(const xml::Element&, int))
-        : name(name), percent(percent)
+        : name(name), percent(percent),
+          isEuer(std::is_same_v<Entity, EUERKontoDTO> || std::is_same_v<Entity, EUERKontoMapDTO>)
     {
         write = [=](const VereinDatenDTO& data, xml::Writer& writer) {
             xml::Element item{.name = itemName};
@@ -75,6 +76,8 @@ struct List {
     QString name;
     /// The progress once it is written.
     int percent;
+    /// Files of the versions before the EÜR lists hold none.
+    bool isEuer;
     std::function<void(const VereinDatenDTO&, xml::Writer&)> write;
     std::function<void(VereinDatenDTO&, const xml::Element&, fields::UnreadTexts&, Keys&)> add;
 };
@@ -214,6 +217,7 @@ VereinDatenDTO readBackup(const QString& path)
     xml::Element club;
     fields::UnreadTexts unread;
     Keys keys[std::size(lists)];
+    bool present[std::size(lists)] = {};
     while (reader.nextChild()) {
         const auto list =
             std::ranges::find_if(lists, [&](const List& candidate) { return candidate.name == reader.name(); });
@@ -221,6 +225,7 @@ VereinDatenDTO readBackup(const QString& path)
             club.children.push_back(reader.readElement());
             continue;
         }
+        present[list - std::begin(lists)] = true;
         data.DateiVersion = fileVersionOf(club);
         while (reader.nextChild())
             list->add(data, reader.readElement(), unread, keys[list - std::begin(lists)]);
@@ -228,6 +233,12 @@ VereinDatenDTO readBackup(const QString& path)
     reader.finish();
 
     data.DateiVersion = fileVersionOf(club);
+    // The writer gives every list its element, also an empty one; without it a restore would empty that list of the
+    // books.
+    for (const List& list : lists) {
+        if (!present[&list - std::begin(lists)] && (data.hasEuer() || !list.isEuer))
+            throw Error(QString("Die Sicherung ist beschädigt. Die Liste %1 fehlt.").arg(list.name));
+    }
     data.Version = club.child("Version").text;
     readRecord(unread, "Verein", [&] { data.Verein = VereinDTOA::toVereinDTO(club, data.DateiVersion); });
     refuseYear(data.Verein);
