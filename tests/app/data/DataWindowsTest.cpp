@@ -53,7 +53,7 @@ TEST_F(DataWindows, BacksUpAndRestoresTheYear)
 
         expectFileDialog(file);
         expectMessage("existiert bereits", mrYes);
-        expectMessage("erfolgreich");
+        expectMessage("Datensichern wird erfolgreich durchgeführt\r\rDatei: " + file);
         type("\n");
     });
 
@@ -121,12 +121,12 @@ TEST_F(DataWindows, RestoresAndImportsTheYearsOfAClubThatMovedToThisComputer)
     inDialog("btnZuruecksichern", "frmDatenzuruecksichern", [&] {
         expectFileDialog(thisYear);
         expectMessage("Buchungen jetzt: 2\rBuchungen in der Sicherung: 1", mrYes);
-        expectMessage("Daten zurückspeichern wurde erfolgreich durchgeführt!");
+        expectMessage("Daten zurückspeichern wurde erfolgreich durchgeführt!\r\rDatei: " + thisYear);
         click("btnOK");
     });
     inDialog("btnOK", "frmDatenImportieren", [&] {
         expectFileDialog(lastYear);
-        expectMessage("Daten importieren wurde erfolgreich durchgeführt!");
+        expectMessage("Daten importieren wurde erfolgreich durchgeführt!\r\rDatei: " + lastYear);
         click("btnSicherung");
     });
     EXPECT_EQ(QIRVerein->ID, clubID);
@@ -189,7 +189,8 @@ TEST_F(DataWindows, ImportsAYearOnce)
         click("btnOK");
 
         control<QListWidget>("lbxJahre").selectAll();
-        expectMessage("erfolgreich");
+        expectMessage("Daten importieren wurde erfolgreich durchgeführt!\r\rDatei: "
+                      + folder.path("VODOD2012/Data/2012_1_101-21-1_sicherung.xqir"));
         click("btnOK");
 
         expectFileDialog(sampleFile());
@@ -213,7 +214,7 @@ TEST_F(DataWindows, ExportsTheJournal)
 
         expectFileDialog(file);
         expectMessage("existiert bereits", mrYes);
-        expectMessage("erfolgreich");
+        expectMessage("Datensichern wird erfolgreich durchgeführt\r\rDatei: " + file);
         type("\n");
 
         // A figure that the file cannot hold, as books of earlier versions may have stored it, is refused, and the
