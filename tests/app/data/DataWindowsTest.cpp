@@ -143,7 +143,10 @@ TEST_F(DataWindows, TakesOverOnlyWhatIsConfirmedAndOfThePreviousYear)
     VereinBO::getInstance().saveToFile(clubID);
     inDialog("btnUebernehmen", "frmDatenUebernehmen", [&] {
         expectFileDialog(sampleFile());
-        expectMessage("wirklich überschreiben?", mrNo);
+        expectMessage("wirklich überschreiben?\r\rAchtung: Die bisher gebuchten Daten gehen für immer verloren!\r\r"
+                      "Datei: "
+                          + sampleFile(),
+                      mrNo);
         click("btnOK");
 
         // Refused before the question, with what the file holds beside what the club has.
@@ -158,22 +161,25 @@ TEST_F(DataWindows, TakesOverOnlyWhatIsConfirmedAndOfThePreviousYear)
         expectFileDialog({});
         click("btnVereinsVorta");
 
-        // The search takes the backup itself, or finds it beside the program.
+        // The search takes the backup itself, or finds it beside the program; the question names the file found.
         const QString program = installOldProgram();
-        const auto expectSearch = [&](const QString& chosen) {
+        const QString besideProgram = folder.path("VODOD2012/Data/2012_1_101-21-1_sicherung.xqir");
+        const auto expectSearch = [&](const QString& chosen, const QString& found) {
             expectMessage("richtigen Programmpfad");
             expectFileDialog(chosen);
-            expectMessage("wirklich überschreiben?", mrYes);
+            expectMessage("wirklich überschreiben?\r\rAchtung: Die bisher gebuchten Daten gehen für immer verloren!\r\r"
+                          "Datei: "
+                              + found,
+                          mrYes);
         };
-        expectSearch(sampleFile());
+        expectSearch(sampleFile(), sampleFile());
         expectMessage("Datenübernahme wurde erfolgreich durchgeführt\r\rDatei: " + sampleFile());
         click("btnKontoPlan");
         EXPECT_FALSE(hasOpeningBalance());
 
-        expectSearch(program);
+        expectSearch(program, besideProgram);
         expectMessage("Inventarliste prüfen");
-        expectMessage("Datenübernahme wurde erfolgreich durchgeführt\r\rDatei: "
-                      + folder.path("VODOD2012/Data/2012_1_101-21-1_sicherung.xqir"));
+        expectMessage("Datenübernahme wurde erfolgreich durchgeführt\r\rDatei: " + besideProgram);
         click("btnVereinsVorta");
     });
     EXPECT_TRUE(hasOpeningBalance());
