@@ -1,5 +1,6 @@
 #include "app/data/U_DatenExportieren.h"
 
+#include "app/data/PreviousYear.h"
 #include "platform/widgets/FileDialogs.h"
 #include "rules/BO_Verein.h"
 
@@ -31,5 +32,5 @@ void TfrmDatenExportieren::btnOKClick()
         && !askYesNo("Die CSV-Datei existiert bereits!\rWollen Sie diese CSV-Datei überschreiben?", mtWarning))
         return;
     VereinBO::getInstance().exportToFile(QIRVerein->ID, file);
-    showMessage("Datensichern wird erfolgreich durchgeführt", mtConfirmation);
+    showMessage(namingFile("Datensichern wird erfolgreich durchgeführt", file), mtConfirmation);
 }

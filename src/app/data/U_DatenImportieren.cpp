@@ -105,5 +105,5 @@ void TfrmDatenImportieren::importFile(const QString& year, const QString& file)
     stbBottom->setText(year + " wird importiert...");
     const QString refusal = stbBottom->gauge->follow(
         [&](const auto& progress) { return VereinBO::getInstance().importFromFile(file, progress); });
-    showMessage(refusal.isEmpty() ? "Daten importieren wurde erfolgreich durchgeführt!" : refusal);
+    showMessage(refusal.isEmpty() ? namingFile("Daten importieren wurde erfolgreich durchgeführt!", file) : refusal);
 }

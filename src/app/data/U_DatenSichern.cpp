@@ -1,6 +1,7 @@
 #include "app/data/U_DatenSichern.h"
 
 #include "app/club/ClubYears.h"
+#include "app/data/PreviousYear.h"
 #include "platform/Files.h"
 #include "platform/widgets/FileDialogs.h"
 #include "rules/BO_Verein.h"
@@ -51,5 +52,5 @@ void TfrmDatenSichern::btnOKClick()
     stbBottom->gauge->follow(
         [&](const auto& progress) { VereinBO::getInstance().savetoFile(cdsJahr.integer("ID"), file, progress); });
     stbBottom->setText("Vereinsdaten wird erfolgreich gesichert.");
-    showMessage("Datensichern wird erfolgreich durchgeführt", mtConfirmation);
+    showMessage(namingFile("Datensichern wird erfolgreich durchgeführt", file), mtConfirmation);
 }

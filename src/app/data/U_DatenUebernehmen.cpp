@@ -24,8 +24,10 @@ bool mayTakeOver(const QString& file)
         showMessage(refusal, mtError);
         return false;
     }
-    return askYesNo("Wollen Sie die bisher gebuchten Daten wirklich überschreiben?\r\r"
-                    "Achtung: Die bisher gebuchten Daten gehen für immer verloren!");
+    // The search may have found the file by itself, so the question names it.
+    return askYesNo(namingFile("Wollen Sie die bisher gebuchten Daten wirklich überschreiben?\r\r"
+                               "Achtung: Die bisher gebuchten Daten gehen für immer verloren!",
+                               file));
 }
 
 } // namespace

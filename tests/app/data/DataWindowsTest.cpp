@@ -53,7 +53,7 @@ TEST_F(DataWindows, BacksUpAndRestoresTheYear)
 
         expectFileDialog(file);
         expectMessage("existiert bereits", mrYes);
-        expectMessage("erfolgreich");
+        expectMessage("Datensichern wird erfolgreich durchgeführt\r\rDatei: " + file);
         type("\n");
     });
 
@@ -121,12 +121,12 @@ TEST_F(DataWindows, RestoresAndImportsTheYearsOfAClubThatMovedToThisComputer)
     inDialog("btnZuruecksichern", "frmDatenzuruecksichern", [&] {
         expectFileDialog(thisYear);
         expectMessage("Buchungen jetzt: 2\rBuchungen in der Sicherung: 1", mrYes);
-        expectMessage("Daten zurückspeichern wurde erfolgreich durchgeführt!");
+        expectMessage("Daten zurückspeichern wurde erfolgreich durchgeführt!\r\rDatei: " + thisYear);
         click("btnOK");
     });
     inDialog("btnOK", "frmDatenImportieren", [&] {
         expectFileDialog(lastYear);
-        expectMessage("Daten importieren wurde erfolgreich durchgeführt!");
+        expectMessage("Daten importieren wurde erfolgreich durchgeführt!\r\rDatei: " + lastYear);
         click("btnSicherung");
     });
     EXPECT_EQ(QIRVerein->ID, clubID);
@@ -143,7 +143,10 @@ TEST_F(DataWindows, TakesOverOnlyWhatIsConfirmedAndOfThePreviousYear)
     VereinBO::getInstance().saveToFile(clubID);
     inDialog("btnUebernehmen", "frmDatenUebernehmen", [&] {
         expectFileDialog(sampleFile());
-        expectMessage("wirklich überschreiben?", mrNo);
+        expectMessage("wirklich überschreiben?\r\rAchtung: Die bisher gebuchten Daten gehen für immer verloren!\r\r"
+                      "Datei: "
+                          + sampleFile(),
+                      mrNo);
         click("btnOK");
 
         // Refused before the question, with what the file holds beside what the club has.
@@ -158,22 +161,25 @@ TEST_F(DataWindows, TakesOverOnlyWhatIsConfirmedAndOfThePreviousYear)
         expectFileDialog({});
         click("btnVereinsVorta");
 
-        // The search takes the backup itself, or finds it beside the program.
+        // The search takes the backup itself, or finds it beside the program; the question names the file found.
         const QString program = installOldProgram();
-        const auto expectSearch = [&](const QString& chosen) {
+        const QString besideProgram = folder.path("VODOD2012/Data/2012_1_101-21-1_sicherung.xqir");
+        const auto expectSearch = [&](const QString& chosen, const QString& found) {
             expectMessage("richtigen Programmpfad");
             expectFileDialog(chosen);
-            expectMessage("wirklich überschreiben?", mrYes);
+            expectMessage("wirklich überschreiben?\r\rAchtung: Die bisher gebuchten Daten gehen für immer verloren!\r\r"
+                          "Datei: "
+                              + found,
+                          mrYes);
         };
-        expectSearch(sampleFile());
+        expectSearch(sampleFile(), sampleFile());
         expectMessage("Datenübernahme wurde erfolgreich durchgeführt\r\rDatei: " + sampleFile());
         click("btnKontoPlan");
         EXPECT_FALSE(hasOpeningBalance());
 
-        expectSearch(program);
+        expectSearch(program, besideProgram);
         expectMessage("Inventarliste prüfen");
-        expectMessage("Datenübernahme wurde erfolgreich durchgeführt\r\rDatei: "
-                      + folder.path("VODOD2012/Data/2012_1_101-21-1_sicherung.xqir"));
+        expectMessage("Datenübernahme wurde erfolgreich durchgeführt\r\rDatei: " + besideProgram);
         click("btnVereinsVorta");
     });
     EXPECT_TRUE(hasOpeningBalance());
@@ -189,7 +195,8 @@ TEST_F(DataWindows, ImportsAYearOnce)
         click("btnOK");
 
         control<QListWidget>("lbxJahre").selectAll();
-        expectMessage("erfolgreich");
+        expectMessage("Daten importieren wurde erfolgreich durchgeführt!\r\rDatei: "
+                      + folder.path("VODOD2012/Data/2012_1_101-21-1_sicherung.xqir"));
         click("btnOK");
 
         expectFileDialog(sampleFile());
@@ -213,7 +220,7 @@ TEST_F(DataWindows, ExportsTheJournal)
 
         expectFileDialog(file);
         expectMessage("existiert bereits", mrYes);
-        expectMessage("erfolgreich");
+        expectMessage("Datensichern wird erfolgreich durchgeführt\r\rDatei: " + file);
         type("\n");
 
         // A figure that the file cannot hold, as books of earlier versions may have stored it, is refused, and the
