@@ -10,6 +10,7 @@
 #include "elster/dialogs/U_ElsterStammdaten.h"
 #include "elster/dialogs/U_ElsterUStVoranmeldung.h"
 #include "forms/Navigator.h"
+#include "platform/widgets/EntryField.h"
 #include "platform/widgets/Shell.h"
 #include "rules/BO_Verein.h"
 #include "support/ClubTest.h"
@@ -349,6 +350,41 @@ TEST_F(ElsterDialogs, APastedLineBreakOrTabIsStoredAsTheBlankThatTheFieldShows)
     EXPECT_EQ(TfrmElsterStammdaten::DoIt(), mrOk);
     EXPECT_EQ(stored().Vorsetzende.Adresse.STRASSE, "Hauptstr. 12");
     EXPECT_EQ(stored().Berater.Name, "Steuer Kanzlei Süd");
+}
+
+TEST_F(ElsterDialogs, AnOverLongTextIsMarkedInItsFieldAndKeepsTheWindowOpenAtOk)
+{
+    // Each field holds as many characters as its column.
+    const std::tuple<const char*, int, int> fields[] = {{"EditSteuerNummer", 51, 50},
+                                                        {"EditAbsenderStrasse", 51, 50},
+                                                        {"editAbsenderHausnummer", 16, 15},
+                                                        {"editBeraterName", 61, 60},
+                                                        {"EditBeraterMandant", 101, 100}};
+    const VereinDTO before = stored();
+    expectWindow("frmElsterStammdaten", [&] {
+        click("btnAendern");
+        enter("EditZertifikatPin", TestPin);
+        for (const auto& [field, length, limit] : fields) {
+            SCOPED_TRACE(field);
+            const QString text(length, QChar(0x00e4));
+            QGuiApplication::clipboard()->setText(text);
+            enter(field, {});
+            press(Qt::Key_V, Qt::ControlModifier);
+            type("\t");
+            const auto& edit = control<QLineEdit>(field);
+            const QString refusal = QString("%1 Zeichen lang: das Feld fasst höchstens %2").arg(length).arg(limit);
+            EXPECT_EQ(edit.text(), text);
+            EXPECT_THAT(markOf(&edit), HasText(refusal));
+            expectMessage(refusal);
+            click("btnOK");
+            EXPECT_EQ(focusedName(), QString(field));
+            enter(field, QString(limit, QChar(0x00e4)) + '\t');
+            EXPECT_TRUE(markOf(&edit).isEmpty());
+        }
+        click("btnAbbrechen");
+    });
+    TfrmElsterStammdaten::DoIt();
+    EXPECT_TRUE(stored() == before);
 }
 
 TEST_F(ElsterDialogs, CancellingAnyOfTheDialogsKeepsTheMasterData)

@@ -38,6 +38,7 @@ TfrmAuslaendischBuchung::TfrmAuslaendischBuchung(const VatReturnValues& values, 
         });
     }
     EditUst->setEnabled(pShowUstBetrag);
+    editUstIdNr->setLengthLimit(UstIdNrLength);
     editUstIdNr->setText(values.ustIdNr);
     chbMauelle->setChecked(values.manuell);
 
@@ -54,10 +55,6 @@ void TfrmAuslaendischBuchung::btnOKClick()
     if (!finishEntry())
         return;
     checkEntries();
-    if (const QString refusal = lengthRefusal(editUstIdNr->text(), UstIdNrLength); !refusal.isEmpty()) {
-        refuse(editUstIdNr, refusal);
-        return;
-    }
     entered = {roundToCents(EditBemessungsgrundlage->Value()), roundToCents(EditUst->Value()),
                roundToCents(editVorst->Value()), chbMauelle->isChecked(), editUstIdNr->text()};
     done(mrOk);

@@ -1,5 +1,6 @@
 #include "elster/dialogs/ElsterClubFields.h"
 
+#include "db/DAOFactory_DBX.h"
 #include "domain/ClubInWork.h"
 #include "elster/BO_Elster.h"
 #include "platform/GermanFormat.h"
@@ -45,8 +46,9 @@ ElsterClubFields::ElsterClubFields()
         personFields({"EditAbsenderName", "EditAbsenderVorname", "EditAbsenderStrasse", "editAbsenderHausnummer",
                       "editAbsenderZusatzNr", "EditAbsenderPlz", "editAbsenderOrt", "editAbsenderTelVorwahl",
                       "editAbsenderTelNummer", "editAbsenderEmail"},
-                     chair.Name, chair.Vorname, chair.Adresse);
-    sender.insert(sender.begin(), {{"Steuernummer", field("EditSteuerNummer", draft.Stammdaten.SteuerNummer)},
+                     "VORSITZENDE", chair.Name, chair.Vorname, chair.Adresse);
+    sender.insert(sender.begin(), {{"Steuernummer", field("EditSteuerNummer", draft.Stammdaten.SteuerNummer,
+                                                          "STAMMDATEN", "STEUERNUMMER")},
                                    {"Elster Steuernummer", row({EditSteuerNr, btnSteuernummer})}});
 
     BeraterDTO& berater = draft.Berater;
@@ -54,9 +56,11 @@ ElsterClubFields::ElsterClubFields()
         personFields({"editBeraterName", "editBeraterVorname", "editBeraterStrasse", "editBeraterHausnummer",
                       "editBeraterZusatzNummer", "editBeraterPLZ", "editBeraterOrt", "editBeraterTelVorwahl",
                       "editBeraterTelNummer", "editBeraterEmail"},
-                     berater.Name, berater.Vorname, berater.Adresse);
-    adviser.insert(adviser.begin(), {{"Berufsbezeichnung:", field("editBeraterBeruf", berater.BerufBezeichnung)},
-                                     {"Name Mandant:", field("EditBeraterMandant", berater.Mandant)}});
+                     "BERATER", berater.Name, berater.Vorname, berater.Adresse);
+    adviser.insert(
+        adviser.begin(),
+        {{"Berufsbezeichnung:", field("editBeraterBeruf", berater.BerufBezeichnung, "BERATER", "BERUF_BEZEICHNUNG")},
+         {"Name Mandant:", field("EditBeraterMandant", berater.Mandant, "BERATER", "MANDANT")}});
 
     setLayout(column({group("grbFinanzamt", "Finanzamt", taxOfficeFields()),
                       row({{group("GroupBox1", "Angaben zum Absender", labelsBeside(sender)), 1},
@@ -71,27 +75,34 @@ ElsterClubFields::ElsterClubFields()
     onAction(cmbFinanzamt, &QComboBox::currentIndexChanged, [this] { cmbFinanzamtChange(); });
 }
 
-QLineEdit* ElsterClubFields::field(const char* name, QString& value)
+QLineEdit* ElsterClubFields::field(const char* name, QString& value, const QString& table, const QString& column)
 {
     auto* edit = named<EntryField>(name);
+    // The field holds what its column holds, so that a text too long is marked where it is typed, not refused by the
+    // database at OK.
+    edit->setLengthLimit(
+        database().query("SELECT " + column + " FROM " + table + " WHERE 1 = 0").columns().front().maxLength);
     connect(edit, &QLineEdit::textChanged, this, [&value](const QString& text) { value = text; });
     fields.emplace_back(edit, &value);
     return edit;
 }
 
-std::vector<LabelledItem> ElsterClubFields::personFields(const PersonNames& names, QString& name, QString& firstName,
-                                                         AdresseDTO& address)
+std::vector<LabelledItem> ElsterClubFields::personFields(const PersonNames& names, const QString& table, QString& name,
+                                                         QString& firstName, AdresseDTO& address)
 {
-    return {
-        {"Name:", field(names.name, name)},
-        {"Vorname:", field(names.firstName, firstName)},
-        {"Straße", field(names.street, address.STRASSE)},
-        {"Nr.", row({digits(field(names.houseNumber, address.HAUSENUMMER), 6), "Zusatz Nr.",
-                     field(names.addition, address.HAUSENUMMER_ZUSATZ)})},
-        {"Postleitzahl", row({digits(field(names.postcode, address.PLZ), 6), "Ort", field(names.town, address.ORT)})},
-        {"Tel:", row({digits(field(names.areaCode, address.TELEFON_VORWAHL), 6), "/",
-                      field(names.phone, address.TELEFON_NUMMER)})},
-        {"Email:", field(names.email, address.EMAIL)}};
+    const auto inAddress = [this, &address](const char* control, QString AdresseDTO::*member, const char* column) {
+        return field(control, address.*member, "ADRESSE", column);
+    };
+    return {{"Name:", field(names.name, name, table, "NAME")},
+            {"Vorname:", field(names.firstName, firstName, table, "VORNAME")},
+            {"Straße", inAddress(names.street, &AdresseDTO::STRASSE, "STRASSE")},
+            {"Nr.", row({digits(inAddress(names.houseNumber, &AdresseDTO::HAUSENUMMER, "HAUSENUMMER"), 6), "Zusatz Nr.",
+                         inAddress(names.addition, &AdresseDTO::HAUSENUMMER_ZUSATZ, "HAUSENUMMER_ZUSATZ")})},
+            {"Postleitzahl", row({digits(inAddress(names.postcode, &AdresseDTO::PLZ, "PLZ"), 6), "Ort",
+                                  inAddress(names.town, &AdresseDTO::ORT, "ORT")})},
+            {"Tel:", row({digits(inAddress(names.areaCode, &AdresseDTO::TELEFON_VORWAHL, "TELEFON_VORWAHL"), 6), "/",
+                          inAddress(names.phone, &AdresseDTO::TELEFON_NUMMER, "TELEFON_NUMMER")})},
+            {"Email:", inAddress(names.email, &AdresseDTO::EMAIL, "EMAIL")}};
 }
 
 QLayout* ElsterClubFields::taxOfficeFields()

@@ -27,9 +27,11 @@ private:
         const char *name, *firstName, *street, *houseNumber, *addition, *postcode, *town, *areaCode, *phone, *email;
     };
 
-    QLineEdit* field(const char* name, QString& value);
-    std::vector<LabelledItem> personFields(const PersonNames& names, QString& name, QString& firstName,
-                                           AdresseDTO& address);
+    /// A field that edits `value`, and holds as many characters as the column of that table.
+    QLineEdit* field(const char* name, QString& value, const QString& table, const QString& column);
+    /// The fields of a person whose names lie in that table.
+    std::vector<LabelledItem> personFields(const PersonNames& names, const QString& table, QString& name,
+                                           QString& firstName, AdresseDTO& address);
     QLayout* taxOfficeFields();
     void cmbBundesLandChange();
     void cmbFinanzamtChange();
@@ -50,6 +52,7 @@ private:
     QLineEdit* editFinanzamtsNr = named<QLineEdit>("editFinanzamtsNr");
     QLineEdit* editDatum = named<QLineEdit>("editDatum");
     QLineEdit* editZeit = named<QLineEdit>("editZeit");
-    QLineEdit* EditSteuerNr = field("EditSteuerNr", draft.Stammdaten.ElsterSteuerNummer);
+    QLineEdit* EditSteuerNr =
+        field("EditSteuerNr", draft.Stammdaten.ElsterSteuerNummer, "STAMMDATEN", "ELSTERSTEUERNUMMER");
     TQIRButton* btnSteuernummer = button("btnSteuernummer", "Er&mitteln", [this] { btnSteuernummerClick(); });
 };

@@ -45,6 +45,9 @@ void TfrmElsterStammdaten::setEditing(bool on)
 
 bool TfrmElsterStammdaten::pruefen()
 {
+    if (!finishEntry())
+        return false;
+    checkEntries();
     // The certificate may be left out: every transmission asks for it.
     return clubFields->pruefen()
            && (EditZertifkat->text().isEmpty()

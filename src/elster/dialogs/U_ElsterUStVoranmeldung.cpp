@@ -69,6 +69,7 @@ QString TfrmElsterUStVoranmeldung::transmissionRefusal() const
 
 bool TfrmElsterUStVoranmeldung::prepareFiling()
 {
+    checkEntries();
     if (!clubFields->pruefen())
         return false;
     clubFields->speichern();
@@ -82,12 +83,18 @@ QByteArray TfrmElsterUStVoranmeldung::build(const QString& pTestmerker)
 
 void TfrmElsterUStVoranmeldung::btnDruckenClick()
 {
+    if (!finishEntry())
+        return;
+    checkEntries();
     clubFields->speichern();
     navigator.showVatReturn(period(), chkBerichtigt->isChecked());
 }
 
 void TfrmElsterUStVoranmeldung::btnOKClick()
 {
+    if (!finishEntry())
+        return;
+    checkEntries();
     clubFields->speichern();
     done(mrOk);
 }

@@ -127,8 +127,8 @@ DataEdit::Reading DataEdit::parse(const QString& typed) const
     }
     default: break;
     }
-    const int limit =
-        lengthLimit > 0 && (column.maxLength == 0 || lengthLimit < column.maxLength) ? lengthLimit : column.maxLength;
+    const int own = maxCharacters();
+    const int limit = own > 0 && (column.maxLength == 0 || own < column.maxLength) ? own : column.maxLength;
     if (const QString refusal = lengthRefusal(typed, limit); !refusal.isEmpty())
         return {{}, refusal};
     return {typed, {}};

@@ -25,8 +25,6 @@ public:
 
     /// Replaces the reading that the column's type gives.
     void setParser(Parser parser);
-    /// Refuses a text of more characters than this, where the column holds more.
-    void setLengthLimit(int characters) { lengthLimit = characters; }
     /// False while the control holds a text that the field cannot take. The field then keeps its earlier value.
     bool isValid() const { return refusalText.isEmpty(); }
     /// Why the text is not valid.
@@ -56,7 +54,6 @@ private:
     Parser parser;
     Value valueOnEntry;
     QString refusalText;
-    int lengthLimit = 0;
     bool typing = false;
 };
 

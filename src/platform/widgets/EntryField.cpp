@@ -67,6 +67,11 @@ QString lengthRefusal(const QString& text, int limit)
     return {};
 }
 
+void EntryField::finishEntry()
+{
+    showRefusal(lengthRefusal(text(), lengthLimit));
+}
+
 void EntryField::showRefusal(const QString& reason)
 {
     if (reason == refusalShown)

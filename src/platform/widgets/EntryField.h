@@ -1,6 +1,7 @@
 // What every entry field shares: it holds one line, so a line break or tab pasted into it becomes a blank; leaving it
 // shows its text in the field's form; a click into a field that shows zero selects it, as Tab does, so that the next
-// key replaces the zero; and a text that the field cannot take is marked in red, with the reason as its hint.
+// key replaces the zero; and a text that the field cannot take, such as one longer than it holds, is marked in red,
+// with the reason as its hint.
 #pragma once
 
 #include <QLineEdit>
@@ -9,8 +10,12 @@ class EntryField : public QLineEdit {
 public:
     explicit EntryField(QWidget* parent = nullptr);
 
+    /// Refuses a text of more characters than this; 0 for no limit.
+    void setLengthLimit(int characters) { lengthLimit = characters; }
+    int maxCharacters() const { return lengthLimit; }
     /// Shows the text in the field's form, or marks the field when it cannot take the text. Leaving the field does it.
-    virtual void finishEntry() {}
+    /// Here: marks a text that is longer than the limit.
+    virtual void finishEntry();
     /// Marks the field with the reason why its text is refused; an empty reason takes that mark away again.
     void showRefusal(const QString& reason);
     /// The reason shown by the field itself; empty while it can take its text.
@@ -27,6 +32,7 @@ protected:
 private:
     QString refusalShown;
     QColor colourBefore;
+    int lengthLimit = 0;
     bool enteredByClick = false;
 };
 
