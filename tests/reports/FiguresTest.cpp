@@ -251,11 +251,13 @@ TEST_F(Journals, TaxFreeTurnoverListsAllOf922AsTheReturnDeclaresIt)
     book(1000, 262, 922, 0, W);
     book(200, 262, 922, 0, Mixed);
     book(500, 500, 925, 0, W);
-    EXPECT_EQ(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3)).row(48).base, 1200);
+    // Rent paid back lowers the turnover, in the return and in the list alike.
+    book(-100, 262, 922, 0, Mixed);
+    EXPECT_EQ(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3)).row(48).base, 1100);
     // Each line's share is the one its amount counts: all of it.
     EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()),
                 AllOf(HasText("1.000,00 100 / 262 100,00 922"), HasText("200,00 100 / 262 100,00 922"),
-                      HasText("Summen 922"), HasText("Summe 1.700,00")));
+                      HasText("-100,00 100 / 262 100,00 922"), HasText("Summen 922"), HasText("Summe 1.600,00")));
 }
 
 TEST_F(Journals, ALossIsCalledALoss)
