@@ -106,6 +106,7 @@ protected:
                            .FKontoNr = 100,
                            .SKontoNR = taxAccount,
                            .SProzent = rate,
+                           .ISIAbzugfaehig = deductibleInI,
                            .ISZAbzugfaehig = 1,
                            .VereinID = clubID,
                            .IsInfo = isInfo,
@@ -120,6 +121,7 @@ protected:
     static constexpr Shares W{0, 0, 0, 100}, Mixed{30, 10, 40, 20};
     int count = 0;
     int flatRate = 0;
+    int deductibleInI = 0;
 };
 
 TEST_F(Journals, OutputVatIsSortedByRate)
@@ -197,6 +199,17 @@ TEST_F(Journals, InputVatIsDeductibleOnlyInTaxedSpheres)
     const PrintedSplit split(TfdSKontoJournal(610, true).bookings.at(0));
     EXPECT_EQ(split.leftAmount + ' ' + split.rightAmount, "-76,00 -114,00");
     EXPECT_EQ(split.parts[1].marker + split.parts[2].marker, "*");
+}
+
+TEST_F(Journals, TheInputVatOfTheIdealSphereIsDeductedWhereTheBookingCountsIt)
+{
+    deductibleInI = 1;
+    book(-1190, 610, 930, 19, {100, 0, 0, 0});
+    const VatReturn figures = computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3));
+    EXPECT_EQ(figures.row(66).tax, 190);
+    const PrintedSplit split(TfdSKontoJournal(610, true).bookings.at(0));
+    EXPECT_EQ(split.leftAmount + ' ' + split.rightAmount, "0,00 -190,00");
+    EXPECT_THAT(printed(TfdVKontoJournal(0, ZeitType::Year, clubYear())), HasText("Summe 1.190,00 190,00 0,00"));
 }
 
 TEST_F(Journals, UnderTheFlatRateNoInputVatIsDeducted)

@@ -8,6 +8,7 @@
 #include "rules/BO_Spend.h"
 #include "rules/Depreciation.h"
 #include "rules/booking/Posting.h"
+#include "rules/booking/Split.h"
 #include "support/ClubTest.h"
 
 namespace {
@@ -176,7 +177,8 @@ TEST_F(Posting, ARedistributionWorksOutTaxAndDeductionAnew)
 TEST_F(Posting, ARedistributedPurchaseMovesItsAssetWithTheDeductibleInputVat)
 {
     // Bought wholly in I and written off over ten years from January, then given each share in turn. The tax of I and V
-    // does not count, so a share there stays in the asset's value; under the flat rate none is deducted anywhere.
+    // does not count unless the booking says so, so a share there stays in the asset's value; under the flat rate none
+    // is deducted anywhere.
     struct Step {
         Shares shares;
         double value, depreciation;
@@ -188,6 +190,7 @@ TEST_F(Posting, ARedistributedPurchaseMovesItsAssetWithTheDeductibleInputVat)
         double rate;
         int flatRate;
         std::vector<Step> steps;
+        int deductibleInI = 0;
     } purchases[] = {
         {"19 %",
          -1190,
@@ -205,22 +208,30 @@ TEST_F(Posting, ARedistributedPurchaseMovesItsAssetWithTheDeductibleInputVat)
          0,
          {{{0, 0, 0, 100}, 1000, 100}, {{0, 100, 0, 0}, 1070, 107}, {{0, 0, 0, 100}, 1000, 100}}},
         {"flat rate", -1190, 930, 19, 1, {{{0, 0, 0, 100}, 1190, 119}, {{100, 0, 0, 0}, 1190, 119}}},
+        {"tax of I counts",
+         -1190,
+         930,
+         19,
+         0,
+         {{{100, 0, 0, 0}, 1000, 100}, {{0, 100, 0, 0}, 1190, 119}, {{50, 0, 0, 50}, 1000, 100}},
+         1},
     };
     for (const auto& p : purchases) {
         SCOPED_TRACE(p.name);
+        BuchungDTO purchase = entered(p.amount, 990, p.taxAccount, p.rate, {100, 0, 0, 0});
+        purchase.IsPauschal = p.flatRate;
+        purchase.ISIAbzugfaehig = p.deductibleInI;
+        berechnen(purchase);
         InventarDTO asset = newAsset(*QIRVerein);
         asset.Nummer = 400;
         asset.Jahre = 10;
         asset.AbschreibungArt = LinearDepreciation;
-        applyMovement(asset, {AssetBookingMode::Book, AssetPurchase, p.amount, {2013, 1, 10}}, 2013);
+        applyMovement(asset, {AssetBookingMode::Book, AssetPurchase, netAssetAmount(purchase), {2013, 1, 10}}, 2013);
         calculateInventar(asset, 2013);
         InventarBO::getInstance().insertInventar(asset);
-        BuchungDTO purchase = entered(p.amount, 990, p.taxAccount, p.rate, {100, 0, 0, 0});
-        purchase.IsPauschal = p.flatRate;
-        berechnen(purchase);
         purchase.InventarID = asset.ID;
         purchase.InventarZweck = AssetPurchase;
-        purchase.InventarBetrag = p.amount;
+        purchase.InventarBetrag = netAssetAmount(purchase);
         const int id = add(purchase).ID;
 
         for (const auto& [shares, value, depreciation] : p.steps) {
