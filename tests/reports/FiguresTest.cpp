@@ -106,6 +106,7 @@ protected:
                            .FKontoNr = 100,
                            .SKontoNR = taxAccount,
                            .SProzent = rate,
+                           .ISIAbzugfaehig = deductibleInI,
                            .ISZAbzugfaehig = 1,
                            .VereinID = clubID,
                            .IsInfo = isInfo,
@@ -120,6 +121,7 @@ protected:
     static constexpr Shares W{0, 0, 0, 100}, Mixed{30, 10, 40, 20};
     int count = 0;
     int flatRate = 0;
+    int deductibleInI = 0;
 };
 
 TEST_F(Journals, OutputVatIsSortedByRate)
@@ -199,6 +201,17 @@ TEST_F(Journals, InputVatIsDeductibleOnlyInTaxedSpheres)
     EXPECT_EQ(split.parts[1].marker + split.parts[2].marker, "*");
 }
 
+TEST_F(Journals, TheInputVatOfTheIdealSphereIsDeductedWhereTheBookingCountsIt)
+{
+    deductibleInI = 1;
+    book(-1190, 610, 930, 19, {100, 0, 0, 0});
+    const VatReturn figures = computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3));
+    EXPECT_EQ(figures.row(66).tax, 190);
+    const PrintedSplit split(TfdSKontoJournal(610, true).bookings.at(0));
+    EXPECT_EQ(split.leftAmount + ' ' + split.rightAmount, "0,00 -190,00");
+    EXPECT_THAT(printed(TfdVKontoJournal(0, ZeitType::Year, clubYear())), HasText("Summe 1.190,00 190,00 0,00"));
+}
+
 TEST_F(Journals, UnderTheFlatRateNoInputVatIsDeducted)
 {
     flatRate = 1;
@@ -251,11 +264,13 @@ TEST_F(Journals, TaxFreeTurnoverListsAllOf922AsTheReturnDeclaresIt)
     book(1000, 262, 922, 0, W);
     book(200, 262, 922, 0, Mixed);
     book(500, 500, 925, 0, W);
-    EXPECT_EQ(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3)).row(48).base, 1200);
+    // Rent paid back lowers the turnover, in the return and in the list alike.
+    book(-100, 262, 922, 0, Mixed);
+    EXPECT_EQ(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3)).row(48).base, 1100);
     // Each line's share is the one its amount counts: all of it.
     EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()),
                 AllOf(HasText("1.000,00 100 / 262 100,00 922"), HasText("200,00 100 / 262 100,00 922"),
-                      HasText("Summen 922"), HasText("Summe 1.700,00")));
+                      HasText("-100,00 100 / 262 100,00 922"), HasText("Summen 922"), HasText("Summe 1.600,00")));
 }
 
 TEST_F(Journals, ALossIsCalledALoss)

@@ -34,10 +34,10 @@ PrintedSplit::Part partOf(const BuchungDTO& booking, const Sphere& sphere)
     return part;
 }
 
-/// A value added over V, Z and W, where their tax counts.
+/// A value added over the spheres whose tax counts, as the return adds it.
 double ofBusiness(const BuchungDTO& booking, double BuchungDTO::*Sphere::*value)
 {
-    return sumOf(std::span(Spheres).subspan(1),
+    return sumOf(Spheres,
                  [&](const Sphere& sphere) { return sphere.isDeductible(booking) ? booking.*(sphere.*value) : 0; });
 }
 

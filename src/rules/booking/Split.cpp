@@ -242,8 +242,9 @@ double netAssetAmount(const BuchungDTO& booking)
     if (owesTaxOnTop(booking))
         return booking.Betrag;
 
+    // The tax that the return deducts, in whichever sphere, is no part of the asset's value.
     double net = booking.Betrag;
-    for (const Sphere& sphere : std::span(Spheres).subspan(1))
+    for (const Sphere& sphere : Spheres)
         net -= sphere.isDeductible(booking) ? booking.*sphere.tax : 0;
     return roundToCents(net);
 }

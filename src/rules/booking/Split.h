@@ -51,5 +51,5 @@ double flatRateTurnover(const BuchungDTO& booking);
 /// The amount without the tax it holds. Where the club owes the tax itself, on top of the price, the amount holds none.
 double netAmount(const BuchungDTO& booking);
 
-/// The amount without the deductible tax of V, Z and W: what a booking on the inventory account moves.
+/// The amount without the tax that the return deducts: what a booking on the inventory account moves.
 double netAssetAmount(const BuchungDTO& booking);

@@ -173,6 +173,20 @@ TEST_F(EuerAmountsTest, ASphereThatTheEuerLeavesOutIsMissingFromEveryLine)
              euer.updateEuerKonto(goods);
          },
          {{"6001601", 595}, {"6005001", 285}, {"6005301", 1'580}, {"6007202", 27'220}}},
+        // Under the flat rate W deducts none of its 95,00 either: 595,00 of expense in each sphere.
+        {"I left out under the flat rate",
+         [&] {
+             bookYear();
+             book(550, -1'190, 930, {50, 0, 0, 50}, 0, 1);
+             leaveOut(u"I");
+         },
+         {{"6001201", 28'800},
+          {"6001601", 1'595},
+          {"6004901", 300},
+          {"6002101", 400},
+          {"6005001", 190},
+          {"6005301", 2'485},
+          {"6007202", 26'315}}},
     });
 }
 
@@ -182,15 +196,21 @@ TEST_F(EuerAmountsTest, APurchaseOnWhichTheClubOwesTheVatIsAnExpenseAtItsPrice)
     const Expected expected{{"6000401", 20'000}, {"6000601", 3'800}, {"6001601", 1'100},
                             {"6005001", 190},    {"6005301", 1'990}, {"6007202", 26'810}};
     std::vector<Case> cases;
-    for (const auto& [name, taxAccount, shares] : {std::tuple{"913", 913, Shares{0, 0, 0, 100}},
-                                                   {"913, half in I", 913, Shares{50, 0, 0, 50}},
-                                                   {"914", 914, Shares{0, 0, 0, 100}},
-                                                   {"944", 944, Shares{0, 0, 0, 100}},
-                                                   {"946, half in Z", 946, Shares{0, 0, 50, 50}}}) {
+    // Under the flat rate the tax stays owed and is not deducted: it leaves with the payment to the tax office, which
+    // counts it as VAT paid, so the purchase is still an expense at its price.
+    for (const auto& [name, taxAccount, shares, flatRate] :
+         {std::tuple{"913", 913, Shares{0, 0, 0, 100}, 0},
+          {"913, half in I", 913, Shares{50, 0, 0, 50}, 0},
+          {"914", 914, Shares{0, 0, 0, 100}, 0},
+          {"944", 944, Shares{0, 0, 0, 100}, 0},
+          {"946, half in Z", 946, Shares{0, 0, 50, 50}, 0},
+          {"913 under the flat rate", 913, Shares{0, 0, 0, 100}, 1},
+          {"944 under the flat rate", 944, Shares{0, 0, 0, 100}, 1},
+          {"948 under the flat rate, half in I", 948, Shares{50, 0, 0, 50}, 1}}) {
         cases.push_back({name,
                          [=, this] {
                              bookYear();
-                             book(550, -100, taxAccount, shares);
+                             book(550, -100, taxAccount, shares, 0, flatRate);
                          },
                          expected});
     }
@@ -256,9 +276,9 @@ TEST_F(EuerAmountsTest, MoneyBackOnAnExpenseLowersItAndItsInputVat)
 TEST_F(EuerAmountsTest, UnderTheFlatRateTheInputVatStaysInTheExpense)
 {
     // 119,00 on 550 with 930: none of the 19,00 is deducted, so all of it is expense and none is input VAT paid.
-    const auto flatRate = [this](double amount) {
+    const auto flatRate = [this](double amount, int account = 550, int taxAccount = 930) {
         bookYear();
-        book(550, amount, 930, {0, 0, 0, 100}, 0, 1);
+        book(account, amount, taxAccount, {0, 0, 0, 100}, 0, 1);
     };
     expectLines({{"paid",
                   [=] { flatRate(-119); },
@@ -270,6 +290,19 @@ TEST_F(EuerAmountsTest, UnderTheFlatRateTheInputVatStaysInTheExpense)
                    {"6001601", 881},
                    {"6005001", 190},
                    {"6005301", 1'771},
+                   {"6007202", 27'029}}},
+                 {"paid on the flat-rate account",
+                  [=] { flatRate(-119, 550, 935); },
+                  {{"6001601", 1'119}, {"6005001", 190}, {"6005301", 2'009}, {"6007202", 26'791}}},
+                 // The flat-rate input VAT is no money paid: the sale's 19,00 are VAT received, and what the return
+                 // leaves owed counts when it is paid.
+                 {"sold on the flat-rate account",
+                  [=] { flatRate(119, 500, 935); },
+                  {{"6000401", 20'100},
+                   {"6000601", 3'819},
+                   {"6001201", 28'919},
+                   {"6005001", 190},
+                   {"6005301", 1'890},
                    {"6007202", 27'029}}}});
 }
 

@@ -8,6 +8,7 @@
 #include "rules/BO_Spend.h"
 #include "rules/Depreciation.h"
 #include "rules/booking/Posting.h"
+#include "rules/booking/Split.h"
 #include "support/ClubTest.h"
 
 namespace {
@@ -175,34 +176,75 @@ TEST_F(Posting, ARedistributionWorksOutTaxAndDeductionAnew)
 
 TEST_F(Posting, ARedistributedPurchaseMovesItsAssetWithTheDeductibleInputVat)
 {
-    // 1.190,00 with 190,00 of input VAT, written off over ten years from January. The tax of I and V does not count,
-    // so a share there stays in the asset's value.
-    InventarDTO asset = newAsset(*QIRVerein);
-    asset.Nummer = 400;
-    asset.Jahre = 10;
-    asset.AbschreibungArt = LinearDepreciation;
-    applyMovement(asset, {AssetBookingMode::Book, AssetPurchase, -1190, {2013, 1, 10}}, 2013);
-    calculateInventar(asset, 2013);
-    InventarBO::getInstance().insertInventar(asset);
-    BuchungDTO purchase = entered(-1190, 990, 930, 19, {100, 0, 0, 0});
-    purchase.InventarID = asset.ID;
-    purchase.InventarZweck = AssetPurchase;
-    purchase.InventarBetrag = -1190;
-    const int id = add(purchase).ID;
-
-    const struct {
+    // Bought wholly in I and written off over ten years from January, then given each share in turn. The tax of I and V
+    // does not count unless the booking says so, so a share there stays in the asset's value; under the flat rate none
+    // is deducted anywhere.
+    struct Step {
         Shares shares;
         double value, depreciation;
-    } cases[] = {{{0, 0, 0, 100}, 1000, 100},
-                 {{50, 0, 0, 50}, 1095, 109.5},
-                 {{0, 100, 0, 0}, 1190, 119},
-                 {{0, 0, 100, 0}, 1000, 100}};
-    for (const auto& [shares, value, depreciation] : cases) {
-        redistribute(clubID, 990, shares, {id});
-        const InventarDTO moved = InventarBO::getInstance().getInventar(clubID, asset.ID).value();
-        EXPECT_EQ(std::tuple(moved.ZBetrag, moved.Abschreibung, moved.EBetrag, stored(id).InventarBetrag),
-                  std::tuple(value, depreciation, value - depreciation, -value))
-            << shares[0] << shares[1] << shares[2] << shares[3];
+    };
+    const struct {
+        const char* name;
+        double amount;
+        int taxAccount;
+        double rate;
+        int flatRate;
+        std::vector<Step> steps;
+        int deductibleInI = 0;
+    } purchases[] = {
+        {"19 %",
+         -1190,
+         930,
+         19,
+         0,
+         {{{0, 0, 0, 100}, 1000, 100},
+          {{50, 0, 0, 50}, 1095, 109.5},
+          {{0, 100, 0, 0}, 1190, 119},
+          {{0, 0, 100, 0}, 1000, 100}}},
+        {"7 %",
+         -1070,
+         931,
+         7,
+         0,
+         {{{0, 0, 0, 100}, 1000, 100}, {{0, 100, 0, 0}, 1070, 107}, {{0, 0, 0, 100}, 1000, 100}}},
+        {"flat rate", -1190, 930, 19, 1, {{{0, 0, 0, 100}, 1190, 119}, {{100, 0, 0, 0}, 1190, 119}}},
+        {"tax of I counts",
+         -1190,
+         930,
+         19,
+         0,
+         {{{100, 0, 0, 0}, 1000, 100}, {{0, 100, 0, 0}, 1190, 119}, {{50, 0, 0, 50}, 1000, 100}},
+         1},
+    };
+    for (const auto& p : purchases) {
+        SCOPED_TRACE(p.name);
+        BuchungDTO purchase = entered(p.amount, 990, p.taxAccount, p.rate, {100, 0, 0, 0});
+        purchase.IsPauschal = p.flatRate;
+        purchase.ISIAbzugfaehig = p.deductibleInI;
+        berechnen(purchase);
+        InventarDTO asset = newAsset(*QIRVerein);
+        asset.Nummer = 400;
+        asset.Jahre = 10;
+        asset.AbschreibungArt = LinearDepreciation;
+        applyMovement(asset, {AssetBookingMode::Book, AssetPurchase, netAssetAmount(purchase), {2013, 1, 10}}, 2013);
+        calculateInventar(asset, 2013);
+        InventarBO::getInstance().insertInventar(asset);
+        purchase.InventarID = asset.ID;
+        purchase.InventarZweck = AssetPurchase;
+        purchase.InventarBetrag = netAssetAmount(purchase);
+        const int id = add(purchase).ID;
+
+        for (const auto& [shares, value, depreciation] : p.steps) {
+            redistribute(clubID, 990, shares, {id});
+            const InventarDTO moved = InventarBO::getInstance().getInventar(clubID, asset.ID).value();
+            const double claimed = -stored(id).VSTBetrag;
+            EXPECT_EQ(std::tuple(moved.ZBetrag, moved.Abschreibung, moved.EBetrag, stored(id).InventarBetrag),
+                      std::tuple(value, depreciation, value - depreciation, -value))
+                << shares[0] << shares[1] << shares[2] << shares[3];
+            // What the return claims is just what the asset's value leaves out.
+            EXPECT_NEAR(claimed + moved.ZBetrag, -p.amount, 0.005) << shares[0] << shares[1] << shares[2] << shares[3];
+        }
+        removeBooking(stored(id));
     }
 }
 
