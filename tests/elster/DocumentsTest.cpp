@@ -164,6 +164,9 @@ TEST_F(ElsterDocuments, EnteredBookingsAreDeclaredOnceAndWithTheRightSign)
         // A sale on the flat-rate account declares its VAT by its rate.
         {935, 119, 19, 1, "Kz81=100 Kz63=7.00 Kz83=12.00"},
         {935, 107, 7, 1, "Kz86=100 Kz63=7.00 Kz83=0.00"},
+        // Its part in I, which makes no turnover, declares neither VAT nor flat-rate input VAT.
+        {935, 119, 19, 1, "Kz81=50 Kz63=3.50 Kz83=6.00", 50},
+        {935, 107, 7, 1, "Kz86=50 Kz63=3.50 Kz83=0.00", 50},
         // Under the flat rate no other input VAT is deducted, nor the tax owed, whichever sphere bears it.
         {930, -119, 19, 1, "Kz83=0.00"},
         {936, -119, 19, 1, "Kz83=0.00"},

@@ -307,3 +307,13 @@ TEST_F(Journals, TheChoiceListsTheBookedTaxAccountsOfItsKind)
 }
 
 } // namespace
+
+TEST_F(Journals, ASaleOnTheFlatRateAccountShowsOnlyItsTaxablePartAsOneOn910)
+{
+    // Half in I, which makes no turnover: 59,50 with 9,50 VAT of 119,00, on either account.
+    flatRate = 1;
+    book(119, 500, 935, 19, {50, 0, 0, 50});
+    book(119, 500, 910, 19, {50, 0, 0, 50});
+    EXPECT_THAT(printed(TfdUKontoJournal(0, ZeitType::Year, clubYear())),
+                AllOf(HasText("910 0,00 59,50 0,00 0,00 9,50 0,00"), HasText("935 0,00 59,50 0,00 0,00 9,50 0,00")));
+}

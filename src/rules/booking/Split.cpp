@@ -103,8 +103,9 @@ std::tuple<double, double, double> declared(const BuchungDTO& booking, TaxAccoun
     case TaxAccount::InputOnly: return {0, 0, tax};
     case TaxAccount::ReversedVat: return {gross, -booking.SBetrag, -tax};
     case TaxAccount::FlatInput:
+        // A sale here declares its VAT as one on 910 or 911 would: only the spheres liable to VAT make turnover.
         if (gross > 0)
-            return {net, booking.SBetrag, flatInput};
+            return {flatRateTurnover(booking), tax, flatInput};
         return {0, 0, 0};
     case TaxAccount::BySign: break;
     }
@@ -214,11 +215,7 @@ void setVatReturnValues(BuchungDTO& booking, const VatReturnValues& values)
 
 double flatRateTurnover(const BuchungDTO& booking)
 {
-    const double net = roundToCents(booking.Betrag - booking.SBetrag);
-    // 935 declares the whole VAT, so its whole net amount is taxable.
-    if (taxAccount(booking.SKontoNR).declares == TaxAccount::FlatInput)
-        return net;
-    return percentOf(net, deductibleShare(booking));
+    return percentOf(roundToCents(booking.Betrag - booking.SBetrag), deductibleShare(booking));
 }
 
 namespace {
