@@ -142,12 +142,13 @@ Sum euer(int pVereinID, QDate from, QDate to)
 }
 
 /// Bookings whose tax is output VAT. A purchase within the EU has its tax account among them, but is none; a sale on
-/// the flat-rate account is one.
+/// the flat-rate account, or money paid back on one, is one.
 QString withOutputVat()
 {
-    return QString("(S_KONTO_NR %1 AND NOT %2 OR S_KONTO_NR = %3 AND BETRAG > 0)")
+    return QString("(S_KONTO_NR %1 AND NOT %2 OR S_KONTO_NR = %3 AND BETRAG <> 0 AND %4)")
         .arg(OutputTaxAccounts, SelfAssessed)
-        .arg(Accounts::FlatRateInputVat);
+        .arg(Accounts::FlatRateInputVat)
+        .arg(Accounts::isSaleSql());
 }
 
 /// Sales with VAT.

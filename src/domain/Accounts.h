@@ -46,6 +46,30 @@ constexpr bool isExpense(int number)
     return false;
 }
 
+/// The income accounts among the nominal ones.
+constexpr bool isIncome(int number)
+{
+    return Nominal.contains(number) && !isExpense(number);
+}
+
+/// What a booking is to the VAT, by its counter account and the sign of its amount. Money paid out on an income
+/// account is money paid back on a sale, which lowers the turnover (§ 17 UStG); money that comes in on an expense is
+/// money back on a purchase, and no turnover. Elsewhere, as for an asset, money in is a sale and money out a purchase.
+enum class Trade { Sale, SalePaidBack, Purchase, PurchaseRefunded };
+constexpr Trade tradeOf(int counterAccount, double amount)
+{
+    if (isExpense(counterAccount))
+        return amount > 0 ? Trade::PurchaseRefunded : Trade::Purchase;
+    if (isIncome(counterAccount))
+        return amount < 0 ? Trade::SalePaidBack : Trade::Sale;
+    return amount < 0 ? Trade::Purchase : Trade::Sale;
+}
+/// A sale, or money paid back on one: turnover, and under the flat rate the base of its input VAT.
+constexpr bool isSale(Trade trade)
+{
+    return trade == Trade::Sale || trade == Trade::SalePaidBack;
+}
+
 constexpr AccountRange Tax{909, 954};
 /// Purchases on which the club owes the VAT itself: within the EU (§ 1a UStG) and under § 13b UStG. The price paid
 /// holds no tax, and neither that tax nor its deduction moves any money.
@@ -61,12 +85,13 @@ constexpr int NonDeductibleInputVat = 939;
 /// The accounts of input VAT that an expense account can propose.
 constexpr AccountRange InputVat{930, NonDeductibleInputVat};
 /// Input VAT that the flat rate of §§ 23, 23a UStG leaves no room for: the tax of a booking on an account of input
-/// VAT, and the deduction of the tax that the club owes on a purchase. On the flat-rate account only money paid out
-/// carries it; a sale there, and the information booking of a sale, carry the flat-rate input VAT itself.
-constexpr bool isInputVatBesideTheFlatRate(int taxAccount, double amount)
+/// VAT, and the deduction of the tax that the club owes on a purchase. On the flat-rate account only a purchase, or
+/// money back on one, carries it; a sale there, money paid back on one, and the information booking of either, carry
+/// the flat-rate input VAT itself.
+constexpr bool isInputVatBesideTheFlatRate(int taxAccount, int counterAccount, double amount)
 {
     if (taxAccount == FlatRateInputVat)
-        return amount < 0;
+        return !isSale(tradeOf(counterAccount, amount));
     return InputVat.contains(taxAccount) || isSelfAssessed(taxAccount);
 }
 /// Purchases and sales of assets.

@@ -9,11 +9,28 @@
 
 #include <array>
 
+namespace Accounts {
+
+/// `isSale(tradeOf(counter account, amount))` as an SQL condition on a booking.
+inline QString isSaleSql()
+{
+    QStringList expenses;
+    for (const AccountRange& range : Expenses)
+        expenses << QString("G_KONTO_NR BETWEEN %1 AND %2").arg(range.first).arg(range.last);
+    return QString("(NOT (%1) AND (G_KONTO_NR BETWEEN %2 AND %3 OR COALESCE(BETRAG, 0) >= 0))")
+        .arg(expenses.join(" OR "))
+        .arg(Nominal.first)
+        .arg(Nominal.last);
+}
+
+} // namespace Accounts
+
 /// Under the flat rate of §§ 23, 23a UStG no other input VAT is deducted: "ein weiterer Vorsteuerabzug ist
 /// ausgeschlossen". The booking carries the flat rate as the club had it when the booking was entered.
 inline bool deductsNoInputVat(const BuchungDTO& booking)
 {
-    return booking.IsPauschal == 1 && Accounts::isInputVatBesideTheFlatRate(booking.SKontoNR, booking.Betrag);
+    return booking.IsPauschal == 1
+           && Accounts::isInputVatBesideTheFlatRate(booking.SKontoNR, booking.GKontoNr, booking.Betrag);
 }
 
 /// The same, as an SQL condition on a booking.
@@ -22,11 +39,10 @@ inline QString deductsNoInputVatSql()
     const auto between = [](AccountRange range) {
         return QString("S_KONTO_NR BETWEEN %1 AND %2").arg(range.first).arg(range.last);
     };
-    return QString(
-               "(COALESCE(IS_PAUSCHAL, 0) = 1 AND (S_KONTO_NR = %1 AND BETRAG < 0 OR S_KONTO_NR <> %1 AND (%2 OR %3 OR "
-               "%4)))")
+    return QString("(COALESCE(IS_PAUSCHAL, 0) = 1 AND (S_KONTO_NR = %1 AND NOT %2 OR S_KONTO_NR <> %1 AND (%3 OR %4 OR "
+                   "%5)))")
         .arg(Accounts::FlatRateInputVat)
-        .arg(between(Accounts::InputVat), between(Accounts::IntraCommunityAcquisition),
+        .arg(Accounts::isSaleSql(), between(Accounts::InputVat), between(Accounts::IntraCommunityAcquisition),
              between(Accounts::ReverseCharge));
 }
 

@@ -152,6 +152,7 @@ TEST_F(ElsterDocuments, EnteredBookingsAreDeclaredOnceAndWithTheRightSign)
         const char* declared;
         /// The rest is in W. The tax of I does not count.
         double ideal = 0;
+        int counter = 500;
     } cases[] = {
         {913, -500, 19, 0, "Kz89=500 Kz61=95.00 Kz83=0.00"},
         {944, -100, 19, 0, "Kz46=100 Kz47=19.00 Kz67=19.00 Kz83=0.00"},
@@ -164,6 +165,18 @@ TEST_F(ElsterDocuments, EnteredBookingsAreDeclaredOnceAndWithTheRightSign)
         // A sale on the flat-rate account declares its VAT by its rate.
         {935, 119, 19, 1, "Kz81=100 Kz63=7.00 Kz83=12.00"},
         {935, 107, 7, 1, "Kz86=100 Kz63=7.00 Kz83=0.00"},
+        // Its part in I, which makes no turnover, declares neither VAT nor flat-rate input VAT.
+        {935, 119, 19, 1, "Kz81=50 Kz63=3.50 Kz83=6.00", 50},
+        {935, 107, 7, 1, "Kz86=50 Kz63=3.50 Kz83=0.00", 50},
+        // Money paid back on a sale lowers the turnover, its VAT and the flat-rate input VAT, on whichever account.
+        {910, -119, 19, 1, "Kz81=-100 Kz63=-7.00 Kz83=-12.00"},
+        {911, -107, 7, 1, "Kz86=-100 Kz63=-7.00 Kz83=0.00"},
+        {935, -119, 19, 1, "Kz81=-100 Kz63=-7.00 Kz83=-12.00"},
+        {935, -119, 19, 1, "Kz81=-50 Kz63=-3.50 Kz83=-6.00", 50},
+        // Money back on an expense is no sale, on the flat-rate account as on one of input VAT.
+        {935, 119, 19, 1, "Kz83=0.00", 0, 610},
+        {930, 119, 19, 1, "Kz83=0.00", 0, 610},
+        {935, -119, 19, 1, "Kz83=0.00", 0, 610},
         // Under the flat rate no other input VAT is deducted, nor the tax owed, whichever sphere bears it.
         {930, -119, 19, 1, "Kz83=0.00"},
         {936, -119, 19, 1, "Kz83=0.00"},
@@ -175,7 +188,7 @@ TEST_F(ElsterDocuments, EnteredBookingsAreDeclaredOnceAndWithTheRightSign)
         BuchungDTO booking = newBooking(*QIRVerein, 100);
         booking.ID = BuchungBO::getInstance().getNextBuchungID(clubID);
         booking.Datum = March.end;
-        booking.GKontoNr = 500;
+        booking.GKontoNr = c.counter;
         booking.IAnteil = c.ideal;
         booking.WAnteil = 100 - c.ideal;
         booking.SKontoNR = c.account;

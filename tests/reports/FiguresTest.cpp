@@ -322,3 +322,26 @@ TEST_F(Journals, TheChoiceListsTheBookedTaxAccountsOfItsKind)
 }
 
 } // namespace
+
+TEST_F(Journals, ASaleOnTheFlatRateAccountShowsOnlyItsTaxablePartAsOneOn910)
+{
+    // Half in I, which makes no turnover: 59,50 with 9,50 VAT of 119,00, on either account.
+    flatRate = 1;
+    book(119, 500, 935, 19, {50, 0, 0, 50});
+    book(119, 500, 910, 19, {50, 0, 0, 50});
+    EXPECT_THAT(printed(TfdUKontoJournal(0, ZeitType::Year, clubYear())),
+                AllOf(HasText("910 0,00 59,50 0,00 0,00 9,50 0,00"), HasText("935 0,00 59,50 0,00 0,00 9,50 0,00")));
+}
+
+TEST_F(Journals, MoneyPaidBackOnASaleOnTheFlatRateAccountShowsAsOneOn910AndMoneyBackOnAnExpenseNot)
+{
+    // 119,00 sold and 59,50 of it paid back: 59,50 with 9,50 VAT on either account; money back for 610 is no sale.
+    flatRate = 1;
+    for (const int account : {910, 935}) {
+        book(119, 500, account, 19, W);
+        book(-59.5, 500, account, 19, W);
+    }
+    book(119, 610, 935, 19, W);
+    EXPECT_THAT(printed(TfdUKontoJournal(0, ZeitType::Year, clubYear())),
+                AllOf(HasText("910 0,00 59,50 0,00 0,00 9,50 0,00"), HasText("935 0,00 59,50 0,00 0,00 9,50 0,00")));
+}

@@ -39,7 +39,7 @@ bool isDeclaredWhole(int number)
     return taxAccount(number).declares == TaxAccount::BaseOnly;
 }
 
-/// A sale on the flat-rate account declares its whole VAT.
+/// A sale on the flat-rate account, or money paid back on one, declares its VAT as the booking holds it.
 bool isFlatRateSale(int number)
 {
     return taxAccount(number).declares == TaxAccount::FlatInput;
@@ -204,7 +204,8 @@ TfdUKontoJournal::TfdUKontoJournal(int aFKontoNr, ZeitType aZeitType, Period per
     bookings = journalBookings(
         period, &BuchungDTO::SKontoNR,
         "S_KONTO_NR BETWEEN 909 AND 929 AND S_KONTO_NR <> 925 OR S_KONTO_NR BETWEEN 944 AND 954 AND S_KONTO_NR <> 949"
-        " OR S_KONTO_NR = ? AND BETRAG > 0",
+        " OR S_KONTO_NR = ? AND BETRAG <> 0 AND "
+            + Accounts::isSaleSql(),
         {Accounts::FlatRateInputVat});
 
     statement = Statement{};

@@ -1,5 +1,6 @@
 #include "rules/booking/Proposals.h"
 
+#include "platform/Decimal.h"
 #include "rules/booking/Split.h"
 #include "rules/booking/TaxAccounts.h"
 
@@ -132,7 +133,7 @@ bool mayChooseTaxAccount(const BuchungDTO& booking, const std::optional<KontoDTO
 bool mayChooseRate(const BuchungDTO& booking)
 {
     return taxAccount(booking.SKontoNR).rate.kind != TaxAccount::Rate::Locked
-           && !(booking.SKontoNR == Accounts::FlatRateInputVat && booking.Betrag < 0);
+           && !(booking.SKontoNR == Accounts::FlatRateInputVat && !isTurnover(booking));
 }
 
 bool mayChooseShare(int pGKontoNr, const Sphere& sphere)
@@ -147,7 +148,12 @@ bool isIncomeOrExpense(int pGKontoNr)
 
 bool isRefund(const BuchungDTO& booking)
 {
-    return booking.Betrag > 0 && Accounts::isExpense(booking.GKontoNr);
+    return Accounts::tradeOf(booking.GKontoNr, booking.Betrag) == Accounts::Trade::PurchaseRefunded;
+}
+
+bool isTurnover(const BuchungDTO& booking)
+{
+    return !isZeroCents(booking.Betrag) && Accounts::isSale(Accounts::tradeOf(booking.GKontoNr, booking.Betrag));
 }
 
 bool takesInputVat(const BuchungDTO& booking)
@@ -157,7 +163,7 @@ bool takesInputVat(const BuchungDTO& booking)
 
 bool isFlatRateIncome(const BuchungDTO& booking)
 {
-    return booking.IsPauschal == 1 && booking.Betrag > 0 && !isRefund(booking);
+    return booking.IsPauschal == 1 && isTurnover(booking);
 }
 
 bool showsVatReturnValues(const BuchungDTO& booking)

@@ -37,7 +37,10 @@ bool isIncomeOrExpense(int pGKontoNr);
 bool isRefund(const BuchungDTO& booking);
 /// An expense, or money back for one: its tax is input VAT.
 bool takesInputVat(const BuchungDTO& booking);
-/// An income for which the club claims flat-rate input VAT. A refund is no turnover.
+/// A sale, or money paid back on one (§ 17 UStG), by the counter account and the sign of the amount. Money back for
+/// an expense is no turnover, and neither is a booking of nothing.
+bool isTurnover(const BuchungDTO& booking);
+/// Turnover for which the club claims flat-rate input VAT, or on which it gives that back as the turnover is paid back.
 bool isFlatRateIncome(const BuchungDTO& booking);
 /// Whether the values for the VAT pre-return, or the deductible input VAT alone, are worth showing.
 bool showsVatReturnValues(const BuchungDTO& booking);

@@ -103,13 +103,18 @@ std::tuple<double, double, double> declared(const BuchungDTO& booking, TaxAccoun
     case TaxAccount::InputOnly: return {0, 0, tax};
     case TaxAccount::ReversedVat: return {gross, -booking.SBetrag, -tax};
     case TaxAccount::FlatInput:
-        if (gross > 0)
-            return {net, booking.SBetrag, flatInput};
+        // A sale here, or money paid back on one, declares its VAT as one on 910 or 911 would: only the spheres liable
+        // to VAT make turnover. A purchase here, or money back on one, deducts nothing beside the flat rate.
+        if (isTurnover(booking))
+            return {flatRateTurnover(booking), tax, flatInput};
         return {0, 0, 0};
     case TaxAccount::BySign: break;
     }
+    // Money paid back on a sale lowers the turnover, and with it the flat-rate input VAT.
+    if (isFlatRateIncome(booking))
+        return {net, tax, flatInput};
     if (gross > 0)
-        return {net, tax, isFlatRateIncome(booking) ? flatInput : 0};
+        return {net, tax, 0};
     return {net, 0, tax};
 }
 
@@ -124,7 +129,7 @@ void deriveRateFromVat(BuchungDTO& booking)
 {
     const TaxAccount& account = taxAccount(booking.SKontoNR);
     const double share = owesWholeTax(account.declares) ? 100 : deductibleShare(booking);
-    if (isZeroCents(share) || (account.declares == TaxAccount::FlatInput && booking.Betrag <= 0))
+    if (isZeroCents(share) || (account.declares == TaxAccount::FlatInput && !isTurnover(booking)))
         return;
     const double vat = account.declares == TaxAccount::ReversedVat ? -booking.USTBetrag : booking.USTBetrag;
     booking.SProzent =
@@ -214,11 +219,7 @@ void setVatReturnValues(BuchungDTO& booking, const VatReturnValues& values)
 
 double flatRateTurnover(const BuchungDTO& booking)
 {
-    const double net = roundToCents(booking.Betrag - booking.SBetrag);
-    // 935 declares the whole VAT, so its whole net amount is taxable.
-    if (taxAccount(booking.SKontoNR).declares == TaxAccount::FlatInput)
-        return net;
-    return percentOf(net, deductibleShare(booking));
+    return percentOf(roundToCents(booking.Betrag - booking.SBetrag), deductibleShare(booking));
 }
 
 namespace {

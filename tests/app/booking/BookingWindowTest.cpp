@@ -369,9 +369,16 @@ TEST_F(BookingWindow, TheFlatRateClaimsInputVatOnIncomeOnly)
         EXPECT_EQ(std::tuple(flat.SKontoNR, flat.Betrag, flat.ZBetrag, flat.WSteuer, flat.USTBetrag, flat.Bemerkung),
                   std::tuple(935, 0, 0, -7, 0, "abzugsfähige pauschale Vorsteuer 7% von 100 € BMG"));
 
+        // Money paid back on that sale, with its VAT, gives back the flat-rate input VAT of its net amount.
         click("btnAendern");
         enter("EditBETRAG", "-107\n");
-        save();
+        enter("EditSKONTONR", "911\n");
+        expectMessage("Änderungen in der Umsatz- Vorsteuerberechnung", mrYes);
+        expectConfirmation([] { EXPECT_EQ(textOf("EditVStBetrag"), "-7,00"); });
+        click("btnSpeichern");
+        const BuchungDTO givenBack = bookings().at(1);
+        EXPECT_EQ(std::tuple(givenBack.SKontoNR, givenBack.WSteuer, givenBack.VSTBetrag, givenBack.Bemerkung),
+                  std::tuple(935, 7, -7, "abzugsfähige pauschale Vorsteuer 7% von -100 € BMG"));
 
         // An account of input VAT typed by hand deducts nothing beside the flat rate.
         begin("0107", "-119", "550");
@@ -382,8 +389,8 @@ TEST_F(BookingWindow, TheFlatRateClaimsInputVatOnIncomeOnly)
         expectConfirmation([] { EXPECT_EQ(textOf("lblIVst"), "Enthaltene Vorsteuer ist nicht abzugsfähig!"); });
         click("btnSpeichern");
     });
-    EXPECT_EQ(std::tuple(bookings().size(), bookings().at(0).SKontoNR), std::tuple(2, 0));
-    EXPECT_EQ(std::tuple(bookings().at(1).SKontoNR, bookings().at(1).VSTBetrag), std::tuple(930, 0));
+    EXPECT_EQ(std::tuple(bookings().size(), bookings().at(0).SKontoNR), std::tuple(3, 911));
+    EXPECT_EQ(std::tuple(bookings().at(2).SKontoNR, bookings().at(2).VSTBetrag), std::tuple(930, 0));
 }
 
 TEST_F(BookingWindow, MoneyBackForAnExpenseLowersTheInputVatAndIsNamedOnce)

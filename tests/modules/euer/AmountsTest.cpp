@@ -236,18 +236,22 @@ TEST_F(EuerAmountsTest, AnAssetSoldCountsWhatTheClubKeepsOfItsPrice)
 
 TEST_F(EuerAmountsTest, MoneyPaidBackOnASaleCountsOnce)
 {
-    // 119,00 paid back on 500 with its VAT: 100,00 less income and 19,00 less VAT received, not also an expense.
-    expectLines({{"paid back",
-                  [this] {
-                      bookYear();
-                      book(500, -119, 910);
-                  },
-                  {{"6000401", 19'900},
-                   {"6000601", 3'781},
-                   {"6004901", 300},
-                   {"6005001", 190},
-                   {"6005301", 1'890},
-                   {"6007202", 26'791}}}});
+    // 119,00 paid back on 500 with its VAT: 100,00 less income and 19,00 less VAT received, not also an expense. Under
+    // the flat rate the same holds on its own account.
+    for (const auto& [account, flatRate] : {std::pair{910, 0}, {910, 1}, {935, 1}}) {
+        SCOPED_TRACE(account);
+        expectLines({{"paid back",
+                      [=, this] {
+                          bookYear();
+                          book(500, -119, account, {0, 0, 0, 100}, 0, flatRate);
+                      },
+                      {{"6000401", 19'900},
+                       {"6000601", 3'781},
+                       {"6004901", 300},
+                       {"6005001", 190},
+                       {"6005301", 1'890},
+                       {"6007202", 26'791}}}});
+    }
 }
 
 TEST_F(EuerAmountsTest, MoneyBackOnAnExpenseLowersItAndItsInputVat)
@@ -275,29 +279,34 @@ TEST_F(EuerAmountsTest, MoneyBackOnAnExpenseLowersItAndItsInputVat)
 
 TEST_F(EuerAmountsTest, UnderTheFlatRateTheInputVatStaysInTheExpense)
 {
-    // 119,00 on 550 with 930: none of the 19,00 is deducted, so all of it is expense and none is input VAT paid.
-    const auto flatRate = [this](double amount, int account = 550, int taxAccount = 930) {
-        bookYear();
-        book(account, amount, taxAccount, {0, 0, 0, 100}, 0, 1);
-    };
-    expectLines({{"paid",
-                  [=] { flatRate(-119); },
-                  {{"6001601", 1'119}, {"6005001", 190}, {"6005301", 2'009}, {"6007202", 26'791}}},
-                 {"money back",
-                  [=] { flatRate(119); },
-                  {{"6000501", 5'000},
-                   {"6001201", 28'800},
-                   {"6001601", 881},
-                   {"6005001", 190},
-                   {"6005301", 1'771},
-                   {"6007202", 27'029}}},
-                 {"paid on the flat-rate account",
-                  [=] { flatRate(-119, 550, 935); },
-                  {{"6001601", 1'119}, {"6005001", 190}, {"6005301", 2'009}, {"6007202", 26'791}}},
-                 // The flat-rate input VAT is no money paid: the sale's 19,00 are VAT received, and what the return
-                 // leaves owed counts when it is paid.
-                 {"sold on the flat-rate account",
-                  [=] { flatRate(119, 500, 935); },
+    // 119,00 on 550 with 930: none of the 19,00 is deducted, so all of it is expense and none is input VAT paid. On the
+    // flat-rate account it is the same: a purchase there is no sale, nor is money back on one.
+    for (const int account : {930, 935}) {
+        SCOPED_TRACE(account);
+        const auto flatRate = [=, this](double amount) {
+            bookYear();
+            book(550, amount, account, {0, 0, 0, 100}, 0, 1);
+        };
+        expectLines({{"paid",
+                      [=] { flatRate(-119); },
+                      {{"6001601", 1'119}, {"6005001", 190}, {"6005301", 2'009}, {"6007202", 26'791}}},
+                     {"money back",
+                      [=] { flatRate(119); },
+                      {{"6000401", 20'000},
+                       {"6000501", 5'000},
+                       {"6001201", 28'800},
+                       {"6001601", 881},
+                       {"6005001", 190},
+                       {"6005301", 1'771},
+                       {"6007202", 27'029}}}});
+    }
+    // The flat-rate input VAT is no money paid: the sale's 19,00 are VAT received, and what the return leaves owed
+    // counts when it is paid.
+    expectLines({{"sold on the flat-rate account",
+                  [this] {
+                      bookYear();
+                      book(500, 119, 935, {0, 0, 0, 100}, 0, 1);
+                  },
                   {{"6000401", 20'100},
                    {"6000601", 3'819},
                    {"6001201", 28'919},

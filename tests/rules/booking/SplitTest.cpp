@@ -56,7 +56,8 @@ TEST(Split, TaxAndReturnValuesOfEveryTaxAccount)
         {{922, 925},                   110,   10,   10,   10,   110,    0,     0},
         {{924},                        100,   10,   10,   10,   100,    5,     0},
         {{933},                       -100,   10,   10,  -10,     0,    0,    -5},
-        {{935},                        119,   19,   19,   19,   100,   19,     7},
+        // On 610 a booking on the flat-rate account is a purchase, or money back on one: it declares nothing.
+        {{935},                        119,   19,   19,   19,     0,    0,     0},
         {{935},                       -119,   19,   19,  -19,     0,    0,     0},
         {{940},                        -80,    0,  100,  -80,     0,    0,   -40},
         {{944, 945, 946, 947, 948},   -100,   19,   19,  -19,  -100,   19,   9.5},
@@ -93,10 +94,16 @@ TEST(Split, FlatRateInputVatIsSevenPercentOfTheTaxableTurnoverOnly)
         {107, 881, 911, {50, 0, 0, 50}, 3.5},
         {214, 881, 911, {25, 25, 25, 25}, 7},
         {119, 990, 910, {30, 5, 50, 15}, 4.55},
-        // 935 declares the whole VAT, so the whole net amount is taxable.
-        {119, 881, 935, {50, 0, 0, 50}, 7},
-        // Money back for an expense is no turnover.
+        // A sale on 935 makes turnover only where it is liable to VAT, as one on 910 does.
+        {119, 881, 935, {50, 0, 0, 50}, 3.5},
+        {238, 881, 935, {25, 25, 25, 25}, 7},
+        // Money paid back on a sale takes back its share of the flat-rate input VAT.
+        {-119, 500, 910, {0, 0, 0, 100}, -7},
+        {-107, 881, 911, {50, 0, 0, 50}, -3.5},
+        {-119, 500, 935, {0, 0, 0, 100}, -7},
+        // Money back for an expense is no turnover, whatever the tax account.
         {50, 360, 0, {0, 0, 100, 0}, 0},
+        {119, 610, 935, {0, 0, 0, 100}, 0},
         // No other input VAT is deducted, not even that of a purchase on which the club owes the tax.
         {-119, 610, 930, {0, 0, 0, 100}, 0},
         {-100, 610, 913, {0, 0, 0, 100}, 0},
