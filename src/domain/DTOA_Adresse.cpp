@@ -7,6 +7,11 @@ namespace {
 
 using namespace fields;
 
+/// Files before this version may give an address without its foreign postcode, country and post box.
+constexpr int EarlierAddressParts = 28;
+/// The file version from which the chairperson's salutation is the text the user chose, not the code's.
+constexpr int SalutationText = 20;
+
 // clang-format off
 const FieldTable<AdresseDTO> adresseFields{
     {&AdresseDTO::ID,                 column("ID"),                 element("ID"),                unreadable(-1)},
@@ -16,9 +21,9 @@ const FieldTable<AdresseDTO> adresseFields{
     {&AdresseDTO::ANSCHRIFTEN_ZUSATZ, column("ANSCHRIFTEN_ZUSATZ"), element("AnschriftZusatz")},
     {&AdresseDTO::PLZ,                column("PLZ"),                element("PLZ")},
     {&AdresseDTO::ORT,                column("ORT"),                element("Ort")},
-    {&AdresseDTO::AUSLAND_PLZ,        column("AUSLAND_PLZ"),        element("AuslandPLZ")},
-    {&AdresseDTO::LAENDER_NAME,       column("LAENDER_NAME"),       element("LaenderName")},
-    {&AdresseDTO::POSTFACH,           column("POSTFACH"),           element("Postfach")},
+    {&AdresseDTO::AUSLAND_PLZ,        column("AUSLAND_PLZ"),        element("AuslandPLZ"),  lackedBefore(EarlierAddressParts)},
+    {&AdresseDTO::LAENDER_NAME,       column("LAENDER_NAME"),       element("LaenderName"), lackedBefore(EarlierAddressParts)},
+    {&AdresseDTO::POSTFACH,           column("POSTFACH"),           element("Postfach"),    lackedBefore(EarlierAddressParts)},
     {&AdresseDTO::POSTFACH_ORT,       column("POSTFACH_ORT"),       element("PostfachOrt")},
     {&AdresseDTO::POSTFACH_PLZ,       column("POSTFACH_PLZ"),       element("PostfachPLZ")},
     {&AdresseDTO::GROSSKUNDEN_PLZ,    column("GROSSKUNDEN_PLZ"),    element("GrosskundenPLZ")},
@@ -85,7 +90,8 @@ const FieldTable<FinanzamtDTO> finanzamtFields{{
 const FieldTable<VorsitzendeDTO> vorsitzendeFields{{
     {&VorsitzendeDTO::ID,           column("ID"),           element("ID"),           piece(0), strictInRecord()},
     {&VorsitzendeDTO::Geschlecht,   column("GESCHLECHT"),   element("Geschlecht"),   piece(6)},
-    {&VorsitzendeDTO::NameVorsatz,  column("NAME_VORSATZ"), element("NameVorsatz")},
+    // Earlier files name the salutation only by its code.
+    {&VorsitzendeDTO::NameVorsatz,  column("NAME_VORSATZ"), element("NameVorsatz"), since(SalutationText)},
     {&VorsitzendeDTO::NameZusatz,   column("NAME_ZUSATZ"),  element("NameZusatz")},
     {&VorsitzendeDTO::Name,         column("NAME"),         element("Name"),         piece(7)},
     {&VorsitzendeDTO::Vorname,      column("VORNAME"),      element("Vorname"),      piece(8)},
@@ -165,7 +171,7 @@ VorsitzendeDTO VorsitzendeDTOA::toVorsitzendeDTO(const Row& pVorsitzendeEO)
 VorsitzendeDTO VorsitzendeDTOA::toVorsitzendeDTO(const xml::Element& pXMLNode, int pVersion)
 {
     VorsitzendeDTO chair = vorsitzendeFields.fromElement(pXMLNode, pVersion);
-    if (pVersion < 20)
+    if (pVersion < SalutationText)
         chair.NameVorsatz = Salutations.value(chair.Geschlecht, "Frau");
     return chair;
 }

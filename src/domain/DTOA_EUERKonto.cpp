@@ -19,7 +19,8 @@ const FieldTable<EUERKontoDTO> lineFields{
     {&EUERKontoDTO::ZZuordnung,     column("Z_ZUORDNUNG"),    element("ZZuordnung")},
     {&EUERKontoDTO::WZuordnung,     column("W_ZUORDNUNG"),    element("WZuordnung")},
     {&EUERKontoDTO::RechnungsWeise, column("RECHNUNG_WEISE"), element("Rechnungsweise")},
-    {&EUERKontoDTO::GegenKennzahl,  column("GEGEN_KENNZAHL"), element("GegenKennzahl")},
+    // Files before 28 may give a line without its counter line.
+    {&EUERKontoDTO::GegenKennzahl,  column("GEGEN_KENNZAHL"), element("GegenKennzahl"), lackedBefore(28)},
     {&EUERKontoDTO::Betrag,         column("BETRAG"),         element("Betrag"),        decimals(6)},
     {&EUERKontoDTO::VereinId,       column("VEREIN_ID"),      element("VereinID")},
 };

@@ -201,6 +201,11 @@ Option since(int version, Value before)
     };
 }
 
+Option lackedBefore(int version)
+{
+    return [=](Forms& forms) { forms.lackedBefore = version; };
+}
+
 Option inRecord(Value constant)
 {
     return [=](Forms& forms) { forms.inRecord = constant; };
@@ -259,7 +264,8 @@ void AnyTable::readElement(void* entity, const xml::Element& element, int versio
             assign(field.member(entity), forms.before);
         else if (!child && !forms.strictInElement) {
             // The writer gives every field its element, a text too, also an empty one.
-            UnreadTexts::note({forms.element, QString(), "fehlt"});
+            if (version >= forms.lackedBefore)
+                UnreadTexts::note({forms.element, QString(), "fehlt"});
             const bool isText = std::holds_alternative<QString*>(field.member(entity));
             assign(field.member(entity), isText ? Value(QString()) : forms.unreadable);
         } else

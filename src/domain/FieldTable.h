@@ -33,6 +33,8 @@ struct Forms {
     int piece = -1;
     int since = 0;
     Value before;
+    /// Files before this version may lack the element, which then gives the field its default.
+    int lackedBefore = 0;
     std::optional<Value> inRecord;
     Value unreadable;
     /// The decimals that an amount or percentage may have in a file: as many as its column keeps.
@@ -49,6 +51,9 @@ Option element(const char* name);
 Option piece(int index);
 /// The element exists from this file version on; older files give `before`.
 Option since(int version, Value before = {});
+/// Files before this version were written with or without the element: where it stands it is read, where it is missing
+/// the field keeps its default.
+Option lackedBefore(int version);
 /// The old record lacks the field and stands for this value.
 Option inRecord(Value constant);
 /// What an element gives that is missing or does not parse, in place of 0.

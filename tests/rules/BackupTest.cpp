@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/GermanFormat.h"
 #include "platform/System.h"
+#include "platform/xml/Reader.h"
 #include "platform/xml/Writer.h"
 #include "rules/BO_BetriebWirtschaft.h"
 #include "rules/BO_Buchung.h"
@@ -72,6 +73,78 @@ QByteArray oldBackup(int version, const QByteArray& from = {}, const QByteArray&
         file += block(from.isEmpty() ? xml::serialize(club) : xml::serialize(club).replace(from, to));
     }
     return file;
+}
+
+/// The elements that the writers of earlier versions did not yet write, by the element that holds them: the version
+/// from which each is written. Files below 28 may also lack three parts of an address and the counter line of an EÜR
+/// line: the writers of 28 on give them.
+struct Added {
+    const char* record;
+    const char* element;
+    int since;
+};
+const Added addedElements[] = {
+    {"Stammdaten", "ElsterSteuernummer", 15},
+    {"Stammdaten", "FreistellungErstelltAm", 15},
+    {"Stammdaten", "FreistellungGueltigtAb", 15},
+    {"Stammdaten", "FreistellungGueltigtFor", 15},
+    {"Stammdaten", "IsIAbzugfaehig", 16},
+    {"Stammdaten", "UStIdNr", 16},
+    {"Stammdaten", "ISPauschal", 19},
+    {"Stammdaten", "Vereinszweck", 20},
+    {"Stammdaten", "ElsterZertifikatPfad", 24},
+    {"Stammdaten", "ElsterZertifikatPasswort", 24},
+    {"Stammdaten", "RechtsformID", 26},
+    {"Stammdaten", "IsZertifikatPinSpeichert", 28},
+    {"Stammdaten", "IsEuerIZugeordnet", 28},
+    {"Stammdaten", "IsEuerVZugeordnet", 28},
+    {"Stammdaten", "IsEuerZZugeordnet", 28},
+    {"Stammdaten", "IsEuerWZugeordnet", 28},
+    {"Buchung", "ISIAbzugfaehig", 16},
+    {"Buchung", "IsInfo", 16},
+    {"Buchung", "UstIdNr", 16},
+    {"Buchung", "IsPauschal", 19},
+    {"Vorsitzend", "NameVorsatz", 20},
+    {"Adresse", "AuslandPLZ", 28},
+    {"Adresse", "LaenderName", 28},
+    {"Adresse", "Postfach", 28},
+    {"Address", "AuslandPLZ", 28},
+    {"Address", "LaenderName", 28},
+    {"Address", "Postfach", 28},
+    {"EuerKonto", "GegenKennzahl", 28},
+};
+
+void leaveOutAddedElements(xml::Element& element, int version)
+{
+    std::erase_if(element.children, [&](const xml::Element& child) {
+        return std::ranges::any_of(addedElements, [&](const Added& added) {
+            return element.name == added.record && child.name == added.element && version < added.since;
+        });
+    });
+    for (xml::Element& child : element.children)
+        leaveOutAddedElements(child, version);
+}
+
+/// A backup of the current writer as a writer of that version wrote it: only the elements it wrote, and below 15 the
+/// exemption notice and the ELSTER tax number beside the master data.
+QByteArray asWrittenBy(int version, const QByteArray& current)
+{
+    xml::Element club = xml::parse(current);
+    club.find("DateiVersion")->text = QString::number(version);
+    if (version < 15) {
+        const xml::Element& master = club.child("Stammdaten");
+        club.add("ElsterSteuernummer", master.child("ElsterSteuernummer").text);
+        xml::Element notice{.name = "Freistellungsbescheinigung"};
+        notice.add("ID", "1");
+        notice.add("ErstelltAm", master.child("FreistellungErstelltAm").text);
+        notice.add("GueltigtAb", master.child("FreistellungGueltigtAb").text);
+        notice.add("GueltigtFor", master.child("FreistellungGueltigtFor").text);
+        club.children.push_back(notice);
+    }
+    if (version <= VereinDatenDTO::LastVersionWithoutEuer)
+        std::erase_if(club.children, [](const xml::Element& list) { return list.name.startsWith("EuerKont"); });
+    leaveOutAddedElements(club, version);
+    return xml::serialize(club);
 }
 
 class Backup : public SampleClubTest {
@@ -546,6 +619,54 @@ TEST_F(Backup, TheReaderGivesTheirDefaultOnlyToElementsThatTheFileVersionDidNotW
               "Die Sicherung ist beschädigt. Buchung Nr. 1 (ID 1), IsPauschal fehlt.");
     const QString earlier = write("v18.xqir", QByteArray(written).replace("<DateiVersion>19<", "<DateiVersion>18<"));
     EXPECT_EQ(readBackup(earlier).BuchungList.at(0).IsPauschal, 0);
+}
+
+TEST_F(Backup, AFileOfEachVersionIsRestoredAsThatVersionWroteIt)
+{
+    VereinDatenDTO books = clubs.getVereinDaten(clubID);
+    StammdatenDTO& master = books.Verein.Stammdaten;
+    master.RechtsformId = 5;
+    master.IsEuerVZugeordnet = 0;
+    master.UStIdNr = "DE123456789";
+    books.BuchungList.at(0).IsPauschal = 1;
+    books.BuchungList.at(0).UstIdNr = "ATU12345678";
+    books.EuerKontoList.at(0).GegenKennzahl = "6000101";
+    writeBackup(books, backup);
+    const QByteArray current = readFile(backup);
+    const double cash = BuchungBO::getInstance().getGesamteSaldo(clubID, 100);
+
+    for (int version = 14; version <= CurrentDateiVersion; ++version) {
+        SCOPED_TRACE(version);
+        const QByteArray file = asWrittenBy(version, current);
+        ASSERT_EQ(file.contains("<IsPauschal>"), version >= 19);
+        ASSERT_EQ(clubs.loadFromFile(clubID, write("earlier.xqir", file)), "");
+        const VereinDatenDTO restored = clubs.getVereinDaten(clubID);
+        EXPECT_EQ(restored.BuchungList.size(), books.BuchungList.size());
+        EXPECT_EQ(restored.SpenderList.size(), books.SpenderList.size());
+        EXPECT_EQ(restored.AdresseList.size(), books.AdresseList.size());
+        EXPECT_EQ(restored.KostenstelleList.size(), books.KostenstelleList.size());
+        EXPECT_EQ(BuchungBO::getInstance().getGesamteSaldo(clubID, 100), cash);
+        EXPECT_EQ(restored.BuchungList.at(0).IsPauschal, version < 19 ? 0 : 1);
+        EXPECT_EQ(restored.BuchungList.at(0).UstIdNr, version < 16 ? "" : "ATU12345678");
+
+        const StammdatenDTO& read = restored.Verein.Stammdaten;
+        EXPECT_EQ(read.ElsterSteuerNummer, master.ElsterSteuerNummer);
+        EXPECT_EQ(read.FreistellungGueltigtAb, master.FreistellungGueltigtAb);
+        EXPECT_EQ(read.FreistellungGueltigtFor, master.FreistellungGueltigtFor);
+        EXPECT_EQ(read.UStIdNr, version < 16 ? "" : "DE123456789");
+        EXPECT_EQ(read.Vereinszweck, version < 20 ? "" : master.Vereinszweck);
+        EXPECT_EQ(read.RechtsformId, version < 26 ? 12 : 5);
+        EXPECT_EQ(read.IsEuerVZugeordnet, version < 28 ? 1 : 0);
+        EXPECT_EQ(restored.Verein.Vorsetzende.NameVorsatz, books.Verein.Vorsetzende.NameVorsatz);
+        EXPECT_EQ(restored.Verein.Finanzamt.Adresse.LAENDER_NAME, version < 28 ? "" : "Deutschland");
+        if (version > VereinDatenDTO::LastVersionWithoutEuer) {
+            EXPECT_EQ(restored.EuerKontoList.at(0).GegenKennzahl, version < 28 ? "" : "6000101");
+        }
+    }
+    // From 28 on a missing part of an address is damage.
+    const QByteArray lacking = asWrittenBy(27, current).replace("<DateiVersion>27<", "<DateiVersion>28<");
+    EXPECT_THAT(failureOf([&] { readBackup(write("v28.xqir", lacking)); }),
+                HasText("Adresse Nr. 1 (ID 0), AuslandPLZ fehlt."));
 }
 
 TEST_F(Backup, TheReaderRefusesAnOldRecordWithPiecesTooManyOrEmptyAndNamesRecordLineAndField)
