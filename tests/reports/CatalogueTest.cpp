@@ -141,4 +141,24 @@ TEST_F(SampleClubTest, APdfThatNoProgramOpensIsReportedAsSaved)
     EXPECT_THAT(pdfPages(target), Not(IsEmpty()));
 }
 
+TEST_F(SampleClubTest, AFailedSaveFromTheCentreOfTheChooserShowsItsErrorInFrontOfTheCentre)
+{
+    // The chooser stays modal while the centre that it opened beside itself takes the input.
+    QDialog chooser;
+    chooser.setObjectName("frmChooser");
+    expectWindow("frmChooser", [&] {
+        TfrmAuswertung::DoIt(0, [] { return std::make_unique<TfdFKontoJournal>(0, ZeitType::Year, clubYear()); });
+        auto* centre = chooser.findChild<TfrmAuswertung*>("frmAuswertung");
+        ASSERT_NE(centre, nullptr);
+        expectFileDialog(folder.path("missing/plan.pdf"));
+        expectWindow("frmMessage", [&] {
+            EXPECT_THAT(textOf("lblMessage"), HasText("kann nicht geschrieben werden"));
+            EXPECT_EQ(currentWindow().parentWidget(), centre);
+            type("\n");
+        });
+        centre->findChild<QAbstractButton*>("B_PDF")->click();
+    });
+    chooser.exec();
+}
+
 } // namespace

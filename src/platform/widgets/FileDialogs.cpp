@@ -68,10 +68,17 @@ QWidget* frontWindow()
     // Just after a dialog has closed, no window is active until the window manager has answered.
     QWidget* modal = QApplication::activeModalWidget();
     QWidget* active = QApplication::activeWindow();
-    if (active && active->isVisible() && (!modal || active->parentWidget() == modal))
+    if (active && active->isVisible() && (!modal || active == modal || active->parentWidget() == modal))
         return active;
-    if (modal)
+    if (modal) {
+        // A window that the modal one has opened beside itself, as the report centre, lies in front of it.
+        const QWidgetList beside = modal->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (auto window = beside.rbegin(); window != beside.rend(); ++window) {
+            if ((*window)->isWindow() && (*window)->isVisible())
+                return *window;
+        }
         return modal;
+    }
     const QWidgetList windows = QApplication::topLevelWidgets();
     const auto shown = std::ranges::find_if(windows, [](const QWidget* w) {
         return w->isVisible() && !w->parentWidget() && w->windowType() == Qt::Window;
