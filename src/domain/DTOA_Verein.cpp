@@ -15,7 +15,7 @@ const FieldTable<VereinTypeDTO> typeFields{
     {&VereinTypeDTO::Bezeichnung, element("Bezeichnung")},
 };
 
-const FieldTable<VereinDTO> vereinFields{
+const FieldTable<VereinDTO> vereinFields{{
     {&VereinDTO::ID,           column("ID"),            element("ID"), unreadable(-1)},
     {&VereinDTO::Name,         column("NAME"),          element("Name")},
     {&VereinDTO::Nummer,       column("NUMMER"),        element("Nummer")},
@@ -23,7 +23,12 @@ const FieldTable<VereinDTO> vereinFields{
     {&VereinDTO::Importiert,   column("IMPORTIERT"),    element("Importiert")},
     {&VereinDTO::VereinType, &VereinTypeDTO::ID, column("VEREIN_TYPE_ID")},
     {&VereinDTO::Adresse,    &AdresseDTO::ID,    column("ADRESSE_ID")},
-};
+}, ReadBeside{{"Version", "DateiVersion", "VereinType", "Finanzamt", "Vorsitzend", "Stammdaten", "Berater", "Adresse"}}};
+
+// What files before version 15 held in the club element; later ones keep it in the master data.
+const FieldTable<StammdatenDTO> earlyClubFields{{
+    {&StammdatenDTO::ElsterSteuerNummer, element("ElsterSteuernummer")},
+}, ReadBeside{{"Freistellungsbescheinigung"}}};
 // clang-format on
 
 VereinTypeDTO readType(const xml::Element& node, int pVersion)
@@ -64,7 +69,7 @@ VereinDTO VereinDTOA::toVereinDTO(const xml::Element& node, int pVersion)
         club.Stammdaten.FreistellungErstelltAm = notice.ErstelltAm;
         club.Stammdaten.FreistellungGueltigtAb = notice.GueltigtAb;
         club.Stammdaten.FreistellungGueltigtFor = notice.GueltigtFor;
-        club.Stammdaten.ElsterSteuerNummer = node.child("ElsterSteuernummer").text;
+        club.Stammdaten.ElsterSteuerNummer = earlyClubFields.fromElement(node, pVersion).ElsterSteuerNummer;
     }
     return club;
 }

@@ -280,7 +280,9 @@ void AnyTable::noteElementsTwice(const xml::Element& element) const
     QSet<QString> names;
     for (const xml::Element& child : element.children) {
         if (names.contains(child.name)
-            && std::ranges::any_of(fields, [&](const Field& field) { return field.forms.element == child.name; })) {
+            && (readBeside.contains(child.name) || std::ranges::any_of(fields, [&](const Field& field) {
+                    return field.forms.element == child.name;
+                }))) {
             UnreadTexts::note({child.name, QString(), "steht zweimal"});
             return;
         }

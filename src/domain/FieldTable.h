@@ -16,6 +16,8 @@
 #include "platform/Value.h"
 #include "platform/xml/Element.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <limits>
 #include <optional>
@@ -82,6 +84,11 @@ struct RecordSize {
 };
 inline constexpr RecordSize PartOfRecord{0, std::numeric_limits<int>::max()};
 
+/// The children of an entity's element that its reader reads itself, beside the table: each of them, too, stands once.
+struct ReadBeside {
+    QStringList elements;
+};
+
 /// While one lives, the readers of elements and records on this thread note in it each text that they could not read.
 /// A file's reader asks after each record, and refuses the file: a damaged amount must not become 0 without a word.
 class UnreadTexts {
@@ -131,7 +138,7 @@ protected:
     void readRow(void* entity, const Row& row) const;
     void writeRow(const void* entity, WritableRow& row) const;
     void readElement(void* entity, const xml::Element& element, int version) const;
-    /// Notes the first element of a field that the element holds twice.
+    /// Notes the first element of a field, or of one read beside the table, that the element holds twice.
     void noteElementsTwice(const xml::Element& element) const;
     void writeElement(const void* entity, xml::Element& element) const;
     void readRecord(void* entity, const QString& record) const;
@@ -139,6 +146,7 @@ protected:
 
     std::vector<Field> fields;
     RecordSize recordSize;
+    QStringList readBeside;
 };
 
 } // namespace fields
@@ -177,6 +185,11 @@ public:
     {
         fields.assign(entries.begin(), entries.end());
         setRecordSize(size);
+    }
+
+    FieldTable(std::initializer_list<Entry> entries, fields::ReadBeside beside) : FieldTable(entries)
+    {
+        readBeside = std::move(beside.elements);
     }
 
     Entity fromRow(const Row& row) const

@@ -66,6 +66,7 @@ QByteArray oldBackup(int version, const QByteArray& from = {}, const QByteArray&
         xml::Element club{.name = "Verein"};
         VereinDTOA::toVereinXMLNode({.Finanzamt = {.Nummer = "9198", .LandNummer = "91"}, .Berater = {.Name = "Rat"}},
                                     club);
+        club.add("ElsterSteuernummer", "9198012345678");
         xml::Element& notice = club.add("Freistellungsbescheinigung");
         for (const char* name : {"ID", "ErstelltAm", "GueltigtAb"})
             notice.add(name, name == QString("ID") ? "1" : "01.01.2011");
@@ -582,6 +583,52 @@ TEST_F(Backup, TheReaderRefusesARecordThatLacksAValueWhichItsVersionWritesAndNam
     EXPECT_THAT(
         failureOf([&] { readBackup(backup); }),
         HasText("EuerKonto Nr. 2 hat dieselbe Kennzahl " + books.EuerKontoList[0].Kennzahl + " wie EuerKonto Nr. 1."));
+}
+
+TEST_F(Backup, ARestoreRefusesAClubElementThatStandsTwiceOrThatItsVersionWroteAndTheFileLacks)
+{
+    writeBackup(clubs.getVereinDaten(clubID), backup);
+    const QByteArray current = readFile(backup);
+    const auto twice = [](const QByteArray& file, const QString& name) {
+        xml::Element club = xml::parse(file);
+        const auto first = std::ranges::find(club.children, name, &xml::Element::name);
+        xml::Element copy = *first;
+        copy.children.clear();
+        copy.text = name == "DateiVersion" ? QString::number(CurrentDateiVersion) : QString();
+        club.children.insert(first + 1, copy);
+        return xml::serialize(club);
+    };
+    const auto without = [](const QByteArray& file, const QString& name) {
+        xml::Element club = xml::parse(file);
+        std::erase_if(club.children, [&](const xml::Element& child) { return child.name == name; });
+        return xml::serialize(club);
+    };
+    const struct {
+        QByteArray file;
+        QString named;
+    } damages[] = {
+        {twice(current, "VereinType"), "Verein, VereinType steht zweimal"},
+        {twice(current, "Finanzamt"), "Verein, Finanzamt steht zweimal"},
+        {twice(current, "Vorsitzend"), "Verein, Vorsitzend steht zweimal"},
+        {twice(current, "Stammdaten"), "Verein, Stammdaten steht zweimal"},
+        {twice(current, "Berater"), "Verein, Berater steht zweimal"},
+        {twice(current, "Adresse"), "Verein, Adresse steht zweimal"},
+        {twice(current, "Version"), "Verein, Version steht zweimal"},
+        {twice(current, "DateiVersion"), "Verein, DateiVersion steht zweimal"},
+        // Before 15 the club element itself held the ELSTER tax number and the exemption notice.
+        {twice(asWrittenBy(14, current), "ElsterSteuernummer"), "Verein, ElsterSteuernummer steht zweimal"},
+        {twice(asWrittenBy(14, current), "Freistellungsbescheinigung"),
+         "Verein, Freistellungsbescheinigung steht zweimal"},
+        {without(asWrittenBy(14, current), "ElsterSteuernummer"), "Verein, ElsterSteuernummer fehlt"},
+    };
+    const auto before = allBooks();
+    for (const auto& [file, named] : damages) {
+        SCOPED_TRACE(named.toStdString());
+        const QString refusal = clubs.loadFromFile(clubID, write("damaged.xqir", file));
+        EXPECT_THAT(refusal, HasText("Es wurde nichts geändert"));
+        EXPECT_THAT(refusal, HasText("Die Sicherung ist beschädigt. " + named + '.'));
+    }
+    EXPECT_TRUE(allBooks() == before);
 }
 
 TEST_F(Backup, TheReaderRefusesAFileThatLacksAListWhichItsVersionWrites)
