@@ -292,7 +292,8 @@ void TfrmBuchung::sbtSKontoClick()
     if (focusWidget() != EditSKONTONR && !(finishEntry() && sbtSKonto->isEnabled()))
         return;
     int number = cdsDaten.integer("S_KONTO_NR");
-    if (TfrmKontenauswaehlen::DoIt(takesInputVat(booking()) ? AccountKind::InputVat : AccountKind::Vat, number) != mrOk)
+    if (TfrmKontenauswaehlen::DoIt(takesInputVatAccount(booking()) ? AccountKind::InputVat : AccountKind::Vat, number)
+        != mrOk)
         return;
     cdsDaten.refreshLookups();
     cdsDaten.set("S_KONTO_NR", number);

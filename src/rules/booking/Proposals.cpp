@@ -80,7 +80,7 @@ void proposeForCounterAccount(BuchungDTO& booking, const KontoDTO& account)
 void proposeTaxAccount(BuchungDTO& booking, const KontoDTO& account)
 {
     const Sphere* sphere = sphereOfAccount(account.Nummer);
-    const bool expense = takesInputVat(booking);
+    const bool expense = takesInputVatAccount(booking);
     if (Accounts::Financial.contains(account.Nummer)
         || (expense && (booking.IsPauschal == 1 || account.Nummer == UntaxedExpense)))
         setTax(booking, Accounts::NoTax, 0);
@@ -88,7 +88,7 @@ void proposeTaxAccount(BuchungDTO& booking, const KontoDTO& account)
         setTax(booking, account.VSTKonto, account.VSTProzent);
     // Where the sphere's VAT does not count, its income owes none. Turnover that is tax-free under § 4 UStG is still
     // declared, wherever it lies.
-    else if (booking.Betrag > 0 && sphere && !sphere->isLiable(booking)
+    else if (isTurnover(booking) && sphere && !sphere->isLiable(booking)
              && account.USTKonto != Accounts::DeclaredTaxFree)
         setTax(booking, Accounts::TaxFree, 0);
     else
@@ -127,7 +127,8 @@ bool mayChooseTaxAccount(const BuchungDTO& booking, const std::optional<KontoDTO
     if (!isIncomeOrExpense(booking.GKontoNr) || std::ranges::any_of(SettledTax, isSettled))
         return false;
     return !counterAccount
-           || (takesInputVat(booking) ? counterAccount->VSTKonto : counterAccount->USTKonto) != Accounts::TaxExcluded;
+           || (takesInputVatAccount(booking) ? counterAccount->VSTKonto : counterAccount->USTKonto)
+                  != Accounts::TaxExcluded;
 }
 
 bool mayChooseRate(const BuchungDTO& booking)
@@ -159,6 +160,11 @@ bool isTurnover(const BuchungDTO& booking)
 bool takesInputVat(const BuchungDTO& booking)
 {
     return booking.Betrag < 0 || isRefund(booking);
+}
+
+bool takesInputVatAccount(const BuchungDTO& booking)
+{
+    return takesInputVat(booking) && !isTurnover(booking);
 }
 
 bool isFlatRateIncome(const BuchungDTO& booking)

@@ -40,6 +40,10 @@ bool takesInputVat(const BuchungDTO& booking);
 /// A sale, or money paid back on one (§ 17 UStG), by the counter account and the sign of the amount. Money back for
 /// an expense is no turnover, and neither is a booking of nothing.
 bool isTurnover(const BuchungDTO& booking);
+/// Whether the booking takes its tax account among those of input VAT: a purchase, or money back for one. Money paid
+/// back on a sale lowers the turnover and its VAT on the sale's own account (§ 17 UStG), and under the flat rate the
+/// flat-rate input VAT with it.
+bool takesInputVatAccount(const BuchungDTO& booking);
 /// Turnover for which the club claims flat-rate input VAT, or on which it gives that back as the turnover is paid back.
 bool isFlatRateIncome(const BuchungDTO& booking);
 /// Whether the values for the VAT pre-return, or the deductible input VAT alone, are worth showing.

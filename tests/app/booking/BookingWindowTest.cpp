@@ -521,11 +521,12 @@ TEST_F(BookingWindow, TaxAccountAndRateFollowEachOther)
         EXPECT_EQ(tax(), "925 0,00");
         enter("EditSKONTONR", "911\n");
         EXPECT_EQ(tax() + focusedName(), "911 7,00EditSPOZENT");
+        // Rent paid back lowers the turnover on the rent's own account of VAT.
         enter("EditBETRAG", "-50\n");
-        EXPECT_EQ(tax(), "930 19,00");
-        // The rate of 930 is free, and a point before one digit is its decimal comma.
+        EXPECT_EQ(tax(), "910 19,00");
+        // A rate of its own leads to 909, and a point before one digit is its decimal comma.
         enter("EditSPOZENT", "7.5\n");
-        EXPECT_EQ(tax(), "930 7,50");
+        EXPECT_EQ(tax(), "909 7,50");
     });
 }
 

@@ -49,7 +49,12 @@ TEST(BookingEntry, ProposalsByCounterAccount)
         {496,  1, 0, 930,  19, {0, 0, 100, 0},  false},
         {550,  1, 1,   0,   0, {0, 0, 0, 100},  true},
         {881,  1, 0, 911,   7, {30, 5, 50, 15}, true},
-        {500, -1, 1,   0,   0, {0, 0, 0, 100},  true},
+        // Money paid back on a sale lowers its turnover and VAT, under the flat rate too; where the sphere's VAT does
+        // not count, it lowers tax-free income.
+        {500, -1, 1, 911,   7, {0, 0, 0, 100},  true},
+        {500, -1, 0, 911,   7, {0, 0, 0, 100},  true},
+        {280, -1, 1, 911,   7, {0, 0, 100, 0},  true},
+        {265, -1, 0, 925,   0, {0, 100, 0, 0},  true},
         {598,  0, 0, 911,   7, {0, 0, 0, 100},  false},
         {675, -1, 0, 930, 100, {30, 5, 50, 15}, false},
         {990, -1, 0, 930,  19, {30, 5, 50, 15}, true},
