@@ -36,9 +36,8 @@ void TfrmDatenzuruecksichern::btnOKClick()
                                      "Buchungen jetzt: %5\rBuchungen in der Sicherung: %6\r\r"
                                      "Wollen Sie die Daten wirklich zurückspeichern?")
                                  .arg(QIRVerein->Name, QDir::toNativeSeparators(file),
-                                      check.written.toString("dd.MM.yyyy"), check.written.toString("hh:mm"))
-                                 .arg(check.bookingsNow)
-                                 .arg(check.bookingsInFile);
+                                      check.written.toString("dd.MM.yyyy"), check.written.toString("hh:mm"),
+                                      QString::number(check.bookingsNow), QString::number(check.bookingsInFile));
     if (!askYesNo(question, mtWarning))
         return;
     const QString refusal = gagZuruecksichern->follow(

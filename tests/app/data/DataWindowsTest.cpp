@@ -112,7 +112,8 @@ TEST_F(DataWindows, RestoresAndImportsTheYearsOfAClubThatMovedToThisComputer)
     info.IsInfo = 1;
     journal.insertBuchung(info);
     VereinBO::getInstance().saveToFile(clubID);
-    const QString thisYear = folder.path("2013.xqir");
+    // The name of an automatic backup of club "1/2": what it holds must not be read as a place for the counts.
+    const QString thisYear = folder.path("2013_1_1%2F2_sicherung.xqir");
     replaceFile(thisYear, movedTo(readFile(VereinBO::getSicherungsDateiName(*QIRVerein)), clubID, clubID + 100));
     const QString lastYear = folder.path("2012.xqir");
     replaceFile(lastYear, movedTo(readFile(sampleFile()), 2012001, clubID));
