@@ -241,6 +241,10 @@ TEST_F(Journals, MoneyBackForAnExpenseLowersTheInputVatAndIsNoTurnover)
                 AllOf(HasText("-59,50 100 / 360 19,00 -9,50"), HasText("-23,80 100 / 240 19,00 0,00 0,00 -3,80 100,00"),
                       HasText("Summe 35,70 9,50 -3,80")));
     EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()), HasText("Summe 80,00"));
+    // The ledger shows the money back as input VAT given back, not as a sale.
+    const PrintedSplit back(TfdSKontoJournal(360, true).bookings.at(1));
+    EXPECT_EQ(std::tuple(back.taxName, back.leftLabel, back.leftAmount, back.rightAmount, back.parts[2].marker),
+              std::tuple(QString("Vorsteuer"), QString("* nicht abzf."), QString("0,00"), QString("+9,50"), QString()));
     // 80,00 - 30,00; and 119,00 - 59,50 with 19,00 - 9,50 lost.
     book(-30, 500, 925, 0, W);
     book(-119, 240, 939, 19, {100, 0, 0, 0});
@@ -248,6 +252,14 @@ TEST_F(Journals, MoneyBackForAnExpenseLowersTheInputVatAndIsNoTurnover)
     EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()), AllOf(HasText("-30,00 100 / 500"), HasText("Summe 50,00")));
     EXPECT_THAT(printed(TfdNichtabzugsfaehigVorsteuer()),
                 AllOf(HasText("-59,50 100 / 240 19,00 -9,50 100,00"), HasText("Summen 59,50 9,50")));
+}
+
+TEST_F(Journals, TheLedgerShowsASalePaidBackAsLessTurnover)
+{
+    book(-119, 500, 910, 19, W);
+    const PrintedSplit split(TfdSKontoJournal(500, true).bookings.at(0));
+    EXPECT_EQ(std::tuple(split.taxName, split.leftLabel, split.leftAmount, split.rightAmount),
+              std::tuple(QString("Umsatzsteuer"), QString("BMG"), QString("-100,00"), QString("-19,00")));
 }
 
 TEST_F(Journals, TaxFreeTurnoverCountsTheUntaxedParts)

@@ -11,9 +11,16 @@ using print::RowStyle;
 /// A booking on these keeps its whole turnover in the tax fields, but none of it is tax.
 constexpr AccountRange WithoutOwnVat{950, 954};
 
+/// A sale, or money paid back on one: its tax is VAT on turnover. Money back for an expense is none, and its tax is
+/// input VAT given back.
+bool isSale(const BuchungDTO& booking)
+{
+    return Accounts::isSale(Accounts::tradeOf(booking.GKontoNr, booking.Betrag));
+}
+
 PrintedSplit::Part partOf(const BuchungDTO& booking, const Sphere& sphere)
 {
-    const bool isIncome = booking.Betrag >= 0;
+    const bool isIncome = isSale(booking);
     const bool isIdeal = &sphere == &Spheres.front();
     const bool isUntaxed = isIdeal || !sphere.isDeductible(booking);
     const bool nothingDeductible = booking.SKontoNR == Accounts::NonDeductibleInputVat;
@@ -45,7 +52,7 @@ double ofBusiness(const BuchungDTO& booking, double BuchungDTO::*Sphere::*value)
 double baseOrLostTax(const BuchungDTO& booking)
 {
     const double tax = ofBusiness(booking, &Sphere::tax);
-    if (booking.Betrag >= 0)
+    if (isSale(booking))
         return booking.SKontoNR == Accounts::TaxFree ? 0 : ofBusiness(booking, &Sphere::amount) - tax;
     if (booking.SKontoNR == Accounts::NonDeductibleInputVat)
         return booking.SBetrag;
@@ -101,7 +108,7 @@ PrintedSplit::PrintedSplit(const BuchungDTO& booking)
     for (const Sphere& sphere : Spheres)
         parts[sphere.index()] = partOf(booking, sphere);
 
-    const bool isIncome = booking.Betrag >= 0;
+    const bool isIncome = isSale(booking);
     const int account = booking.SKontoNR;
     taxName = isIncome ? "Umsatzsteuer" : "Vorsteuer";
     if (account != Accounts::NoTax) {
