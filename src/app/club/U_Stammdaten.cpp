@@ -41,6 +41,26 @@ void offer(QComboBox* list, const auto& entries, const QString& number, const QS
 
 } // namespace
 
+MaskedDateField::MaskedDateField()
+{
+    setInputMask("00.00.0000;_");
+}
+
+std::optional<std::optional<QDate>> MaskedDateField::entered() const
+{
+    // The mask's own points are there even when nothing is typed.
+    if (QString(text()).remove('.').trimmed().isEmpty())
+        return std::optional<QDate>();
+    if (const std::optional<QDate> date = readEnteredDate(text()))
+        return date;
+    return {};
+}
+
+void MaskedDateField::finishEntry()
+{
+    showRefusal(entered() ? QString() : QString("Die Eingabe \"%1\" ist kein gültiges Datum.").arg(text()));
+}
+
 int TfrmStammdaten::DoIt(int& akommvon)
 {
     TfrmStammdaten form;
@@ -151,6 +171,7 @@ void TfrmStammdaten::setPageEditable(bool editable)
     BtnZertifikat->setVisible(editable);
     for (const DateField& date : dates) {
         date.masked->setText(cdsDaten.displayText(date.field));
+        date.masked->finishEntry();
         date.masked->setVisible(editable);
         date.shown->setVisible(!editable);
     }
@@ -168,14 +189,15 @@ void TfrmStammdaten::aenderen()
         dataset->edit();
 }
 
-void TfrmStammdaten::takeDate(QLineEdit* masked, const char* field)
+void TfrmStammdaten::takeDate(MaskedDateField* masked, const char* field)
 {
     if (!editing)
         return;
-    const std::optional<QDate> date = readEnteredDate(masked->text());
-    if (date)
-        cdsDaten.set(field, *date);
-    MarkEditError(masked, date ? QString() : "Die Eingabe \"" + masked->text() + "\" ist kein gültiges Datum. ");
+    masked->finishEntry();
+    const auto entered = masked->entered();
+    if (!entered)
+        return;
+    cdsDaten.set(field, *entered ? Value(**entered) : Value());
     masked->setText(cdsDaten.displayText(field));
 }
 

@@ -5,6 +5,17 @@
 #include "app/club/ClubLogo.h"
 #include "app/club/VatDefaults.h"
 #include "forms/U_CustomMainForm.h"
+#include "platform/widgets/EntryField.h"
+
+/// A date typed over the mask "00.00.0000". A text that is no date stays as it is typed, marked, and saving is refused
+/// until it is corrected; a field left empty stands for no date.
+class MaskedDateField final : public EntryField {
+public:
+    MaskedDateField();
+    /// What the text stands for: a date, no date (an empty field), or nothing it can take.
+    std::optional<std::optional<QDate>> entered() const;
+    void finishEntry() override;
+};
 
 class TfrmStammdaten : public TfrmCustomMainForm {
 public:
@@ -35,7 +46,7 @@ private:
     void setPageEditable(bool editable);
     void showTaxOffices();
     void showCertificate();
-    void takeDate(QLineEdit* masked, const char* field);
+    void takeDate(MaskedDateField* masked, const char* field);
     void cmbBundesLandChange();
     void cmbFinanzamtChange();
     void btnSteuernummerClick();
@@ -49,7 +60,7 @@ private:
     struct DateField {
         const char* field;
         QWidget* shown;
-        QLineEdit* masked;
+        MaskedDateField* masked;
     };
 
     /// `cdsDaten` is the row of STAMMDATEN. No edit reaches `QIRVerein` before it is saved.

@@ -119,8 +119,7 @@ QWidget* TfrmStammdaten::buildReceiptData()
 QLayout* TfrmStammdaten::dateField(const char* name, const char* maskedName, const char* field)
 {
     QWidget* shown = digits(fieldsOf(cdsDaten)(name, field), 11);
-    auto* masked = digits(named<QLineEdit>(maskedName), 11);
-    masked->setInputMask("00.00.0000;_");
+    auto* masked = digits(named<MaskedDateField>(maskedName), 11);
     // A masked field types over single digits: "1.1.2013" on 17.02.2011 would give 17.12.2013.
     onEnter(masked, [masked] { masked->selectAll(); });
     onExit(masked, [this, masked, field] { takeDate(masked, field); });

@@ -160,12 +160,16 @@ TEST_F(BookingWindow, CostCentreLinesStayWhileTheyFitTheAmountAndAreNamedBeforeT
         save();
         EXPECT_THAT(amounts(), ElementsAre(-300, -200, -95));
 
-        const std::tuple<const char*, const char*, const char*> dropping[] = {
-            {"EditBETRAG", "-594,99\n", "Zum Betrag -594,99 passen diese Anteile nicht mehr; sie werden gelöscht."},
-            {"EditGKONTONR", "610\n", "Sie gehören zum bisherigen Gegenkonto 550; sie werden gelöscht."},
+        const std::tuple<const char*, const char*, const char*, const char*> dropping[] = {
+            {"EditBETRAG", "-594,99\n", "Zum Betrag -594,99 passen diese Anteile nicht mehr; sie werden gelöscht.", ""},
+            {"EditBETRAG", "595\n", "Zum Betrag +595,00 passen diese Anteile nicht mehr; sie werden gelöscht.",
+             "Die Buchung gilt als Erstattung"},
+            {"EditGKONTONR", "610\n", "Sie gehören zum bisherigen Gegenkonto 550; sie werden gelöscht.", ""},
         };
-        for (const auto& [field, typed, reason] : dropping) {
+        for (const auto& [field, typed, reason, notice] : dropping) {
             click("btnAendern");
+            if (*notice)
+                expectMessage(notice);
             enter(field, typed);
             EXPECT_EQ(textOf("mseKostenstelleNummer") + ' ' + textOf("editAbrechnungBetrag"), "00 0,00") << field;
             expectConfirmation();

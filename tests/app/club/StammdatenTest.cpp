@@ -92,17 +92,43 @@ TEST_F(Stammdaten, DiscardsEverythingIncludingTheTaxOffice)
     EXPECT_EQ(QIRVerein, before);
 }
 
-TEST_F(Stammdaten, KeepsTheDateWhenTheEntryIsNone)
+TEST_F(Stammdaten, KeepsADateThatIsNoneAsTypedAndSavesNothing)
 {
     whileEditing([] {
         // A three-digit year, and one before 1900, are no slip of a short year.
-        for (const QString typed : {"31.02.2013", "1.1.201", "31.12.1899"}) {
+        for (const QString typed : {"31.02.2013", "1.1.201", "31.12.1899", "1.1."}) {
             enter("medFreistellungErstelleVom", typed + '\n');
-            EXPECT_EQ(markOf(&control("medFreistellungErstelleVom")),
-                      "Die Eingabe \"" + typed + "\" ist kein gültiges Datum. ");
-            EXPECT_EQ(textOf("medFreistellungErstelleVom"), "17.05.2011");
+            const QString reason = "Die Eingabe \"" + typed + "\" ist kein gültiges Datum.";
+            EXPECT_EQ(markOf(&control("medFreistellungErstelleVom")), reason);
+            EXPECT_EQ(textOf("medFreistellungErstelleVom"), typed);
+            expectMessage(reason);
+            click("btnSpeichern");
+            EXPECT_EQ(focusedName(), "medFreistellungErstelleVom");
         }
+        expectMessage("ist kein gültiges Datum");
+        click("btnOK");
+        click("btnVerwerfen");
+        EXPECT_EQ(markOf(&control("medFreistellungErstelleVom")), "");
+        click("btnOK");
     });
+    EXPECT_EQ(stored(), before);
+}
+
+TEST_F(Stammdaten, AnEmptyDateFieldIsNoDate)
+{
+    ASSERT_TRUE(before.Stammdaten.FreistellungErstelltAm.isValid());
+    whileEditing([] {
+        enter("medFreistellungErstelleVom", "");
+        press(Qt::Key_Delete);
+        click("btnSpeichern");
+        EXPECT_EQ(textOf("EditFDATUM"), "");
+        // Passing the empty field again marks nothing.
+        click("btnAendern");
+        enter("medFreistellungErstelleVom", "\n");
+        EXPECT_EQ(markOf(&control("medFreistellungErstelleVom")), "");
+        click("btnOK");
+    });
+    EXPECT_EQ(stored().Stammdaten.FreistellungErstelltAm, QDate());
 }
 
 TEST_F(Stammdaten, ReplacesTheWholeDateWithWhatIsTyped)
