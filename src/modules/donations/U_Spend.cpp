@@ -189,8 +189,10 @@ void TfrmSpend::dateEntered(DataEdit* edit)
     if (!edit->isValid() || (isDonationDate && edit->text().isEmpty())) {
         MarkEditError(edit, noDate);
         edit->undoEntry();
-    } else if (isDonationDate && cdsDaten.date("DATUM").year() != QIRVerein->RegisterJahr) {
-        MarkEditError(edit, noDate + "\rnur aktuelles Jahr möglich!");
+    } else {
+        // A date that is right now takes away the mark of an earlier entry.
+        const bool otherYear = isDonationDate && cdsDaten.date("DATUM").year() != QIRVerein->RegisterJahr;
+        MarkEditError(edit, otherYear ? noDate + "\rnur aktuelles Jahr möglich!" : QString());
     }
 }
 

@@ -237,12 +237,24 @@ TEST_F(Spend, ADateOfAnotherYearIsMarkedButKeptAndNoDateIsNot)
         click("btnAendern");
         enter("editDatum", "31.02.2013\n");
         EXPECT_EQ(textOf("editDatum"), "15.05.2013");
-        enter("editDatum", "30.12.2012\n");
-        EXPECT_THAT(markOf(&control("editDatum")), HasText("nur aktuelles Jahr"));
+        EXPECT_THAT(markOf(&control("editDatum")), HasText("kein gültiges Datum"));
+        // A right date takes the mark away again, and a date of another year brings it back.
+        for (const auto& [typed, otherYear] :
+             {std::pair{"1.6.13", false}, {"30.12.2012", true}, {"2.6.2013", false}, {"1.1.75", true}}) {
+            enter("editDatum", QString(typed) + "\n");
+            const QString mark = markOf(&control("editDatum"));
+            EXPECT_EQ(mark.contains("nur aktuelles Jahr"), otherYear) << typed;
+            EXPECT_EQ(mark.isEmpty(), !otherYear) << typed;
+        }
+        enter("editFreistellungAm", "1.1.201\n");
+        EXPECT_THAT(markOf(&control("editFreistellungAm")), HasText("kein gültiges Datum"));
+        enter("editFreistellungAm", "17.5.11\n");
+        EXPECT_EQ(markOf(&control("editFreistellungAm")), "");
         click("btnOK");
     });
     TfrmSpend::DoID(NoLink);
-    EXPECT_EQ(receipts().at(0).Datum, QDate(2012, 12, 30));
+    EXPECT_EQ(receipts().at(0).Datum, QDate(1975, 1, 1));
+    EXPECT_EQ(receipts().at(0).FreistellungErstelltAm, QDate(2011, 5, 17));
 }
 
 TEST_F(Spend, TheCurrentReceiptIsPrintedOnceThereIsOne)
