@@ -223,7 +223,7 @@ TEST_F(Journals, UnderTheFlatRateNoInputVatIsDeducted)
     EXPECT_EQ(std::tuple(figures.row(66).tax, figures.row(61).tax, figures.row(89).tax), std::tuple(0, 0, 19));
     EXPECT_THAT(printed(TfdVKontoJournal(0, ZeitType::Year, clubYear())),
                 AllOf(HasText("-59,50 100 / 360 19,00 0,00 0,00 -9,50 100,00"), HasText("Summe 1.130,50 0,00 180,50")));
-    EXPECT_THAT(printed(TfdNichtabzugsfaehigVorsteuer()), HasText("Summen 1.290,00 209,00"));
+    EXPECT_THAT(printed(TfdNichtabzugsfaehigVorsteuer()), HasText("Summen 1.230,50 199,50"));
     const PrintedSplit split(TfdSKontoJournal(610, true).bookings.at(0));
     EXPECT_EQ(split.leftAmount + ' ' + split.rightAmount, "-190,00 0,00");
 }
@@ -251,7 +251,25 @@ TEST_F(Journals, MoneyBackForAnExpenseLowersTheInputVatAndIsNoTurnover)
     book(59.5, 240, 939, 19, {100, 0, 0, 0});
     EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()), AllOf(HasText("-30,00 100 / 500"), HasText("Summe 50,00")));
     EXPECT_THAT(printed(TfdNichtabzugsfaehigVorsteuer()),
-                AllOf(HasText("-59,50 100 / 240 19,00 -9,50 100,00"), HasText("Summen 59,50 9,50")));
+                AllOf(HasText("-59,50 100 / 240 19,00 -9,50 100,00"), HasText("-23,80 100 / 240 19,00 -3,80 100,00"),
+                      HasText("Summen 35,70 5,70")));
+}
+
+TEST_F(Journals, ASaleOnTheFlatRateAccountAndMoneyPaidBackOnItCarryNoInputVat)
+{
+    // Half in I, whose VAT does not count. Beside them 19,00 of input VAT, lost under the flat rate.
+    for (const auto& [flat, inputVat, lost] : {std::tuple{0, "Summe 119,00 19,00 0,00", "Summen 0,00 0,00"},
+                                               {1, "Summe 119,00 0,00 19,00", "Summen 119,00 19,00"}}) {
+        SCOPED_TRACE(flat);
+        flatRate = flat;
+        database().execute("DELETE FROM BUCHUNG");
+        book(214, 881, 935, 7, {50, 0, 0, 50});
+        book(-107, 881, 935, 7, {50, 0, 0, 50});
+        book(-119, 560, 930, 19, W);
+        EXPECT_THAT(printed(TfdVKontoJournal(0, ZeitType::Year, clubYear())),
+                    AllOf(HasText(inputVat), Not(HasText("/ 881"))));
+        EXPECT_THAT(printed(TfdNichtabzugsfaehigVorsteuer()), AllOf(HasText(lost), Not(HasText("/ 881"))));
+    }
 }
 
 TEST_F(Journals, TheLedgerShowsASalePaidBackAsLessTurnover)

@@ -1,5 +1,6 @@
 #include "reports/journals/UD_NichtabzugsfaehigVorsteuer.h"
 
+#include "domain/Sphere.h"
 #include "reports/Amounts.h"
 #include "reports/journals/JournalBookings.h"
 #include "rules/booking/TaxAccounts.h"
@@ -16,7 +17,10 @@ double lostShare(const BuchungDTO& booking)
 TfdNichtabzugsfaehigVorsteuer::TfdNichtabzugsfaehigVorsteuer()
     : TfrmCustomDruckHeadFootForm("Nicht abzugsfähige Vorsteuer"),
       bookings(journalBookings(AllDates, &BuchungDTO::SKontoNR,
-                               "S_KONTO_NR = 939 OR COALESCE(S_KONTO_NR, 0) <> 940 AND " + hasUntaxedPart("< 0")))
+                               // Purchases and money back for one; a sale, or money paid back on one, has no input
+                               // VAT to lose, in whatever sphere it lies.
+                               "S_KONTO_NR = 939 OR COALESCE(S_KONTO_NR, 0) <> 940 AND NOT " + Accounts::isSaleSql()
+                                   + " AND " + hasUntaxedPart("<> 0")))
 {
 }
 
@@ -24,8 +28,9 @@ double TfdNichtabzugsfaehigVorsteuer::lostTax(const BuchungDTO& booking)
 {
     if (booking.SKontoNR == Accounts::NonDeductibleInputVat)
         return booking.SBetrag;
-    // The tax owed on a purchase within the EU is stored as positive, but adds to what is lost like any other.
-    return -std::abs(ofUntaxedSpheres(booking, &Sphere::tax));
+    // The tax owed on a purchase within the EU is stored as positive, but adds to what is lost like any other; money
+    // back for a purchase gives back part of it.
+    return std::copysign(std::abs(ofUntaxedSpheres(booking, &Sphere::tax)), booking.Betrag);
 }
 
 void TfdNichtabzugsfaehigVorsteuer::layout(print::Listing& page) const

@@ -43,8 +43,12 @@ TfdVKontoJournal::TfdVKontoJournal(int aFKontoNr, ZeitType aZeitType, Period per
     bookings = journalBookings(period, &BuchungDTO::SKontoNR,
                                "S_KONTO_NR BETWEEN ? AND ? AND S_KONTO_NR <> 939 AND S_PROZENT <> 0",
                                {wanted.first, wanted.last});
-    // Expenses, and money back for one, which gives back part of the input VAT claimed on it.
-    std::erase_if(bookings, [](const BuchungDTO& booking) { return !takesInputVat(booking); });
+    // Expenses, and money back for one, which gives back part of the input VAT claimed on it. On the flat-rate account
+    // a sale and money paid back on one carry output VAT and the flat rate itself, not input VAT.
+    std::erase_if(bookings, [](const BuchungDTO& booking) {
+        return !takesInputVat(booking)
+               || !Accounts::isInputVatBesideTheFlatRate(booking.SKontoNR, booking.GKontoNr, booking.Betrag);
+    });
     if (aFKontoNr == 0)
         vorauszahlung = BuchungBO::BetragVonSKontoNr(QIRVerein->ID, Prepayment, period.begin, period.end);
 }
