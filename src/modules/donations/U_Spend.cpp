@@ -154,8 +154,11 @@ void TfrmSpend::loeschen()
 bool TfrmSpend::requitedField()
 {
     checkRequiredFields(cdsDaten);
-    return SpendBO::getInstance().getSpender(QIRVerein->ID, cdsDaten.integer("SPENDER_ID"))
-           || refuse(btnSpender, panSpenderHinweis->text(), mtError);
+    if (!SpendBO::getInstance().getSpender(QIRVerein->ID, cdsDaten.integer("SPENDER_ID")))
+        return refuse(btnSpender, panSpenderHinweis->text(), mtError);
+    // A receipt confirms money or goods given: its words would leave off the sign of an amount below 0.
+    return cdsDaten.number("BETRAG") > 0
+           || refuse(editBetrag, "Der Betrag einer Zuwendungsbestätigung muss größer als 0 sein.", mtError);
 }
 
 void TfrmSpend::followAmount(const Dataset::Change& change)

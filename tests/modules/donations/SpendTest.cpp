@@ -150,6 +150,25 @@ TEST_F(Spend, TheWindowWritesTheAmountInWordsAndKeepsWhatTheUserTyped)
     EXPECT_THAT(words, ElementsAre("einundzwanzig Euro", "hundertundeins", "eine Million Euro"));
 }
 
+TEST_F(Spend, AReceiptIsForAnAmountAboveZeroOnly)
+{
+    expectWindow("frmSpend", [] {
+        chooseDonor("Adam");
+        for (const char* amount : {"-5\n", "0\n"}) {
+            enter("editBetrag", amount);
+            expectMessage("muss größer als 0 sein");
+            click("btnSpeichern");
+        }
+        enter("editBetrag", "5\n");
+        click("btnSpeichern");
+        click("btnOK");
+    });
+    TfrmSpend::DoID(MoneyDonation);
+    ASSERT_EQ(receipts().size(), 1U);
+    EXPECT_EQ(std::tuple(receipts().front().Betrag, receipts().front().Buchstaben),
+              std::tuple(5.0, QString("fünf Euro")));
+}
+
 TEST_F(Spend, WordsThatNoLongerFitTheBookingAreWrittenAnew)
 {
     BuchungBO::getInstance().insertBuchung(booking);
@@ -264,6 +283,7 @@ TEST_F(Spend, TheCurrentReceiptIsPrintedOnceThereIsOne)
         click("btnFunction1");
         click("btnFunction2");
         chooseDonor("Zander");
+        enter("editBetrag", "10\n");
         click("btnSpeichern");
         expectWindow("frmAuswertung", [] {
             EXPECT_THAT(pdfText(control<print::Viewer>("ppvPreview").document()), HasText("Zoe Zander"));
