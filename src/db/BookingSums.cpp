@@ -59,11 +59,9 @@ SphereSql onlyWhere(bool deductible, const char* column)
     };
 }
 
-/// The net amount of a sphere whose VAT counts. A sphere whose VAT does not count owes none on its part of a sale:
-/// that part is free of VAT, not taxable.
-QString taxedNetAmount(const Sphere& s)
+QString netAmount(const Sphere& s)
 {
-    return '(' + onlyWhere(true, "BETRAG")(s) + " - " + onlyWhere(true, "STEUER")(s) + ')';
+    return '(' + amount(s) + " - " + onlyWhere(true, "STEUER")(s) + ')';
 }
 
 QString deductibleTax()
@@ -169,14 +167,6 @@ QString taxFree()
     return "S_KONTO_NR + 0 IN (925, 0, -1) OR S_PROZENT = 0 OR " + liableShare() + " = 0";
 }
 
-/// What a booking puts on the receipts free of VAT: a receipt free of it whole, and of a sale with VAT, or money paid
-/// back on one, the part of the spheres whose VAT does not count.
-QString taxFreeAmount(const PerSphere<int>& weights)
-{
-    return "IIF(" + saleWithVat() + ", " + weighted(weights, onlyWhere(false, "BETRAG")) + ", "
-           + weighted(weights, amount) + ')';
-}
-
 /// Money coming in that is neither a sale with VAT nor free of it: money back on an expense, with its input VAT.
 QString moneyBack()
 {
@@ -190,9 +180,7 @@ Sum euerYearSum(BookingSums::EuerSum kind, int pVereinID, QDate from, QDate to, 
     case BookingSums::EuerSum::Einnahme: return sum.income().where(accountExists("1 = 1"));
     case BookingSums::EuerSum::Betriebseinnahme:
         return sum.income().where(accountExists("1 = 1")).where("NOT (" + moneyBack() + ')');
-    case BookingSums::EuerSum::SteuerFreiUmsatz:
-        return sum.where("BETRAG > 0 AND (" + taxFree() + ") OR " + saleWithVat() + " AND "
-                         + overSpheres(onlyWhere(false, "ANTEIL")) + " > 0");
+    case BookingSums::EuerSum::SteuerFreiUmsatz: return sum.income().where(taxFree());
     case BookingSums::EuerSum::SteuerPflichtigNetto:
     case BookingSums::EuerSum::SteuerPflichtigSteuer: return taxable(sum);
     }
@@ -218,8 +206,7 @@ QStringList euerAccountExpressions(const PerSphere<int>& weights)
 QString euerYearSumTerm(BookingSums::EuerSum kind, const PerSphere<int>& weights)
 {
     switch (kind) {
-    case BookingSums::EuerSum::SteuerPflichtigNetto: return weighted(weights, taxedNetAmount);
-    case BookingSums::EuerSum::SteuerFreiUmsatz: return taxFreeAmount(weights);
+    case BookingSums::EuerSum::SteuerPflichtigNetto: return weighted(weights, netAmount);
     case BookingSums::EuerSum::SteuerPflichtigSteuer: return weighted(weights, onlyWhere(true, "STEUER"));
     default: return weighted(weights, amount);
     }
@@ -533,7 +520,7 @@ double BookingSums::getEUERSteuerPflichtigNetto(int pVereinID, const std::vector
                                                 QDate to, const PerSphere<int>& weights)
 {
     return taxable(Sum(pVereinID).period(from, to).finance().noInfo().oneOf("G_KONTO_NR", pGKontoListe))
-        .of(weighted(weights, taxedNetAmount));
+        .of(weighted(weights, netAmount));
 }
 
 std::map<int, BookingSums::EuerBookingSums> BookingSums::getEUERBuchungSummen(int pVereinID,

@@ -277,42 +277,6 @@ TEST_F(EuerAmountsTest, MoneyBackOnAnExpenseLowersItAndItsInputVat)
                   {{"6000101", 5'000}, {"6001601", 900}, {"6005001", 171}, {"6007202", 3'929}}}});
 }
 
-TEST_F(EuerAmountsTest, TheShareOfASaleInASphereWithoutVatIsFreeOfIt)
-{
-    // Half in I, which owes no VAT, half in W; a sale and money paid back on it, as taxable receipts (6000401), free
-    // of VAT (6000501) and VAT received (6000601). On 910: 1.190,00 and -119,00, so W 500,00 - 50,00 with 95,00 -
-    // 9,50 of VAT, I 595,00 - 59,50. On 935 at 7 %: 214,00 and -107,00, so W 100,00 - 50,00 with 7,00 - 3,50, I
-    // 107,00 - 53,50. The flat rate changes none of it: the sale declares its VAT on either account.
-    const Shares halfInI{50, 0, 0, 50};
-    const auto sold = [=, this](int taxAccount, double rate, double amount, double paidBack, int flatRate) {
-        return [=, this] {
-            book(881, amount, taxAccount, halfInI, 0, flatRate, rate);
-            book(881, paidBack, taxAccount, halfInI, 0, flatRate, rate);
-        };
-    };
-    const auto without = [](int StammdatenDTO::*inEuer, const std::function<void()>& setup) {
-        return [=] {
-            setup();
-            QIRVerein->Stammdaten.*inEuer = 0;
-        };
-    };
-    const auto lines = [](double taxable, double free, double vat) {
-        return Expected{{"6000401", taxable},
-                        {"6000501", free},
-                        {"6000601", vat},
-                        {"6001201", taxable + free + vat},
-                        {"6004901", 0}};
-    };
-    expectLines({
-        {"910", sold(910, 19, 1'190, -119, 0), lines(450, 535.5, 85.5)},
-        {"910 under the flat rate", sold(910, 19, 1'190, -119, 1), lines(450, 535.5, 85.5)},
-        {"935", sold(935, 7, 214, -107, 0), lines(50, 53.5, 3.5)},
-        {"935 under the flat rate", sold(935, 7, 214, -107, 1), lines(50, 53.5, 3.5)},
-        {"935, I left out", without(&StammdatenDTO::IsEuerIZugeordnet, sold(935, 7, 214, -107, 1)), lines(50, 0, 3.5)},
-        {"935, W left out", without(&StammdatenDTO::IsEuerWZugeordnet, sold(935, 7, 214, -107, 1)), lines(0, 53.5, 0)},
-    });
-}
-
 TEST_F(EuerAmountsTest, UnderTheFlatRateTheInputVatStaysInTheExpense)
 {
     // 119,00 on 550 with 930: none of the 19,00 is deducted, so all of it is expense and none is input VAT paid. On the

@@ -11,7 +11,7 @@
 class EuerBooks : public ClubTest {
 protected:
     void book(int account, double amount, int taxAccount = 0, const Shares& shares = {0, 0, 0, 100}, int isInfo = 0,
-              int flatRate = 0, double rate = 19) const
+              int flatRate = 0) const
     {
         BuchungBO& journal = BuchungBO::getInstance();
         const int id = journal.getNextBuchungID(clubID);
@@ -22,7 +22,7 @@ protected:
                            .GKontoNr = account,
                            .FKontoNr = 100,
                            .SKontoNR = taxAccount,
-                           .SProzent = taxAccount == 0 ? 0. : rate,
+                           .SProzent = taxAccount == 0 ? 0. : 19.,
                            .Bemerkung = "Vereinsfest",
                            .VereinID = clubID,
                            .IsInfo = isInfo,
