@@ -289,6 +289,27 @@ TEST_F(Journals, TaxFreeTurnoverCountsTheUntaxedParts)
     EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()), HasText("Summe 556,00"));
 }
 
+TEST_F(Journals, TaxFreeTurnoverCountsTheUntaxedPartsOfMoneyPaidBackOnASale)
+{
+    // Half in I, whose VAT does not count: 107,00 - 53,50 of 935 and 595,00 - 59,50 of 910. A purchase and money back
+    // on it are no turnover.
+    const Shares halfInI{50, 0, 0, 50};
+    for (const int flat : {0, 1}) {
+        SCOPED_TRACE(flat);
+        flatRate = flat;
+        database().execute("DELETE FROM BUCHUNG");
+        book(214, 881, 935, 7, halfInI);
+        book(-107, 881, 935, 7, halfInI);
+        book(1190, 881, 910, 19, halfInI);
+        book(-119, 881, 910, 19, halfInI);
+        book(-119, 560, 930, 19, halfInI);
+        book(59.5, 560, 930, 19, halfInI);
+        EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()),
+                    AllOf(HasText("-53,50 100 / 881 50,00 935"), HasText("-59,50 100 / 881 50,00 910"),
+                          Not(HasText("/ 560")), HasText("Summe 589,00")));
+    }
+}
+
 TEST_F(Journals, TaxFreeTurnoverListsAllOf922AsTheReturnDeclaresIt)
 {
     book(1000, 262, 922, 0, W);

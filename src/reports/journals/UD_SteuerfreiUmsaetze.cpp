@@ -7,9 +7,12 @@
 
 TfdSteuerfreiUmsaetze::TfdSteuerfreiUmsaetze()
     : TfrmCustomDruckHeadFootForm("Steuerfreie Umsätze"),
-      bookings(journalBookings(AllDates, &BuchungDTO::SKontoNR, "S_KONTO_NR IN (?, ?) OR " + hasUntaxedPart("> 0"),
+      bookings(journalBookings(AllDates, &BuchungDTO::SKontoNR,
+                               "S_KONTO_NR IN (?, ?) OR " + hasUntaxedPart("> 0") + " OR " + Accounts::isSaleSql()
+                                   + " AND " + hasUntaxedPart("< 0"),
                                {Accounts::DeclaredTaxFree, Accounts::TaxFree}))
 {
+    // Money paid back on a sale lowers the turnover of its spheres, the tax-free part as well as the taxed one.
     // Money back for an expense, which gives back input VAT, is no turnover.
     std::erase_if(bookings, [](const BuchungDTO& booking) {
         return isRefund(booking) && Accounts::InputVat.contains(booking.SKontoNR);

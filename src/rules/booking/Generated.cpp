@@ -1,5 +1,6 @@
 #include "rules/booking/Generated.h"
 
+#include "platform/Decimal.h"
 #include "platform/GermanFormat.h"
 #include "rules/booking/Proposals.h"
 #include "rules/booking/Split.h"
@@ -40,7 +41,9 @@ std::optional<BuchungDTO> generatedBooking(const BuchungDTO& booking, bool isNew
         return inputVatBooking(booking, counter, 100, -booking.VSTBetrag,
                                "manuell erzeugt zu BMG " + formatGeneral(booking.BemessungsGrundlage) + " €");
     }
-    if (!isFlatRateIncome(booking))
+    // Turnover free of VAT or outside it, such as rent under § 4 Nr. 12 UStG or a donation, is no part of the base of
+    // the flat rate, so it carries no flat-rate input VAT.
+    if (!isFlatRateIncome(booking) || isZeroCents(booking.VSTBetrag))
         return {};
 
     BuchungDTO flat = inputVatBooking(booking, Accounts::FlatRateInputVat, FlatRate, 0,

@@ -278,9 +278,9 @@ TEST_F(DonationBookings, AReceiptWrittenLaterChangesTheAmountAsASaveWould)
         click("sbtSpend");
         EXPECT_EQ(textOf("sttGesamtsaldo"), "+ 1.200,00");
     });
-    EXPECT_EQ(
-        std::tuple(bookings().at(0).IBetrag, bookings().at(0).SpendenQuittungID, bookings().at(1).BemessungsGrundlage),
-        std::tuple(200, receipts().at(0).ID, 200));
+    // A donation is no part of the flat rate's base, so no flat-rate booking follows it, as none follows a save.
+    EXPECT_EQ(std::tuple(bookings().at(0).IBetrag, bookings().at(0).SpendenQuittungID, bookings().size()),
+              std::tuple(200, receipts().at(0).ID, std::size_t{1}));
 }
 
 TEST_F(DonationBookings, AReceiptWrittenLaterNamesTheCostCentreLinesThatItsAmountDrops)

@@ -101,6 +101,9 @@ TEST(Split, FlatRateInputVatIsSevenPercentOfTheTaxableTurnoverOnly)
         {-119, 500, 910, {0, 0, 0, 100}, -7},
         {-107, 881, 911, {50, 0, 0, 50}, -3.5},
         {-119, 500, 935, {0, 0, 0, 100}, -7},
+        // Rent free of VAT and a donation are no part of the flat rate's base.
+        {1000, 505, 922, {0, 0, 0, 100}, 0},
+        {500, 210, 925, {100, 0, 0, 0}, 0},
         // Money back for an expense is no turnover, whatever the tax account.
         {50, 360, 0, {0, 0, 100, 0}, 0},
         {119, 610, 935, {0, 0, 0, 100}, 0},
