@@ -206,7 +206,8 @@ void TfrmBuchung::EditBETRAGExit()
 
 void TfrmBuchung::noticeRefund()
 {
-    // Worth saying where the expense has input VAT that the money back takes along.
+    // Worth saying where the expense proposes input VAT: the money back takes it along, or under the flat rate
+    // lowers the expense alone.
     const bool refund = isRefund(booking());
     if (refund && !iErstattung && iGKonto && Accounts::InputVat.contains(iGKonto->VSTKonto))
         showMessage(refundNotice(booking()));

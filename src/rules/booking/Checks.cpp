@@ -157,10 +157,15 @@ std::vector<Finding> checkTaxAccount(const BuchungDTO& booking, const std::optio
 
 QString refundNotice(const BuchungDTO& booking)
 {
-    return QString("Sie buchen eine Einnahme auf das Ausgabenkonto \"%1\".\r\r"
-                   "Die Buchung gilt als Erstattung: sie mindert die Ausgabe und die Vorsteuer, die darauf gezogen "
-                   "wurde. Sie wird nicht als Umsatz versteuert.")
-        .arg(booking.GKontoNr);
+    // Under the flat rate no input VAT was deducted on the expense, so the money back takes none along; being no
+    // sale, it adds nothing to the flat-rate input VAT either.
+    const QString effect = booking.IsPauschal == 1
+                               ? "sie mindert die Ausgabe. Sie ist kein Umsatz und ergibt keine pauschale Vorsteuer."
+                               : "sie mindert die Ausgabe und die Vorsteuer, die darauf gezogen wurde. Sie wird nicht "
+                                 "als Umsatz versteuert.";
+    return QString("Sie buchen eine Einnahme auf das Ausgabenkonto \"%1\".\r\rDie Buchung gilt als Erstattung: %2")
+        .arg(booking.GKontoNr)
+        .arg(effect);
 }
 
 QString checkBelegNr(const BuchungDTO& booking)

@@ -392,6 +392,13 @@ TEST_F(BookingWindow, TheFlatRateClaimsInputVatOnIncomeOnly)
         screenshot("booking-flat-rate-expense");
         expectConfirmation([] { EXPECT_EQ(textOf("lblIVst"), "Enthaltene Vorsteuer ist nicht abzugsfähig!"); });
         click("btnSpeichern");
+
+        // Money back for an expense took no input VAT, so the notice names none to take back.
+        expectMessage("Die Buchung gilt als Erstattung: sie mindert die Ausgabe. Sie ist kein Umsatz und ergibt keine "
+                      "pauschale Vorsteuer.");
+        begin("0107", "119", "550");
+        EXPECT_EQ(textOf("EditSKONTONR") + ' ' + textOf("EditSPOZENT"), "0 0,00");
+        click("btnVerwerfen");
     });
     EXPECT_EQ(std::tuple(bookings().size(), bookings().at(0).SKontoNR), std::tuple(3, 911));
     EXPECT_EQ(std::tuple(bookings().at(2).SKontoNR, bookings().at(2).VSTBetrag), std::tuple(930, 0));
