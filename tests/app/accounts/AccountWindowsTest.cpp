@@ -3,6 +3,7 @@
 #include "app/accounts/U_Kontenplan.h"
 #include "app/accounts/U_Kontenverwalten.h"
 #include "app/accounts/U_KontoEroeffnen.h"
+#include "platform/widgets/EntryField.h"
 #include "rules/BO_Buchung.h"
 #include "support/ClubTest.h"
 #include "support/Ui.h"
@@ -117,6 +118,15 @@ TEST_F(AccountWindows, TheChartEditorRefusesWhatCannotBeBooked)
     makeFree(615);
     expectWindow("frmKontenplan", [&] {
         click("btnNeu");
+        // A text that is no number stays as typed, with its own reason, and saving names that reason.
+        for (const QString typed : {"12.5", "-"}) {
+            enter("editKontoNr", typed + '\t');
+            EXPECT_EQ(std::pair(textOf("editKontoNr"), markOf(&control("editKontoNr"))),
+                      std::pair(typed, QString("Die Eingabe \"%1\" ist keine ganze Zahl.").arg(typed)));
+            expectMessage("keine ganze Zahl");
+            click("btnSpeichern");
+            EXPECT_EQ(focusedName(), "editKontoNr");
+        }
         const std::tuple<QString, QString, QString> steps[] = {
             {"editKontoNr", "899", "nur Nummern kleiner als 899"},
             {"editKontoNr", "615", "Die Kontobezeichung darf nicht leer sein!"},
