@@ -129,8 +129,12 @@ void VereinBO::insertVerein(VereinDTO club)
     insertParty(DBXDAOFacotry->getVorsitzendDAO(), club.ID, club.Vorsetzende);
     insertTemplates(club);
     clubs().skipNumbersDrawnBefore(club);
-    moveLogoAfterCommit(deletedLogo(club), ProgramPaths::clubLogo(club.ID));
     transaction.commit();
+}
+
+void VereinBO::bringBackLogo(const VereinDTO& club)
+{
+    moveLogoAfterCommit(deletedLogo(club), ProgramPaths::clubLogo(club.ID));
 }
 
 void VereinBO::updateVerein(const VereinDTO& club)

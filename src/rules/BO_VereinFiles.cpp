@@ -325,6 +325,7 @@ QString VereinBO::importFromFile(const QString& pFilename, const Progress& pProz
             club.ID = clubs().getID();
         club.Importiert = 1;
         insertVerein(club);
+        bringBackLogo(club);
         loadFromDaten(club.ID, data, pProzent);
         return QString();
     });

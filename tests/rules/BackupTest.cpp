@@ -282,12 +282,19 @@ TEST_F(Backup, TheLogoOfADeletedYearComesBackWithThatYearAndWithNoOther)
 {
     const auto logoOf = [](int club) { return ProgramPaths::clubLogo(club); };
     const int year = QIRVerein->RegisterJahr;
+    const VereinTypeDTO type = QIRVerein->VereinType;
     replaceFile(logoOf(clubID), "Logo von 101-21-1");
     clubs.saveToFile(clubID);
     const QString own = VereinBO::getSicherungsDateiName(*QIRVerein);
     const QString other = write("other.xqir", readFile(own).replace(">101-21-1<", ">555<"));
     clubs.deleteVerein(clubID);
     EXPECT_FALSE(QFile::exists(logoOf(clubID)));
+
+    // The same club year made anew by hand is another start: its receipts do not carry the deleted year's logo.
+    const int anew = clubs.getID();
+    clubs.insertVerein({.ID = anew, .Name = "Neu", .Nummer = "101-21-1", .RegisterJahr = year, .VereinType = type});
+    EXPECT_FALSE(QFile::exists(logoOf(anew)));
+    clubs.deleteVerein(anew);
 
     // Another club year that comes with the ID that the deleted one had does not print its logo.
     ASSERT_EQ(clubs.importFromFile(other), "");
