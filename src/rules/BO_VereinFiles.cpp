@@ -325,7 +325,7 @@ QString VereinBO::importFromFile(const QString& pFilename, const Progress& pProz
             club.ID = clubs().getID();
         club.Importiert = 1;
         insertVerein(club);
-        bringBackLogo(club);
+        bringBackFiles(club);
         loadFromDaten(club.ID, data, pProzent);
         return QString();
     });
