@@ -311,6 +311,28 @@ TEST_F(Backup, TheLogoAndDocumentsOfADeletedYearComeBackWithThatYearAndWithNoOth
     EXPECT_EQ(readFile(euer), "EÜR von 101-21-1");
 }
 
+TEST_F(Backup, AYearMadeAnewByHandKeepsTheBackupOfTheDeletedYearBesideItsOwn)
+{
+    const VereinDTO deleted = *QIRVerein;
+    clubs.saveToFile(clubID);
+    const QString own = VereinBO::getSicherungsDateiName(deleted);
+    const QString books = readFile(own);
+    clubs.deleteVerein(clubID);
+
+    const int anew = clubs.getID();
+    clubs.insertVerein({.ID = anew,
+                        .Name = "Neu",
+                        .Nummer = deleted.Nummer,
+                        .RegisterJahr = deleted.RegisterJahr,
+                        .VereinType = deleted.VereinType});
+    for (int save = 0; save < 2; ++save)
+        clubs.saveToFile(anew);
+    EXPECT_EQ(readBackup(own).Verein.ID, anew);
+    const QString beside = QFileInfo(own).dir().filePath(QFileInfo(own).completeBaseName() + " (2).xqir");
+    EXPECT_EQ(readFile(beside), books);
+    EXPECT_FALSE(QFile::exists(QFileInfo(own).dir().filePath(QFileInfo(own).completeBaseName() + " (3).xqir")));
+}
+
 /// The value of each generator of a club, by its table.
 std::map<QString, qint64> generatorsOf(int club, qint64 increment = 0)
 {
