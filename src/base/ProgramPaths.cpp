@@ -78,6 +78,11 @@ QString clubLogo(int pVereinID)
     return pathIgnoringCase(dataFolder(), QString("%1.jpg").arg(pVereinID));
 }
 
+QString deletedYearsFolder()
+{
+    return pathIgnoringCase(dataFolder(), "geloeschte Jahre");
+}
+
 QString iniFile()
 {
     return inProgramFolder("Vorta2011.INI");

@@ -48,6 +48,8 @@ bool nameMayBeAnotherClubsEarlierName(const QString& nummer);
 /// beside it, so that writing or reading the file of the name it had loses nothing of that year. Returns where it went.
 QString moveToOwnName(const QString& path, const QString& ownName);
 QString clubLogo(int pVereinID);
+/// Where the ELSTER documents of deleted club years wait, below the data folder.
+QString deletedYearsFolder();
 
 QString iniFile();
 QString sqlFolder();

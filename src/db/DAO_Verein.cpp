@@ -111,6 +111,15 @@ void VereinDAO::deleteVerein(int pID)
     transaction.commit();
 }
 
+bool VereinDAO::wasDeletedBefore(const VereinDTO& pVerein) const
+{
+    return db.scalar("SELECT COUNT(*) FROM VERGEBENE_NUMMERN WHERE VEREIN_NUMMER = ? AND VEREIN_TYPE_ID = ? AND "
+                     "REGISTER_JAHR = ?",
+                     {pVerein.Nummer, pVerein.VereinType.ID, pVerein.RegisterJahr})
+               .toInt()
+           > 0;
+}
+
 int VereinDAO::getID()
 {
     for (;;) {

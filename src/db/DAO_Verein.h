@@ -29,6 +29,8 @@ public:
     void skipNumbersDrawnBefore(const VereinDTO& pVerein);
     void updateVerein(const VereinDTO& pVerein);
     void deleteVerein(int pID);
+    /// Whether a club year of this number, type and year was deleted before.
+    bool wasDeletedBefore(const VereinDTO& pVerein) const;
     /// An ID that no club has. Imported clubs keep theirs, so the generator alone cannot promise that.
     int getID();
 

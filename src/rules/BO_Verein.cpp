@@ -8,6 +8,7 @@
 #include "rules/BO_Inventar.h"
 #include "rules/backup/Restore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -29,6 +30,31 @@ void moveLogoAfterCommit(const QString& from, const QString& to)
         QFile::remove(to);
         if (!QFile::rename(from, to))
             Log::error(QString("Das Logo %1 kann nicht in %2 umbenannt werden.").arg(from, to));
+    });
+}
+
+QString ownDocument(const VereinDTO& club, const QString& suffix)
+{
+    return ProgramPaths::dataFile(
+        ProgramPaths::clubFileName(club.RegisterJahr, club.VereinType.ID, club.Nummer, suffix));
+}
+
+/// Where an ELSTER document of a deleted club year waits, under its own name: a club year made anew by hand under the
+/// same number would take it for its own where it lay.
+QString deletedDocument(const VereinDTO& club, const QString& suffix)
+{
+    return ProgramPaths::deletedYearsFolder() + '/' + QFileInfo(ownDocument(club, suffix)).fileName();
+}
+
+/// Once the club's rows are committed. A document is never replaced: where the other name is taken, or the move
+/// fails, it stays where it is.
+void moveDocumentAfterCommit(const QString& from, const QString& to)
+{
+    database().afterCommit([from, to] {
+        if (!QFileInfo(from).isFile())
+            return;
+        if (QFileInfo::exists(to) || !QDir().mkpath(QFileInfo(to).path()) || !QFile::rename(from, to))
+            Log::error(QString("Das Dokument %1 kann nicht in %2 umbenannt werden.").arg(from, to));
     });
 }
 
@@ -129,8 +155,14 @@ void VereinBO::insertVerein(VereinDTO club)
     insertParty(DBXDAOFacotry->getVorsitzendDAO(), club.ID, club.Vorsetzende);
     insertTemplates(club);
     clubs().skipNumbersDrawnBefore(club);
-    moveLogoAfterCommit(deletedLogo(club), ProgramPaths::clubLogo(club.ID));
     transaction.commit();
+}
+
+void VereinBO::bringBackFiles(const VereinDTO& club)
+{
+    moveLogoAfterCommit(deletedLogo(club), ProgramPaths::clubLogo(club.ID));
+    for (const QString& suffix : ProgramPaths::ClubFile::Documents)
+        moveDocumentAfterCommit(deletedDocument(club, suffix), ownDocument(club, suffix));
 }
 
 void VereinBO::updateVerein(const VereinDTO& club)
@@ -153,6 +185,8 @@ void VereinBO::deleteVerein(int pID)
     moveEarlierDocuments(*club);
     sql::Transaction transaction(database());
     moveLogoAfterCommit(ProgramPaths::clubLogo(pID), deletedLogo(*club));
+    for (const QString& suffix : ProgramPaths::ClubFile::Documents)
+        moveDocumentAfterCommit(ownDocument(*club, suffix), deletedDocument(*club, suffix));
     replaceLists(pID, {.DateiVersion = CurrentDateiVersion});
     DBXDAOFacotry->getFinanzamtDAO().deleteAll(pID);
     DBXDAOFacotry->getBeraterDAO().deleteAll(pID);

@@ -119,6 +119,9 @@ private:
     static AdresseDAO& addresses() { return DBXDAOFacotry->getAdresseDAO(); }
     static StammdatenDAO& masterData() { return DBXDAOFacotry->getStammdatenDAO(); }
 
+    /// The logo and the ELSTER documents that the club year left when it was deleted, once the year is back from its
+    /// backup. A club year made anew by hand is another start and begins without them.
+    void bringBackFiles(const VereinDTO& club);
     /// Brings a club whose data came from a file of that version up to date.
     void updateVerein(int pVereinID, int pDateiVersion);
     std::optional<VereinDTO> withSubRecords(std::optional<VereinDTO> club);

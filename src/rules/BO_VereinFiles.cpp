@@ -104,6 +104,15 @@ try {
     return std::nullopt;
 }
 
+/// The ID of the club whose year a backup holds; nothing when the file cannot be read.
+std::optional<int> clubIDIn(const QString& path)
+try {
+    return readBackup(path).Verein.ID;
+} catch (const Error& error) {
+    Log::info(path + ": " + errorText(error));
+    return std::nullopt;
+}
+
 std::optional<bool> holdsClubYear(const QString& path, const ClubKey& club)
 {
     const auto held = clubYearIn(path);
@@ -193,6 +202,12 @@ void VereinBO::saveToFile(int pVereinID, const Progress& pProzent)
     if (ProgramPaths::nameMayBeAnotherClubsEarlierName(key.nummer) && QFileInfo(path).isFile()) {
         if (const auto held = clubYearIn(path); held && *held != key)
             ProgramPaths::moveToOwnName(path, sicherungsName(*held));
+    }
+    // A club year deleted under this number, type and year left its backup here, the way back to its books: a year made
+    // anew by hand keeps it beside its own.
+    if (QFileInfo(path).isFile() && clubs().wasDeletedBefore(club)) {
+        if (const auto held = clubIDIn(path); held && *held != club.ID)
+            ProgramPaths::moveToOwnName(path, sicherungsName(key));
     }
     savetoFile(pVereinID, path, pProzent);
 }
@@ -325,6 +340,7 @@ QString VereinBO::importFromFile(const QString& pFilename, const Progress& pProz
             club.ID = clubs().getID();
         club.Importiert = 1;
         insertVerein(club);
+        bringBackFiles(club);
         loadFromDaten(club.ID, data, pProzent);
         return QString();
     });

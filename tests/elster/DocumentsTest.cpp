@@ -291,17 +291,20 @@ TEST_F(ElsterDocuments, TheDocumentsOfADeletedYearComeBackWithItAndBecomeNoOther
         ASSERT_TRUE(QFile::rename(path("1/2", suffix), path("1_2", suffix))) << suffix;
     }
 
-    // Deleting "1/2" leaves "1_2" none of them, to read or to overwrite.
+    // Deleting "1/2" leaves "1_2" none of them, to read or to overwrite; they wait for "1/2" to come back.
     clubs.deleteVerein(slash.ID);
     EXPECT_EQ(saved(underscore), std::pair(0.0, false));
     for (const QString& suffix : ProgramPaths::ClubFile::Documents) {
         EXPECT_FALSE(QFile::exists(path("1_2", suffix))) << suffix;
-        ASSERT_TRUE(QFile::exists(path("1/2", suffix))) << suffix;
-        EXPECT_EQ(readFile(path("1/2", suffix)), documents[suffix]) << suffix;
+        EXPECT_FALSE(QFile::exists(path("1/2", suffix))) << suffix;
+        const QString waiting = ProgramPaths::deletedYearsFolder() + '/' + QFileInfo(path("1/2", suffix)).fileName();
+        EXPECT_EQ(readFile(waiting), documents[suffix]) << suffix;
     }
 
     // The copy of the special prepayment keeps whole euros.
     EXPECT_EQ(saved(importClub(VereinBO::getSicherungsDateiName(slash))), std::pair(1235.0, true));
+    for (const QString& suffix : ProgramPaths::ClubFile::Documents)
+        EXPECT_EQ(readFile(path("1/2", suffix)), documents[suffix]) << suffix;
 }
 
 TEST_F(ElsterDocuments, TheDocumentsOfADeletedYearUnderTheEarlierNameOfAnotherBecomeNotItsOwn)

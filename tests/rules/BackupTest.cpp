@@ -278,16 +278,29 @@ TEST_F(Backup, AnEarlierYearIsImportedWhereItsIDBelongsToAnotherClubYear)
     EXPECT_NE(clubs.getVerein("101-21-1", 1, 2010)->ID, defaultAssignmentsID(ProgramYear));
 }
 
-TEST_F(Backup, TheLogoOfADeletedYearComesBackWithThatYearAndWithNoOther)
+TEST_F(Backup, TheLogoAndDocumentsOfADeletedYearComeBackWithThatYearAndWithNoOther)
 {
     const auto logoOf = [](int club) { return ProgramPaths::clubLogo(club); };
     const int year = QIRVerein->RegisterJahr;
+    const VereinTypeDTO type = QIRVerein->VereinType;
+    const QString euer =
+        ProgramPaths::dataFile(ProgramPaths::clubFileName(year, type.ID, "101-21-1", ProgramPaths::ClubFile::Euer));
     replaceFile(logoOf(clubID), "Logo von 101-21-1");
+    replaceFile(euer, "EÜR von 101-21-1");
     clubs.saveToFile(clubID);
     const QString own = VereinBO::getSicherungsDateiName(*QIRVerein);
     const QString other = write("other.xqir", readFile(own).replace(">101-21-1<", ">555<"));
     clubs.deleteVerein(clubID);
     EXPECT_FALSE(QFile::exists(logoOf(clubID)));
+    EXPECT_FALSE(QFile::exists(euer));
+
+    // The same club year made anew by hand is another start: its receipts do not carry the deleted year's logo, nor
+    // does it print or send the deleted year's return as its own.
+    const int anew = clubs.getID();
+    clubs.insertVerein({.ID = anew, .Name = "Neu", .Nummer = "101-21-1", .RegisterJahr = year, .VereinType = type});
+    EXPECT_FALSE(QFile::exists(logoOf(anew)));
+    EXPECT_FALSE(QFile::exists(euer));
+    clubs.deleteVerein(anew);
 
     // Another club year that comes with the ID that the deleted one had does not print its logo.
     ASSERT_EQ(clubs.importFromFile(other), "");
@@ -295,6 +308,29 @@ TEST_F(Backup, TheLogoOfADeletedYearComesBackWithThatYearAndWithNoOther)
     EXPECT_FALSE(QFile::exists(logoOf(clubID)));
     ASSERT_EQ(clubs.importFromFile(own), "");
     EXPECT_EQ(readFile(logoOf(clubs.getVerein("101-21-1", 1, year).value().ID)), "Logo von 101-21-1");
+    EXPECT_EQ(readFile(euer), "EÜR von 101-21-1");
+}
+
+TEST_F(Backup, AYearMadeAnewByHandKeepsTheBackupOfTheDeletedYearBesideItsOwn)
+{
+    const VereinDTO deleted = *QIRVerein;
+    clubs.saveToFile(clubID);
+    const QString own = VereinBO::getSicherungsDateiName(deleted);
+    const QString books = readFile(own);
+    clubs.deleteVerein(clubID);
+
+    const int anew = clubs.getID();
+    clubs.insertVerein({.ID = anew,
+                        .Name = "Neu",
+                        .Nummer = deleted.Nummer,
+                        .RegisterJahr = deleted.RegisterJahr,
+                        .VereinType = deleted.VereinType});
+    for (int save = 0; save < 2; ++save)
+        clubs.saveToFile(anew);
+    EXPECT_EQ(readBackup(own).Verein.ID, anew);
+    const QString beside = QFileInfo(own).dir().filePath(QFileInfo(own).completeBaseName() + " (2).xqir");
+    EXPECT_EQ(readFile(beside), books);
+    EXPECT_FALSE(QFile::exists(QFileInfo(own).dir().filePath(QFileInfo(own).completeBaseName() + " (3).xqir")));
 }
 
 /// The value of each generator of a club, by its table.
