@@ -217,8 +217,14 @@ bool TfrmBasicForm::leave(QWidget* control)
 {
     const FocusFreeze freeze(*this);
     return runAction([&] {
-        if (auto* edit = dynamic_cast<EntryField*>(control))
+        if (auto* edit = dynamic_cast<EntryField*>(control)) {
             edit->finishEntry();
+            // A text that the field cannot take leaves the value behind it as it was, and nobody typed that value:
+            // nothing is proposed, computed or written from it, and the field keeps the text and its own reason until
+            // it is corrected. Saving names that reason.
+            if (!edit->ownRefusal().isEmpty())
+                return;
+        }
         if (const auto handlers = focusHandlers.find(control); handlers != focusHandlers.end() && handlers->second.exit)
             handlers->second.exit();
     });

@@ -116,10 +116,6 @@ void TfrmKontenplan::aenderen()
 
 void TfrmKontenplan::editKontoNrExit()
 {
-    // A text that is no number leaves the field at its earlier number, which was not typed: the field keeps the text
-    // and its reason until it is corrected, and nothing is proposed for the number that stands behind it.
-    if (!editKontoNr->isValid())
-        return;
     KontoDTO konto = KontoDTOA::toKontoDTO(cdsDaten);
     if (cdsDaten.state() != Dataset::State::Insert || konto.Nummer == checkedNummer)
         return;

@@ -189,7 +189,7 @@ void TfrmSpend::dateEntered(DataEdit* edit)
         return;
     const QString noDate = QString("Die Eingabe \"%1\" ist kein gültiges Datum. ").arg(edit->text());
     const bool isDonationDate = edit == editDatum;
-    if (!edit->isValid() || (isDonationDate && edit->text().isEmpty())) {
+    if (isDonationDate && edit->text().isEmpty()) {
         MarkEditError(edit, noDate);
         edit->undoEntry();
     } else {

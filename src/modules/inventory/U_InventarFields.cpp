@@ -143,15 +143,6 @@ void TfrmInventar::valueEntered(AssetField field, AssetEntry::Rule* rule)
     if (!editing || !cdsDaten.isEditing())
         return;
     DataEdit* edit = edits.at(field);
-    // A refused entry changes nothing else until it is corrected.
-    if (!edit->isValid()) {
-        const bool isDate = cdsDaten.field(columnOf.at(field)).kind == Value::Kind::Date;
-        return MarkEditError(
-            edit, isDate ? QString("Die Eingabe \"%1\"ist ungültig, es können nur Zahlen als %2 eingegeben werden.")
-                               .arg(edit->text(), field == AssetField::AcquisitionDate ? "Anschaffungsdatum" : "Datum")
-                         : edit->refusal());
-    }
-
     const auto hintFor = [this](const InventarDTO& judged, AssetField wanted) {
         const std::vector<AssetFault> faults = faultsOf(judged, QIRVerein->RegisterJahr);
         const auto found = std::ranges::find(faults, wanted, &AssetFault::field);

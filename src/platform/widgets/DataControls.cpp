@@ -104,8 +104,9 @@ DataEdit::Reading DataEdit::parse(const QString& typed) const
     const ColumnInfo& column = dataset->field(field);
     if (typed.isEmpty())
         return {column.kind == Value::Kind::Text ? Value(typed) : Value(), {}};
-    const QString invalid = QString(column.kind == Value::Kind::Date ? "Die Eingabe \"%1\" ist kein gültiges Datum."
-                                                                     : "Die Eingabe \"%1\" ist nicht gültig.")
+    const QString invalid = (!unreadableForm.isEmpty()          ? unreadableForm
+                             : column.kind == Value::Kind::Date ? QString("Die Eingabe \"%1\" ist kein gültiges Datum.")
+                                                                : QString("Die Eingabe \"%1\" ist nicht gültig."))
                                 .arg(typed);
     if (parser) {
         const std::optional<Value> value = parser(typed);

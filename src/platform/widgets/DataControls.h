@@ -25,6 +25,8 @@ public:
 
     /// Replaces the reading that the column's type gives.
     void setParser(Parser parser);
+    /// Replaces the reason given for a text that cannot be read; "%1" stands for the text.
+    void setUnreadableReason(const QString& form) { unreadableForm = form; }
     /// False while the control holds a text that the field cannot take. The field then keeps its earlier value.
     bool isValid() const { return refusalText.isEmpty(); }
     /// Why the text is not valid.
@@ -52,6 +54,7 @@ private:
     QPointer<Dataset> dataset;
     std::string field;
     Parser parser;
+    QString unreadableForm;
     Value valueOnEntry;
     QString refusalText;
     bool typing = false;

@@ -311,8 +311,8 @@ TEST_F(BookingWindow, TheVatValuesStayOpenWhileAFieldCannotTakeItsText)
         begin("0106", "-119", "550");
         type("913\n");
         expectWindow("frmAuslaendischBuchung", [] {
-            expectMessage("\"1e3\" ist keine Zahl");
             enter("editVorst", "1e3\t");
+            EXPECT_THAT(markOf(&control("editVorst")), HasText("\"1e3\" ist keine Zahl"));
             expectMessage("\"1e3\" ist keine Zahl");
             click("btnOK");
             EXPECT_EQ(focusedName(), "editVorst");

@@ -211,9 +211,9 @@ TEST_F(CostWindows, TheSettlementChecksItsLinesAndComparesThemWithThePlan)
         EXPECT_EQ(textOf("MeditAnteil"), "25,00");
         EXPECT_EQ(textOf("editAbweichung"), "-50,00");
         screenshot("costs-settlement");
-        // A share that is no number is refused as it is left, and again on saving.
-        expectMessage("\"1e3\" ist keine Zahl");
+        // A share that is no number is marked as it is left, and refused on saving.
         enter("MeditAnteil", "1e3\t");
+        EXPECT_EQ(textOf("MeditAnteil"), "1e3");
         expectMessage("\"1e3\" ist keine Zahl");
         click("btnSpeichern");
         EXPECT_EQ(focusedName(), "MeditAnteil");

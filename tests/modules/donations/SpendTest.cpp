@@ -255,7 +255,7 @@ TEST_F(Spend, ADateOfAnotherYearIsMarkedButKeptAndNoDateIsNot)
     expectWindow("frmSpend", [] {
         click("btnAendern");
         enter("editDatum", "31.02.2013\n");
-        EXPECT_EQ(textOf("editDatum"), "15.05.2013");
+        EXPECT_EQ(textOf("editDatum"), "31.02.2013");
         EXPECT_THAT(markOf(&control("editDatum")), HasText("kein gültiges Datum"));
         // A right date takes the mark away again, and a date of another year brings it back.
         for (const auto& [typed, otherYear] :

@@ -134,7 +134,7 @@ TEST_F(Inventar, WrongEntriesAreMarkedAndRefused)
         {"EditABETRAG", "-5", "Anschaffungsbetrag darf kein Minusbetrag"},
         {"EditABETRAG", "1234567890123", "höchstens 999.999.999.999,99"},
         {"EditADATUM", "01.01.2014", "nicht höcher"},
-        {"EditADATUM", "31.02.2012", "kein gültiges Datum"},
+        {"EditADATUM", "31.02.2012", "nur Zahlen als Anschaffungsdatum eingegeben"},
         {"EditZBETRAG", "-5000", "Zugangsbetrag darf kein Minusbetrag"},
         {"EditSBETRAG", "960,01", "nicht höher als der Buchwert"},
         {"EditSBETRAG", "5000", "nicht höher als der Buchwert"},
@@ -215,6 +215,11 @@ TEST_F(Inventar, ARefusedEntryChangesNothingElseUntilItIsCorrected)
             enter(slip.next, slip.nextKeys + "\n");
             EXPECT_EQ(textOf(slip.field), refused);
             EXPECT_TRUE(isMarkedAsError(&control(slip.field)));
+            if (slip.field.endsWith("DATUM")) {
+                EXPECT_EQ(markOf(&control(slip.field)),
+                          QString("Die Eingabe \"%1\"ist ungültig, es können nur Zahlen als %2 eingegeben werden.")
+                              .arg(slip.wrong, slip.field == "EditADATUM" ? "Anschaffungsdatum" : "Datum"));
+            }
             enter(slip.field, slip.correct + "\n");
         });
         inventory.updateInventar(original);
