@@ -278,6 +278,12 @@ TEST_F(Journals, TheLedgerShowsASalePaidBackAsLessTurnover)
     const PrintedSplit split(TfdSKontoJournal(500, true).bookings.at(0));
     EXPECT_EQ(std::tuple(split.taxName, split.leftLabel, split.leftAmount, split.rightAmount),
               std::tuple(QString("Umsatzsteuer"), QString("BMG"), QString("-100,00"), QString("-19,00")));
+    // Booked with output VAT on an expense account, money coming in is a sale, as the return declares it.
+    book(119, 610, 910, 19, W);
+    const PrintedSplit sold(TfdSKontoJournal(610, true).bookings.at(0));
+    EXPECT_EQ(std::tuple(sold.taxName, sold.leftAmount, sold.rightAmount),
+              std::tuple(QString("Umsatzsteuer"), QString("+100,00"), QString("+19,00")));
+    EXPECT_EQ(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3)).row(81).base, 0);
 }
 
 TEST_F(Journals, TaxFreeTurnoverCountsTheUntaxedParts)
