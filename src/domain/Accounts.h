@@ -94,6 +94,28 @@ constexpr bool isInputVatBesideTheFlatRate(int taxAccount, int counterAccount, d
         return !isSale(tradeOf(counterAccount, amount));
     return InputVat.contains(taxAccount) || isSelfAssessed(taxAccount);
 }
+/// The tax accounts of turnover: with output VAT, free of it, or without VAT of the club's own. A booking on one is
+/// a sale, or by a negative amount money paid back on one, whatever its counter account, as the return declares it.
+constexpr bool isTurnoverAccount(int taxAccount)
+{
+    return (AccountRange{909, 929}.contains(taxAccount) && !IntraCommunityAcquisition.contains(taxAccount))
+           || AccountRange{950, 954}.contains(taxAccount);
+}
+/// The tax accounts of purchases: input VAT, but for the flat-rate account, and the tax that the club owes itself.
+constexpr bool isPurchaseAccount(int taxAccount)
+{
+    return (InputVat.contains(taxAccount) && taxAccount != FlatRateInputVat) || isSelfAssessed(taxAccount);
+}
+/// What a booking is to the VAT and its reports: its tax account says so where it is one of turnover or of purchases,
+/// as the return declares it; without one, and on the flat-rate account, its counter account and sign.
+constexpr Trade tradeOf(int taxAccount, int counterAccount, double amount)
+{
+    if (isTurnoverAccount(taxAccount))
+        return amount < 0 ? Trade::SalePaidBack : Trade::Sale;
+    if (isPurchaseAccount(taxAccount))
+        return amount > 0 ? Trade::PurchaseRefunded : Trade::Purchase;
+    return tradeOf(counterAccount, amount);
+}
 /// Purchases and sales of assets.
 constexpr int Inventory = 990;
 constexpr int OpeningBalance = 999;

@@ -11,16 +11,25 @@
 
 namespace Accounts {
 
-/// `isSale(tradeOf(counter account, amount))` as an SQL condition on a booking.
+/// `isSale(tradeOf(tax account, counter account, amount))` as an SQL condition on a booking.
 inline QString isSaleSql()
 {
+    const auto between = [](const QString& column, AccountRange range) {
+        return QString("%1 BETWEEN %2 AND %3").arg(column).arg(range.first).arg(range.last);
+    };
     QStringList expenses;
     for (const AccountRange& range : Expenses)
-        expenses << QString("G_KONTO_NR BETWEEN %1 AND %2").arg(range.first).arg(range.last);
-    return QString("(NOT (%1) AND (G_KONTO_NR BETWEEN %2 AND %3 OR COALESCE(BETRAG, 0) >= 0))")
-        .arg(expenses.join(" OR "))
-        .arg(Nominal.first)
-        .arg(Nominal.last);
+        expenses << between("G_KONTO_NR", range);
+    const QString tax = "COALESCE(S_KONTO_NR, 0)";
+    const QString turnover =
+        QString("(%1 AND NOT %2 OR %3)")
+            .arg(between(tax, {909, 929}), between(tax, IntraCommunityAcquisition), between(tax, {950, 954}));
+    const QString purchase = QString("(%1 AND %2 <> %3 OR %4 OR %5)")
+                                 .arg(between(tax, InputVat), tax, QString::number(FlatRateInputVat),
+                                      between(tax, IntraCommunityAcquisition), between(tax, ReverseCharge));
+    const QString byCounter = QString("(NOT (%1) AND (%2 OR COALESCE(BETRAG, 0) >= 0))")
+                                  .arg(expenses.join(" OR "), between("G_KONTO_NR", Nominal));
+    return QString("(%1 OR NOT %2 AND %3)").arg(turnover, purchase, byCounter);
 }
 
 } // namespace Accounts

@@ -15,9 +15,10 @@ QStringList splitExpressions(InformationBookings information)
     const std::pair<const char*, QString> parts[] = {
         {"BETRAG", "BETRAG > 0" + noInfo},
         {"BETRAG", "BETRAG < 0" + noInfo},
-        // Turnover on which the customer owes the tax carries none.
-        {"STEUER", "BETRAG > 0 AND COALESCE(S_KONTO_NR, 0) NOT BETWEEN 950 AND 954" + noInfo},
-        {"STEUER", "BETRAG < 0" + (information == InformationBookings::LeftOut ? noInfo : QString())},
+        // The tax of a sale, or of money paid back on one, is VAT on turnover; that of a purchase, or of money back
+        // for one, is input VAT. Turnover on which the customer owes the tax carries none.
+        {"STEUER", Accounts::isSaleSql() + " AND COALESCE(S_KONTO_NR, 0) NOT BETWEEN 950 AND 954" + noInfo},
+        {"STEUER", "NOT " + Accounts::isSaleSql() + (information == InformationBookings::LeftOut ? noInfo : QString())},
     };
     QStringList expressions;
     for (const auto& [column, condition] : parts) {

@@ -156,6 +156,36 @@ TEST_F(Journal, SumsOfTheEuerAndOverLists)
 
 class FlatRateSql : public DatabaseTest {};
 
+TEST_F(FlatRateSql, TellsASaleByItsTaxAccountAndElseByItsCounterAccountAsTheCodeDoes)
+{
+    // A tax account of turnover or of purchases decides, as the return declares; without one, and on the flat-rate
+    // account, the counter account and the sign.
+    const int taxAccounts[] = {0, 910, 913, 922, 930, 935, 939, 944, 953};
+    const std::pair<int, double> trades[] = {{500, 119}, {500, -119}, {610, -119}, {610, 119}, {990, -1}, {990, 1}};
+    std::map<int, bool> bySale;
+    int id = 0;
+    for (const int taxAccount : taxAccounts) {
+        for (const auto& [counter, amount] : trades) {
+            const BuchungDTO b{.ID = ++id,
+                               .Datum = {2013, 3, 1},
+                               .Betrag = amount,
+                               .GKontoNr = counter,
+                               .FKontoNr = 100,
+                               .SKontoNR = taxAccount,
+                               .VereinID = 1};
+            bySale[id] = Accounts::isSale(Accounts::tradeOf(taxAccount, counter, amount));
+            DBXDAOFacotry->getBuchungDAO().insert(b);
+        }
+    }
+    std::map<int, bool> bySql;
+    for (const auto& [bookingID, values] : Sum(1).groupedBy("ID", {"IIF(" + Accounts::isSaleSql() + ", 1, 0)"}))
+        bySql[bookingID] = values.front() == 1;
+    EXPECT_EQ(bySql, bySale);
+    // 910 and 922 make sales of all six, 953 too; 913, 930, 939 and 944 none; without one and on 935 the counter
+    // account decides: 500 and an asset sold.
+    EXPECT_EQ(std::ranges::count_if(bySale, [](const auto& entry) { return entry.second; }), 3 * 6 + 2 * 3);
+}
+
 TEST_F(FlatRateSql, TellsSaleFromPurchaseAsTheCodeDoes)
 {
     // On the flat-rate account: sales and money paid back on them on income accounts, purchases and money back on

@@ -129,7 +129,7 @@ TEST_F(Journals, OutputVatIsSortedByRate)
     book(119, 500, 910, 19, W);
     book(107, 280, 911, 7, {0, 0, 100, 0});
     book(116, 500, 909, 16, W);
-    book(1190, 610, 910, 19, Mixed);
+    book(1190, 881, 910, 19, Mixed);
     book(500, 500, 953, 19, W);
     book(238, 500, 910, 19, W, 1);
     EXPECT_THAT(printed(TfdUKontoJournal(0, ZeitType::Year, clubYear())),
@@ -278,12 +278,18 @@ TEST_F(Journals, TheLedgerShowsASalePaidBackAsLessTurnover)
     const PrintedSplit split(TfdSKontoJournal(500, true).bookings.at(0));
     EXPECT_EQ(std::tuple(split.taxName, split.leftLabel, split.leftAmount, split.rightAmount),
               std::tuple(QString("Umsatzsteuer"), QString("BMG"), QString("-100,00"), QString("-19,00")));
+    // Booked with output VAT on an expense account, money coming in is a sale, as the return declares it.
+    book(119, 610, 910, 19, W);
+    const PrintedSplit sold(TfdSKontoJournal(610, true).bookings.at(0));
+    EXPECT_EQ(std::tuple(sold.taxName, sold.leftAmount, sold.rightAmount),
+              std::tuple(QString("Umsatzsteuer"), QString("+100,00"), QString("+19,00")));
+    EXPECT_EQ(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3)).row(81).base, 0);
 }
 
 TEST_F(Journals, TaxFreeTurnoverCountsTheUntaxedParts)
 {
     book(80, 500, 925, 0, W);
-    book(1190, 610, 910, 19, Mixed);
+    book(1190, 881, 910, 19, Mixed);
     book(119, 500, 910, 19, W);
     book(50, 200, 925, 0, {100, 0, 0, 0}, 1);
     EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()), HasText("Summe 556,00"));
@@ -307,6 +313,49 @@ TEST_F(Journals, TaxFreeTurnoverCountsTheUntaxedPartsOfMoneyPaidBackOnASale)
         EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()),
                     AllOf(HasText("-53,50 100 / 881 50,00 935"), HasText("-59,50 100 / 881 50,00 910"),
                           Not(HasText("/ 560")), HasText("Summe 589,00")));
+    }
+}
+
+TEST_F(Journals, MoneyBackForAnExpenseWithoutInputVatIsNoTaxFreeTurnover)
+{
+    // 59,50 back for a purchase in I, whose VAT does not count: under the flat rate it carries no input VAT, and an
+    // expense of no VAT carries none either. Only the 80,00 on 925 are turnover.
+    for (const auto& [flat, taxAccount] : {std::pair{1, 0}, {0, 0}, {0, 930}}) {
+        SCOPED_TRACE(testing::Message() << flat << ' ' << taxAccount);
+        flatRate = flat;
+        database().execute("DELETE FROM BUCHUNG");
+        book(80, 500, 925, 0, W);
+        book(-119, 240, taxAccount, taxAccount == 0 ? 0 : 19, {100, 0, 0, 0});
+        book(59.5, 240, taxAccount, taxAccount == 0 ? 0 : 19, {100, 0, 0, 0});
+        EXPECT_THAT(printed(TfdSteuerfreiUmsaetze()), AllOf(HasText("Summe 80,00"), Not(HasText("/ 240"))));
+    }
+}
+
+TEST_F(Journals, TurnoverWithoutVatIsSummedAsTheReturnDeclaresIt)
+{
+    // 500,00 on 953 and 100,00 of it paid back: 400,00, in Kz 21 and in the journal's sum alike.
+    book(500, 500, 953, 0, W);
+    book(-100, 500, 953, 0, W);
+    EXPECT_EQ(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3)).row(21).base, 400);
+    EXPECT_THAT(printed(TfdUKontoJournal(0, ZeitType::Year, clubYear())), HasText("Nr.2 USTG 400,00"));
+}
+
+TEST_F(Journals, TheSplitByAccountCountsTaxByTradeNotBySign)
+{
+    // 119,00 sold in W and 59,50 paid back: 9,50 of VAT and no input VAT. 119,00 spent in Z and 59,50 back: 9,50 of
+    // input VAT and no VAT. Also under the flat rate, where the spheres keep the same tax.
+    for (const int flat : {0, 1}) {
+        SCOPED_TRACE(flat);
+        flatRate = flat;
+        database().execute("DELETE FROM BUCHUNG");
+        book(119, 500, 910, 19, W);
+        book(-59.5, 500, 910, 19, W);
+        book(-119, 360, 930, 19, {0, 0, 100, 0});
+        book(59.5, 360, 930, 19, {0, 0, 100, 0});
+        const auto accounts = TfdKostenverteilung().accounts;
+        const AccountSplit &sales = accounts.at(500), &purchases = accounts.at(360);
+        EXPECT_EQ(std::tuple(sales.uSteuer[3], sales.vSteuer[3], purchases.uSteuer[2], purchases.vSteuer[2]),
+                  std::tuple(9.5, 0, 0, -9.5));
     }
 }
 

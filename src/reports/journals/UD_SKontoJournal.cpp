@@ -15,7 +15,7 @@ constexpr AccountRange WithoutOwnVat{950, 954};
 /// input VAT given back.
 bool isSale(const BuchungDTO& booking)
 {
-    return Accounts::isSale(Accounts::tradeOf(booking.GKontoNr, booking.Betrag));
+    return Accounts::isSale(Accounts::tradeOf(booking.SKontoNR, booking.GKontoNr, booking.Betrag));
 }
 
 PrintedSplit::Part partOf(const BuchungDTO& booking, const Sphere& sphere)

@@ -8,15 +8,12 @@
 TfdSteuerfreiUmsaetze::TfdSteuerfreiUmsaetze()
     : TfrmCustomDruckHeadFootForm("Steuerfreie Umsätze"),
       bookings(journalBookings(AllDates, &BuchungDTO::SKontoNR,
-                               "S_KONTO_NR IN (?, ?) OR " + hasUntaxedPart("> 0") + " OR " + Accounts::isSaleSql()
-                                   + " AND " + hasUntaxedPart("< 0"),
+                               // Money paid back on a sale lowers the turnover of its spheres, the tax-free part
+                               // as well as the taxed one. Money back for an expense is no turnover, with input VAT
+                               // or without, as under the flat rate.
+                               "S_KONTO_NR IN (?, ?) OR " + Accounts::isSaleSql() + " AND " + hasUntaxedPart("<> 0"),
                                {Accounts::DeclaredTaxFree, Accounts::TaxFree}))
 {
-    // Money paid back on a sale lowers the turnover of its spheres, the tax-free part as well as the taxed one.
-    // Money back for an expense, which gives back input VAT, is no turnover.
-    std::erase_if(bookings, [](const BuchungDTO& booking) {
-        return isRefund(booking) && Accounts::InputVat.contains(booking.SKontoNR);
-    });
 }
 
 namespace {

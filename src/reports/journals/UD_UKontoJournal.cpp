@@ -222,8 +222,8 @@ TfdUKontoJournal::TfdUKontoJournal(int aFKontoNr, ZeitType aZeitType, Period per
                                 .period(period.begin, period.end)
                                 .finance()
                                 .noInfo()
-                                .income()
                                 .counterFrom(Accounts::Nominal.first)
+                                .where(Accounts::isSaleSql())
                                 .where("S_KONTO_NR BETWEEN ? AND ?", {WithoutVat.first, WithoutVat.last})
                                 .groupedBy("S_KONTO_NR", {"BETRAG"});
 }
