@@ -193,8 +193,12 @@ void TfrmBuchung::EditBETRAGExit()
     const double before = std::exchange(iBetrag, amount);
     MarkEditError(EditBETRAG, checkInventarBuchung(booking(), iBuchung));
     grbAbrechnung->followChange();
-    // Income and expense, and money back for an expense, each have their own tax account.
-    const bool changedKind = amount * before < 0 || isRefund(booking()) != iErstattung;
+    // Income and expense, and money back for an expense, each have their own tax account. A tax account proposed while
+    // there was no amount yet (or while the amount field could not take its text) is that of an income.
+    BuchungDTO proposedFor = booking();
+    proposedFor.Betrag = before;
+    const bool changedKind = amount * before < 0 || isRefund(booking()) != iErstattung
+                             || takesInputVatAccount(proposedFor) != takesInputVatAccount(booking());
     if (!changedKind || !iGKonto) {
         berechnen();
     } else {

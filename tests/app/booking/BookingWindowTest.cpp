@@ -442,6 +442,37 @@ TEST_F(BookingWindow, MoneyBackForAnExpenseLowersTheInputVatAndIsNamedOnce)
     EXPECT_EQ(std::tuple(figures.row(81).base, figures.row(66).tax, figures.total()), std::tuple(0, -15.97, 15.97));
 }
 
+// The counter account proposes its tax account for the amount behind the amount field. Where that was no amount, an
+// expense typed afterwards takes the input VAT account, and a sale paid back keeps the sale's own.
+TEST_F(BookingWindow, AnAmountTypedAfterTheCounterAccountGetsTheTaxAccountOfItsKind)
+{
+    const struct {
+        const char *first, *corrected, *counter, *tax;
+        /// A sale paid back changes the VAT return, which the save asks about.
+        bool asks = false;
+    } cases[] = {
+        {"1e3", "-50", "360", "930 19,00"},
+        {"", "-50", "360", "930 19,00"},
+        {"1e3", "-119", "500", "910 19,00", true},
+    };
+    inJournal([&] {
+        for (const auto& late : cases) {
+            SCOPED_TRACE(QString("%1 %2 on %3").arg(late.first, late.corrected, late.counter).toStdString());
+            begin("0103", late.first, late.counter);
+            enter("EditBETRAG", QString(late.corrected) + '\n');
+            EXPECT_EQ(textOf("EditSKONTONR") + ' ' + textOf("EditSPOZENT"), late.tax);
+            if (late.asks)
+                expectMessage("Wollen Sie diese Buchung speichern?", mrYes);
+            save();
+        }
+    });
+    const std::vector<BuchungDTO> saved = bookings();
+    ASSERT_EQ(saved.size(), std::size(cases));
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        EXPECT_EQ(std::tuple(saved[i].Betrag, QString::number(saved[i].SKontoNR)),
+                  std::tuple(QString(cases[i].corrected).toDouble(), QString(cases[i].tax).section(' ', 0, 0)));
+}
+
 TEST_F(BookingWindow, TheConfirmationFlagsOnlySpheresWithAShareWhoseTaxDoesNotCount)
 {
     openAccount(110);
