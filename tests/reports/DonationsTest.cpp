@@ -81,14 +81,21 @@ TEST_F(DonationReports, AnUnknownReceiptIsReported)
     EXPECT_THAT(failureOf([] { TfdSpendQuittung(4711, false); }), HasText("nicht gefunden"));
 }
 
-TEST_F(DonationReports, DonorsOfTheSameNameGetALetterEach)
+TEST_F(DonationReports, ACollectiveReceiptHoldsTheMoneyOfItsYearAndDonorsOfTheSameNameGetOneEach)
 {
     storeTwoGifts();
+    storeReceipt(adam, 25, [](SpendQuittungDTO& receipt) {
+        receipt.Datum = {2013, 11, 3};
+        receipt.Erstattung = 0;
+    });
+    storeReceipt(adam, 40, [](SpendQuittungDTO& receipt) { receipt.Datum = {2012, 12, 30}; });
     storeDonor("Ida", "Adam");
-    const QStringList pages = pdfPages(TfdSammelspendenbescheinigung({}).GetDruckReport());
+    const QStringList pages = pdfPages(TfdSammelspendenbescheinigung({}).GetDruckReport(), "collective-receipt");
     ASSERT_EQ(pages.size(), 2);
+    // Neither the gift in kind of 80,00 nor the gift of the year before.
     EXPECT_THAT(pages[0].simplified(),
-                HasText("Beleg / 15.05.2013 80,00 € Beleg 12 / 15.05.2013 300,00 € Gesamtspende 380,00 €"));
+                HasText("Verzicht auf die Erstattung von Aufwendungen (ja/nein) Betrag "
+                        "03.11.2013 ja 25,00 € 12 15.05.2013 nein 300,00 € Gesamtspende 325,00 €"));
     EXPECT_THAT(pages[1], HasText("Gesamtspende 0,00 €"));
 }
 

@@ -33,11 +33,16 @@ void addLetter(print::Listing& letter, const Donor& donor, const VereinDTO& club
                      "Sie haben unseren gemeinnützigen Bereich mit folgenden Spenden unterstützt.");
     letter.space(Gap);
 
-    letter.table({{{}, 52}, {{}, 64, Qt::AlignRight}, {}, {{}, 150, Qt::AlignRight}});
-    letter.row({{QString("Ihre Spenden im Kalenderjahr %1").arg(club.RegisterJahr), 4}}, print::RowStyle::Group);
+    letter.paragraph(QString("Ihre Spenden im Kalenderjahr %1").arg(club.RegisterJahr), print::Font{Text.points, true});
     letter.space(4);
+    // As the official attachment to a collective receipt lists them.
+    letter.table({{"Beleg", 52},
+                  {"Datum der Zuwendung", 110, Qt::AlignRight},
+                  {"Verzicht auf die Erstattung von Aufwendungen (ja/nein)", 0, Qt::AlignCenter},
+                  {"Betrag", 110, Qt::AlignRight}});
     for (const Donor::Gift& gift : donor.gifts)
-        letter.row({"Beleg", gift.belegNr, "/ " + formatDate(gift.Datum), formatAmount(gift.Betrag) + " €"});
+        letter.row({gift.belegNr, formatDate(gift.Datum), gift.Erstattung == 0 ? "ja" : "nein",
+                    formatAmount(gift.Betrag) + " €"});
     if (donor.gifts.empty())
         letter.row({});
     letter.together([&] {
@@ -47,7 +52,24 @@ void addLetter(print::Listing& letter, const Donor& donor, const VereinDTO& club
     });
 }
 
+/// A collective receipt confirms money and fees only, and only of its calendar year; a gift in kind has a receipt of
+/// its own.
+std::vector<Donor> ofCalendarYear(std::vector<Donor> donors, int year)
+{
+    for (Donor& donor : donors)
+        std::erase_if(donor.gifts, [year](const Donor::Gift& gift) {
+            return gift.SpendArt != MoneyDonation || gift.Datum.year() != year;
+        });
+    return donors;
+}
+
 } // namespace
+
+TfdSammelspendenbescheinigung::TfdSammelspendenbescheinigung(std::optional<int> pSpenderID)
+    : TfrmCustomDruckForm("Sammelspendenbescheinigung"),
+      donors(ofCalendarYear(donorsWithGifts(pSpenderID), QIRVerein->RegisterJahr))
+{
+}
 
 print::Document TfdSammelspendenbescheinigung::GetDruckReport() const
 {

@@ -1,4 +1,5 @@
-// The letter that goes with a collective receipt: a donor's single gifts of the year and their total.
+// The letter that goes with a collective receipt: a donor's single money gifts and fees of the calendar year, each
+// saying whether it is a waiver of reimbursement, and their total.
 #pragma once
 
 #include "reports/U_CustomDruckForm.h"
@@ -7,10 +8,7 @@
 class TfdSammelspendenbescheinigung : public TfrmCustomDruckForm {
 public:
     /// For that donor, or for all; each begins a page.
-    explicit TfdSammelspendenbescheinigung(std::optional<int> pSpenderID)
-        : TfrmCustomDruckForm("Sammelspendenbescheinigung"), donors(donorsWithGifts(pSpenderID))
-    {
-    }
+    explicit TfdSammelspendenbescheinigung(std::optional<int> pSpenderID);
 
     print::Document GetDruckReport() const override;
 
