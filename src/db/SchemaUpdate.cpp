@@ -109,4 +109,15 @@ void addMissingSchema(sql::Connection& db)
         if (!db.hasColumn(table, "IS_PAUSCHAL"))
             db.execute("ALTER TABLE " + table + " ADD IS_PAUSCHAL INTEGER");
     }
+    // A receipt states the club's whole purpose, which the master data hold with up to 200 characters.
+    constexpr int PurposeLength = 200;
+    const Value purposeLength =
+        db.scalar("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R "
+                  "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                  "WHERE R.RDB$RELATION_NAME = 'SPEND_QUITTUNG' AND R.RDB$FIELD_NAME = 'BEMERKUNG'");
+    if (!purposeLength.isNull() && purposeLength.toInt() < PurposeLength) {
+        sql::Transaction transaction(db);
+        db.execute(QString("ALTER TABLE SPEND_QUITTUNG ALTER COLUMN BEMERKUNG TYPE VARCHAR(%1)").arg(PurposeLength));
+        transaction.commit();
+    }
 }

@@ -15,6 +15,6 @@ void updateTable(sql::Connection& db, int pDateiVersion);
 /// Runs only the club scripts of the versions after `pDateiVersion`, for one club.
 void updateTableDate(sql::Connection& db, int pDateiVersion, int pVereinID);
 
-/// Adds what no script adds: the flat-rate flag of databases from before version 19, and the table of the numbers
-/// that deleted club years had drawn.
+/// Adds what no script adds: the flat-rate flag of databases from before version 19, the table of the numbers that
+/// deleted club years had drawn, and the room for the whole purpose on a receipt.
 void addMissingSchema(sql::Connection& db);

@@ -37,7 +37,7 @@ CREATE TABLE SPEND_QUITTUNG (
     ENTNAHME4                 INTEGER,
     ERSTATTUNG                INTEGER,
     SACHBEZEICHNUNG           VARCHAR(70),
-    BEMERKUNG                 VARCHAR(50),
+    BEMERKUNG                 VARCHAR(200),
     SPENDER_ID                INTEGER NOT NULL,
     BUCHUNG_ID                INTEGER,
     LAST_UPDATE_DATE          DATE,
