@@ -31,6 +31,8 @@ constexpr AccountRange SphereW{500, 599};
 constexpr AccountRange Allocatable{600, 899};
 /// Bookings on these can have a donation receipt.
 constexpr AccountRange Donations{210, 214};
+/// Sachspenden: a receipt for them confirms a gift in kind.
+constexpr int GiftsInKind = 211;
 /// Aufwandsspenden: a member waives the reimbursement of expenses that he had a claim to.
 constexpr int WaivedReimbursement = 212;
 

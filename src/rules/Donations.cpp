@@ -3,6 +3,7 @@
 #include "base/QIRUtils.h"
 #include "domain/Accounts.h"
 #include "platform/Decimal.h"
+#include "platform/GermanFormat.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Spend.h"
 #include "rules/BO_Verein.h"
@@ -14,7 +15,10 @@ constexpr int DonorNumbersPerYear = 100000;
 // A receipt's columns are shorter than some of the master data that are copied into them.
 constexpr int NameLength = 100;
 constexpr int TaxNumberLength = 15;
-constexpr int PurposeLength = 50;
+
+/// § 63 Abs. 5 AO: how long a notice carries receipts after it was issued.
+constexpr int NoticeYears = 5;
+constexpr int DeterminationYears = 3;
 
 /// The receipt prints the amount without its sign, and so do its words.
 QString wordsOfAmount(double amount)
@@ -27,6 +31,30 @@ bool typedByUser(const QString& words, double amount)
 {
     return !words.isEmpty() && words != wordsOfAmount(amount);
 }
+
+bool isEmptyDate(QDate date)
+{
+    return !date.isValid() || date == ZeroDate;
+}
+
+/// "a, b und c"
+QString listed(QStringList parts)
+{
+    const QString last = parts.takeLast();
+    return parts.isEmpty() ? last : parts.join(", ") + " und " + last;
+}
+
+/// What a receipt joining a booking on that account is made for.
+struct KindOfAccount {
+    int account;
+    DonationKind kind;
+    /// 0: the gift is a waiver of reimbursement.
+    int erstattung;
+};
+constexpr KindOfAccount KindsOfAccounts[] = {
+    {Accounts::GiftsInKind, DonationInKind, 1},
+    {Accounts::WaivedReimbursement, MoneyDonation, 0},
+};
 
 } // namespace
 
@@ -83,7 +111,7 @@ SpendQuittungDTO newReceipt(const VereinDTO& club)
             .Foerderung1 = 1,
             .Foerderung3 = 1,
             .Erstattung = 1,
-            .Bemerkung = data.Vereinszweck.left(PurposeLength),
+            .Bemerkung = data.Vereinszweck,
             .SpenderID = NoLink,
             .BuchungID = NoLink,
             .VereinID = club.ID};
@@ -116,8 +144,14 @@ QString wordsAfter(const QString& words, double before, double amount)
 
 QString followBooking(SpendQuittungDTO& receipt, const BuchungDTO& booking)
 {
-    if (receipt.BuchungID != booking.ID && booking.GKontoNr == Accounts::WaivedReimbursement)
-        receipt.Erstattung = 0;
+    if (receipt.BuchungID != booking.ID) {
+        for (const KindOfAccount& proposal : KindsOfAccounts) {
+            if (proposal.account == booking.GKontoNr) {
+                receipt.SpendArt = proposal.kind;
+                receipt.Erstattung = proposal.erstattung;
+            }
+        }
+    }
     const bool typedWordsOutdated =
         typedByUser(receipt.Buchstaben, receipt.Betrag) && !sameCents(receipt.Betrag, booking.Betrag);
     receipt.Buchstaben = typedWordsOutdated ? wordsOfAmount(booking.Betrag)
@@ -125,10 +159,126 @@ QString followBooking(SpendQuittungDTO& receipt, const BuchungDTO& booking)
     receipt.BuchungID = booking.ID;
     receipt.Betrag = booking.Betrag;
     receipt.Datum = booking.Datum;
-    if (!booking.Bemerkung.isEmpty())
-        receipt.Bemerkung = booking.Bemerkung;
     if (!typedWordsOutdated)
         return {};
     return "Der Betrag der Spendenquittung hat sich geändert.\r"
            "Der Betrag in Buchstaben ist neu eingetragen. Bitte prüfen Sie ihn in der Spendenquittung.";
+}
+
+QString describeBooking(const BuchungDTO& booking)
+{
+    return QString("Beleg Nr. %1 vom %2 über %3 €")
+        .arg(booking.BelegNr)
+        .arg(formatDate(booking.Datum), formatAmount(booking.Betrag));
+}
+
+std::optional<BuchungDTO> bookingOf(const SpendQuittungDTO& receipt)
+{
+    if (receipt.BuchungID == NoLink)
+        return {};
+    return BuchungBO::getInstance().getBuchung(receipt.VereinID, receipt.BuchungID);
+}
+
+QString differencesFromBooking(const SpendQuittungDTO& receipt, const BuchungDTO& booking)
+{
+    QStringList differences;
+    if (!sameCents(receipt.Betrag, booking.Betrag))
+        differences << QString("den Betrag %1 €, die Buchung %2 €")
+                           .arg(formatAmount(receipt.Betrag), formatAmount(booking.Betrag));
+    if (receipt.Datum != booking.Datum)
+        differences << QString("den Tag der Zuwendung %1, die Buchung den %2")
+                           .arg(formatDate(receipt.Datum), formatDate(booking.Datum));
+    if (differences.isEmpty())
+        return {};
+    return QString("Die Spendenquittung nennt %1.").arg(differences.join("; sie nennt "));
+}
+
+QString checkDonationAmount(const BuchungDTO& booking, const std::optional<BuchungDTO>& stored)
+{
+    if (!stored || stored->GKontoNr != booking.GKontoNr || !Accounts::Donations.contains(booking.GKontoNr)
+        || roundToCents(booking.Betrag) > 0)
+        return {};
+    const auto receipt = SpendBO::getInstance().getSpendQuittungByBuchungID(booking.VereinID, booking.ID);
+    if (!receipt)
+        return {};
+    return QString("Zu dieser Buchung gehört die Spendenquittung Nr. %1 über %2 €.\r"
+                   "Eine Zuwendungsbestätigung bestätigt nur eine Zuwendung über 0,00 €; mit dem Betrag %3 € zeigt "
+                   "die Buchung keine mehr.\r"
+                   "Löschen Sie zuerst die Spendenquittung in der Spendenverwaltung, oder buchen Sie die Rückzahlung "
+                   "als eigene Buchung.")
+        .arg(receipt->ID)
+        .arg(formatAmount(receipt->Betrag), formatSignedAmount(booking.Betrag));
+}
+
+QString checkExemptionFields(const SpendQuittungDTO& receipt, QString* firstColumn)
+{
+    if (receipt.Foerderung1 != 1 && receipt.Foerderung2 != 1)
+        return {};
+    const std::pair<bool, std::pair<const char*, const char*>> fields[] = {
+        {receipt.Finanzamt.trimmed().isEmpty(), {"FINANZAMT", "Finanzamt"}},
+        {receipt.Steuernummer.trimmed().isEmpty(), {"STEUERNUMMER", "Steuernummer"}},
+        {isEmptyDate(receipt.FreistellungErstelltAm), {"FREISTELLUNG_ERSTELLT_AM", "Datum des Bescheids"}},
+        {receipt.Bemerkung.trimmed().isEmpty(), {"BEMERKUNG", "begünstigter Zweck (\"Spende für Förderung\")"}},
+    };
+    QStringList empty;
+    for (const auto& [isEmpty, field] : fields) {
+        if (!isEmpty)
+            continue;
+        if (firstColumn && empty.isEmpty())
+            *firstColumn = field.first;
+        empty << field.second;
+    }
+    if (empty.isEmpty())
+        return {};
+    const QString statement =
+        receipt.Foerderung1 == 1 ? "die Freistellung nach dem Freistellungsbescheid" : "die Feststellung nach § 60a AO";
+    return QString("Die Spendenquittung bestätigt %1, doch es fehlt: %2.\r"
+                   "Bitte tragen Sie es in der Spendenquittung oder in den Stammdaten ein.")
+        .arg(statement, listed(empty));
+}
+
+QString staleNoticeWarning(const SpendQuittungDTO& receipt)
+{
+    const QDate notice = receipt.FreistellungErstelltAm;
+    if (isEmptyDate(notice) || !receipt.Datum.isValid())
+        return {};
+    const auto warning = [&](const QString& what, int years) {
+        return QString("%1 vom %2 liegt am Tag der Zuwendung, dem %3, länger als %4 Jahre zurück.\r"
+                       "Nach § 63 Abs. 5 AO darf darauf keine Zuwendungsbestätigung mehr ausgestellt werden; "
+                       "das Finanzamt erkennt sie nicht an.")
+            .arg(what, formatDate(notice), formatDate(receipt.Datum))
+            .arg(years);
+    };
+    if (receipt.Foerderung1 == 1 && notice.addYears(NoticeYears) < receipt.Datum)
+        return warning("Der Freistellungsbescheid", NoticeYears);
+    if (receipt.Foerderung2 == 1 && notice.addYears(DeterminationYears) < receipt.Datum)
+        return warning("Die Feststellung nach § 60a AO", DeterminationYears);
+    return {};
+}
+
+QString checkDonorAddress(int pVereinID, int pSpenderID)
+{
+    const std::optional<SpenderDTO> donor = SpendBO::getInstance().getSpender(pVereinID, pSpenderID);
+    if (!donor)
+        return "Der Spender dieser Spendenquittung wurde nicht gefunden.";
+    const QString name = QString(donor->Vorname + ' ' + donor->Name).trimmed();
+    const std::optional<AdresseDTO> address = VereinBO::getInstance().getAdresse(pVereinID, donor->AdresseID);
+    if (!address)
+        return QString("Die Anschrift des Spenders %1 (Nr. %2) fehlt in den Daten.\r"
+                       "Eine Zuwendungsbestätigung nennt Name und Anschrift des Zuwendenden: bitte geben Sie sie beim "
+                       "Spender ein.")
+            .arg(name)
+            .arg(donor->SpenderNr);
+    QStringList missing;
+    for (const auto& [part, caption] :
+         {std::pair{&AdresseDTO::STRASSE, "Straße"}, {&AdresseDTO::PLZ, "PLZ"}, {&AdresseDTO::ORT, "Ort"}}) {
+        if ((*address.*part).trimmed().isEmpty())
+            missing << caption;
+    }
+    if (missing.isEmpty())
+        return {};
+    return QString("In der Anschrift des Spenders %1 fehlt %2.\r"
+                   "Eine Zuwendungsbestätigung nennt die ganze Anschrift des Zuwendenden: bitte ergänzen Sie sie beim "
+                   "Spender.")
+        .arg(name, listed(missing));
 }

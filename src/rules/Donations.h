@@ -1,4 +1,5 @@
-// Donors with their addresses, and how a receipt starts and follows its booking.
+// Donors with their addresses, how a receipt starts and follows its booking, and what it must state before it is
+// saved or printed.
 #pragma once
 
 #include "domain/DTO_Buchung.h"
@@ -27,7 +28,29 @@ QString wordsOf(const SpendQuittungDTO& receipt);
 /// new amount; words that the user typed stay.
 QString wordsAfter(const QString& words, double before, double amount);
 
-/// Gives the receipt the booking's amount and date, and its text if it has one. A receipt that joins a booking on
-/// 212 states the waiver of reimbursement. Words of the amount that are no longer true are written anew; when the user
-/// had typed them, the result is the notice for the user, and otherwise empty.
+/// Gives the receipt the booking's amount and date: what a receipt confirms is what its booking shows. The purpose
+/// stays the one of the exemption notice, whatever the booking's text says. A receipt that joins a booking on 211 is
+/// one for a gift in kind, one on 212 states the waiver of reimbursement. Words of the amount that are no longer true
+/// are written anew; when the user had typed them, the result is the notice for the user, and otherwise empty.
 [[nodiscard]] QString followBooking(SpendQuittungDTO& receipt, const BuchungDTO& booking);
+
+/// "Beleg Nr. 12 vom 15.05.2013 über 250,00 €", as a receipt's messages name its booking.
+QString describeBooking(const BuchungDTO& booking);
+/// The booking that the receipt belongs to, if it is stored.
+std::optional<BuchungDTO> bookingOf(const SpendQuittungDTO& receipt);
+/// Names the amount or day of the gift in which a receipt differs from its booking, with both values; empty when they
+/// agree.
+QString differencesFromBooking(const SpendQuittungDTO& receipt, const BuchungDTO& booking);
+/// A stored donation booking that keeps its receipt must still show a gift: refuses an amount of 0 or below, naming the
+/// receipt. Empty for every other booking.
+QString checkDonationAmount(const BuchungDTO& booking, const std::optional<BuchungDTO>& stored);
+
+/// A receipt that states the exemption names tax office, tax number, the notice's date and the purpose: refuses one
+/// that leaves a field of the ticked statement empty, naming it, and gives the column of the first such field. Empty
+/// when the receipt is complete.
+QString checkExemptionFields(const SpendQuittungDTO& receipt, QString* firstColumn = nullptr);
+/// A notice older than five years, or a determination under § 60a AO older than three, at the day of the gift is no
+/// ground for a receipt (§ 63 Abs. 5 AO): the warning naming the date and the rule, or empty.
+QString staleNoticeWarning(const SpendQuittungDTO& receipt);
+/// A receipt names the donor's whole address: what is missing, or empty when street, postcode and town are there.
+QString checkDonorAddress(int pVereinID, int pSpenderID);

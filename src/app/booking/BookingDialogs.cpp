@@ -13,6 +13,9 @@
 
 namespace {
 
+/// The characters that a booking's text holds.
+constexpr int RemarkLength = 50;
+
 /// `receiptID` is NoLink for a new one.
 bool editReceipt(BookingChange& change, int receiptID)
 {
@@ -21,7 +24,8 @@ bool editReceipt(BookingChange& change, int receiptID)
         return false;
 
     const SpendQuittungDTO receipt = SpendBO::getInstance().getSpendQuittung(booking.VereinID, receiptID).value();
-    if (booking.Bemerkung.isEmpty())
+    // The purpose becomes the text of a booking that has none, but only whole.
+    if (booking.Bemerkung.isEmpty() && receipt.Bemerkung.size() <= RemarkLength)
         booking.Bemerkung = receipt.Bemerkung;
     booking.Betrag = receipt.Betrag;
     booking.SpendenQuittungID = receiptID;

@@ -2,6 +2,7 @@
 
 #include "app/accounts/U_Kontenplan.h"
 #include "app/accounts/U_KontoEroeffnen.h"
+#include "rules/Donations.h"
 #include "rules/booking/Proposals.h"
 
 bool TfrmBuchung::requitedField()
@@ -17,7 +18,8 @@ bool TfrmBuchung::requitedField()
         focus(EditBETRAG);
         return false;
     }
-    if (!checkGKonto(true) || !checkSKonto(true))
+    if (!checkGKonto(true) || !checkSKonto(true)
+        || !passes(checkDonationAmount(booking(), iBuchung), mtError, EditBETRAG))
         return false;
 
     // What the confirmation shows is what is stored.

@@ -60,6 +60,8 @@ void TfrmSpend::FormShow()
 void TfrmSpend::startBooking()
 {
     cdsDaten.locate("ID", iSpendQuittungID) ? btnAendernClick() : btnNeuClick();
+    // The day of the gift is the booking's, which its own window changes.
+    setFieldWritable(editDatum, false);
     SpendQuittungDTO receipt = SpendQuittungDTOA::toSpendQuittungDTO(cdsDaten);
     const QString notice = followBooking(receipt, *iBuchung);
     SpendQuittungDTOA::toSpendQuittungEO(QIRVerein->ID, receipt, cdsDaten);
@@ -154,11 +156,63 @@ void TfrmSpend::loeschen()
 bool TfrmSpend::requitedField()
 {
     checkRequiredFields(cdsDaten);
-    if (!SpendBO::getInstance().getSpender(QIRVerein->ID, cdsDaten.integer("SPENDER_ID")))
+    const SpendQuittungDTO receipt = SpendQuittungDTOA::toSpendQuittungDTO(cdsDaten);
+    if (!SpendBO::getInstance().getSpender(QIRVerein->ID, receipt.SpenderID))
         return refuse(btnSpender, panSpenderHinweis->text(), mtError);
+    if (const QString missing = checkDonorAddress(QIRVerein->ID, receipt.SpenderID); !missing.isEmpty())
+        return refuse(btnSpender, missing, mtError);
     // A receipt confirms money or goods given: its words would leave off the sign of an amount below 0.
-    return cdsDaten.number("BETRAG") > 0
-           || refuse(editBetrag, "Der Betrag einer Zuwendungsbestätigung muss größer als 0 sein.", mtError);
+    if (receipt.Betrag <= 0)
+        return refuse(editBetrag, "Der Betrag einer Zuwendungsbestätigung muss größer als 0 sein.", mtError);
+    if (!agreesWithBooking(receipt))
+        return false;
+    QString column;
+    if (const QString refusal = checkExemptionFields(receipt, &column); !refusal.isEmpty())
+        return refuse(fieldOf(column), refusal, mtError);
+    const QString stale = staleNoticeWarning(receipt);
+    if (stale.isEmpty() || askYesNo(stale + "\r\rWollen Sie die Spendenquittung trotzdem speichern?", mtWarning))
+        return true;
+    focus(fieldOf("FREISTELLUNG_ERSTELLT_AM"));
+    return false;
+}
+
+bool TfrmSpend::agreesWithBooking(const SpendQuittungDTO& receipt)
+{
+    // Opened from its booking, the receipt may give the booking its amount; else amount and day are the booking's.
+    if (iBuchung && iBuchung->ID == receipt.BuchungID) {
+        const QString differences = differencesFromBooking(receipt, *iBuchung);
+        if (differences.isEmpty()
+            || askYesNo(differences
+                        + "\r\rSoll der Betrag der Spendenquittung auch für die Buchung gelten?\r"
+                          "Mit \"Nein\" bleibt der Betrag der Buchung, und Sie können die Spendenquittung "
+                          "berichtigen."))
+            return true;
+        cdsDaten.set("BETRAG", iBuchung->Betrag);
+        focus(editBetrag);
+        return false;
+    }
+    const std::optional<BuchungDTO> booking = bookingOf(receipt);
+    if (!booking)
+        return true;
+    const QString differences = differencesFromBooking(receipt, *booking);
+    return differences.isEmpty()
+           || refuse(editBetrag,
+                     QString("Die Spendenquittung gehört zur Buchung %1. Betrag und Tag der Zuwendung sind die der "
+                             "Buchung.\r%2\r\rÄndern Sie die Buchung im Buchungsfenster; die Spendenquittung folgt "
+                             "ihr.")
+                         .arg(describeBooking(*booking), differences),
+                     mtError);
+}
+
+QWidget* TfrmSpend::fieldOf(const QString& column)
+{
+    static const std::map<QString, QString> edits{{"FINANZAMT", "editFinanzamt"},
+                                                  {"STEUERNUMMER", "editSteuernummer"},
+                                                  {"FREISTELLUNG_ERSTELLT_AM", "editFreistellungAm"},
+                                                  {"BEMERKUNG", "editBemerkung"}};
+    const auto edit = edits.find(column);
+    QWidget* field = edit == edits.end() ? nullptr : findChild<QWidget*>(edit->second);
+    return field ? field : editBetrag;
 }
 
 void TfrmSpend::followAmount(const Dataset::Change& change)
@@ -203,7 +257,9 @@ void TfrmSpend::printReceipt()
 {
     if (cdsDaten.isEmpty())
         return showMessage("Bitte erstellen Sie zuerst die Spendenquittung!");
-    TfrmAuswertung::DoIt(ModulCode::mcSpenden, TfdSpendQuittung(cdsDaten.integer("ID"), false));
+    const int id = cdsDaten.integer("ID");
+    if (confirmPrinting(id, false))
+        TfrmAuswertung::DoIt(ModulCode::mcSpenden, TfdSpendQuittung(id, false));
 }
 
 void TfrmSpend::btnSpenderClick()

@@ -35,6 +35,10 @@ private:
     void loeschen() override;
     bool requitedField() override;
     bool speichern() override;
+    /// Amount and day of a receipt that belongs to a booking are the booking's: false when they differ and stay so.
+    bool agreesWithBooking(const SpendQuittungDTO& receipt);
+    /// The control of one of the receipt's columns.
+    QWidget* fieldOf(const QString& column);
 
     void startBooking();
     void anzeigen();

@@ -12,7 +12,7 @@ Report receipt()
 {
     int receiptID = 0;
     bool manualTicks = false;
-    if (TfrmSpendenliste::DoIt(receiptID, manualTicks) != mrOk)
+    if (TfrmSpendenliste::DoIt(receiptID, manualTicks) != mrOk || !confirmPrinting(receiptID, manualTicks))
         return {};
     return std::make_unique<TfdSpendQuittung>(receiptID, manualTicks);
 }

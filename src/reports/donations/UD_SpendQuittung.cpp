@@ -1,6 +1,7 @@
 #include "reports/donations/UD_SpendQuittung.h"
 
 #include "base/ProgramPaths.h"
+#include "base/controls/MessageDialog.h"
 #include "reports/donations/DonorGifts.h"
 #include "rules/BO_Spend.h"
 #include "rules/Donations.h"
@@ -267,6 +268,10 @@ TfdSpendQuittung::TfdSpendQuittung(int aSpendID, bool aHacken)
     if (!stored)
         throw Error("Die Spendenquittung wurde nicht gefunden.");
     receipt = *stored;
+    if (const QString missing = checkDonorAddress(QIRVerein->ID, receipt.SpenderID); !missing.isEmpty())
+        throw Error(missing);
+    if (const QString missing = checkExemptionFields(receipt); !missing.isEmpty() && !fHacken)
+        throw Error(missing);
 
     sql::Cursor row = database().query(donorQuery(QIRVerein->ID, receipt.SpenderID));
     if (!row.next())
@@ -275,6 +280,14 @@ TfdSpendQuittung::TfdSpendQuittung(int aSpendID, bool aHacken)
     zuwendenden = joinFilled({joinFilled({donor.title, donor.name}), donor.street, donor.town,
                               donor.hasFullPhone ? "Tel. " + donor.phone : QString()},
                              ", ");
+}
+
+bool confirmPrinting(int aSpendID, bool aHacken)
+{
+    // Ticked by hand, the receipt states no notice of ours.
+    const std::optional<SpendQuittungDTO> receipt = SpendBO::getInstance().getSpendQuittung(QIRVerein->ID, aSpendID);
+    const QString stale = receipt && !aHacken ? staleNoticeWarning(*receipt) : QString();
+    return stale.isEmpty() || askYesNo(stale + "\r\rWollen Sie die Spendenquittung trotzdem drucken?", mtWarning);
 }
 
 print::Document TfdSpendQuittung::GetDruckReport() const

@@ -24,13 +24,18 @@ void expectReceiptQuestion(int answer = mrYes)
     expectMessage("Wollen Sie eine Spendenquittung für die aktuelle Buchung erstellen?", answer);
 }
 
+const QString AmountQuestion = "Soll der Betrag der Spendenquittung auch für die Buchung gelten?";
+
+/// Another amount than the booking's is taken into the booking.
 void expectNewReceipt(const QString& amount = {})
 {
     expectWindow("frmSpend", [=] {
         expectOK("frmSpenderListe");
         click("btnSpender");
-        if (!amount.isEmpty())
+        if (!amount.isEmpty()) {
             enter("editBetrag", amount);
+            expectMessage(AmountQuestion, mrYes);
+        }
         enter("editBuchstaben", "so viel");
         click("btnOK");
     });
@@ -219,6 +224,11 @@ TEST_F(DonationBookings, TheReceiptComesAndGoesWithItsBooking)
 
         changeField("EditBETRAG", "300");
         save([] { expectMessage("Betrag in Buchstaben"); });
+        // The purpose on the receipt is the exemption notice's, whatever the booking says.
+        changeField("EditBEMERKUNG", "Spende Adam Juni Überweisung");
+        save();
+        EXPECT_EQ(std::tuple(receipts().at(0).Betrag, receipts().at(0).Bemerkung),
+                  std::tuple(300.0, QString("Förderung des Sports")));
         storeReceipt(donor, 80, [](SpendQuittungDTO& receipt) { receipt.SpendArt = DonationInKind; });
         EXPECT_EQ(donated(), 380);
         EXPECT_FALSE(deleteDonor(clubID, donor));
@@ -229,6 +239,52 @@ TEST_F(DonationBookings, TheReceiptComesAndGoesWithItsBooking)
         EXPECT_EQ(donated(), 80);
     });
     EXPECT_THAT(bookings(), IsEmpty());
+}
+
+TEST_F(DonationBookings, AnotherAmountInTheReceiptIsTheBookingsOnlyWhenTheUserSaysSo)
+{
+    inJournal([&] {
+        for (const int answer : {mrNo, mrYes}) {
+            begin("1505", "150", "210");
+            save([answer] {
+                expectReceiptQuestion();
+                expectWindow("frmSpend", [answer] {
+                    expectOK("frmSpenderListe");
+                    click("btnSpender");
+                    enter("editBetrag", "1500");
+                    expectMessage("Die Spendenquittung nennt den Betrag 1.500,00 €, die Buchung 150,00 €.\r\r"
+                                      + AmountQuestion,
+                                  answer);
+                    click("btnOK");
+                    if (answer == mrNo) {
+                        EXPECT_EQ(textOf("editBetrag"), "150,00");
+                        click("btnOK");
+                    }
+                });
+            });
+        }
+    });
+    EXPECT_EQ(std::pair(bookings().at(0).Betrag, receipts().at(0).Betrag), std::pair(150.0, 150.0));
+    EXPECT_EQ(std::pair(bookings().at(1).Betrag, receipts().at(1).Betrag), std::pair(1500.0, 1500.0));
+}
+
+TEST_F(DonationBookings, ABookingThatKeepsItsReceiptCannotBecomeMoneyPaidBack)
+{
+    inJournal([&] {
+        begin("1505", "250", "210");
+        save([] {
+            expectReceiptQuestion();
+            expectNewReceipt();
+        });
+        changeField("EditBETRAG", "-250");
+        expectMessage("Wollen Sie diese Buchung speichern?", mrYes);
+        expectMessage(
+            QString("Zu dieser Buchung gehört die Spendenquittung Nr. %1 über 250,00 €.").arg(receipts().at(0).ID));
+        click("btnSpeichern");
+        EXPECT_TRUE(isEditing());
+        click("btnVerwerfen");
+    });
+    EXPECT_EQ(std::pair(bookings().at(0).Betrag, receipts().at(0).Betrag), std::pair(250.0, 250.0));
 }
 
 TEST_F(DonationBookings, TheReceiptShowsTheBookingItIsMadeForWhichThenOffersItAsMade)

@@ -1,5 +1,7 @@
 #include "modules/donations/U_Spend.h"
+#include "platform/GermanFormat.h"
 #include "platform/print/Viewer.h"
+#include "reports/donations/UD_SpendQuittung.h"
 #include "rules/BO_Buchung.h"
 #include "support/ClubTest.h"
 #include "support/Donors.h"
@@ -77,6 +79,8 @@ TEST_F(Spend, ABookingGetsItsReceiptOnlyWithOK)
         EXPECT_THAT(receipts(), IsEmpty());
         expectWindow("frmSpend", [=] {
             EXPECT_FALSE(control("btnSpeichern").isEnabled());
+            // The day of the gift is the booking's.
+            EXPECT_TRUE(control<QLineEdit>("editDatum").isReadOnly());
             chooseDonor("Adam");
             tick("rbtJa");
             click(way);
@@ -84,24 +88,34 @@ TEST_F(Spend, ABookingGetsItsReceiptOnlyWithOK)
         TfrmSpend::DoID(id, booking);
     }
     const SpendQuittungDTO made = receipts().at(0);
+    // The purpose is the one of the exemption notice, not the booking's text.
     EXPECT_EQ(std::tuple(made.ID, made.BuchungID, made.Betrag, made.Datum, made.Bemerkung, made.Erstattung),
-              std::tuple(id, 77, 250.0, booking.Datum, QString("Jugendarbeit"), 0));
+              std::tuple(id, 77, 250.0, booking.Datum, QString("Förderung des Sports"), 0));
 }
 
-TEST_F(Spend, ABookingOn212GetsAReceiptForAWaivedReimbursement)
+TEST_F(Spend, ABookingProposesTheKindOfReceiptThatItsAccountStandsFor)
 {
-    for (const auto& [account, waiver] : {std::pair{210, "rbtNein"}, {212, "rbtJa"}}) {
-        SCOPED_TRACE(account);
-        booking.GKontoNr = account;
+    const struct {
+        int account;
+        DonationKind kind;
+        int erstattung;
+    } cases[] = {{210, MoneyDonation, 1}, {211, DonationInKind, 1}, {212, MoneyDonation, 0}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.account);
+        booking.GKontoNr = one.account;
         ++booking.ID;
         int id = NoLink;
-        expectWindow("frmSpend", [waiver] {
-            EXPECT_TRUE(control<QRadioButton>(waiver).isChecked());
+        expectWindow("frmSpend", [&] {
+            EXPECT_EQ(control("grbSachspende").isVisible(), one.kind == DonationInKind);
+            if (one.kind == MoneyDonation) {
+                EXPECT_TRUE(control<QRadioButton>(one.erstattung == 0 ? "rbtJa" : "rbtNein").isChecked());
+            }
             chooseDonor("Adam");
             click("btnOK");
         });
         TfrmSpend::DoID(id, booking);
-        EXPECT_EQ(SpendBO::getInstance().getSpendQuittung(clubID, id)->Erstattung, account == 210 ? 1 : 0);
+        const SpendQuittungDTO made = SpendBO::getInstance().getSpendQuittung(clubID, id).value();
+        EXPECT_EQ(std::pair(made.SpendArt, made.Erstattung), std::pair(int{one.kind}, one.erstattung));
     }
 
     // The user's answer stays when the receipt is opened from its booking again.
@@ -115,6 +129,139 @@ TEST_F(Spend, ABookingOn212GetsAReceiptForAWaivedReimbursement)
         TfrmSpend::DoID(id, booking);
         EXPECT_EQ(receipts().back().Erstattung, 1);
     }
+}
+
+TEST_F(Spend, AnotherAmountThanTheBookingsIsTakenOnlyWhenTheUserSaysSo)
+{
+    booking.Betrag = 150;
+    int id = NoLink;
+    expectWindow("frmSpend", [] {
+        chooseDonor("Adam");
+        enter("editBetrag", "1500\n");
+        expectMessage("Die Spendenquittung nennt den Betrag 1.500,00 €, die Buchung 150,00 €.", mrNo);
+        click("btnOK");
+        // No: the booking's amount is back, and the receipt is still open.
+        EXPECT_EQ(textOf("editBetrag"), "150,00");
+        EXPECT_EQ(textOf("editBuchstaben"), "einhundertfünfzig Euro");
+        click("btnOK");
+    });
+    TfrmSpend::DoID(id, booking);
+    EXPECT_EQ(std::tuple(receipts().at(0).Betrag, receipts().at(0).Buchstaben),
+              std::tuple(150.0, QString("einhundertfünfzig Euro")));
+}
+
+TEST_F(Spend, TheMenuRefusesAnotherAmountOrDayForAReceiptOfABooking)
+{
+    BuchungBO::getInstance().insertBuchung(booking);
+    const SpendQuittungDTO stored = storeReceipt(adam, 250, [](SpendQuittungDTO& receipt) { receipt.BuchungID = 77; });
+    for (const auto& [amount, date, named] :
+         {std::tuple{"500", "15.05.2013", "den Betrag 500,00 €, die Buchung 250,00 €"},
+          {"250", "01.07.2013", "den Tag der Zuwendung 01.07.2013, die Buchung den 15.05.2013"}}) {
+        expectWindow("frmSpend", [=] {
+            click("btnAendern");
+            enter("editBetrag", QString(amount) + "\n");
+            enter("editDatum", QString(date) + "\n");
+            expectMessage("Die Spendenquittung gehört zur Buchung Beleg Nr. 12 vom 15.05.2013 über 250,00 €.", mrOk);
+            click("btnSpeichern");
+            expectMessage(named);
+            click("btnOK");
+            click("btnAbbrechen");
+        });
+        TfrmSpend::DoID(NoLink);
+        EXPECT_EQ(receipts().at(0), stored);
+    }
+}
+
+TEST_F(Spend, ATickedStatementNeedsItsBlanksAndAnOldNoticeIsNamed)
+{
+    // § 63 Abs. 5 AO: five years for the notice, three for the determination, counted to the day of the gift.
+    const struct {
+        int byStatutes;
+        QDate notice;
+        QString refusal, warning;
+    } cases[] = {
+        {0, {2008, 5, 15}, {}, {}},
+        {0,
+         {2008, 5, 14},
+         {},
+         "Der Freistellungsbescheid vom 14.05.2008 liegt am Tag der Zuwendung, dem 15.05.2013, "
+         "länger als 5 Jahre zurück."},
+        {1, {2010, 5, 15}, {}, {}},
+        {1,
+         {2010, 5, 14},
+         {},
+         "Die Feststellung nach § 60a AO vom 14.05.2010 liegt am Tag der Zuwendung, dem "
+         "15.05.2013, länger als 3 Jahre zurück."},
+        {1, {}, "die Feststellung nach § 60a AO, doch es fehlt: Datum des Bescheids.", {}},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(formatDate(one.notice).toStdString());
+        const SpendQuittungDTO stored = storeReceipt(adam, 20, [&](SpendQuittungDTO& receipt) {
+            receipt.Foerderung1 = 1 - one.byStatutes;
+            receipt.Foerderung2 = one.byStatutes;
+            receipt.FreistellungErstelltAm = one.notice;
+        });
+        expectWindow("frmSpend", [&] {
+            click("btnAendern");
+            if (!one.refusal.isEmpty())
+                expectMessage(one.refusal);
+            if (!one.warning.isEmpty()) {
+                expectMessage(one.warning + "\rNach § 63 Abs. 5 AO", mrNo);
+                click("btnSpeichern");
+                expectMessage("trotzdem speichern?", mrYes);
+            }
+            click("btnSpeichern");
+            EXPECT_EQ(control("btnSpeichern").isEnabled(), !one.refusal.isEmpty());
+            if (!one.warning.isEmpty()) {
+                expectMessage(one.warning, mrNo);
+                click("btnFunction1");
+            }
+            click("btnAbbrechen");
+        });
+        TfrmSpend::DoID(NoLink);
+        SpendBO::getInstance().deleteSpendQuittung(clubID, stored.ID);
+    }
+
+    // Empty blanks are named together; the first one is where the cursor goes.
+    SpendQuittungDTO blank = newReceipt(*QIRVerein);
+    blank.Finanzamt = blank.Steuernummer = blank.Bemerkung = "";
+    EXPECT_EQ(
+        checkExemptionFields(blank),
+        "Die Spendenquittung bestätigt die Freistellung nach dem Freistellungsbescheid, doch es fehlt: Finanzamt, "
+        "Steuernummer und begünstigter Zweck (\"Spende für Förderung\").\r"
+        "Bitte tragen Sie es in der Spendenquittung oder in den Stammdaten ein.");
+    blank.Foerderung1 = 0;
+    EXPECT_EQ(checkExemptionFields(blank), "");
+}
+
+TEST_F(Spend, AReceiptNamesTheDonorsWholeAddress)
+{
+    const int noTown = storeDonor("Udo", "Ohneort", "");
+    VereinBO& club = VereinBO::getInstance();
+    AdresseDTO address = club.getAdresse(clubID, SpendBO::getInstance().getSpender(clubID, noTown)->AdresseID).value();
+    address.ORT = " ";
+    club.updateAdresse(clubID, address);
+    const int noAddress = storeDonor("Nina", "Ohneadresse");
+    club.deleteAdresse(clubID, SpendBO::getInstance().getSpender(clubID, noAddress)->AdresseID);
+
+    EXPECT_EQ(checkDonorAddress(clubID, adam), "");
+    EXPECT_THAT(checkDonorAddress(clubID, noTown),
+                HasText("In der Anschrift des Spenders Udo Ohneort fehlt Straße und Ort."));
+    EXPECT_THAT(checkDonorAddress(clubID, noAddress), HasText("Die Anschrift des Spenders Nina Ohneadresse (Nr."));
+    for (const int donor : {noTown, noAddress}) {
+        const SpendQuittungDTO stored = storeReceipt(donor, 20);
+        EXPECT_EQ(failureOf([&] { TfdSpendQuittung(stored.ID, false); }), checkDonorAddress(clubID, donor));
+    }
+    expectWindow("frmSpend", [] {
+        chooseDonor("Ohneort");
+        enter("editBetrag", "20\n");
+        expectMessage("fehlt Straße und Ort", mrOk);
+        click("btnSpeichern");
+        chooseDonor("Adam");
+        click("btnOK");
+    });
+    TfrmSpend::DoID(MoneyDonation);
+    EXPECT_EQ(receipts().back().SpenderID, adam);
 }
 
 TEST_F(Spend, TheWindowWritesTheAmountInWordsAndKeepsWhatTheUserTyped)
