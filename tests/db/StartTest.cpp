@@ -80,4 +80,27 @@ TEST_F(Start, AFailedUpdateGoesOnWhereItStopped)
     EXPECT_EQ(iniVersion(), CurrentDateiVersion);
 }
 
+TEST_F(Start, AnOlderDatabaseGetsRoomForTheWholePurposeOnAReceipt)
+{
+    folder.addDatabase();
+    start();
+    const auto purposes = [] {
+        return database().list("SELECT BEMERKUNG FROM SPEND_QUITTUNG ORDER BY ID", {},
+                               [](const Row& row) { return row.text("BEMERKUNG"); });
+    };
+    const auto store = [](int id, const QString& purpose) {
+        database().execute("INSERT INTO SPEND_QUITTUNG (ID, SPENDER_ID, VEREIN_ID, BEMERKUNG) VALUES (?, 1, 1, ?)",
+                           {id, purpose});
+    };
+    database().execute("ALTER TABLE SPEND_QUITTUNG DROP BEMERKUNG");
+    database().execute("ALTER TABLE SPEND_QUITTUNG ADD BEMERKUNG VARCHAR(50)");
+    store(1, "Förderung des Sports");
+    EXPECT_FALSE(failureOf([&] { store(2, QString(51, 'x')); }).isEmpty());
+
+    start();
+    const QString whole = QString("Förderung des Sports und der Jugend, ").repeated(6).left(200);
+    store(2, whole);
+    EXPECT_THAT(purposes(), ElementsAre("Förderung des Sports", whole));
+}
+
 } // namespace

@@ -64,6 +64,20 @@ TEST_F(DonationReports, AReceiptFillsTheBlanksOfTheTickedStatementOnly)
         }
 }
 
+TEST_F(DonationReports, TheWholePurposeStandsInEachPlaceOfTheReceipt)
+{
+    changeStammdaten([](StammdatenDTO& data) { data.Vereinszweck = WholePurpose; });
+    for (const auto& [kind, places, name] :
+         {std::tuple{MoneyDonation, 2, "receipt-money"}, {DonationInKind, 3, "receipt-in-kind"}}) {
+        const SpendQuittungDTO stored = storeReceipt(adam, 50, [kind](SpendQuittungDTO& receipt) {
+            receipt.SpendArt = kind;
+            receipt.SachBezeichnung = "Tornetz, 2 Jahre alt, neuwertig";
+            receipt.Entnahme2 = 1;
+        });
+        EXPECT_EQ(flatText(TfdSpendQuittung(stored.ID, false), name).count(WholePurpose), places) << name;
+    }
+}
+
 TEST_F(DonationReports, TheFullestReceiptFitsItsPage)
 {
     const SpendQuittungDTO stored = storeReceipt(adam, 80, [](SpendQuittungDTO& receipt) {
@@ -71,6 +85,7 @@ TEST_F(DonationReports, TheFullestReceiptFitsItsPage)
         receipt.Buchstaben = QString("achtzigWE ").repeated(50);
         receipt.VereinName = receipt.Vorsitzende = receipt.Finanzamt = QString("Mustermann").repeated(10);
         receipt.SachBezeichnung = QString("Tornetz, WM ").repeated(5);
+        receipt.Bemerkung = WholePurpose;
         receipt.Entnahme2 = 1;
     });
     EXPECT_THAT(flatText(TfdSpendQuittung(stored.ID, false), "fullest-receipt"), HasText("(§ 63 Abs. 5 AO)."));
@@ -94,7 +109,7 @@ TEST_F(DonationReports, ACollectiveReceiptHoldsTheMoneyOfItsYearAndDonorsOfTheSa
     ASSERT_EQ(pages.size(), 2);
     // Neither the gift in kind of 80,00 nor the gift of the year before.
     EXPECT_THAT(pages[0].simplified(),
-                HasText("Verzicht auf die Erstattung von Aufwendungen (ja/nein) Betrag "
+                HasText("von Aufwendungen (ja/nein) Betrag "
                         "03.11.2013 ja 25,00 € 12 15.05.2013 nein 300,00 € Gesamtspende 325,00 €"));
     EXPECT_THAT(pages[1], HasText("Gesamtspende 0,00 €"));
 }

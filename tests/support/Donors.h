@@ -6,6 +6,11 @@
 #include "rules/BO_Verein.h"
 #include "rules/Donations.h"
 
+/// As long as the master data let the club's purpose be: 200 characters.
+inline const QString WholePurpose =
+    "Förderung des Sports (§ 52 Abs. 2 Satz 1 Nr. 21 AO), der Jugendpflege (§ 52 Abs. 2 Satz 1 Nr. 4 AO), der "
+    "Erziehung (§ 52 Abs. 2 Satz 1 Nr. 7 AO) und des Heimatgedankens (§ 52 Abs. 2 Satz 1 Nr. 22 AO).";
+
 /// Returns the donor's ID.
 inline int storeDonor(const QString& vorname, const QString& name, const QString& strasse = "Lindenweg")
 {

@@ -37,8 +37,8 @@ void addLetter(print::Listing& letter, const Donor& donor, const VereinDTO& club
     letter.space(4);
     // As the official attachment to a collective receipt lists them.
     letter.table({{"Beleg", 52},
-                  {"Datum der Zuwendung", 110, Qt::AlignRight},
-                  {"Verzicht auf die Erstattung von Aufwendungen (ja/nein)", 0, Qt::AlignCenter},
+                  {"Datum der\rZuwendung", 90, Qt::AlignRight},
+                  {"Verzicht auf die Erstattung\rvon Aufwendungen (ja/nein)", 0, Qt::AlignHCenter},
                   {"Betrag", 110, Qt::AlignRight}});
     for (const Donor::Gift& gift : donor.gifts)
         letter.row({gift.belegNr, formatDate(gift.Datum), gift.Erstattung == 0 ? "ja" : "nein",

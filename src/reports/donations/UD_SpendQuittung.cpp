@@ -56,15 +56,16 @@ private:
         return filled && !value.isEmpty() ? value : QString(length, '_');
     }
 
-    void text(const QString& content, const print::Font& font = Text, double indent = 0)
+    /// `right` keeps the text off a frame on that side.
+    void text(const QString& content, const print::Font& font = Text, double indent = 0, double right = 0)
     {
-        y += canvas.paragraph({Left + indent, y}, Width - indent, content, font);
+        y += canvas.paragraph({Left + indent, y}, Width - indent - right, content, font);
     }
 
-    void purpose(bool filled)
+    void purpose(bool filled, double right = 0)
     {
         y += 2;
-        text(blank(filled, receipt.Bemerkung, 70), filled ? Strong : Text, Indent);
+        text(blank(filled, receipt.Bemerkung, 70), filled ? Strong : Text, Indent, right);
         y += 2;
     }
 
@@ -209,8 +210,8 @@ private:
         y += Padding;
         text("Es wird bestätigt, dass die Zuwendung nur zur Förderung (Angabe des begünstigten "
                  + QString(isMoney ? "Zwecks" : "Zweckes") + " / der begünstigen Zwecke)",
-             Text, Padding);
-        purpose(true);
+             Text, Padding, Padding);
+        purpose(true, Padding);
         text("verwendet wird.", Text, Padding);
         y += Padding;
         canvas.frame({Left, top, Width, y - top});

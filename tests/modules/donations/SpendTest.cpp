@@ -43,7 +43,7 @@ protected:
 
 TEST_F(Spend, ANewReceiptHasTheClubsDataAndWaitsForADonor)
 {
-    changeStammdaten([](StammdatenDTO& data) { data.Vereinszweck = QString("Sport, ").repeated(20); });
+    changeStammdaten([](StammdatenDTO& data) { data.Vereinszweck = WholePurpose; });
     storeReceipt(adam, 10);
     expectWindow("frmSpend", [] {
         EXPECT_TRUE(control("panSpenderHinweis").isVisible());
@@ -69,6 +69,7 @@ TEST_F(Spend, ANewReceiptHasTheClubsDataAndWaitsForADonor)
     EXPECT_EQ(made.Buchstaben, "tausendachtzig");
     EXPECT_EQ(made.Datum, QDate(2013, 6, 3));
     EXPECT_EQ(made.Vorsitzende + "|" + made.Finanzamt, "Vorsitzende Käthe Größl|Grünwiesen-Süd");
+    EXPECT_EQ(made.Bemerkung, WholePurpose);
 }
 
 TEST_F(Spend, ABookingGetsItsReceiptOnlyWithOK)
