@@ -220,6 +220,11 @@ TEST_F(Spend, ATickedStatementNeedsItsBlanksAndAnOldNoticeIsNamed)
             click("btnAbbrechen");
         });
         TfrmSpend::DoID(NoLink);
+        // Nor is it printed; ticked by hand, the blanks are the pen's.
+        const QString printing = failureOf([&] { TfdSpendQuittung(stored.ID, false); });
+        EXPECT_EQ(printing.isEmpty(), one.refusal.isEmpty());
+        EXPECT_THAT(printing, HasText(one.refusal));
+        EXPECT_EQ(failureOf([&] { TfdSpendQuittung(stored.ID, true); }), "");
         SpendBO::getInstance().deleteSpendQuittung(clubID, stored.ID);
     }
 
