@@ -233,7 +233,7 @@ QString checkExemptionFields(const SpendQuittungDTO& receipt, QString* firstColu
     const QString statement =
         receipt.Foerderung1 == 1 ? "die Freistellung nach dem Freistellungsbescheid" : "die Feststellung nach § 60a AO";
     return QString("Die Spendenquittung bestätigt %1, doch es fehlt: %2.\r"
-                   "Bitte tragen Sie es in der Spendenquittung oder in den Stammdaten ein.")
+                   "Bitte ergänzen Sie das in der Spendenquittung oder in den Stammdaten.")
         .arg(statement, listed(empty));
 }
 
@@ -277,8 +277,8 @@ QString checkDonorAddress(int pVereinID, int pSpenderID)
     }
     if (missing.isEmpty())
         return {};
-    return QString("In der Anschrift des Spenders %1 fehlt %2.\r"
+    return QString("In der Anschrift des Spenders %1 %2 %3.\r"
                    "Eine Zuwendungsbestätigung nennt die ganze Anschrift des Zuwendenden: bitte ergänzen Sie sie beim "
                    "Spender.")
-        .arg(name, listed(missing));
+        .arg(name, missing.size() == 1 ? "fehlt" : "fehlen", listed(missing));
 }

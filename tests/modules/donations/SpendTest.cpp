@@ -162,10 +162,12 @@ TEST_F(Spend, TheMenuRefusesAnotherAmountOrDayForAReceiptOfABooking)
             click("btnAendern");
             enter("editBetrag", QString(amount) + "\n");
             enter("editDatum", QString(date) + "\n");
-            expectMessage("Die Spendenquittung gehört zur Buchung Beleg Nr. 12 vom 15.05.2013 über 250,00 €.", mrOk);
+            expectMessage(
+                "Die Spendenquittung gehört zur Buchung Beleg Nr. 12 vom 15.05.2013 über 250,00 €. Betrag und "
+                "Tag der Zuwendung sind die der Buchung.\rDie Spendenquittung nennt "
+                + QString(named));
             click("btnSpeichern");
-            expectMessage(named);
-            click("btnOK");
+            EXPECT_TRUE(control("btnSpeichern").isEnabled());
             click("btnAbbrechen");
         });
         TfrmSpend::DoID(NoLink);
@@ -235,7 +237,7 @@ TEST_F(Spend, ATickedStatementNeedsItsBlanksAndAnOldNoticeIsNamed)
         checkExemptionFields(blank),
         "Die Spendenquittung bestätigt die Freistellung nach dem Freistellungsbescheid, doch es fehlt: Finanzamt, "
         "Steuernummer und begünstigter Zweck (\"Spende für Förderung\").\r"
-        "Bitte tragen Sie es in der Spendenquittung oder in den Stammdaten ein.");
+        "Bitte ergänzen Sie das in der Spendenquittung oder in den Stammdaten.");
     blank.Foerderung1 = 0;
     EXPECT_EQ(checkExemptionFields(blank), "");
 }
@@ -252,7 +254,7 @@ TEST_F(Spend, AReceiptNamesTheDonorsWholeAddress)
 
     EXPECT_EQ(checkDonorAddress(clubID, adam), "");
     EXPECT_THAT(checkDonorAddress(clubID, noTown),
-                HasText("In der Anschrift des Spenders Udo Ohneort fehlt Straße und Ort."));
+                HasText("In der Anschrift des Spenders Udo Ohneort fehlen Straße und Ort."));
     EXPECT_THAT(checkDonorAddress(clubID, noAddress), HasText("Die Anschrift des Spenders Nina Ohneadresse (Nr."));
     for (const int donor : {noTown, noAddress}) {
         const SpendQuittungDTO stored = storeReceipt(donor, 20);
@@ -261,7 +263,7 @@ TEST_F(Spend, AReceiptNamesTheDonorsWholeAddress)
     expectWindow("frmSpend", [] {
         chooseDonor("Ohneort");
         enter("editBetrag", "20\n");
-        expectMessage("fehlt Straße und Ort", mrOk);
+        expectMessage("fehlen Straße und Ort", mrOk);
         click("btnSpeichern");
         chooseDonor("Adam");
         click("btnOK");
