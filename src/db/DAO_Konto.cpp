@@ -73,9 +73,12 @@ QString KontoDAO::isListedSql(const QString& konto)
 void KontoDAO::updateKontoTable(int pVereinID, int pDateiVersion)
 {
     sql::Transaction transaction(db);
+    // Only an account that still carries the template's name gets the new one: what the club named itself (it is
+    // then marked as the user's) is the club's.
     if (pDateiVersion < 21) {
         for (const auto& [nummer, bezeichnung] : namesOfVersion21)
-            db.execute("UPDATE KONTO SET BEZEICHNUNG = ? WHERE VEREIN_ID = ? AND NUMMER = ?",
+            db.execute("UPDATE KONTO SET BEZEICHNUNG = ? WHERE VEREIN_ID = ? AND NUMMER = ? AND "
+                       "COALESCE(IST_MANUELL, 0) = 0",
                        {bezeichnung, pVereinID, nummer});
     }
     if (pDateiVersion < 22) {
