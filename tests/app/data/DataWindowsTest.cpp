@@ -180,7 +180,19 @@ TEST_F(DataWindows, TakesOverOnlyWhatIsConfirmedAndOfThePreviousYear)
 
         expectSearch(program, besideProgram);
         expectMessage("Inventarliste prüfen");
-        expectMessage("Datenübernahme wurde erfolgreich durchgeführt\r\rDatei: " + besideProgram);
+        // It names each opening balance that it set, and what the new year holds of its own and keeps.
+        expectMessage("Datenübernahme wurde erfolgreich durchgeführt\r\r"
+                      "Eröffnungssalden der Finanzkonten:\r100 Kasse: 2.888,24 eingetragen\r"
+                      "110 Girokonto: 8.761,27 eingetragen\r120 Rücklagenkonto: 19.884,09 eingetragen\r\r"
+                      "Diese Angaben hat das neue Jahr selbst, sie bleiben statt der des Vorjahres:\r"
+                      "Finanzamt, Bezeichnung: \"Grünwiesen-Süd\" (Vorjahr: \"Finanzamt Grünwiesen-Süd\")\r"
+                      "Anschrift des Vereins, Straße: \"Mühlweg\" (Vorjahr: \"Am Sportplatz\")\r"
+                      "Anschrift des Vereins, Hausnummer: \"23\" (Vorjahr: \"1\")\r"
+                      "Anschrift des Vereins, Telefon: \"555103\" (Vorjahr: \"555100\")\r"
+                      "Anschrift des Vereins, E-Mail: \"vorsitz@example.org\" (Vorjahr: \"verein@example.org\")\r"
+                      "Stammdaten, Abschreibung wirtschaftlicher Bereich %: 100,00 (Vorjahr: 15,00)\r\r"
+                      "Datei: "
+                          + besideProgram);
         click("btnVereinsVorta");
     });
     EXPECT_TRUE(hasOpeningBalance());
