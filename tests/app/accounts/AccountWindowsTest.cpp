@@ -205,7 +205,13 @@ TEST_F(AccountWindows, AnAccountWithBookingsIsNeverAFreeNumber)
     KontoDTO renamed = booked;
     renamed.Bezeichnung = BezeichnungFrei;
     chart.updateKonto(renamed);
-    EXPECT_TRUE(accountExists(renamed));
+    const auto remedies = [](const KontoDTO& counter) {
+        std::vector<Finding::Remedy> offered;
+        for (const Finding& finding : checkCounterAccount({.GKontoNr = counter.Nummer}, counter, false))
+            offered.push_back(finding.remedy);
+        return offered;
+    };
+    EXPECT_THAT(remedies(renamed), IsEmpty());
     for (const char* window : {"frmKontenplan", "frmKontenauswaehlen", "frmKostenverteilen"}) {
         SCOPED_TRACE(window);
         expectWindow(window, [] { EXPECT_THAT(gridColumn(0), Contains("610")); });
@@ -229,7 +235,7 @@ TEST_F(AccountWindows, AnAccountWithBookingsIsNeverAFreeNumber)
 
     // Without bookings the row is a free number again, and a new account takes its place.
     chart.deleteBuchung(clubID);
-    EXPECT_FALSE(accountExists(renamed));
+    EXPECT_THAT(remedies(renamed), ElementsAre(Finding::CreateCounterAccount));
     createAccount({.ID = chart.getNextKontoID(clubID), .Nummer = 610, .Bezeichnung = "Strom", .VereinID = clubID});
     EXPECT_EQ(konto(610).Bezeichnung, "Strom");
 }
