@@ -1,8 +1,8 @@
 // The operations of VereinBO that write and read files.
 
 #include "base/ProgramPaths.h"
-#include "platform/Encoding.h"
 #include "platform/Decimal.h"
+#include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/GermanFormat.h"
 #include "platform/Log.h"

@@ -931,8 +931,8 @@ TEST_F(Backup, TakingOverAgainOpensEveryAccountThatTheOldYearBookedWithItsClosin
     ASSERT_TRUE(closeFinancialAccount(clubID, 120));
     writeBackup(clubs.getVereinDaten(clubID), backup);
     // An account opened only in the new year keeps its own balance.
-    createAccount({.ID = journal.getNextKontoID(next.ID), .Nummer = 150, .Bezeichnung = "Tagesgeld",
-                   .VereinID = next.ID});
+    createAccount(
+        {.ID = journal.getNextKontoID(next.ID), .Nummer = 150, .Bezeichnung = "Tagesgeld", .VereinID = next.ID});
     openFinancialAccount(next, 150, 500);
 
     TakeOverReport again;
@@ -946,10 +946,10 @@ TEST_F(Backup, TakingOverAgainOpensEveryAccountThatTheOldYearBookedWithItsClosin
         money += journal.getGesamteSaldo(next.ID, account);
     // 2.888,24 + 28.645,36 + 0 + 0, and not 19.884,09 more.
     EXPECT_NEAR(money, 31'533.60, 0.001);
-    EXPECT_THAT(again.balances, IsSupersetOf({"100 Kasse: 2.888,24 unverändert",
-                                              "110 Girokonto: von 8.761,27 auf 28.645,36 geändert",
-                                              "120 Rücklagenkonto: von 19.884,09 auf 0,00 geändert",
-                                              "150 Tagesgeld: 500,00 unverändert, im Vorjahr nicht bebucht"}));
+    EXPECT_THAT(again.balances,
+                IsSupersetOf({"100 Kasse: 2.888,24 unverändert", "110 Girokonto: von 8.761,27 auf 28.645,36 geändert",
+                              "120 Rücklagenkonto: von 19.884,09 auf 0,00 geändert",
+                              "150 Tagesgeld: 500,00 unverändert, im Vorjahr nicht bebucht"}));
 }
 
 TEST_F(Backup, TakingOverAgainKeepsWhatTheNewYearChangedAndNamesIt)

@@ -94,8 +94,8 @@ void keepOwn(Entity& taken, const Entity& own, const Labelled<Entity> (&fields)[
             [&](auto member) {
                 if (same(own.*member, taken.*member) || same(own.*member, fresh.*member))
                     return;
-                report.kept << QString("%1, %2: %3 (Vorjahr: %4)")
-                                   .arg(what, label, shown(own.*member), shown(taken.*member));
+                report.kept
+                    << QString("%1, %2: %3 (Vorjahr: %4)").arg(what, label, shown(own.*member), shown(taken.*member));
                 taken.*member = own.*member;
             },
             field);
@@ -243,8 +243,7 @@ void takeBalances(const VereinDTO& club, const Data& previous, TakeOverReport& r
     };
     std::set<int> carried;
     for (const KontoDTO& old : previous.KontoList) {
-        if (!Accounts::Financial.contains(old.Nummer)
-            || !(isOpenedFinancial(old) || isBookedIn(old.Nummer, previous)))
+        if (!Accounts::Financial.contains(old.Nummer) || !(isOpenedFinancial(old) || isBookedIn(old.Nummer, previous)))
             continue;
         carried.insert(old.Nummer);
         const double closing = BuchungBO::getFinanzKontoSaldo(old.Nummer, previous.BuchungList);
@@ -353,8 +352,8 @@ void takeDonors(const VereinDTO& club, const Data& previous, TakeOverReport& rep
         AdresseDTO address =
             oldAddresses.contains(old.AdresseID) ? oldAddresses[old.AdresseID] : ownAddress.value_or(AdresseDTO{});
         if (ownAddress)
-            keepOwn(address, *ownAddress, addressFields,
-                    QString("Spender %1 %2").arg(old.Vorname, old.Name).trimmed(), report);
+            keepOwn(address, *ownAddress, addressFields, QString("Spender %1 %2").arg(old.Vorname, old.Name).trimmed(),
+                    report);
         old.AdresseID = address.ID = ownAddress ? ownAddress->ID : addresses.getID(club.ID);
         ownAddress ? addresses.update(club.ID, address) : addresses.insert(club.ID, address);
         store(donors, club, old, own);

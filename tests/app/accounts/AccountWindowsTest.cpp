@@ -226,9 +226,9 @@ TEST_F(AccountWindows, AnAccountWithBookingsIsNeverAFreeNumber)
         type("610\n");
     });
     TfrmKontenplan::DoIt();
-    EXPECT_THROW(createAccount({.ID = chart.getNextKontoID(clubID), .Nummer = 610, .Bezeichnung = "Strom",
-                                .VereinID = clubID}),
-                 Error);
+    EXPECT_THROW(
+        createAccount({.ID = chart.getNextKontoID(clubID), .Nummer = 610, .Bezeichnung = "Strom", .VereinID = clubID}),
+        Error);
     EXPECT_EQ(konto(610), renamed);
     EXPECT_THAT(DBXDAOFacotry->getEuerKontoDAO().getEuerKontoMapListe(610, clubID),
                 ElementsAre(EUERKontoMapDTO{"6003301", 610, clubID}));
@@ -261,8 +261,8 @@ TEST_F(AccountWindows, TheSharedExpensesFrom600GetTheirSharesWhereTheOthersDo)
     for (const int nummer : {600, 609}) {
         SCOPED_TRACE(nummer);
         makeFree(nummer);
-        createAccount({.ID = chart.getNextKontoID(clubID), .Nummer = nummer, .Bezeichnung = "Miete",
-                       .VereinID = clubID});
+        createAccount(
+            {.ID = chart.getNextKontoID(clubID), .Nummer = nummer, .Bezeichnung = "Miete", .VereinID = clubID});
         expectWindow("frmKostenverteilen", [nummer] {
             EXPECT_EQ(gridColumn(0).first(), "600");
             selectRow(0, QString::number(nummer));

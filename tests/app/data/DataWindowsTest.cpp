@@ -192,7 +192,7 @@ TEST_F(DataWindows, TakesOverOnlyWhatIsConfirmedAndOfThePreviousYear)
                       "Anschrift des Vereins, E-Mail: \"vorsitz@example.org\" (Vorjahr: \"verein@example.org\")\r"
                       "Stammdaten, Abschreibung wirtschaftlicher Bereich %: 100,00 (Vorjahr: 15,00)\r\r"
                       "Datei: "
-                          + besideProgram);
+                      + besideProgram);
         click("btnVereinsVorta");
     });
     EXPECT_TRUE(hasOpeningBalance());
