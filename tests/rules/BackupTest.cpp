@@ -957,7 +957,14 @@ TEST_F(Backup, TakingOverAgainKeepsWhatTheNewYearChangedAndNamesIt)
     KontoDTO oldShares = BuchungBO::getInstance().getKontoByNummer(clubID, 610).value();
     oldShares.IstManuell = 1;
     BuchungBO::getInstance().updateKonto(oldShares);
-    writeBackup(clubs.getVereinDaten(clubID), backup);
+    VereinDatenDTO previous = clubs.getVereinDaten(clubID);
+    previous.PlanungList.push_back({.ID = 900,
+                                    .Jahr = 2013,
+                                    .KontoNummer = 620,
+                                    .KostenstelleNummer = 1,
+                                    .PlanBetrag = 300,
+                                    .Bemerkung = "Bürobedarf"});
+    writeBackup(previous, backup);
     const VereinDTO next = createClub();
     ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup), "");
 
@@ -973,6 +980,9 @@ TEST_F(Backup, TakingOverAgainKeepsWhatTheNewYearChangedAndNamesIt)
     KostenstelleDTO centre = costs.getKostenstelleByNummer(next.ID, 1).value();
     centre.Bezeichnung = "Jugendabteilung";
     costs.updateKostenstelle(centre);
+    PlanungDTO plan = costs.getPlanung(next.ID, 1, 620, 2013).value();
+    plan.PlanBetrag = 450;
+    costs.updatePlanung(plan);
     const SpenderDTO donor = SpendBO::getInstance().getSpender(next.ID, "O'Brien", "Sören").value();
     AdresseDTO donorAddress = clubs.getAdresse(next.ID, donor.AdresseID).value();
     donorAddress.STRASSE = "Neue Gasse";
@@ -988,6 +998,7 @@ TEST_F(Backup, TakingOverAgainKeepsWhatTheNewYearChangedAndNamesIt)
     EXPECT_EQ(after.Verein.Berater, before.Verein.Berater);
     EXPECT_EQ(after.Verein.Adresse, before.Verein.Adresse);
     EXPECT_EQ(after.KostenstelleList, before.KostenstelleList);
+    EXPECT_EQ(after.PlanungList, before.PlanungList);
     EXPECT_EQ(after.AdresseList, before.AdresseList);
     EXPECT_EQ(sharesOf(BuchungBO::getInstance().getKontoByNummer(next.ID, 610).value()), (Shares{25, 25, 25, 25}));
     EXPECT_THAT(report.kept,
@@ -998,6 +1009,7 @@ TEST_F(Backup, TakingOverAgainKeepsWhatTheNewYearChangedAndNamesIt)
                               "Konto 610 Strom & Heizung, Anteil Zweckbetrieb: 25,00 (Vorjahr: 33,34)",
                               "Konto 610 Strom & Heizung, Anteil wirtschaftlicher Bereich: 25,00 (Vorjahr: 0,00)",
                               "Kostenstelle 1, Bezeichnung: \"Jugendabteilung\" (Vorjahr: \"Fußball\")",
+                              "Planung 2013, Kostenstelle 1, Konto 620, Planbetrag: 450,00 (Vorjahr: 300,00)",
                               "Spender Sören O'Brien, Straße: \"Neue Gasse\" (Vorjahr: \"Lindenstraße\")"}));
 }
 
