@@ -399,21 +399,28 @@ VereinBO& clubs()
     return VereinBO::getInstance();
 }
 
-/// `club` holds the new year's persons and master data as they were before the take-over.
+/// A party of the club's master data with its address, as the take-over writes it.
+template <class Party, std::size_t Count>
+Party kept(Party taken, const Party& own, const Labelled<Party> (&fields)[Count], const QString& what,
+           TakeOverReport& report)
+{
+    keepOwn(taken, own, fields, what, report);
+    keepOwn(taken.Adresse, own.Adresse, addressFields, what + ", Anschrift", report);
+    return taken;
+}
+
+// `club` holds the new year's parties and master data as they were before the take-over.
+
 void takeChair(const VereinDTO& club, const Data& previous, TakeOverReport& report)
 {
-    VorsitzendeDTO chair = renumbered(previous).Vorsetzende;
-    keepOwn(chair, club.Vorsetzende, chairFields, "Vorsitzende", report);
-    keepOwn(chair.Adresse, club.Vorsetzende.Adresse, addressFields, "Vorsitzende, Anschrift", report);
-    clubs().updateVorsizende(club.ID, chair);
+    clubs().updateVorsizende(
+        club.ID, kept(renumbered(previous).Vorsetzende, club.Vorsetzende, chairFields, "Vorsitzende", report));
 }
 
 void takeTaxOffice(const VereinDTO& club, const Data& previous, TakeOverReport& report)
 {
-    FinanzamtDTO office = renumbered(previous).Finanzamt;
-    keepOwn(office, club.Finanzamt, taxOfficeFields, "Finanzamt", report);
-    keepOwn(office.Adresse, club.Finanzamt.Adresse, addressFields, "Finanzamt, Anschrift", report);
-    clubs().updateFinanzamt(club.ID, office);
+    clubs().updateFinanzamt(club.ID,
+                            kept(renumbered(previous).Finanzamt, club.Finanzamt, taxOfficeFields, "Finanzamt", report));
 }
 
 void takeClubAddress(const VereinDTO& club, const Data& previous, TakeOverReport& report)
@@ -425,10 +432,7 @@ void takeClubAddress(const VereinDTO& club, const Data& previous, TakeOverReport
 
 void takeAdviser(const VereinDTO& club, const Data& previous, TakeOverReport& report)
 {
-    BeraterDTO adviser = renumbered(previous).Berater;
-    keepOwn(adviser, club.Berater, adviserFields, "Berater", report);
-    keepOwn(adviser.Adresse, club.Berater.Adresse, addressFields, "Berater, Anschrift", report);
-    clubs().updateBerater(club.ID, adviser);
+    clubs().updateBerater(club.ID, kept(renumbered(previous).Berater, club.Berater, adviserFields, "Berater", report));
 }
 
 void takeMasterData(const VereinDTO& club, const Data& previous, TakeOverReport& report)
