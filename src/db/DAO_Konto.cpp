@@ -41,12 +41,44 @@ std::vector<int> KontoDAO::usedNumbers(int pVereinID, const QString& column) con
                    [](const Row& row) { return row.integer("NUMMER"); });
 }
 
+namespace {
+
+/// Each of the three columns has an index of its own, which one condition over all three would not use.
+const QString BookingColumns[] = {"F_KONTO_NR", "G_KONTO_NR", "S_KONTO_NR"};
+
+QString bookedSql(const QString& club, const QString& nummer)
+{
+    QStringList carried;
+    for (const QString& column : BookingColumns)
+        carried << QString("EXISTS (SELECT 1 FROM BUCHUNG B WHERE B.VEREIN_ID = %1 AND B.%2 = %3)")
+                       .arg(club, column, nummer);
+    return '(' + carried.join(" OR ") + ')';
+}
+
+} // namespace
+
+bool KontoDAO::isBooked(int pVereinID, int pNummer) const
+{
+    return !db.scalar("SELECT 1 FROM RDB$DATABASE WHERE " + bookedSql("?", "?"),
+                      {pVereinID, pNummer, pVereinID, pNummer, pVereinID, pNummer})
+                .isNull();
+}
+
+QString KontoDAO::isListedSql(const QString& konto)
+{
+    return QString("(%1.BEZEICHNUNG IS DISTINCT FROM '%2' OR %3)")
+        .arg(konto, BezeichnungFrei, bookedSql(konto + ".VEREIN_ID", konto + ".NUMMER"));
+}
+
 void KontoDAO::updateKontoTable(int pVereinID, int pDateiVersion)
 {
     sql::Transaction transaction(db);
+    // Only an account that still carries the template's name gets the new one: what the club named itself (it is
+    // then marked as the user's) is the club's.
     if (pDateiVersion < 21) {
         for (const auto& [nummer, bezeichnung] : namesOfVersion21)
-            db.execute("UPDATE KONTO SET BEZEICHNUNG = ? WHERE VEREIN_ID = ? AND NUMMER = ?",
+            db.execute("UPDATE KONTO SET BEZEICHNUNG = ? WHERE VEREIN_ID = ? AND NUMMER = ? AND "
+                       "COALESCE(IST_MANUELL, 0) = 0",
                        {bezeichnung, pVereinID, nummer});
     }
     if (pDateiVersion < 22) {

@@ -21,6 +21,10 @@ public:
     std::vector<int> getBenutztGKonto(int pVereinID) const { return usedNumbers(pVereinID, "G_KONTO_NR"); }
     std::vector<int> getBenutztSKonto(int pVereinID) const { return usedNumbers(pVereinID, "S_KONTO_NR"); }
 
+    bool isBooked(int pVereinID, int pNummer) const;
+    /// A row of KONTO under that name that is not named "frei", or that a booking carries all the same.
+    static QString isListedSql(const QString& konto);
+
     /// Brings the account names of a club whose data came from a file of that version up to date.
     void updateKontoTable(int pVereinID, int pDateiVersion);
 

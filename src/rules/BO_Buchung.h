@@ -42,6 +42,18 @@ public:
     void deleteKonto(int pVereinID) { accounts().deleteAll(pVereinID); }
     void deleteKontoByNummer(int pVereinID, int pKontoNummer) { accounts().deleteByNummer(pVereinID, pKontoNummer); }
 
+    /// Whether a booking of the club carries the number as its financial, counter or tax account.
+    bool isBooked(int pVereinID, int pKontoNr) { return accounts().isBooked(pVereinID, pKontoNr); }
+    /// A number that the template keeps free: its row is named "frei" and no booking carries it. Only there may a new
+    /// account take the row's place, and only such a row is left out of the lists. A row named so that still has
+    /// bookings is an account with its amounts, whatever its name says.
+    bool isFreeNumber(const KontoDTO& pKonto)
+    {
+        return pKonto.Bezeichnung == BezeichnungFrei && !isBooked(pKonto.VereinID, pKonto.Nummer);
+    }
+    /// The same as a condition on the row of KONTO under that name: true where the row is an account to list.
+    static QString isNoFreeNumberSql(const QString& pKonto) { return KontoDAO::isListedSql(pKonto); }
+
     // Bookings
 
     int getNextBuchungID(int pVereinID) { return bookings().getID(pVereinID); }

@@ -104,7 +104,12 @@ public:
     /// Reads the file and tells whether it is the previous year of the club, without taking anything over.
     QString checkUebernameFile(int pVereinID, const QString& pFileName);
     /// Take-over: the backup of the previous year seeds this one. After it, show the TakeOverNotice.
-    QString uebernameFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent = {});
+    /// `pBericht`, where given, gets what the take-over set and kept.
+    QString uebernameFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent = {},
+                              TakeOverReport* pBericht = nullptr);
+    /// Where the program holds the year of the backup too: each financial account whose closing balance in the file
+    /// differs from the one in the program, a line each. Empty where none differs.
+    QString closingBalancesBesideHeldYear(int pVereinID, const QString& pFileName);
     /// Only the names and print flags of the accounts.
     QString uebernameKontenFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent = {});
     /// Import: the backup becomes a club year of its own.

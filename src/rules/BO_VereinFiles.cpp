@@ -1,8 +1,10 @@
 // The operations of VereinBO that write and read files.
 
 #include "base/ProgramPaths.h"
+#include "platform/Decimal.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
+#include "platform/GermanFormat.h"
 #include "platform/Log.h"
 #include "platform/xml/Reader.h"
 #include "rules/BO_Buchung.h"
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -288,14 +291,17 @@ QString VereinBO::loadFromFile(int pVereinID, const QString& pFileName, const Pr
     });
 }
 
-QString VereinBO::uebernameFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent)
+QString VereinBO::uebernameFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent,
+                                    TakeOverReport* pBericht)
 {
     return applyFile(pFileName, [&](const VereinDatenDTO& data) {
         Log::debug("Start Daten Übernahme.....");
         const VereinDTO club = existingClub(pVereinID);
         if (const QString refusal = takeOverRefusal(club, data.Verein); !refusal.isEmpty())
             return refusal;
-        uebernameFromDaten(club, data, pProzent);
+        const TakeOverReport report = uebernameFromDaten(club, data, pProzent);
+        if (pBericht)
+            *pBericht = report;
         if (isXmlBackup(pFileName))
             updateVerein(pVereinID, data.DateiVersion);
         return QString();
@@ -307,6 +313,36 @@ QString VereinBO::checkUebernameFile(int pVereinID, const QString& pFileName)
     // Nothing is written, so the transaction that it commits is empty.
     return applyFile(pFileName,
                      [&](const VereinDatenDTO& data) { return takeOverRefusal(existingClub(pVereinID), data.Verein); });
+}
+
+QString VereinBO::closingBalancesBesideHeldYear(int pVereinID, const QString& pFileName)
+{
+    QStringList differing;
+    // Nothing is written; a file that cannot be read is named by the take-over itself.
+    applyFile(pFileName, [&](const VereinDatenDTO& data) {
+        const VereinDTO club = existingClub(pVereinID);
+        const auto held = getVerein(club.Nummer, club.VereinType.ID, club.RegisterJahr - 1);
+        if (!held || !isYearOf(data.Verein, *held, held->RegisterJahr))
+            return QString();
+        BuchungBO& journal = BuchungBO::getInstance();
+        std::map<int, QString> accounts;
+        for (const auto& chart : {data.KontoList, journal.getKontoList(held->ID)}) {
+            for (const KontoDTO& konto : chart) {
+                if (Accounts::Financial.contains(konto.Nummer))
+                    accounts.emplace(konto.Nummer, konto.Bezeichnung);
+            }
+        }
+        for (const auto& [nummer, bezeichnung] : accounts) {
+            const double inFile = BuchungBO::getFinanzKontoSaldo(nummer, data.BuchungList);
+            const double inProgram = journal.getGesamteSaldo(held->ID, nummer);
+            if (!sameCents(inFile, inProgram))
+                differing << QString("%1 %2: in der Sicherung %3, im Programm %4")
+                                 .arg(nummer)
+                                 .arg(bezeichnung, formatAmount(inFile), formatAmount(inProgram));
+        }
+        return QString();
+    });
+    return differing.join('\r');
 }
 
 QString VereinBO::uebernameKontenFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent)

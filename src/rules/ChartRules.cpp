@@ -84,7 +84,7 @@ void createAccount(const KontoDTO& konto)
     BuchungBO& chart = BuchungBO::getInstance();
     sql::Transaction transaction(database());
     if (const auto existing = chart.getKontoByNummer(konto.VereinID, konto.Nummer)) {
-        if (existing->Bezeichnung != BezeichnungFrei)
+        if (!chart.isFreeNumber(*existing))
             throw Error("Das Konto existiert bereits!");
         chart.deleteKontoByNummer(konto.VereinID, konto.Nummer);
     }

@@ -20,7 +20,7 @@ bool costCentreExists(int clubID, int nummer)
 QString checkAccount(int clubID, int nummer, const QString& typed, bool allowed)
 {
     const auto konto = BuchungBO::getInstance().getKontoByNummer(clubID, nummer);
-    if (!konto || nummer == 0 || konto->Bezeichnung == BezeichnungFrei)
+    if (!konto || nummer == 0 || BuchungBO::getInstance().isFreeNumber(*konto))
         return QString("Das Konto \"%1\" existiert noch nicht.").arg(typed);
     return allowed ? QString() : QString("\"%1\" ist kein gültiges Konto.").arg(typed);
 }

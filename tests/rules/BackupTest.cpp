@@ -28,6 +28,9 @@
 
 namespace {
 
+using testing::Contains;
+using testing::IsSupersetOf;
+
 QByteArray block(const QByteArray& text)
 {
     const quint32 length = qToLittleEndian<quint32>(text.size());
@@ -905,6 +908,138 @@ TEST_F(Backup, TakingOverAgainKeepsWhatHappenedInTheNewYear)
     ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup), "");
     EXPECT_TRUE(clubs.getVereinDaten(next.ID).KontoList == before.KontoList);
     EXPECT_TRUE(clubs.getVereinDaten(next.ID).InventarList == before.InventarList);
+}
+
+TEST_F(Backup, TakingOverAgainOpensEveryAccountThatTheOldYearBookedWithItsClosingBalanceAndNamesEach)
+{
+    writeBackup(clubs.getVereinDaten(clubID), backup);
+    const VereinDTO next = createClub();
+    TakeOverReport first;
+    ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup, {}, &first), "");
+    EXPECT_THAT(first.balances, Contains("120 Rücklagenkonto: 19.884,09 eingetragen"));
+
+    // After the first take-over the old year moves the reserve to the giro account and closes the reserve account.
+    BuchungBO& journal = BuchungBO::getInstance();
+    for (const auto& [financial, counter, amount] : {std::tuple{120, 110, -19'884.09}, {110, 120, 19'884.09}})
+        journal.insertBuchung({.ID = journal.getNextBuchungID(clubID),
+                               .BelegNr = 900,
+                               .Datum = {2012, 12, 30},
+                               .Betrag = amount,
+                               .GKontoNr = counter,
+                               .FKontoNr = financial,
+                               .VereinID = clubID});
+    ASSERT_TRUE(closeFinancialAccount(clubID, 120));
+    writeBackup(clubs.getVereinDaten(clubID), backup);
+    // An account opened only in the new year keeps its own balance.
+    createAccount(
+        {.ID = journal.getNextKontoID(next.ID), .Nummer = 150, .Bezeichnung = "Tagesgeld", .VereinID = next.ID});
+    openFinancialAccount(next, 150, 500);
+
+    TakeOverReport again;
+    ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup, {}, &again), "");
+    // 110: 8.761,27 + 19.884,09 = 28.645,36; 120: 19.884,09 - 19.884,09 = 0.
+    EXPECT_EQ(journal.getGesamteSaldo(next.ID, 110), 28'645.36);
+    EXPECT_EQ(journal.getGesamteSaldo(next.ID, 120), 0);
+    EXPECT_EQ(journal.getGesamteSaldo(next.ID, 150), 500);
+    double money = 0;
+    for (const int account : {100, 110, 120, 130})
+        money += journal.getGesamteSaldo(next.ID, account);
+    // 2.888,24 + 28.645,36 + 0 + 0, and not 19.884,09 more.
+    EXPECT_NEAR(money, 31'533.60, 0.001);
+    EXPECT_THAT(again.balances,
+                IsSupersetOf({"100 Kasse: 2.888,24 unverändert", "110 Girokonto: von 8.761,27 auf 28.645,36 geändert",
+                              "120 Rücklagenkonto: von 19.884,09 auf 0,00 geändert",
+                              "150 Tagesgeld: 500,00 unverändert, im Vorjahr nicht bebucht"}));
+}
+
+TEST_F(Backup, TakingOverAgainKeepsWhatTheNewYearChangedAndNamesIt)
+{
+    KontoDTO oldShares = BuchungBO::getInstance().getKontoByNummer(clubID, 610).value();
+    oldShares.IstManuell = 1;
+    BuchungBO::getInstance().updateKonto(oldShares);
+    VereinDatenDTO previous = clubs.getVereinDaten(clubID);
+    previous.PlanungList.push_back({.ID = 900,
+                                    .Jahr = 2013,
+                                    .KontoNummer = 620,
+                                    .KostenstelleNummer = 1,
+                                    .PlanBetrag = 300,
+                                    .Bemerkung = "Bürobedarf"});
+    writeBackup(previous, backup);
+    const VereinDTO next = createClub();
+    ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup), "");
+
+    // What the treasurer changes in the new year.
+    VereinDTO changed = clubs.getVerein(next.ID).value();
+    changed.Stammdaten.ErstelltVom = "Kassenwart Neu";
+    changed.Finanzamt.Nummer = "9201";
+    changed.Vorsetzende.Name = "Neumann";
+    changed.Berater.Adresse.ORT = "Neustadt";
+    clubs.updateVerein(changed);
+    redistribute(next.ID, 610, {25, 25, 25, 25});
+    BetriebWirtschaftBO& costs = BetriebWirtschaftBO::getInstance();
+    KostenstelleDTO centre = costs.getKostenstelleByNummer(next.ID, 1).value();
+    centre.Bezeichnung = "Jugendabteilung";
+    costs.updateKostenstelle(centre);
+    PlanungDTO plan = costs.getPlanung(next.ID, 1, 620, 2013).value();
+    plan.PlanBetrag = 450;
+    costs.updatePlanung(plan);
+    const SpenderDTO donor = SpendBO::getInstance().getSpender(next.ID, "O'Brien", "Sören").value();
+    AdresseDTO donorAddress = clubs.getAdresse(next.ID, donor.AdresseID).value();
+    donorAddress.STRASSE = "Neue Gasse";
+    clubs.updateAdresse(next.ID, donorAddress);
+    const VereinDatenDTO before = clubs.getVereinDaten(next.ID);
+
+    TakeOverReport report;
+    ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup, {}, &report), "");
+    const VereinDatenDTO after = clubs.getVereinDaten(next.ID);
+    EXPECT_EQ(after.Verein.Stammdaten, before.Verein.Stammdaten);
+    EXPECT_EQ(after.Verein.Finanzamt, before.Verein.Finanzamt);
+    EXPECT_EQ(after.Verein.Vorsetzende, before.Verein.Vorsetzende);
+    EXPECT_EQ(after.Verein.Berater, before.Verein.Berater);
+    EXPECT_EQ(after.Verein.Adresse, before.Verein.Adresse);
+    EXPECT_EQ(after.KostenstelleList, before.KostenstelleList);
+    EXPECT_EQ(after.PlanungList, before.PlanungList);
+    EXPECT_EQ(after.AdresseList, before.AdresseList);
+    EXPECT_EQ(sharesOf(BuchungBO::getInstance().getKontoByNummer(next.ID, 610).value()), (Shares{25, 25, 25, 25}));
+    EXPECT_THAT(report.kept,
+                IsSupersetOf({"Stammdaten, erstellt von: \"Kassenwart Neu\" (Vorjahr: \"Jörg Böhm, Kassenwart\")",
+                              "Finanzamt, Nummer: \"9201\" (Vorjahr: \"9198\")",
+                              "Vorsitzende, Name: \"Neumann\" (Vorjahr: \"Größl\")",
+                              "Konto 610 Strom & Heizung, Anteil ideeller Bereich: 25,00 (Vorjahr: 33,33)",
+                              "Konto 610 Strom & Heizung, Anteil Zweckbetrieb: 25,00 (Vorjahr: 33,34)",
+                              "Konto 610 Strom & Heizung, Anteil wirtschaftlicher Bereich: 25,00 (Vorjahr: 0,00)",
+                              "Kostenstelle 1, Bezeichnung: \"Jugendabteilung\" (Vorjahr: \"Fußball\")",
+                              "Planung 2013, Kostenstelle 1, Konto 620, Planbetrag: 450,00 (Vorjahr: 300,00)",
+                              "Spender Sören O'Brien, Straße: \"Neue Gasse\" (Vorjahr: \"Lindenstraße\")"}));
+}
+
+TEST_F(Backup, AnOlderCopyOfTheYearThatTheProgramHoldsNamesTheAccountsWhoseClosingBalancesDiffer)
+{
+    writeBackup(clubs.getVereinDaten(clubID), backup);
+    const int next = createClub().ID;
+    EXPECT_EQ(clubs.closingBalancesBesideHeldYear(next, backup), "");
+
+    BuchungBO& journal = BuchungBO::getInstance();
+    journal.insertBuchung({.ID = journal.getNextBuchungID(clubID),
+                           .BelegNr = 901,
+                           .Datum = {2012, 12, 31},
+                           .Betrag = 40,
+                           .GKontoNr = 200,
+                           .FKontoNr = 100,
+                           .VereinID = clubID});
+    // An information booking moves no money, in the file or in the program.
+    journal.insertBuchung({.ID = journal.getNextBuchungID(clubID),
+                           .BelegNr = 902,
+                           .Datum = {2012, 12, 31},
+                           .Betrag = 99,
+                           .GKontoNr = 200,
+                           .FKontoNr = 110,
+                           .VereinID = clubID,
+                           .IsInfo = 1});
+    // 2.888,24 + 40,00 = 2.928,24.
+    EXPECT_EQ(clubs.closingBalancesBesideHeldYear(next, backup),
+              "100 Kasse: in der Sicherung 2.888,24, im Programm 2.928,24");
+    EXPECT_EQ(clubs.closingBalancesBesideHeldYear(clubID, backup), "");
 }
 
 TEST_F(Backup, TakingOverKeepsTheSharesThatTheClubGaveItsAccounts)

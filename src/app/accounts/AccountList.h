@@ -4,13 +4,14 @@
 #include "domain/ClubInWork.h"
 #include "domain/DTO_Konto.h"
 #include "platform/sql/Connection.h"
+#include "rules/BO_Buchung.h"
 
 /// The accounts of the club in work whose NUMMER meets the condition, by number and without the free numbers.
 inline sql::Query accountsWhere(const QString& condition)
 {
-    return {"SELECT * FROM KONTO WHERE VEREIN_ID = ? AND BEZEICHNUNG IS DISTINCT FROM ? AND (" + condition
-                + ") ORDER BY NUMMER",
-            {QIRVerein->ID, BezeichnungFrei}};
+    return {"SELECT * FROM KONTO WHERE VEREIN_ID = ? AND " + BuchungBO::isNoFreeNumberSql("KONTO") + " AND ("
+                + condition + ") ORDER BY NUMMER",
+            {QIRVerein->ID}};
 }
 
 /// How the question begins whether to open an account that was chosen.

@@ -14,7 +14,7 @@ namespace {
 const QString Explanation =
     "Bitte halten Sie diese Nummernkreise ein:\r\r"
     "100 - 199  Finanzkonten\r200 - 259  Ideeller Vereinsbereich\r260 - 279  Vermögensverwaltung\r"
-    "280 - 499  Zweckbetriebsbereich\r500 - 598  Wirtschaftlicher Bereich\r610 - 899  Zuteilbare Aufwandskonten\r"
+    "280 - 499  Zweckbetriebsbereich\r500 - 598  Wirtschaftlicher Bereich\r600 - 899  Zuteilbare Aufwandskonten\r"
     "909 - 954  Umsatzsteuerkonten\r990  Inventarkonto\r\r"
     "Konten, die Sie selbst anlegen, brauchen einen eigenen Text.\r\r"
     "Bitte prüfen Sie auch die Angaben zu Umsatz- und Vorsteuer.";
@@ -121,7 +121,7 @@ void TfrmKontenplan::editKontoNrExit()
         return;
 
     const auto existing = BuchungBO::getInstance().getKontoByNummer(QIRVerein->ID, konto.Nummer);
-    if (existing && existing->Bezeichnung != BezeichnungFrei && konto.Nummer != 0) {
+    if (existing && !BuchungBO::getInstance().isFreeNumber(*existing) && konto.Nummer != 0) {
         // Accounts below 100 are not in the list, and cannot be changed here.
         if (askYesNo("Das Konto existiert bereits!\rWollen Sie das Konto ändern?")
             && konto.Nummer >= Accounts::Financial.first) {
@@ -167,6 +167,12 @@ bool TfrmKontenplan::requitedField()
         return refuse(editKontoNr, InvalidNumber);
     if (konto.Bezeichnung.trimmed().isEmpty())
         return refuse(editKontobez, "Die Kontobezeichung darf nicht leer sein!");
+    // The name marks a number that the template keeps free; an account with bookings would vanish with them.
+    if (konto.Bezeichnung == BezeichnungFrei && !BuchungBO::getInstance().isFreeNumber(konto))
+        return refuse(editKontobez, QString("Auf dem Konto %1 wurde gebucht. Es kann nicht \"%2\" heißen, "
+                                            "denn so heißen nur freie Kontonummern.")
+                                        .arg(konto.Nummer)
+                                        .arg(BezeichnungFrei));
     if (!isValidVatAccount(konto.USTKonto, Checked::OnSaving))
         return refuse(editUSteuerNr, invalidTaxAccount(editUSteuerNr, "USt"));
     if (!isValidInputVatAccount(konto.VSTKonto))
@@ -190,6 +196,7 @@ bool TfrmKontenplan::speichern()
     cdsDaten.refresh();
 
     if (Accounts::Financial.contains(konto.Nummer) && !konto.Status.isEmpty()
+        && !BuchungBO::getInstance().isBooked(konto.VereinID, konto.Nummer)
         && askYesNo(QString("Auf dem Finanzkonto \"%1\" wurde bisher nicht gebucht.\r\rSoll das Konto angelegt werden?")
                         .arg(konto.Nummer),
                     mtInformation))

@@ -3,13 +3,12 @@
 #include "app/booking/SphereGroup.h"
 #include "platform/Decimal.h"
 #include "platform/GermanFormat.h"
+#include "rules/BO_Buchung.h"
 #include "rules/booking/Checks.h"
 #include "rules/booking/Posting.h"
 
 namespace {
 
-/// The shared accounts below it are not offered here.
-constexpr int FirstAccount = 610;
 constexpr PerSphere<const char*> ShareTitles{"Ideller B.", "Vermög B.", "Zweck B.", "Wirtschftl. B."};
 
 const char* const Explanation =
@@ -63,9 +62,9 @@ void TfrmKostenverteilen::setUpLists()
 {
     cdsDaten.setQuery([] {
         return sql::Query{
-            "SELECT * FROM KONTO WHERE VEREIN_ID = ? AND (NUMMER BETWEEN ? AND ? OR NUMMER = ?)"
-            " AND BEZEICHNUNG <> ? ORDER BY NUMMER",
-            {QIRVerein->ID, FirstAccount, Accounts::Allocatable.last, Accounts::Inventory, BezeichnungFrei}};
+            "SELECT * FROM KONTO WHERE VEREIN_ID = ? AND (NUMMER BETWEEN ? AND ? OR NUMMER = ?) AND "
+                + BuchungBO::isNoFreeNumberSql("KONTO") + " ORDER BY NUMMER",
+            {QIRVerein->ID, Accounts::Allocatable.first, Accounts::Allocatable.last, Accounts::Inventory}};
     });
     cdsBuchung.setQuery([this] {
         return sql::Query{"SELECT ID, BELEG_NR, DATUM, BETRAG, G_KONTO_NR, F_KONTO_NR, I_ANTEIL, V_ANTEIL, Z_ANTEIL,"

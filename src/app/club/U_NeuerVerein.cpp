@@ -84,6 +84,6 @@ void TfrmNeuerVerein::btnOKClick()
     // The club is there now, whatever becomes of the take-over.
     if (askYesNo("Wollen Sie die Saldenstände der Finanzkonten und die Inventarliste \r"
                  "aus dem alten Programm übernehmen?"))
-        runAction([&] { searchAndTakeOver(club, {defaultProgramFolder(club.RegisterJahr - 1)}); });
+        runAction([&] { searchAndTakeOver(club, previousYearFolders(club)); });
     done(mrOk);
 }

@@ -56,7 +56,7 @@ void TfrmVereinsverwalten::offerTakeOver(const VereinDTO& club)
     // The year that is being left has bookings that its backup does not have yet.
     if (isClubInWork(before->ID))
         VereinBO::getInstance().saveToFile(before->ID);
-    searchAndTakeOver(club, {gProgrammPfad, defaultProgramFolder(before->RegisterJahr)});
+    searchAndTakeOver(club, previousYearFolders(club));
 }
 
 void TfrmVereinsverwalten::btnAbbrechenClick()

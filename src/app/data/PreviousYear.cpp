@@ -2,6 +2,7 @@
 
 #include "app/StatusLine.h"
 #include "app/club/ClubYears.h"
+#include "base/QIRVariable.h"
 #include "base/controls/MessageDialog.h"
 #include "platform/Files.h"
 #include "platform/widgets/FileDialogs.h"
@@ -9,6 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+const QString TakeOverSuccess = "Datenübernahme wurde erfolgreich durchgeführt";
 
 QString defaultProgramFolder(int year)
 {
@@ -69,16 +72,34 @@ QString namingFile(const QString& message, const QString& file)
     return message + "\r\rDatei: " + QDir::toNativeSeparators(file);
 }
 
+QStringList previousYearFolders(const VereinDTO& club)
+{
+    return {gProgrammPfad, defaultProgramFolder(club.RegisterJahr - 1)};
+}
+
 void takeOver(int pVereinID, const QString& file, const QString& success, Gauge& gauge)
 {
-    const QString refusal = gauge.follow(
-        [&](const Progress& progress) { return VereinBO::getInstance().uebernameFromFile(pVereinID, file, progress); });
+    // An older copy of a year that the program still holds would open the new year with what that year no longer
+    // closes with.
+    if (const QString differing = VereinBO::getInstance().closingBalancesBesideHeldYear(pVereinID, file);
+        !differing.isEmpty()
+        && !askYesNo(namingFile("Die Schlusssalden der Sicherung weichen von denen des Vorjahres ab, das dieses "
+                                "Programm führt:\r"
+                                    + differing
+                                    + "\r\rWollen Sie die Salden der Sicherung trotzdem übernehmen?\r"
+                                      "Mit \"Nein\" wird nichts übernommen.",
+                                file)))
+        return;
+    TakeOverReport report;
+    const QString refusal = gauge.follow([&](const Progress& progress) {
+        return VereinBO::getInstance().uebernameFromFile(pVereinID, file, progress, &report);
+    });
     if (!refusal.isEmpty())
         return showMessage(refusal, mtError);
     if (isClubInWork(pVereinID))
         reloadClubInWork();
     showMessage(TakeOverNotice);
-    showMessage(namingFile(success, file));
+    showMessage(namingFile(success + "\r\r" + report.text(), file));
 }
 
 void searchAndTakeOver(const VereinDTO& club, const QStringList& programFolders)

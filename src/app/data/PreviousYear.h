@@ -25,6 +25,12 @@ QString searchPreviousYear(const VereinDTO& club, const QStringList& programFold
 /// A message that says which file it is about.
 QString namingFile(const QString& message, const QString& file);
 
+/// Where the automatic backups of the club's previous year may lie: first where this program keeps its years, then
+/// where the edition of that year for another platform kept them.
+QStringList previousYearFolders(const VereinDTO& club);
+
+extern const QString TakeOverSuccess;
+
 /// Takes the backup over into the club, which need not be the one in work, and tells the user how it went.
 void takeOver(int pVereinID, const QString& file, const QString& success, Gauge& gauge);
 void searchAndTakeOver(const VereinDTO& club, const QStringList& programFolders);

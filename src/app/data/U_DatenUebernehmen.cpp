@@ -8,11 +8,9 @@
 
 namespace {
 
-const QString Success = "Datenübernahme wurde erfolgreich durchgeführt";
-
-QString backupInOldProgram()
+QString backupOfPreviousYear()
 {
-    return searchPreviousYear(*QIRVerein, {defaultProgramFolder(QIRVerein->RegisterJahr - 1)});
+    return searchPreviousYear(*QIRVerein, previousYearFolders(*QIRVerein));
 }
 
 /// A file of another club or year is refused before the user is asked to give up the data of this one.
@@ -59,22 +57,22 @@ TfrmDatenUebernehmen::TfrmDatenUebernehmen()
 void TfrmDatenUebernehmen::btnOKClick()
 {
     if (const QString file = chooseFileToOpen(FormCaption, "QIR Datei (*.xqir)", QDir::homePath()); mayTakeOver(file))
-        takeOver(QIRVerein->ID, file, "Daten zurückspeichern wurde erfolgreich durchgeführt!", *gagDatenUebernehmen);
+        takeOver(QIRVerein->ID, file, TakeOverSuccess, *gagDatenUebernehmen);
 }
 
 void TfrmDatenUebernehmen::btnVereinsVortaClick()
 {
-    if (const QString file = backupInOldProgram(); mayTakeOver(file))
-        takeOver(QIRVerein->ID, file, Success, *gagDatenUebernehmen);
+    if (const QString file = backupOfPreviousYear(); mayTakeOver(file))
+        takeOver(QIRVerein->ID, file, TakeOverSuccess, *gagDatenUebernehmen);
 }
 
 void TfrmDatenUebernehmen::btnKontoPlanClick()
 {
-    const QString file = backupInOldProgram();
+    const QString file = backupOfPreviousYear();
     if (!mayTakeOver(file))
         return;
     const QString refusal = gagDatenUebernehmen->follow([&](const auto& progress) {
         return VereinBO::getInstance().uebernameKontenFromFile(QIRVerein->ID, file, progress);
     });
-    refusal.isEmpty() ? showMessage(namingFile(Success, file)) : showMessage(refusal, mtError);
+    refusal.isEmpty() ? showMessage(namingFile(TakeOverSuccess, file)) : showMessage(refusal, mtError);
 }

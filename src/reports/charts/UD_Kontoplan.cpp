@@ -19,7 +19,7 @@ void groupHead(print::Listing& page, const QString& groupTable, int id, int colu
 void layoutAccounts(print::Listing& page, std::vector<KontoDTO> accounts)
 {
     std::erase_if(accounts, [](const KontoDTO& konto) {
-        return konto.Nummer < Accounts::Financial.first || konto.Bezeichnung == BezeichnungFrei;
+        return konto.Nummer < Accounts::Financial.first || BuchungBO::getInstance().isFreeNumber(konto);
     });
     const auto groupOf = [](const KontoDTO& konto) { return konto.KontoGroup.ID; };
     std::ranges::stable_sort(accounts, {}, groupOf);

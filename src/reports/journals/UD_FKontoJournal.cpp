@@ -43,8 +43,6 @@ TfdFKontoJournal::TfdFKontoJournal(int aFKontoNr, ZeitType aZeitType, Period per
             ORDER BY F_KONTO_NR, BELEG_NR, DATUM, G_KONTO_NR, ID)",
                                            {QIRVerein->ID, wanted.first, wanted.last, period.begin, period.end})) {
         const int nummer = row.integer("F_KONTO_NR");
-        if (aFKontoNr == 0 && chart.nameOf(nummer) == BezeichnungFrei)
-            continue;
         if (accounts.empty() || accounts.back().nummer != nummer)
             accounts.push_back({nummer, chart.nameOf(nummer), carried.contains(nummer) ? carried.at(nummer)[0] : 0});
         const int gegenkonto = row.integer("G_KONTO_NR");

@@ -1,12 +1,14 @@
 #include "reports/journals/U_KontenZeitAuswahlen.h"
 
+#include "rules/BO_Buchung.h"
+
 namespace {
 
 QString accountCondition(TfrmKontenZeitAuswahlen::KontoType kind)
 {
     using KontoType = TfrmKontenZeitAuswahlen::KontoType;
     if (kind == KontoType::Financial)
-        return "NUMMER BETWEEN 100 AND 199 AND BEZEICHNUNG <> 'frei' AND COALESCE(STATUS, '') = ''";
+        return "NUMMER BETWEEN 100 AND 199 AND " + BuchungBO::isNoFreeNumberSql("K") + " AND COALESCE(STATUS, '') = ''";
     const QString numbers =
         kind == KontoType::InputVat
             ? "NUMMER BETWEEN 930 AND 940 AND NUMMER <> 939"

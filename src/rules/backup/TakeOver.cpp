@@ -1,12 +1,15 @@
 #include "rules/backup/TakeOver.h"
 
 #include "domain/DTOA_Konto.h"
+#include "platform/Decimal.h"
+#include "platform/GermanFormat.h"
 #include "platform/Log.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Verein.h"
 #include "rules/Depreciation.h"
 
 #include <set>
+#include <variant>
 
 const QString TakeOverNotice =
     "Inventarliste prüfen und wenn nötig ändern!\r\r"
@@ -23,9 +26,162 @@ const QString TakeOverNotice =
     "Bitte beachten:\rDie Übernahmewerte vom 31.12.2012 zum 01.01.2013 dürfen sich durch diese\r"
     "Änderungen nicht verändern!";
 
+QString TakeOverReport::text() const
+{
+    QStringList parts;
+    if (!balances.isEmpty())
+        parts << "Eröffnungssalden der Finanzkonten:\r" + balances.join('\r');
+    if (!kept.isEmpty())
+        parts << "Diese Angaben hat das neue Jahr selbst, sie bleiben statt der des Vorjahres:\r" + kept.join('\r');
+    return parts.join("\r\r");
+}
+
 namespace {
 
 using Data = VereinDatenDTO;
+
+/// A value of an entity that the new year may have set itself, with the name under which the user knows it.
+template <class Entity>
+struct Labelled {
+    const char* label;
+    std::variant<QString Entity::*, QDate Entity::*, int Entity::*, double Entity::*> field;
+};
+
+bool same(const QString& a, const QString& b)
+{
+    return a == b;
+}
+bool same(QDate a, QDate b)
+{
+    return a == b;
+}
+bool same(int a, int b)
+{
+    return a == b;
+}
+bool same(double a, double b)
+{
+    return sameCents(a, b);
+}
+
+QString shown(const QString& text)
+{
+    return '"' + text + '"';
+}
+QString shown(QDate date)
+{
+    return date.isValid() ? formatDate(date) : QString("kein Datum");
+}
+QString shown(int number)
+{
+    return QString::number(number);
+}
+QString shown(double amount)
+{
+    return formatAmount(amount);
+}
+
+/// Where the new year holds a value that is neither the old year's nor the one that every new year starts with, the
+/// club set it in the new year: it stays, and the report names it beside the old year's. What the new year left as it
+/// started comes from the old year.
+template <class Entity, std::size_t Count>
+void keepOwn(Entity& taken, const Entity& own, const Labelled<Entity> (&fields)[Count], const QString& what,
+             TakeOverReport& report)
+{
+    static const Entity fresh{};
+    for (const auto& [label, field] : fields) {
+        std::visit(
+            [&](auto member) {
+                if (same(own.*member, taken.*member) || same(own.*member, fresh.*member))
+                    return;
+                report.kept
+                    << QString("%1, %2: %3 (Vorjahr: %4)").arg(what, label, shown(own.*member), shown(taken.*member));
+                taken.*member = own.*member;
+            },
+            field);
+    }
+}
+
+// clang-format off
+const Labelled<AdresseDTO> addressFields[] = {
+    {"Straße", &AdresseDTO::STRASSE}, {"Hausnummer", &AdresseDTO::HAUSENUMMER},
+    {"Hausnummerzusatz", &AdresseDTO::HAUSENUMMER_ZUSATZ}, {"Anschriftenzusatz", &AdresseDTO::ANSCHRIFTEN_ZUSATZ},
+    {"PLZ", &AdresseDTO::PLZ}, {"Ort", &AdresseDTO::ORT}, {"Ausland PLZ", &AdresseDTO::AUSLAND_PLZ},
+    {"Land", &AdresseDTO::LAENDER_NAME}, {"Postfach", &AdresseDTO::POSTFACH},
+    {"Postfach Ort", &AdresseDTO::POSTFACH_ORT}, {"Postfach PLZ", &AdresseDTO::POSTFACH_PLZ},
+    {"Großkunden PLZ", &AdresseDTO::GROSSKUNDEN_PLZ}, {"Telefon Vorwahl", &AdresseDTO::TELEFON_VORWAHL},
+    {"Telefon", &AdresseDTO::TELEFON_NUMMER}, {"Fax Vorwahl", &AdresseDTO::FAX_VORWAHL},
+    {"Fax", &AdresseDTO::FAX_NUMMER}, {"E-Mail", &AdresseDTO::EMAIL}, {"Mobil Vorwahl", &AdresseDTO::MOBILE_VORWAHL},
+    {"Mobil", &AdresseDTO::MOBILE_NUMMER}, {"ICQ", &AdresseDTO::ICQ}, {"Skype", &AdresseDTO::SKYPE},
+    {"MSN", &AdresseDTO::MSN}, {"AIM", &AdresseDTO::AIM}, {"Jabber", &AdresseDTO::JABBER},
+    {"Homepage", &AdresseDTO::HOMEPAGE},
+};
+const Labelled<StammdatenDTO> masterDataFields[] = {
+    {"Steuernummer", &StammdatenDTO::SteuerNummer}, {"ELSTER-Steuernummer", &StammdatenDTO::ElsterSteuerNummer},
+    {"erstellt am", &StammdatenDTO::ErstelltAm}, {"erstellt von", &StammdatenDTO::ErstelltVom},
+    {"Abschreibung ideeller Bereich %", &StammdatenDTO::IProzent},
+    {"Abschreibung Vermögensverwaltung %", &StammdatenDTO::VProzent},
+    {"Abschreibung Zweckbetrieb %", &StammdatenDTO::ZProzent},
+    {"Abschreibung wirtschaftlicher Bereich %", &StammdatenDTO::WProzent},
+    {"Ideeller Bereich umsatzsteuerpflichtig", &StammdatenDTO::IsIAbzugfaehig},
+    {"Zweckbetrieb umsatzsteuerpflichtig", &StammdatenDTO::IsZAbzugfaehig},
+    {"Vermögensverwaltung umsatzsteuerpflichtig", &StammdatenDTO::IsVAbzugfaehig},
+    {"Freistellungsbescheid vom", &StammdatenDTO::FreistellungErstelltAm},
+    {"Freistellung gültig ab", &StammdatenDTO::FreistellungGueltigtAb},
+    {"Freistellung für", &StammdatenDTO::FreistellungGueltigtFor}, {"USt-IdNr.", &StammdatenDTO::UStIdNr},
+    {"Vorsteuerpauschale", &StammdatenDTO::IsPauschal}, {"Vereinszweck", &StammdatenDTO::Vereinszweck},
+    {"ELSTER-Zertifikat", &StammdatenDTO::ElsterZertifikatPfad}, {"Rechtsform", &StammdatenDTO::RechtsformId},
+    {"PIN speichern", &StammdatenDTO::IsZertifikatPinSpeihert},
+    {"EÜR ideeller Bereich", &StammdatenDTO::IsEuerIZugeordnet},
+    {"EÜR Vermögensverwaltung", &StammdatenDTO::IsEuerVZugeordnet},
+    {"EÜR Zweckbetrieb", &StammdatenDTO::IsEuerZZugeordnet},
+    {"EÜR wirtschaftlicher Bereich", &StammdatenDTO::IsEuerWZugeordnet},
+};
+const Labelled<VorsitzendeDTO> chairFields[] = {
+    {"Anrede", &VorsitzendeDTO::Geschlecht}, {"Namensvorsatz", &VorsitzendeDTO::NameVorsatz},
+    {"Namenszusatz", &VorsitzendeDTO::NameZusatz}, {"Name", &VorsitzendeDTO::Name},
+    {"Vorname", &VorsitzendeDTO::Vorname}, {"Geburtsdatum", &VorsitzendeDTO::Geburtsdatum},
+};
+const Labelled<FinanzamtDTO> taxOfficeFields[] = {
+    {"Nummer", &FinanzamtDTO::Nummer}, {"Bezeichnung", &FinanzamtDTO::Bezeichnung},
+    {"Bundesland Nummer", &FinanzamtDTO::LandNummer}, {"Bundesland", &FinanzamtDTO::LandName},
+};
+const Labelled<BeraterDTO> adviserFields[] = {
+    {"Namensvorsatz", &BeraterDTO::NameVorsatz}, {"Namenszusatz", &BeraterDTO::NameZusatz},
+    {"Name", &BeraterDTO::Name}, {"Vorname", &BeraterDTO::Vorname}, {"Geburtsdatum", &BeraterDTO::Geburtsdatum},
+    {"Beruf", &BeraterDTO::BerufBezeichnung}, {"Mandant", &BeraterDTO::Mandant},
+};
+const Labelled<KostenstelleDTO> costCentreFields[] = {
+    {"Bezeichnung", &KostenstelleDTO::Bezeichnung}, {"Beginn", &KostenstelleDTO::DatumBegin},
+    {"Ende", &KostenstelleDTO::DatumEnde}, {"Gruppe", &KostenstelleDTO::GKostenstelleNmmer},
+};
+const Labelled<PlanungDTO> planFields[] = {
+    {"Planbetrag", &PlanungDTO::PlanBetrag}, {"Bemerkung", &PlanungDTO::Bemerkung},
+};
+const Labelled<KontoDTO> shareFields[] = {
+    {"Anteil ideeller Bereich", &KontoDTO::IAnteil}, {"Anteil Vermögensverwaltung", &KontoDTO::VAnteil},
+    {"Anteil Zweckbetrieb", &KontoDTO::ZAnteil}, {"Anteil wirtschaftlicher Bereich", &KontoDTO::WAnteil},
+};
+// clang-format on
+
+/// The shares of a shared expense go together: the new year's stay whole where it set any of them.
+void keepOwnShares(KontoDTO& taken, const KontoDTO& own, TakeOverReport& report)
+{
+    const bool sameShares = std::ranges::all_of(shareFields, [&](const Labelled<KontoDTO>& share) {
+        const auto member = std::get<double KontoDTO::*>(share.field);
+        return sameCents(own.*member, taken.*member);
+    });
+    if (sameShares)
+        return;
+    const QString what = QString("Konto %1 %2").arg(own.Nummer).arg(own.Bezeichnung);
+    for (const auto& [label, field] : shareFields) {
+        const auto member = std::get<double KontoDTO::*>(field);
+        if (!sameCents(own.*member, taken.*member))
+            report.kept << QString("%1, %2: %3 (Vorjahr: %4)")
+                               .arg(what, label, formatAmount(own.*member), formatAmount(taken.*member));
+        taken.*member = own.*member;
+    }
+}
 
 bool isCarriedOver(const KontoDTO& konto)
 {
@@ -46,18 +202,22 @@ void store(Dao& table, const VereinDTO& club, Entity entity, const std::optional
     counterpart ? table.update(entity) : table.insert(entity);
 }
 
-void takeAccounts(const VereinDTO& club, const Data& previous)
+void takeAccounts(const VereinDTO& club, const Data& previous, TakeOverReport& report)
 {
     KontoDAO& accounts = DBXDAOFacotry->getKontoDAO();
     for (KontoDTO old : previous.KontoList) {
         if (!isCarriedOver(old))
             continue;
         auto own = accounts.getKontoByNummer(club.ID, old.Nummer);
+        const bool isFree = own && BuchungBO::getInstance().isFreeNumber(*own);
         // An account that was opened in the new year stays open.
-        if (own && isOpenedFinancial(*own) && own->Bezeichnung != BezeichnungFrei && old.IstManuell == 1)
+        if (own && isOpenedFinancial(*own) && !isFree && old.IstManuell == 1)
             old.Status.clear();
         // A free number has no shares or taxes that could go with the old account's name.
-        if (!own || old.IstManuell == 1 || isOpenedFinancial(old) || own->Bezeichnung == BezeichnungFrei) {
+        if (!own || old.IstManuell == 1 || isOpenedFinancial(old) || isFree) {
+            // Shares that the club gave the account in the new year are its own.
+            if (own && !isFree && own->IstManuell == 1)
+                keepOwnShares(old, *own, report);
             store(accounts, club, old, own);
         } else if (!KontoDTOA::equal(*own, old)) {
             own->Bezeichnung = old.Bezeichnung;
@@ -66,16 +226,46 @@ void takeAccounts(const VereinDTO& club, const Data& previous)
     }
 }
 
-void takeBalances(const VereinDTO& club, const Data& previous)
+bool isBookedIn(int nummer, const Data& previous)
 {
+    return std::ranges::any_of(previous.BuchungList,
+                               [=](const BuchungDTO& b) { return b.FKontoNr == nummer && b.IsInfo == 0; });
+}
+
+/// Money that lay on an account at the end of the old year lies there at the start of the new one, also where the old
+/// year moved it away and closed the account: an opening balance left from an earlier take-over would count it twice.
+void takeBalances(const VereinDTO& club, const Data& previous, TakeOverReport& report)
+{
+    BuchungBO& journal = BuchungBO::getInstance();
+    const auto openingOf = [&](int nummer) {
+        const auto opening = journal.getEroeffenungsbuchung(club.ID, nummer);
+        return opening ? std::optional(opening->Betrag) : std::nullopt;
+    };
+    std::set<int> carried;
     for (const KontoDTO& old : previous.KontoList) {
-        if (isOpenedFinancial(old))
-            BuchungBO::getInstance().setOpeningBalance(
-                club, old.Nummer, BuchungBO::getFinanzKontoSaldo(old.Nummer, previous.BuchungList));
+        if (!Accounts::Financial.contains(old.Nummer) || !(isOpenedFinancial(old) || isBookedIn(old.Nummer, previous)))
+            continue;
+        carried.insert(old.Nummer);
+        const double closing = BuchungBO::getFinanzKontoSaldo(old.Nummer, previous.BuchungList);
+        const auto before = openingOf(old.Nummer);
+        journal.setOpeningBalance(club, old.Nummer, closing);
+        const QString account = QString("%1 %2: ").arg(old.Nummer).arg(old.Bezeichnung);
+        if (!before)
+            report.balances << account + formatAmount(closing) + " eingetragen";
+        else if (sameCents(*before, closing))
+            report.balances << account + formatAmount(closing) + " unverändert";
+        else
+            report.balances << account + "von " + formatAmount(*before) + " auf " + formatAmount(closing) + " geändert";
+    }
+    for (const KontoDTO& own : journal.getKontoList(club.ID)) {
+        if (isOpenedFinancial(own) && !carried.contains(own.Nummer))
+            report.balances << QString("%1 %2: %3 unverändert, im Vorjahr nicht bebucht")
+                                   .arg(own.Nummer)
+                                   .arg(own.Bezeichnung, formatAmount(openingOf(own.Nummer).value_or(0)));
     }
 }
 
-void takeAssets(const VereinDTO& club, const Data& previous)
+void takeAssets(const VereinDTO& club, const Data& previous, TakeOverReport&)
 {
     InventarDAO& assets = DBXDAOFacotry->getInventarDAO();
     for (const InventarDTO& old : previous.InventarList) {
@@ -102,7 +292,7 @@ void takeAssets(const VereinDTO& club, const Data& previous)
     }
 }
 
-void takeAssetClasses(const VereinDTO& club, const Data& previous)
+void takeAssetClasses(const VereinDTO& club, const Data& previous, TakeOverReport&)
 {
     InventarKontoDAO& classes = DBXDAOFacotry->getInventarKontoDAO();
     for (const InventarKontoDTO& old : previous.InventarKontoList) {
@@ -112,23 +302,36 @@ void takeAssetClasses(const VereinDTO& club, const Data& previous)
     }
 }
 
-void takeCostCentres(const VereinDTO& club, const Data& previous)
+void takeCostCentres(const VereinDTO& club, const Data& previous, TakeOverReport& report)
 {
     KostenstelleDAO& centres = DBXDAOFacotry->getKostenstelleDAO();
-    for (const KostenstelleDTO& old : previous.KostenstelleList)
-        store(centres, club, old, centres.getKostenstelleByNummer(club.ID, old.Nummer));
-}
-
-void takePlans(const VereinDTO& club, const Data& previous)
-{
-    PlanungDAO& plans = DBXDAOFacotry->getPlanungDAO();
-    for (const PlanungDTO& old : previous.PlanungList) {
-        if (old.Jahr >= club.RegisterJahr)
-            store(plans, club, old, plans.getPlanung(club.ID, old.KostenstelleNummer, old.KontoNummer, old.Jahr));
+    for (KostenstelleDTO old : previous.KostenstelleList) {
+        const auto own = centres.getKostenstelleByNummer(club.ID, old.Nummer);
+        if (own)
+            keepOwn(old, *own, costCentreFields, QString("Kostenstelle %1").arg(old.Nummer), report);
+        store(centres, club, old, own);
     }
 }
 
-void takeDonors(const VereinDTO& club, const Data& previous)
+void takePlans(const VereinDTO& club, const Data& previous, TakeOverReport& report)
+{
+    PlanungDAO& plans = DBXDAOFacotry->getPlanungDAO();
+    for (PlanungDTO old : previous.PlanungList) {
+        if (old.Jahr < club.RegisterJahr)
+            continue;
+        const auto own = plans.getPlanung(club.ID, old.KostenstelleNummer, old.KontoNummer, old.Jahr);
+        if (own)
+            keepOwn(old, *own, planFields,
+                    QString("Planung %1, Kostenstelle %2, Konto %3")
+                        .arg(old.Jahr)
+                        .arg(old.KostenstelleNummer)
+                        .arg(old.KontoNummer),
+                    report);
+        store(plans, club, old, own);
+    }
+}
+
+void takeDonors(const VereinDTO& club, const Data& previous, TakeOverReport& report)
 {
     SpenderDAO& donors = DBXDAOFacotry->getSpenderDAO();
     AdresseDAO& addresses = DBXDAOFacotry->getAdresseDAO();
@@ -148,13 +351,16 @@ void takeDonors(const VereinDTO& club, const Data& previous)
         const auto ownAddress = own ? addresses.getAdresse(club.ID, own->AdresseID) : std::nullopt;
         AdresseDTO address =
             oldAddresses.contains(old.AdresseID) ? oldAddresses[old.AdresseID] : ownAddress.value_or(AdresseDTO{});
+        if (ownAddress)
+            keepOwn(address, *ownAddress, addressFields, QString("Spender %1 %2").arg(old.Vorname, old.Name).trimmed(),
+                    report);
         old.AdresseID = address.ID = ownAddress ? ownAddress->ID : addresses.getID(club.ID);
         ownAddress ? addresses.update(club.ID, address) : addresses.insert(club.ID, address);
         store(donors, club, old, own);
     }
 }
 
-void takeEuerAssignments(const VereinDTO& club, const Data& previous)
+void takeEuerAssignments(const VereinDTO& club, const Data& previous, TakeOverReport&)
 {
     EuerKontoDAO& euer = DBXDAOFacotry->getEuerKontoDAO();
     std::set<std::pair<int, int>> moved;
@@ -185,12 +391,55 @@ struct Stage {
     const char* start;
     const char* end;
     int percent;
-    void (*run)(const VereinDTO& club, const Data& previous);
+    void (*run)(const VereinDTO& club, const Data& previous, TakeOverReport& report);
 };
 
 VereinBO& clubs()
 {
     return VereinBO::getInstance();
+}
+
+/// A party of the club's master data with its address, as the take-over writes it.
+template <class Party, std::size_t Count>
+Party kept(Party taken, const Party& own, const Labelled<Party> (&fields)[Count], const QString& what,
+           TakeOverReport& report)
+{
+    keepOwn(taken, own, fields, what, report);
+    keepOwn(taken.Adresse, own.Adresse, addressFields, what + ", Anschrift", report);
+    return taken;
+}
+
+// `club` holds the new year's parties and master data as they were before the take-over.
+
+void takeChair(const VereinDTO& club, const Data& previous, TakeOverReport& report)
+{
+    clubs().updateVorsizende(
+        club.ID, kept(renumbered(previous).Vorsetzende, club.Vorsetzende, chairFields, "Vorsitzende", report));
+}
+
+void takeTaxOffice(const VereinDTO& club, const Data& previous, TakeOverReport& report)
+{
+    clubs().updateFinanzamt(club.ID,
+                            kept(renumbered(previous).Finanzamt, club.Finanzamt, taxOfficeFields, "Finanzamt", report));
+}
+
+void takeClubAddress(const VereinDTO& club, const Data& previous, TakeOverReport& report)
+{
+    AdresseDTO address = renumbered(previous).Adresse;
+    keepOwn(address, club.Adresse, addressFields, "Anschrift des Vereins", report);
+    clubs().updateAdresse(club.ID, address);
+}
+
+void takeAdviser(const VereinDTO& club, const Data& previous, TakeOverReport& report)
+{
+    clubs().updateBerater(club.ID, kept(renumbered(previous).Berater, club.Berater, adviserFields, "Berater", report));
+}
+
+void takeMasterData(const VereinDTO& club, const Data& previous, TakeOverReport& report)
+{
+    StammdatenDTO masterData = renumbered(previous).Stammdaten;
+    keepOwn(masterData, club.Stammdaten, masterDataFields, "Stammdaten", report);
+    clubs().updateStammdaten(club.ID, masterData);
 }
 
 // clang-format off
@@ -203,30 +452,27 @@ const Stage stages[] = {
     {"Start Planung übernahme",        "End Planung übernahme",        80, takePlans},
     {"Start Spender übernahme",        "End Spender übernahme",        80, takeDonors},
     {"Start Euer Konto Map übernahme", "End Euer Konto Map übernahme", 95, takeEuerAssignments},
-    {"Start Vorsitzende übernahme",    "Ende Vorsitzende übernahme",   95,
-     [](auto& club, auto& old) { clubs().updateVorsizende(club.ID, renumbered(old).Vorsetzende); }},
-    {"Start Finanzamt übernahme",      "End Finanzamt übernahme",      95,
-     [](auto& club, auto& old) { clubs().updateFinanzamt(club.ID, renumbered(old).Finanzamt); }},
-    {"Start Verein Adresse übernahme", "End Verein Adresse übernahme", 95,
-     [](auto& club, auto& old) { clubs().updateAdresse(club.ID, renumbered(old).Adresse); }},
-    {"Start Berater übernahme",        "End Berater übernahme",        95,
-     [](auto& club, auto& old) { clubs().updateBerater(club.ID, renumbered(old).Berater); }},
-    {"Start Stammdaten übernahme",     "End Stammdaten übernahme",     100,
-     [](auto& club, auto& old) { clubs().updateStammdaten(club.ID, renumbered(old).Stammdaten); }},
+    {"Start Vorsitzende übernahme",    "Ende Vorsitzende übernahme",   95, takeChair},
+    {"Start Finanzamt übernahme",      "End Finanzamt übernahme",      95, takeTaxOffice},
+    {"Start Verein Adresse übernahme", "End Verein Adresse übernahme", 95, takeClubAddress},
+    {"Start Berater übernahme",        "End Berater übernahme",        95, takeAdviser},
+    {"Start Stammdaten übernahme",     "End Stammdaten übernahme",     100, takeMasterData},
 };
 // clang-format on
 
 } // namespace
 
-void uebernameFromDaten(const VereinDTO& club, const VereinDatenDTO& previous, const Progress& progress)
+TakeOverReport uebernameFromDaten(const VereinDTO& club, const VereinDatenDTO& previous, const Progress& progress)
 {
+    TakeOverReport report;
     progress(0);
     for (const Stage& stage : stages) {
         Log::debug(stage.start);
-        stage.run(club, previous);
+        stage.run(club, previous, report);
         Log::debug(stage.end);
         progress(stage.percent);
     }
+    return report;
 }
 
 void uebernameKonten(const VereinDTO& club, const VereinDatenDTO& previous, const Progress& progress)

@@ -4,8 +4,18 @@
 
 #include "rules/backup/BackupFile.h"
 
+/// What a take-over tells beside its notice: each opening balance that it set or left as it was, and each value that
+/// the new year holds of its own and that the take-over kept in place of the old year's.
+struct TakeOverReport {
+    QStringList balances;
+    QStringList kept;
+
+    QString text() const;
+};
+
 /// Accounts, opening balances, assets and their classes, cost centres, plans, donors, EÜR assignments and master data.
-void uebernameFromDaten(const VereinDTO& club, const VereinDatenDTO& previous, const Progress& progress);
+/// Taken over again, the year keeps what it changed itself.
+TakeOverReport uebernameFromDaten(const VereinDTO& club, const VereinDatenDTO& previous, const Progress& progress);
 
 /// Only the names and print flags of the accounts that the club has.
 void uebernameKonten(const VereinDTO& club, const VereinDatenDTO& previous, const Progress& progress);

@@ -2,6 +2,7 @@
 
 #include "platform/Decimal.h"
 #include "platform/GermanFormat.h"
+#include "rules/BO_Buchung.h"
 #include "rules/booking/Proposals.h"
 #include "rules/booking/TaxAccounts.h"
 
@@ -111,7 +112,7 @@ Finding wrongRate(int number)
 
 bool accountExists(const std::optional<KontoDTO>& account)
 {
-    return account && account->Nummer != 0 && account->Bezeichnung != BezeichnungFrei;
+    return account && account->Nummer != 0 && !BuchungBO::getInstance().isFreeNumber(*account);
 }
 
 std::vector<Finding> checkCounterAccount(const BuchungDTO& booking, const std::optional<KontoDTO>& account,

@@ -3,8 +3,11 @@
 #include "app/accounts/U_Kontenplan.h"
 #include "app/accounts/U_Kontenverwalten.h"
 #include "app/accounts/U_KontoEroeffnen.h"
+#include "app/booking/U_Kostenverteilen.h"
 #include "platform/widgets/EntryField.h"
 #include "rules/BO_Buchung.h"
+#include "rules/ChartRules.h"
+#include "rules/booking/Checks.h"
 #include "support/ClubTest.h"
 #include "support/Ui.h"
 
@@ -22,6 +25,17 @@ protected:
         chart.deleteKontoByNummer(clubID, nummer);
         chart.insertKonto(
             {.ID = chart.getNextKontoID(clubID), .Nummer = nummer, .Bezeichnung = BezeichnungFrei, .VereinID = clubID});
+    }
+
+    void book(int financial, int counter, double amount)
+    {
+        chart.insertBuchung({.ID = chart.getNextBuchungID(clubID),
+                             .BelegNr = 1,
+                             .Datum = QDate(2013, 2, 1),
+                             .Betrag = amount,
+                             .GKontoNr = counter,
+                             .FKontoNr = financial,
+                             .VereinID = clubID});
     }
 
     BuchungBO& chart = BuchungBO::getInstance();
@@ -169,6 +183,99 @@ TEST_F(AccountWindows, TheChartEditorRefusesWhatCannotBeBooked)
     EXPECT_EQ(nummer, 210);
     EXPECT_EQ(konto(210).Bezeichnung, "Spenden");
     EXPECT_EQ(konto(615).Bezeichnung, "frei");
+}
+
+TEST_F(AccountWindows, AnAccountWithBookingsIsNeverAFreeNumber)
+{
+    openAccount(110);
+    book(110, 610, -80);
+    const KontoDTO booked = konto(610);
+    expectWindow("frmKontenplan", [] {
+        selectRow(0, "610");
+        click("btnAendern");
+        enter("editKontobez", "frei");
+        expectMessage("Auf dem Konto 610 wurde gebucht. Es kann nicht \"frei\" heißen");
+        click("btnSpeichern");
+        click("btnVerwerfen");
+    });
+    TfrmKontenplan::DoIt();
+    EXPECT_EQ(konto(610), booked);
+
+    // A row that an earlier version let be renamed so keeps its account, its EÜR line and its shares.
+    KontoDTO renamed = booked;
+    renamed.Bezeichnung = BezeichnungFrei;
+    chart.updateKonto(renamed);
+    const auto remedies = [](const KontoDTO& counter) {
+        std::vector<Finding::Remedy> offered;
+        for (const Finding& finding : checkCounterAccount({.GKontoNr = counter.Nummer}, counter, false))
+            offered.push_back(finding.remedy);
+        return offered;
+    };
+    EXPECT_THAT(remedies(renamed), IsEmpty());
+    for (const char* window : {"frmKontenplan", "frmKontenauswaehlen", "frmKostenverteilen"}) {
+        SCOPED_TRACE(window);
+        expectWindow(window, [] { EXPECT_THAT(gridColumn(0), Contains("610")); });
+    }
+    TfrmKontenplan::DoIt();
+    int chosen = -1;
+    TfrmKontenauswaehlen::DoIt(AccountKind::Nominal, chosen);
+    TfrmKostenverteilen::DoIt();
+    expectWindow("frmKontenplan", [] {
+        click("btnNeu");
+        expectMessage("Das Konto existiert bereits!", mrNo);
+        type("610\n");
+    });
+    TfrmKontenplan::DoIt();
+    EXPECT_THROW(
+        createAccount({.ID = chart.getNextKontoID(clubID), .Nummer = 610, .Bezeichnung = "Strom", .VereinID = clubID}),
+        Error);
+    EXPECT_EQ(konto(610), renamed);
+    EXPECT_THAT(DBXDAOFacotry->getEuerKontoDAO().getEuerKontoMapListe(610, clubID),
+                ElementsAre(EUERKontoMapDTO{"6003301", 610, clubID}));
+
+    // Without bookings the row is a free number again, and a new account takes its place.
+    chart.deleteBuchung(clubID);
+    EXPECT_THAT(remedies(renamed), ElementsAre(Finding::CreateCounterAccount));
+    createAccount({.ID = chart.getNextKontoID(clubID), .Nummer = 610, .Bezeichnung = "Strom", .VereinID = clubID});
+    EXPECT_EQ(konto(610).Bezeichnung, "Strom");
+}
+
+TEST_F(AccountWindows, AFinancialAccountWithBookingsIsNotAskedToBeOpenedAsIfNeverBooked)
+{
+    openAccount(120);
+    ASSERT_TRUE(closeFinancialAccount(clubID, 120));
+    ASSERT_EQ(konto(120).Status, StatusNichtEroeffnet);
+    // Saving the closed account asks nothing: it was booked, if only its opening.
+    expectWindow("frmKontenplan", [] {
+        selectRow(0, "120");
+        click("btnAendern");
+        enter("editKontobez", "Sparbuch alt");
+        click("btnOK");
+    });
+    TfrmKontenplan::DoIt();
+    EXPECT_EQ(konto(120).Bezeichnung, "Sparbuch alt");
+}
+
+TEST_F(AccountWindows, TheSharedExpensesFrom600GetTheirSharesWhereTheOthersDo)
+{
+    for (const int nummer : {600, 609}) {
+        SCOPED_TRACE(nummer);
+        makeFree(nummer);
+        createAccount(
+            {.ID = chart.getNextKontoID(clubID), .Nummer = nummer, .Bezeichnung = "Miete", .VereinID = clubID});
+        expectWindow("frmKostenverteilen", [nummer] {
+            EXPECT_EQ(gridColumn(0).first(), "600");
+            selectRow(0, QString::number(nummer));
+            click("btnAendern");
+            type("40\n10\n0\n50\n");
+            click("btnSpeichern");
+            click("btnOK");
+        });
+        TfrmKostenverteilen::DoIt();
+        const KontoDTO shared = konto(nummer);
+        EXPECT_EQ(std::tuple(shared.IAnteil, shared.VAnteil, shared.ZAnteil, shared.WAnteil),
+                  std::tuple(40, 10, 0, 50));
+    }
 }
 
 TEST_F(AccountWindows, TheOwnChartIsMarkedByHandAndByUse)

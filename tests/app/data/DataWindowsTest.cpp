@@ -180,11 +180,71 @@ TEST_F(DataWindows, TakesOverOnlyWhatIsConfirmedAndOfThePreviousYear)
 
         expectSearch(program, besideProgram);
         expectMessage("Inventarliste prüfen");
-        expectMessage("Datenübernahme wurde erfolgreich durchgeführt\r\rDatei: " + besideProgram);
+        // It names each opening balance that it set, and what the new year holds of its own and keeps.
+        expectMessage("Datenübernahme wurde erfolgreich durchgeführt\r\r"
+                      "Eröffnungssalden der Finanzkonten:\r100 Kasse: 2.888,24 eingetragen\r"
+                      "110 Girokonto: 8.761,27 eingetragen\r120 Rücklagenkonto: 19.884,09 eingetragen\r\r"
+                      "Diese Angaben hat das neue Jahr selbst, sie bleiben statt der des Vorjahres:\r"
+                      "Finanzamt, Bezeichnung: \"Grünwiesen-Süd\" (Vorjahr: \"Finanzamt Grünwiesen-Süd\")\r"
+                      "Anschrift des Vereins, Straße: \"Mühlweg\" (Vorjahr: \"Am Sportplatz\")\r"
+                      "Anschrift des Vereins, Hausnummer: \"23\" (Vorjahr: \"1\")\r"
+                      "Anschrift des Vereins, Telefon: \"555103\" (Vorjahr: \"555100\")\r"
+                      "Anschrift des Vereins, E-Mail: \"vorsitz@example.org\" (Vorjahr: \"verein@example.org\")\r"
+                      "Stammdaten, Abschreibung wirtschaftlicher Bereich %: 100,00 (Vorjahr: 15,00)\r\r"
+                      "Datei: "
+                      + besideProgram);
         click("btnVereinsVorta");
     });
     EXPECT_TRUE(hasOpeningBalance());
     EXPECT_EQ(QIRVerein->Finanzamt.Adresse.STRASSE, "Behördenstraße");
+}
+
+TEST_F(DataWindows, TakesOverThePreviousYearThatThisProgramKeepsAndAsksWhereTheBackupIsOlder)
+{
+    const VereinDTO previous = importClub(sampleFile());
+    VereinBO::getInstance().saveToFile(previous.ID);
+    const QString kept = VereinBO::getSicherungsDateiName(previous);
+    const auto question = [&] {
+        expectMessage("wirklich überschreiben?\r\rAchtung: Die bisher gebuchten Daten gehen für immer verloren!\r\r"
+                      "Datei: "
+                          + kept,
+                      mrYes);
+    };
+    inDialog("btnUebernehmen", "frmDatenUebernehmen", [&] {
+        // Found in the data folder, without a search in the folders of another platform.
+        question();
+        expectMessage("Inventarliste prüfen");
+        expectMessage("Datenübernahme wurde erfolgreich durchgeführt\r\rEröffnungssalden der Finanzkonten:\r"
+                      "100 Kasse: 2.888,24 eingetragen\r");
+        click("btnVereinsVorta");
+    });
+
+    // The year in the program has moved on since its backup was written: 2.888,24 + 40,00.
+    BuchungBO& journal = BuchungBO::getInstance();
+    journal.insertBuchung({.ID = journal.getNextBuchungID(previous.ID),
+                           .BelegNr = 901,
+                           .Datum = {2012, 12, 31},
+                           .Betrag = 40,
+                           .GKontoNr = 200,
+                           .FKontoNr = 100,
+                           .VereinID = previous.ID});
+    const QString differs = "Die Schlusssalden der Sicherung weichen von denen des Vorjahres ab, das dieses Programm "
+                            "führt:\r100 Kasse: in der Sicherung 2.888,24, im Programm 2.928,24\r\r"
+                            "Wollen Sie die Salden der Sicherung trotzdem übernehmen?";
+    inDialog("btnUebernehmen", "frmDatenUebernehmen", [&] {
+        for (const int answer : {mrNo, mrYes}) {
+            expectFileDialog(kept);
+            question();
+            expectMessage(differs, answer);
+            if (answer == mrYes) {
+                expectMessage("Inventarliste prüfen");
+                expectMessage("Datenübernahme wurde erfolgreich durchgeführt\r\rEröffnungssalden der Finanzkonten:\r"
+                              "100 Kasse: 2.888,24 unverändert\r");
+            }
+            click("btnOK");
+        }
+    });
+    EXPECT_EQ(journal.getGesamteSaldo(clubID, 100), 2'888.24);
 }
 
 TEST_F(DataWindows, ImportsAYearOnce)

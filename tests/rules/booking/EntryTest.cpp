@@ -109,7 +109,6 @@ TEST(BookingEntry, CounterAccountFindings)
     for (const int invalid : {99, 899, 910, 999})
         EXPECT_THAT(check(account(invalid)), ElementsAre(ChooseCounterAccount)) << invalid;
     EXPECT_THAT(check(account(999), true), IsEmpty());
-    EXPECT_THAT(check({.Nummer = 201, .Bezeichnung = "frei"}), ElementsAre(CreateCounterAccount));
     EXPECT_THAT(checkCounterAccount(entered(1, 0), std::nullopt, false),
                 ElementsAre(testing::Field(&Finding::hint, HasText("Feld Gegenkonto darf nicht leer sein"))))
         << "an empty field is no account to create";
