@@ -63,11 +63,12 @@ void noticeWriteFailure(const std::exception& error)
         files = logFiles().join('\r');
     } catch (const std::exception&) {
     }
-    const QString text = QString("Das Programm kann sein Protokoll nicht schreiben:\r%1\r%2\r\r"
-                                 "Es arbeitet weiter, aber was es bis dahin protokollieren würde, geht verloren. "
-                                 "Schaffen Sie Platz auf dem Datenträger oder ändern Sie die Protokolleinstellungen "
-                                 "in\r%3")
-                             .arg(files, reason, settingsFile);
+    const QString text =
+        QString("Das Programm kann sein Protokoll nicht schreiben:\r%1\r%2\r\r"
+                "Es arbeitet weiter, aber seine Protokollzeilen gehen verloren, solange das so bleibt. "
+                "Schaffen Sie Platz auf dem Datenträger oder ändern Sie die Protokolleinstellungen "
+                "in\r%3")
+            .arg(files, reason, settingsFile);
     QTimer::singleShot(0, QCoreApplication::instance(), [text] { writeFailureNotice(text); });
 }
 

@@ -227,9 +227,9 @@ TEST_F(MainWindow, WorksOnWhenItsLogCannotBeWrittenAndSaysSoOnce)
     expectWindow("frmMessage", [&] {
         EXPECT_EQ(textOf("lblMessage"), QString("Das Programm kann sein Protokoll nicht schreiben:\n/dev/full\n"
                                                 "No space left on device\n\n"
-                                                "Es arbeitet weiter, aber was es bis dahin protokollieren würde, "
-                                                "geht verloren. Schaffen Sie Platz auf dem Datenträger oder ändern "
-                                                "Sie die Protokolleinstellungen in\n%1")
+                                                "Es arbeitet weiter, aber seine Protokollzeilen gehen verloren, "
+                                                "solange das so bleibt. Schaffen Sie Platz auf dem Datenträger oder "
+                                                "ändern Sie die Protokolleinstellungen in\n%1")
                                             .arg(settings));
     });
     EXPECT_NO_THROW(Log::info("create haupt dialog..."));
