@@ -49,7 +49,8 @@ QStringList logFiles()
     return files;
 }
 
-/// The library throws where its file cannot take a line; the line is lost, the caller goes on.
+/// Tells the user, once, that the library threw because its file cannot take a line. The line is lost, the caller
+/// goes on.
 void noticeWriteFailure(const std::exception& error)
 {
     if (failureNoticed.exchange(true) || !writeFailureNotice)
