@@ -12,7 +12,8 @@ constexpr int CurrentDateiVersion = 30;
 /// The program folder, ending in a separator. Paths below it are built in ProgramPaths.h.
 inline QString gProgrammPfad;
 
-/// The program version of the previous run.
+/// The program version of the previous run, which the INI file names: it decides whether the schema is brought up to
+/// date. The running program names its own version, `GetProgramFileVersion`.
 inline QString gIniVersion;
 /// The version of the running program, as the update check compares it.
 inline QString gProgrammVersion;

@@ -1,6 +1,7 @@
 #include "elster/BO_Elster.h"
 
 #include "base/ProgramPaths.h"
+#include "base/QIRUtils.h"
 #include "domain/ClubInWork.h"
 #include "elster/QO_Elster.h"
 #include "elster/bindings/XDB_EricListen.h"
@@ -70,7 +71,7 @@ struct LogLines {
 EricCode process(const QByteArray& document, const eric_verschluesselungs_parameter_t* encryption, const LogLines& log)
 {
     const QByteArray pdfName = QFile::encodeName(ElsterBO::printFile());
-    const QByteArray footer = ("QIR Vorta " + gIniVersion).toUtf8();
+    const QByteArray footer = ("QIR Vorta " + GetProgramFileVersion()).toUtf8();
     const eric_druck_parameter_t print{.vorschau = encryption ? 0 : 1, .pdfName = pdfName, .fussText = footer};
     EricTransferHandle transfer = 0;
 

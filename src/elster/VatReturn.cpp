@@ -123,7 +123,7 @@ Amounts amountsOf(const Kennzahl& kz, int club, const Zeitraum& period)
 
 std::int64_t VatRow::wholeBase() const
 {
-    return toScaled(base, 0, Tie::AwayFromZero);
+    return truncateToWhole(base);
 }
 
 const VatRow& VatReturn::row(int kz) const

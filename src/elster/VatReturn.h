@@ -19,7 +19,9 @@ struct VatRow {
     /// What is owed after this row and all before it.
     double runningTotal = 0;
 
-    /// The base in whole euros, halves away from zero: what the document sends and the printed form shows.
+    /// The base in whole euros, its cents cut off towards zero: what the document sends and the printed form shows.
+    /// The tax office works out the tax of a row at a fixed rate from this base, so a base rounded up would declare
+    /// more tax than was charged.
     std::int64_t wholeBase() const;
 };
 

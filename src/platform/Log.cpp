@@ -1,15 +1,20 @@
 #include "platform/Log.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryFile>
+#include <QTimer>
 
+#include <log4cxx/fileappender.h>
 #include <log4cxx/helpers/fileinputstream.h>
 #include <log4cxx/helpers/properties.h>
 #include <log4cxx/logger.h>
 #include <log4cxx/logmanager.h>
 #include <log4cxx/propertyconfigurator.h>
 
+#include <atomic>
 #include <clocale>
 #include <cstdio>
 #include <functional>
@@ -22,17 +27,62 @@ using log4cxx::helpers::Properties;
 
 bool configured = false;
 const QString LibraryPrefix = "log4cxx: ";
+/// Real settings are a page or two; reading 2 MB of them keeps the program from its window for most of a minute.
+constexpr qint64 LargestSettings = 64 * 1024;
 
-void write(log4cxx::LevelPtr (*level)(), const QString& text)
-{
-    // Wide strings reach the library unchanged; narrow ones would pass through the locale.
-    if (configured)
-        log4cxx::Logger::getRootLogger()->log(level(), text.toStdWString());
-}
+QString settingsFile;
+std::atomic<bool> failureNoticed = false;
+std::function<void(const QString&)> writeFailureNotice;
 
 QString fromLog(const log4cxx::LogString& text)
 {
     return QString::fromStdString(text);
+}
+
+QStringList logFiles()
+{
+    QStringList files;
+    for (const log4cxx::AppenderPtr& appender : log4cxx::Logger::getRootLogger()->getAllAppenders()) {
+        if (const auto file = std::dynamic_pointer_cast<log4cxx::FileAppender>(appender))
+            files << fromLog(file->getFile());
+    }
+    return files;
+}
+
+/// Tells the user, once, that the library threw because its file cannot take a line. The line is lost, the caller
+/// goes on.
+void noticeWriteFailure(const std::exception& error)
+{
+    if (failureNoticed.exchange(true) || !writeFailureNotice)
+        return;
+    // The library wraps the system's words: "IO Exception : status code = 28(No space left on device)".
+    QString reason = QString::fromLocal8Bit(error.what());
+    if (const QRegularExpressionMatch words = QRegularExpression(R"(\(([^()]+)\)$)").match(reason); words.hasMatch())
+        reason = words.captured(1);
+    QString files;
+    try {
+        files = logFiles().join('\r');
+    } catch (const std::exception&) {
+    }
+    const QString text =
+        QString("Das Programm kann sein Protokoll nicht schreiben:\r%1\r%2\r\r"
+                "Es arbeitet weiter, aber seine Protokollzeilen gehen verloren, solange das so bleibt. "
+                "Schaffen Sie Platz auf dem Datenträger oder ändern Sie die Protokolleinstellungen "
+                "in\r%3")
+            .arg(files, reason, settingsFile);
+    QTimer::singleShot(0, QCoreApplication::instance(), [text] { writeFailureNotice(text); });
+}
+
+void write(log4cxx::LevelPtr (*level)(), const QString& text)
+{
+    if (!configured)
+        return;
+    try {
+        // Wide strings reach the library unchanged; narrow ones would pass through the locale.
+        log4cxx::Logger::getRootLogger()->log(level(), text.toStdWString());
+    } catch (const std::exception& error) {
+        noticeWriteFailure(error);
+    }
 }
 
 /// The names that a value refers to as ${name}.
@@ -143,33 +193,45 @@ QString Log::configure(const QString& propertiesFile)
         return {};
     std::setlocale(LC_CTYPE, "C.UTF-8");
     qputenv("VORTA_LOG_DIR", file.absolutePath().toUtf8());
+    settingsFile = file.absoluteFilePath();
+    failureNoticed = false;
 
     QString problem;
-    try {
-        Properties properties;
-        properties.load(
-            std::make_shared<log4cxx::helpers::FileInputStream>(log4cxx::File(file.absoluteFilePath().toStdWString())));
-        problem = expansionProblem(properties);
-        if (problem.isEmpty()) {
-            // Its own tracing would read as complaints.
-            for (const char* key : {"log4j.debug", "log4j.configDebug"})
-                properties.setProperty(key, "false");
-            problem = complaintsDuring([&] { log4cxx::PropertyConfigurator::configure(properties); });
+    if (file.size() > LargestSettings) {
+        problem = QString("Die Datei ist mit %1 Bytes größer als die %2 Bytes, die Einstellungen je brauchen.")
+                      .arg(file.size())
+                      .arg(LargestSettings);
+    } else {
+        try {
+            Properties properties;
+            properties.load(std::make_shared<log4cxx::helpers::FileInputStream>(
+                log4cxx::File(file.absoluteFilePath().toStdWString())));
+            problem = expansionProblem(properties);
+            if (problem.isEmpty()) {
+                // Its own tracing would read as complaints.
+                for (const char* key : {"log4j.debug", "log4j.configDebug"})
+                    properties.setProperty(key, "false");
+                problem = complaintsDuring([&] { log4cxx::PropertyConfigurator::configure(properties); });
+            }
+            const log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
+            if (problem.isEmpty() && root->getAllAppenders().empty()
+                && root->getLevel()->toInt() != log4cxx::Level::OFF_INT)
+                problem = "Sie nennen kein Ziel für das Protokoll (log4j.rootLogger).";
+        } catch (const std::exception& error) {
+            problem = QString::fromLocal8Bit(error.what());
         }
-        const log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
-        if (problem.isEmpty() && root->getAllAppenders().empty()
-            && root->getLevel()->toInt() != log4cxx::Level::OFF_INT)
-            problem = "Sie nennen kein Ziel für das Protokoll (log4j.rootLogger).";
-    } catch (const std::exception& error) {
-        problem = QString::fromLocal8Bit(error.what());
     }
     configured = true;
     if (problem.isEmpty())
         return {};
 
     const QString plainLog = file.absoluteDir().filePath("vorta.log");
-    log4cxx::LogManager::resetConfiguration();
-    configurePlainLog(plainLog);
+    try {
+        log4cxx::LogManager::resetConfiguration();
+        configurePlainLog(plainLog);
+    } catch (const std::exception& error) {
+        noticeWriteFailure(error);
+    }
     const QString message = QString("Die Protokolleinstellungen in der Datei\r%1\rsind fehlerhaft. %2\r\r"
                                     "Bis sie berichtigt sind, schreibt das Programm ein einfaches Protokoll in\r%3")
                                 .arg(file.absoluteFilePath(), problem, plainLog);
@@ -179,8 +241,18 @@ QString Log::configure(const QString& propertiesFile)
 
 void Log::shutdown()
 {
-    if (std::exchange(configured, false))
+    if (!std::exchange(configured, false))
+        return;
+    try {
+        // Closing writes what a buffered appender still holds.
         log4cxx::LogManager::resetConfiguration();
+    } catch (const std::exception&) {
+    }
+}
+
+void Log::setWriteFailureNotice(std::function<void(const QString&)> show)
+{
+    writeFailureNotice = std::move(show);
 }
 
 void Log::debug(const QString& text)

@@ -66,6 +66,10 @@
 #include "support/ClubTest.h"
 #include "support/Ui.h"
 
+#include <QDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace {
 
 struct Window {
@@ -86,6 +90,8 @@ bool flag = false;
 const Window windows[] = {
     {"Info", "frmInfo", [] { TfrmInfo::DoIt(true); }},
     {"Finanzkonten", "frmFinanzkonten", [] { TfrmFinanzkonten::DoIt(number = 100); }},
+    {"FinanzkontenNotOpened", "frmFinanzkonten", [] { TfrmFinanzkonten::DoIt(number = 100); },
+     [] { selectRow(0, "130"); }},
     {"Kontenauswaehlen", "frmKontenauswaehlen", [] { TfrmKontenauswaehlen::DoIt(AccountKind::Counter, number = 610); }},
     {"Kontenplan", "frmKontenplan", [] { TfrmKontenplan::DoIt(); }},
     {"Kontenverwalten", "frmKontenverwalten", [] { TfrmKontenverwalten::DoIt(number = 1); }},
@@ -118,6 +124,8 @@ const Window windows[] = {
      [] { TfrmElsterDauerfristverlaengerung::DoIt(); }},
     {"ElsterSondervorauszahlung", "frmElsterSondervorauszahlung", [] { TfrmElsterSondervorauszahlung::DoIt(); }},
     {"ElsterStammdaten", "frmElsterStammdaten", [] { TfrmElsterStammdaten::DoIt(); }},
+    {"ElsterStammdatenEditing", "frmElsterStammdaten", [] { TfrmElsterStammdaten::DoIt(); },
+     [] { click("btnAendern"); }, Qt::Key_A},
     {"ElsterUStVoranmeldung", "frmElsterUStVoranmeldung", [] { TfrmElsterUStVoranmeldung::DoIt(); }},
     {"ZertifkatPasswort", "frmZertifkatPasswort", [] { TfrmZertifkatPasswort::DoIt(); }},
     {"Suchen", "frmSuchen",
@@ -191,6 +199,17 @@ TEST_P(EveryWindow, SharesNoAccelerator)
     window.open();
 }
 
+TEST_P(EveryWindow, BringsEachUnderlinedCharacterToItsControlByAlt)
+{
+    const Window& window = GetParam();
+    AnyWindow others([] {});
+    expectWindow(window.name, [&] {
+        window.prepare();
+        EXPECT_THAT(unreachableAccelerators(currentWindow()), IsEmpty());
+    });
+    window.open();
+}
+
 TEST_P(EveryWindow, ShowsNoPathOfAnotherPlatform)
 {
     static const QRegularExpression drive(R"(\b[A-Za-z]:[/\\])");
@@ -237,6 +256,53 @@ TEST_P(EveryWindow, ReadsEveryNumberFieldAsAnEntryField)
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, testing::ValuesIn(windows),
                          [](const auto& window) { return std::string(window.param.test); });
 
+/// Takes Alt+D for itself, as an editor may.
+class GreedyField : public QLineEdit {
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_D) {
+            event->accept();
+            return true;
+        }
+        return QLineEdit::event(event);
+    }
+};
+
+TEST(Accelerators, TheCheckFindsEachUnderlineThatAltDoesNotBringToItsControl)
+{
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    const auto add = [&](QWidget* control, const char* name) {
+        control->setObjectName(name);
+        layout->addWidget(control);
+        return control;
+    };
+    for (const auto& [name, caption] : {std::pair("btnSeitenansicht", "&Seitenansicht"),
+                                        {"btnSenden", "&Senden"},
+                                        {"btnNeu", "&Neu"},
+                                        {"btnEuro", "&€"},
+                                        {"btnDrucken", "&Drucken"},
+                                        {"btnOK", "&OK"},
+                                        {"btnHidden", "&Hilfe"},
+                                        {"btnGreyed", "&Zurück"}})
+        add(new QPushButton(caption), name);
+    window.findChild<QWidget*>("btnHidden")->hide();
+    window.findChild<QWidget*>("btnGreyed")->setEnabled(false);
+    auto* name = static_cast<QLabel*>(add(new QLabel("&Name"), "lblName"));
+    name->setBuddy(add(new QLineEdit, "editName"));
+    QWidget* greedy = add(new GreedyField, "editGreedy");
+    window.show();
+    greedy->setFocus();
+
+    // Each clash is found from both sides; which one Qt hands the shared key to first is its own affair.
+    EXPECT_THAT(unreachableAccelerators(window),
+                testing::UnorderedElementsAre(HasText("Alt+S: btnSeitenansicht reaches btn"),
+                                              HasText("Alt+S: btnSenden reaches btn"),
+                                              HasText("Alt+N: btnNeu reaches "), HasText("Alt+N: lblName reaches "),
+                                              QString("Alt+€: btnEuro is no key of the German keyboard"),
+                                              QString("Alt+D: btnDrucken reaches nothing")));
+}
+
 TEST_F(SampleClubTest, TheMainWindowSharesNoAcceleratorAndGivesEachModuleOne)
 {
     connectLayers();
@@ -245,6 +311,7 @@ TEST_F(SampleClubTest, TheMainWindowSharesNoAcceleratorAndGivesEachModuleOne)
     screenshot("keys-HauptDialog");
     EXPECT_THAT(sharedAccelerators(window), IsEmpty());
     EXPECT_THAT(withoutAccelerator(window), IsEmpty());
+    EXPECT_THAT(unreachableAccelerators(window), IsEmpty());
 }
 
 TEST_F(SampleClubTest, EveryEntryOfAMenuHasAnAccelerator)

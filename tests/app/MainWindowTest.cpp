@@ -2,6 +2,7 @@
 #include "app/U_HauptDialog.h"
 #include "base/ProgramPaths.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/widgets/Shell.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Verein.h"
@@ -211,6 +212,37 @@ TEST_F(MainWindow, CanEndThoughTheBackupFails)
         click("btnBeenden");
         EXPECT_EQ(window.isVisible(), answer == mrNo);
     }
+}
+
+TEST_F(MainWindow, WorksOnWhenItsLogCannotBeWrittenAndSaysSoOnce)
+{
+    // As on a full disk: the file opens, and every line that reaches it fails.
+    const QString settings = ProgramPaths::logSettings();
+    replaceFile(settings,
+                QString(readFile(settings)).replace(QRegularExpression("File=.*"), "File=/dev/full").toUtf8());
+    const auto closeLog = qScopeGuard([] { Log::shutdown(); });
+    const VereinDTO other = addClub("2", 2012);
+    EXPECT_EQ(Log::configure(settings), "");
+
+    expectWindow("frmMessage", [&] {
+        EXPECT_EQ(textOf("lblMessage"), QString("Das Programm kann sein Protokoll nicht schreiben:\n/dev/full\n"
+                                                "No space left on device\n\n"
+                                                "Es arbeitet weiter, aber seine Protokollzeilen gehen verloren, "
+                                                "solange das so bleibt. Schaffen Sie Platz auf dem Datenträger oder "
+                                                "ändern Sie die Protokolleinstellungen in\n%1")
+                                            .arg(settings));
+    });
+    EXPECT_NO_THROW(Log::info("create haupt dialog..."));
+    QApplication::processEvents();
+
+    // A failure later in the session is logged in vain, shown all the same, and the window goes on.
+    blockBackup();
+    expectMessage(VereinBO::getSicherungsDateiName(first) + " kann nicht geschrieben werden: ");
+    expectMessage("trotzdem den Verein oder das Jahr wechseln?", mrYes);
+    choose("cmbVerein", other.listText());
+    QApplication::processEvents();
+    EXPECT_EQ(QIRVerein, other);
+    EXPECT_EQ(textOf("cmbVerein"), other.listText());
 }
 
 TEST_F(MainWindow, LeavesADeletedClubForAnotherOrANewOne)

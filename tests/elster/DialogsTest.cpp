@@ -25,6 +25,9 @@
 namespace {
 
 const QString SendFailure = "Während Elster Senden ist einen Fehler aufgetritten!";
+const QString TestFailure = "Während Elster Testen ist einen Fehler aufgetritten!";
+const QString TestSucceeded =
+    "Der Test war erfolgreich. Es war nur ein Test: das Finanzamt nimmt ihn nicht an, eingereicht ist nichts.\r\r";
 
 class ElsterDialogs : public ClubTest {
 protected:
@@ -85,24 +88,33 @@ TEST_F(ElsterDialogs, TheMenuReturnsTheChosenWindow)
     EXPECT_EQ(notices, 1);
 }
 
-TEST_F(ElsterDialogs, OnlyATestCarriesTheTestMarker)
+TEST_F(ElsterDialogs, OnlyATestCarriesTheTestMarkerAndSaysThatNothingWasFiled)
 {
     const ScriptedEric eric;
-    const auto previewTestAndSend = [](const char* test, const char* send) {
+    // What the dialog says before it offers to keep the PDF: a test must never read as filed.
+    const auto previewTestAndSend = [](const char* test, const char* send, const QString& keep,
+                                       const QString& sent = {}) {
         return [=] {
             screenshot("elster_" + currentWindow().objectName());
-            for (const char* action : {"btnSeitenansicht", test, send}) {
+            const std::pair<const char*, QString> actions[] = {
+                {"btnSeitenansicht", keep}, {test, TestSucceeded + keep}, {send, sent + keep}};
+            for (const auto& [action, notice] : actions) {
                 if (action == test || action == send)
                     expectPin();
-                expectMessage("speichern?", mrNo);
+                // Left open, the question is closed unanswered: nothing is kept.
+                expectWindow("frmMessage",
+                             [&] { EXPECT_EQ(textOf("lblMessage"), QString(notice).replace('\r', '\n')); });
                 click(action);
                 EXPECT_FALSE(control("panWarten").isVisible());
             }
         };
     };
-    inVatDialog(previewTestAndSend("btnTest", "btnSenden"));
-    inPrepaymentDialog(previewTestAndSend("BtnTest", "btnSend"));
-    inExtensionDialog(previewTestAndSend("BtnTest", "btnSend"));
+    inVatDialog(previewTestAndSend("btnTest", "btnSenden", "Wollen Sie die Elster Umsatzsteuervoranmeldung speichern?",
+                                   "Umsatzsteuervoranmeldung wurde erfolgreich gesendet. \r\r"));
+    inPrepaymentDialog(
+        previewTestAndSend("BtnTest", "btnSend", "Wollen Sie die Elster Sondervorauszahlung speichern?"));
+    inExtensionDialog(
+        previewTestAndSend("BtnTest", "btnSend", "Wollen Sie die Elster Dauerfristverläungerung speichern?"));
 
     QStringList calls;
     for (const ScriptedEric::Call& call : eric.calls)
@@ -199,15 +211,20 @@ TEST_F(ElsterDialogs, TheCopyOfThePdfSaysWhatBecameOfIt)
     EXPECT_EQ(readFile(saved + ".pdf"), readFile(ElsterBO::printFile()));
 }
 
-TEST_F(ElsterDialogs, WithOurLibraryTestAndSendFail)
+TEST_F(ElsterDialogs, WithOurLibraryTestAndSendFailEachUnderItsName)
 {
-    inVatDialog([] {
-        for (const char* action : {"btnTest", "btnSenden"}) {
-            expectPin();
-            expectMessage(SendFailure);
-            click(action);
-        }
-    });
+    const auto testAndSend = [](const char* test, const char* send) {
+        return [=] {
+            for (const auto& [action, failure] : {std::pair(test, TestFailure), {send, SendFailure}}) {
+                expectPin();
+                expectMessage(failure);
+                click(action);
+            }
+        };
+    };
+    inVatDialog(testAndSend("btnTest", "btnSenden"));
+    inPrepaymentDialog(testAndSend("BtnTest", "btnSend"));
+    inExtensionDialog(testAndSend("BtnTest", "btnSend"));
 }
 
 TEST_F(ElsterDialogs, NothingIsSentAfterARefusal)

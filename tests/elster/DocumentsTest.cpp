@@ -32,7 +32,8 @@ protected:
         makeReadyToFile(*QIRVerein);
         QIRVerein->Name = "1-€-Freunde Grünwiesen & Co";
         gSettings.herstellerID = "12345";
-        gIniVersion = "1.0.0.0";
+        // The previous run's version; the documents name the running program's.
+        gIniVersion = "0.9.0.0";
     }
 
     /// "Zeitraum=03 Kz81=1000 Kz83=190.00"

@@ -120,6 +120,9 @@ TEST(Log, AFileThatTheLibraryCannotUseGivesAPlainLogAndSaysWhy)
              + "log4j.appender.A.layout.ConversionPattern=%d %q %m%n\nlog4j.appender.A.File=${VORTA_LOG_DIR}/t.log\n",
          "Unrecognized format specifier q"},
         {noise, "Sie nennen kein Ziel für das Protokoll"},
+        // Refused unread: 2 MB of it kept the program from its window for most of a minute.
+        {appender + "log4j.appender.A.File=${VORTA_LOG_DIR}/t.log\n#" + QByteArray(2'000'000, 'x') + '\n',
+         "Die Datei ist mit 2000173 Bytes größer als die 65536 Bytes, die Einstellungen je brauchen."},
     };
     for (const auto& [content, reason] : cases) {
         SCOPED_TRACE(reason.toStdString());

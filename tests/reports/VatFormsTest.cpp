@@ -27,11 +27,11 @@ void expectLineEnds(const QString& text, const QStringList& ends)
         EXPECT_THAT(text, HasText(end + '\n'));
 }
 
-TEST_F(VatForms, ThePreReturnRoundsItsBasesAndCarriesItsTotals)
+TEST_F(VatForms, ThePreReturnCutsItsBasesToWholeEurosAndCarriesItsTotals)
 {
     bookMarch();
     const QString text = printedReturn(3, "vat-return");
-    expectLineEnds(text, {" 48 1.235", " 81 1.000 190,00", " 86 100 7,00", " 89 500 95,00", " 35 36", "Zeile 45 292,00",
+    expectLineEnds(text, {" 48 1.234", " 81 1.000 190,00", " 86 100 7,00", " 89 500 95,00", " 35 36", "Zeile 45 292,00",
                           "Zeile 43 292,00", "Umsatzsteuer 292,00", " 66 38,00", " 61 95,00", "Betrag 159,00",
                           " 83 159,00", "198/113/10010 1"});
     EXPECT_EQ(text.count("Kein amtlicher Vordruck"), 2);
@@ -45,13 +45,16 @@ TEST_F(VatForms, EachBaseIsPrintedAsTheDocumentSendsIt)
         int kz;
         const char *printed, *sent;
     };
-    // Whole euros, halves away from zero. At 19 % the base is worked back from the tax: 190,10 / 19 % is 1000,53.
+    // Whole euros, the cents cut off towards zero; the taxes keep theirs. At a fixed rate the base is worked back from
+    // the tax: 190,10 / 19 % is 1000,53, 7,06 / 7 % is 100,86.
     const Case cases[] = {
-        {{922, 1234.5}, 48, "1.235", "1235"},
-        {{922, 1234.49}, 48, "1.234", "1234"},
-        {{910, 1190.63, 19, 190.1}, 81, "1.001 190,10", "1001"},
-        {{912, -500.5}, 91, "501", "501"},
-        {{913, -99.5, 19, 18.91, -99.5, 18.91}, 89, "100 18,91", "100"},
+        {{922, 1234.99}, 48, "1.234", "1234"},
+        {{922, 1234.5}, 48, "1.234", "1234"},
+        {{922, -1234.99}, 48, "-1.234", "-1234"},
+        {{910, 1190.63, 19, 190.1}, 81, "1.000 190,10", "1000"},
+        {{911, 107.92, 7, 7.06}, 86, "100 7,06", "100"},
+        {{912, -500.5}, 91, "500", "500"},
+        {{913, -99.5, 19, 18.91, -99.5, 18.91}, 89, "99 18,91", "99"},
     };
     int month = 0;
     for (const auto& [booking, kz, printed, sent] : cases) {
@@ -67,7 +70,7 @@ TEST_F(VatForms, ThePreReturnKeepsSmallAmountsAndTheirSigns)
 {
     bookVat({2013, 4, 1},
             {{912, -500.4}, {930, -3.13, 19, -0.5}, {944, -0.6, 19, 0, -0.6, 0.11}, {940, -300, 100, -300}});
-    expectLineEnds(printedReturn(4), {" 91 500", " 46 1 47 0,11", " 66 0,50", " 39", " 83 -0,39"});
+    expectLineEnds(printedReturn(4), {" 91 500", " 46 47 0,11", " 66 0,50", " 39", " 83 -0,39"});
     expectLineEnds(printedReturn(12), {" 39 300,00", " 83 -300,00"});
 }
 

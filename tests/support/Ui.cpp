@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QShortcutEvent>
 #include <QTabBar>
 #include <QTest>
 
@@ -332,6 +333,40 @@ QStringList sharedAccelerators(const QWidget& window)
 
 namespace {
 
+/// The character that the caption underlines, or none. "&&" stands for an ampersand.
+QChar underlinedIn(const QString& caption)
+{
+    for (qsizetype at = caption.indexOf('&'); at >= 0 && at + 1 < caption.size(); at = caption.indexOf('&', at + 2)) {
+        if (caption[at + 1] != '&')
+            return caption[at + 1];
+    }
+    return {};
+}
+
+/// What a German keyboard gives without Shift or AltGr: only these are reached with Alt.
+bool isKeyOfTheGermanKeyboard(QChar character)
+{
+    static const QString keys = "abcdefghijklmnopqrstuvwxyzäöüß0123456789,.-#+<";
+    return keys.contains(character.toLower());
+}
+
+/// Takes the shortcut events that pressed keys cause, so that no control acts on them.
+class ShortcutCatcher : public QObject {
+public:
+    ShortcutCatcher() { qApp->installEventFilter(this); }
+    ~ShortcutCatcher() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        reached << receiver->objectName() + (static_cast<QShortcutEvent*>(event)->isAmbiguous() ? " (shared)" : "");
+        return true;
+    }
+
+    QStringList reached;
+};
+
 /// The underline of these letters is hidden by their descender, so the user sees no accelerator.
 bool hidesAccelerator(const QString& caption)
 {
@@ -345,6 +380,56 @@ bool showsAccelerator(const QString& caption)
 }
 
 } // namespace
+
+QStringList unreachableAccelerators(const QWidget& window)
+{
+    struct Underline {
+        QChar character;
+        const QObject* receiver;
+        QString holder;
+        /// A button that does what another does may leave its key to that one.
+        bool leftToATwin = false;
+    };
+    std::vector<Underline> underlines;
+    const auto add = [&](const QString& caption, const QObject& receiver) {
+        if (const QChar character = underlinedIn(caption); !character.isNull())
+            underlines.push_back(
+                {character, &receiver, receiver.objectName().isEmpty() ? caption : receiver.objectName()});
+    };
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        // What is hidden or greyed out does not react, and does not look as if it would.
+        if (widget->window() != &window || !widget->isVisibleTo(&window) || !widget->isEnabled())
+            continue;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            add(button->text(), *button);
+            if (!underlines.empty() && underlines.back().receiver == button)
+                underlines.back().leftToATwin = button->shortcut().isEmpty();
+        } else if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy()) {
+            add(label->text(), *label);
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+            add(box->title(), *box);
+        } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                add(tabs->tabText(tab), *tabs);
+        }
+    }
+
+    QStringList unreachable;
+    for (const auto& [character, receiver, holder, leftToATwin] : underlines) {
+        const QString key = "Alt+" + QString(character.toUpper());
+        if (!isKeyOfTheGermanKeyboard(character)) {
+            unreachable << key + ": " + holder + " is no key of the German keyboard";
+            continue;
+        }
+        const ShortcutCatcher catcher;
+        press(Qt::Key(character.toUpper().unicode()), Qt::AltModifier);
+        const bool reachesOne = catcher.reached.size() == 1 && !catcher.reached[0].endsWith(" (shared)");
+        if (catcher.reached != QStringList{receiver->objectName()} && !(leftToATwin && reachesOne))
+            unreachable << key + ": " + holder + " reaches "
+                               + (catcher.reached.isEmpty() ? "nothing" : catcher.reached.join(", "));
+    }
+    return unreachable;
+}
 
 QStringList withoutAccelerator(const QWidget& window)
 {

@@ -64,6 +64,12 @@ void doubleClickRow(int row, const QString& grid = "dbgDaten");
 /// buddy, group boxes, tabs and menus have one.
 QStringList sharedAccelerators(const QWidget& window);
 
+/// Every underlined character of the window's shown and enabled controls that Alt and its key do not bring to that
+/// control alone, as "Alt+S: btnSeitenansicht reaches nothing": a key that the focused control takes for itself, a
+/// shortcut of another that takes it too, a character that no key of the German keyboard gives without Shift or AltGr.
+/// Nothing is clicked while it asks.
+QStringList unreachableAccelerators(const QWidget& window);
+
 /// The shown buttons of the window that have a caption but no accelerator that the user can see, and the entries of its
 /// menus that have none.
 QStringList withoutAccelerator(const QWidget& window);

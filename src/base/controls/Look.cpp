@@ -2,6 +2,7 @@
 
 #include "base/controls/MessageDialog.h"
 #include "platform/Error.h"
+#include "platform/Log.h"
 #include "platform/widgets/ActionBoundary.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ void applyProgramLook()
         QApplication::installTranslator(translator);
 
     setErrorBox([](const QString& text) { StyledMessageDialog(text, mtError, {mbOK}); });
+    Log::setWriteFailureNotice([](const QString& text) { showMessage(text, mtWarning); });
 }
 
 QPixmap glyph(const QString& name, int size)

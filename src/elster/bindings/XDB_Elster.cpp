@@ -1,6 +1,7 @@
 #include "elster/bindings/XDB_Elster.h"
 
 #include "base/ProgramPaths.h"
+#include "base/QIRUtils.h"
 #include "domain/ClubInWork.h"
 #include "domain/DTOA_Adresse.h"
 #include "elster/BO_Elster.h"
@@ -29,7 +30,7 @@ QString dataSupplierText()
 
 QString clientVersion()
 {
-    return ProductName + ' ' + gIniVersion;
+    return ProductName + ' ' + GetProgramFileVersion();
 }
 
 xml::Element NewElster(xml::Element transferHeader, const QString& nutzdatenTicket, const QString& datenLieferant,
@@ -43,7 +44,7 @@ xml::Element NewElster(xml::Element transferHeader, const QString& nutzdatenTick
     header.setAttribute("version", "10");
     header.add("NutzdatenTicket", nutzdatenTicket);
     header.add("Empfaenger", QIRVerein->Finanzamt.Nummer).setAttribute("id", "F");
-    header.add("Hersteller").children = {{"ProduktName", ProductName}, {"ProduktVersion", gIniVersion}};
+    header.add("Hersteller").children = {{"ProduktName", ProductName}, {"ProduktVersion", GetProgramFileVersion()}};
     header.add("DatenLieferant", datenLieferant);
 
     block.add("Nutzdaten").children.push_back(std::move(payload));

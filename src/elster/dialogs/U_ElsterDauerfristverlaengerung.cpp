@@ -26,8 +26,7 @@ TfrmElsterDauerfristverlaengerung::TfrmElsterDauerfristverlaengerung()
              "verlängern.\r\r Das Finanzamt hat den Antrag abzulehnen oder eine bereits gewährte "
              "Fristverlängerung zu widerrufen,wenn der Steueranspruch gefährdet erscheint."},
         {.pdfName = "Dauerfristverlaengerung",
-         .keepQuestion = "Wollen Sie die Elster Dauerfristverläungerung speichern?",
-         .testFailure = "Während Elster testen ist einen Fehler aufgetritten!"})
+         .keepQuestion = "Wollen Sie die Elster Dauerfristverläungerung speichern?"})
 {
     QVBoxLayout* application = column(
         {scaled(bold(label("Antrag auf Dauerfristverlängerung")), 1.3),

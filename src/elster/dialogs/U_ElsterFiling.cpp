@@ -71,7 +71,7 @@ void TfrmElsterFiling::run(Action action)
 
     if (!process(action, document))
         showMessage(failureText(action), mtError);
-    else if (askYesNo((action == Action::Preview ? QString() : filing.sentNotice) + filing.keepQuestion))
+    else if (askYesNo(successNotice(action) + filing.keepQuestion))
         keepPdf();
 }
 
@@ -102,14 +102,27 @@ void TfrmElsterFiling::showWaitingPanel()
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-QString TfrmElsterFiling::failureText(Action action) const
+QString TfrmElsterFiling::failureText(Action action)
 {
     switch (action) {
     case Action::Preview: return "Während Elster Drucken ist einen Fehler aufgetritten!";
-    case Action::Test: return filing.testFailure;
+    case Action::Test: return "Während Elster Testen ist einen Fehler aufgetritten!";
     case Action::Send: break;
     }
     return "Während Elster Senden ist einen Fehler aufgetritten!";
+}
+
+QString TfrmElsterFiling::successNotice(Action action) const
+{
+    switch (action) {
+    case Action::Preview: return {};
+    // The tax office does not take a test as a filing; a treasurer who read it as sent would miss the deadline.
+    case Action::Test:
+        return "Der Test war erfolgreich. Es war nur ein Test: das Finanzamt nimmt ihn nicht an, eingereicht ist "
+               "nichts.\r\r";
+    case Action::Send: break;
+    }
+    return filing.sentNotice;
 }
 
 void TfrmElsterFiling::keepPdf() const

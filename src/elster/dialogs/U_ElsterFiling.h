@@ -9,10 +9,10 @@ protected:
     struct Filing {
         /// The start of the proposed file name.
         QString pdfName;
-        /// "Wollen Sie ... speichern?", and what stands before it after a transmission.
+        /// "Wollen Sie ... speichern?", and what stands before it after a sending. After a test the same notice
+        /// stands before it in every window.
         QString keepQuestion;
         QString sentNotice;
-        QString testFailure = "Während Elster Testen ist einen Fehler aufgetritten!";
         /// A test leaves its document in the data folder even when the user gives no certificate.
         bool buildsTestFirst = false;
     };
@@ -42,7 +42,8 @@ private:
     void run(Action action);
     bool process(Action action, std::optional<QByteArray> document);
     void showWaitingPanel();
-    QString failureText(Action action) const;
+    static QString failureText(Action action);
+    QString successNotice(Action action) const;
     void keepPdf() const;
 
     const Filing filing;

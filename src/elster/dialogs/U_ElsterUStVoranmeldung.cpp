@@ -10,7 +10,6 @@ TfrmElsterUStVoranmeldung::TfrmElsterUStVoranmeldung(ZeitType aZeitArt, int aZei
                        {.pdfName = "UmsatzsteuerVoranmeldung",
                         .keepQuestion = "Wollen Sie die Elster Umsatzsteuervoranmeldung speichern?",
                         .sentNotice = "Umsatzsteuervoranmeldung wurde erfolgreich gesendet. \r\r",
-                        .testFailure = "Während Elster Senden ist einen Fehler aufgetritten!",
                         .buildsTestFirst = true})
 {
     addContent(clubFields);
