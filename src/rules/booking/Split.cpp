@@ -108,12 +108,13 @@ std::tuple<double, double, double> declared(const BuchungDTO& booking, TaxAccoun
         if (isTurnover(booking))
             return {flatRateTurnover(booking), tax, flatInput};
         return {0, 0, 0};
-    case TaxAccount::BySign: break;
+    case TaxAccount::ByTrade: break;
     }
-    // Money paid back on a sale lowers the turnover, and with it the flat-rate input VAT.
+    // Money paid back on a sale lowers the turnover, and with it the flat-rate input VAT. The tax of a purchase, or of
+    // money back on one, is input VAT, whichever way the money goes.
     if (isFlatRateIncome(booking))
         return {net, tax, flatInput};
-    if (gross > 0)
+    if (Accounts::isSale(tradeOf(booking)))
         return {net, tax, 0};
     return {net, 0, tax};
 }

@@ -394,8 +394,8 @@ TEST_F(BookingWindow, TheFlatRateClaimsInputVatOnIncomeOnly)
         click("btnSpeichern");
 
         // Money back for an expense took no input VAT, so the notice names none to take back.
-        expectMessage("Die Buchung gilt als Erstattung: sie mindert die Ausgabe. Sie ist kein Umsatz und ergibt keine "
-                      "pauschale Vorsteuer.");
+        expectMessage("Die Buchung gilt als Erstattung: sie mindert die Ausgabe. Ohne Umsatzsteuerkonto ist sie kein "
+                      "Umsatz und ergibt keine pauschale Vorsteuer.");
         begin("0107", "119", "550");
         EXPECT_EQ(textOf("EditSKONTONR") + ' ' + textOf("EditSPOZENT"), "0 0,00");
         click("btnVerwerfen");
