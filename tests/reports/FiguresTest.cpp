@@ -571,7 +571,7 @@ TEST_F(VatFigures, EveryFigureOfABookingFollowsWhatTheReturnMakesOfIt)
         const BuchungDTO b = BuchungBO::getInstance().getBuchungList(clubID).front();
         EXPECT_EQ((std::array{b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag}), c.stored);
         const VatReturn figures = computeVatReturn(clubID, march);
-        EXPECT_EQ(declared(figures), c.declared);
+        EXPECT_EQ(declared(figures), QString(c.declared));
         const auto vatList = TfdVKontoJournal(0, ZeitType::Year, ComputeZeitraum(2013, ZeitType::Year));
         const double lost =
             roundToCents(-sumOf(vatList.bookings, [](const BuchungDTO& v) { return ofUntaxedSpheres(v, &Sphere::tax); }));
