@@ -573,8 +573,8 @@ TEST_F(VatFigures, EveryFigureOfABookingFollowsWhatTheReturnMakesOfIt)
         const VatReturn figures = computeVatReturn(clubID, march);
         EXPECT_EQ(declared(figures), QString(c.declared));
         const auto vatList = TfdVKontoJournal(0, ZeitType::Year, ComputeZeitraum(2013, ZeitType::Year));
-        const double lost =
-            roundToCents(-sumOf(vatList.bookings, [](const BuchungDTO& v) { return ofUntaxedSpheres(v, &Sphere::tax); }));
+        const double lost = roundToCents(
+            -sumOf(vatList.bookings, [](const BuchungDTO& v) { return ofUntaxedSpheres(v, &Sphere::tax); }));
         const TfdNichtabzugsfaehigVorsteuer lostList;
         const TfdSteuerfreiUmsaetze taxFree;
         EXPECT_EQ((std::array{journalOutputVat(), journalInputVat({930, 931, 932, 933, 936, 937, 938, 940}), lost,
@@ -596,14 +596,14 @@ TEST_F(VatFigures, OverAYearOfMixedBookingsTheJournalsAddUpToTheReturn)
     // Z and W are liable to VAT, I and V not.
     constexpr Shares Mixed{30, 10, 40, 20}, Half{50, 0, 0, 50};
     const Entry entries[] = {
-        {930, 550, -1190, 19, 0, W},   {930, 500, 119, 19, 0, W},     {930, 610, -595, 19, 0, Mixed},
-        {930, 610, 59.5, 19, 0, Mixed}, {931, 881, 119, 19, 0, Half},  {936, 990, 119, 19, 0, W},
-        {913, 610, -119, 19, 0, Mixed}, {914, 610, -107, 7, 0, W},     {944, 610, -119, 19, 0, Half},
-        {946, 550, -200, 19, 0, W},    {940, 675, -500, 100, 0, W},   {910, 500, 1190, 19, 0, W},
-        {910, 610, 119, 19, 1, W},     {910, 550, -119, 19, 1, W},    {911, 881, 214, 7, 0, Half},
-        {911, 881, -107, 7, 0, Half},  {909, 990, -116, 16, 1, W},    {935, 500, 119, 19, 1, Half},
-        {935, 500, -119, 19, 1, W},    {935, 610, -119, 19, 1, W},    {930, 610, -119, 19, 1, W},
-        {922, 505, 1000, 0, 0, W},     {921, 500, -119, 0, 0, W},     {939, 610, -119, 19, 0, W},
+        {930, 550, -1190, 19, 0, W},    {930, 500, 119, 19, 0, W},    {930, 610, -595, 19, 0, Mixed},
+        {930, 610, 59.5, 19, 0, Mixed}, {931, 881, 119, 19, 0, Half}, {936, 990, 119, 19, 0, W},
+        {913, 610, -119, 19, 0, Mixed}, {914, 610, -107, 7, 0, W},    {944, 610, -119, 19, 0, Half},
+        {946, 550, -200, 19, 0, W},     {940, 675, -500, 100, 0, W},  {910, 500, 1190, 19, 0, W},
+        {910, 610, 119, 19, 1, W},      {910, 550, -119, 19, 1, W},   {911, 881, 214, 7, 0, Half},
+        {911, 881, -107, 7, 0, Half},   {909, 990, -116, 16, 1, W},   {935, 500, 119, 19, 1, Half},
+        {935, 500, -119, 19, 1, W},     {935, 610, -119, 19, 1, W},   {930, 610, -119, 19, 1, W},
+        {922, 505, 1000, 0, 0, W},      {921, 500, -119, 0, 0, W},    {939, 610, -119, 19, 0, W},
     };
     for (const auto& [taxAccount, counter, amount, rate, flatRate, shares] : entries)
         enter(taxAccount, counter, amount, rate, flatRate, shares);

@@ -81,7 +81,7 @@ std::optional<Finding> cautionFor(const BuchungDTO& booking)
     // Money back for a purchase that its tax account makes one. Where the counter account does, the window has said
     // so when the booking became one. Under the flat rate no input VAT was deducted, so none is corrected.
     if (caution == TaxAccount::InputRefund && trade == Accounts::Trade::PurchaseRefunded
-        && Accounts::tradeOf(Accounts::NoTax, booking.GKontoNr, booking.Betrag) != trade) {
+        && tradeBeforeTaxAccount(booking) != trade) {
         const QString correction = deductsNoInputVat(booking)
                                        ? QString()
                                        : "\r\rAchtung  - Berichtigung des Vorsteuerabzuges!!!\r\r"

@@ -152,6 +152,11 @@ Accounts::Trade tradeOf(const BuchungDTO& booking)
     return Accounts::tradeOf(booking.SKontoNR, booking.GKontoNr, booking.Betrag);
 }
 
+Accounts::Trade tradeBeforeTaxAccount(const BuchungDTO& booking)
+{
+    return Accounts::tradeOf(Accounts::NoTax, booking.GKontoNr, booking.Betrag);
+}
+
 bool isRefund(const BuchungDTO& booking)
 {
     return tradeOf(booking) == Accounts::Trade::PurchaseRefunded;
@@ -169,9 +174,7 @@ bool takesInputVat(const BuchungDTO& booking)
 
 bool takesInputVatAccount(const BuchungDTO& booking)
 {
-    // What the counter account and the sign make of the booking before a tax account is chosen for it.
-    return !isZeroCents(booking.Betrag)
-           && !Accounts::isSale(Accounts::tradeOf(Accounts::NoTax, booking.GKontoNr, booking.Betrag));
+    return !isZeroCents(booking.Betrag) && !Accounts::isSale(tradeBeforeTaxAccount(booking));
 }
 
 bool isFlatRateIncome(const BuchungDTO& booking)

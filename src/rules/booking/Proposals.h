@@ -35,6 +35,9 @@ bool mayChooseShare(int pGKontoNr, const Sphere& sphere);
 bool isIncomeOrExpense(int pGKontoNr);
 /// What the booking is to the VAT, by its tax account, counter account and amount (`Accounts::tradeOf`).
 Accounts::Trade tradeOf(const BuchungDTO& booking);
+/// The same before the booking has a tax account: what its counter account and sign make of it, and what its tax
+/// account is proposed from.
+Accounts::Trade tradeBeforeTaxAccount(const BuchungDTO& booking);
 /// Money back for a purchase: it undoes part of the expense and of its input VAT (§ 17 Abs. 1 Satz 2 UStG).
 bool isRefund(const BuchungDTO& booking);
 /// A purchase, or money back for one: its tax is input VAT.
