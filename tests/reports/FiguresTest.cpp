@@ -195,7 +195,10 @@ TEST_F(Journals, InputVatIsDeductibleOnlyInTaxedSpheres)
     database().execute("UPDATE BUCHUNG SET IS_I_ABZUGFAEHIG = NULL, IS_V_ABZUGFAEHIG = NULL");
     EXPECT_THAT(printed(TfdVKontoJournal(0, ZeitType::Year, clubYear())),
                 AllOf(HasText("19,00 114,00 60,00 76,00 40,00"), HasText("Summe 1.190,00 114,00 76,00"),
-                      HasText("Dauerfristverlängerung: 300,00")));
+                      HasText("Summen Konto 940 300,00 300,00 0,00"), HasText("Dauerfristverlängerung: 300,00")));
+    EXPECT_THAT(
+        printed(TfdVKontoJournal(940, ZeitType::Year, clubYear())),
+        AllOf(HasText("300,00 100 / 675 100,00 300,00 100,00"), HasText("Summen Konto 940 300,00 300,00 0,00")));
 
     EXPECT_THAT(printed(TfdNichtabzugsfaehigVorsteuer()), HasText("Summen 1.409,00 102,60"));
 
