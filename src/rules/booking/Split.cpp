@@ -104,9 +104,10 @@ std::tuple<double, double, double> declared(const BuchungDTO& booking, TaxAccoun
     case TaxAccount::ReversedVat: return {gross, -booking.SBetrag, -tax};
     case TaxAccount::FlatInput:
         // A sale here, or money paid back on one, declares its VAT as one on 910 or 911 would: only the spheres liable
-        // to VAT make turnover. A purchase here, or money back on one, deducts nothing beside the flat rate.
+        // to VAT make turnover. A purchase here, or money back on one, deducts nothing beside the flat rate. The window
+        // refuses the account to a booking without the flat rate; one stored so claims no flat-rate input VAT.
         if (isTurnover(booking))
-            return {flatRateTurnover(booking), tax, flatInput};
+            return {flatRateTurnover(booking), tax, isFlatRateIncome(booking) ? flatInput : 0};
         return {0, 0, 0};
     case TaxAccount::ByTrade: break;
     }
