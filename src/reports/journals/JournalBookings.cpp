@@ -17,9 +17,10 @@ std::vector<BuchungDTO> journalBookings(Period period, int BuchungDTO::*account,
                                         sql::Params values, GeneratedBookings generated)
 {
     values.insert(values.end(), {period.begin, period.end});
-    // An information booking that a booking generated carries its link; those of cost accounting carry none.
+    // An information booking that a booking generated carries its link; those of cost accounting carry none. One
+    // of nothing, as a tax-free sale generates, has nothing to show.
     const QString information = generated == GeneratedBookings::Listed
-                                    ? " AND (COALESCE(IS_INFO, 0) = 0 OR COALESCE(FBUCHUNG_ID, 0) > 0)"
+                                    ? " AND (COALESCE(IS_INFO, 0) = 0 OR COALESCE(FBUCHUNG_ID, 0) > 0 AND BETRAG <> 0)"
                                     : " AND COALESCE(IS_INFO, 0) = 0";
     std::vector<BuchungDTO> bookings = DBXDAOFacotry->getBuchungDAO().list(
         QIRVerein->ID,
