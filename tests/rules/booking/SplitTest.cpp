@@ -161,6 +161,19 @@ TEST(Split, CounterBookingOfEveryTaxAccount)
     }
 }
 
+TEST(Split, TheCounterBookingOfAChangedBookingOfOtherInputVatDeductsWhatAPurchaseClaims)
+{
+    // On 930 a deduction is a negative tax: the return deducts 16,00 for the purchase and takes it back for the money
+    // back on it.
+    for (const auto& [amount, deduction] : {std::pair{-116.0, -16.0}, {116.0, 16.0}}) {
+        const std::optional<BuchungDTO> counter = generatedBooking(entered(amount, 610, 938, 16), false);
+        ASSERT_TRUE(counter);
+        EXPECT_EQ(std::tuple(counter->SKontoNR, counter->Betrag, counter->WSteuer),
+                  std::tuple(930, deduction, deduction))
+            << amount;
+    }
+}
+
 TEST(Split, TypedReturnValuesStayAndSetTheRate)
 {
     struct Case {
