@@ -17,6 +17,7 @@
 #include "rules/booking/Posting.h"
 #include "rules/booking/Proposals.h"
 #include "rules/booking/Split.h"
+#include "rules/booking/TaxAccounts.h"
 #include "support/ClubTest.h"
 #include "support/Pdf.h"
 #include "support/Ui.h"
@@ -618,4 +619,47 @@ TEST_F(VatFigures, OverAYearOfMixedBookingsTheJournalsAddUpToTheReturn)
     EXPECT_EQ(journalOutputVat(), outputVat(year));
     // By hand: 190,00 - 19,00 + 57,00 - 5,70 (Z and W of 95,00 and of 9,50) on 930.
     EXPECT_EQ(year.row(66).tax, 222.3);
+}
+
+TEST_F(VatFigures, TheJournalsAgreeWithTheReturnForEveryTaxAccountAgainstEveryKindOfCounterAccount)
+{
+    // Income, a shared expense, the shared income account and an asset; money in and out; with and without the flat
+    // rate. Whatever the booking, the input-VAT journal deducts what Kz 66, 61 and 67 deduct, the output-VAT journal
+    // owes what the return owes, and a booking keeps VAT only as a sale and input VAT only as a purchase.
+    const int counters[] = {500, 610, 881, 990};
+    for (int number = Accounts::Tax.first; number <= Accounts::Tax.last; ++number) {
+        const TaxAccount& account = taxAccount(number);
+        if (account.caution == TaxAccount::Invalid)
+            continue;
+        // 909 holds the turnover at rates other than 19 and 7 %.
+        const double free = number == 909 ? 16 : 19;
+        const double rate = account.rate.kind == TaxAccount::Rate::Free ? free : account.rate.percent;
+        for (const int counter : counters) {
+            for (const double amount : {119.0, -119.0}) {
+                for (const int flatRate : {0, 1}) {
+                    // The window refuses the flat-rate account beside the flat rate.
+                    if (number == Accounts::FlatRateInputVat && flatRate == 0)
+                        continue;
+                    SCOPED_TRACE(QString("%1 against %2, %3, flat rate %4")
+                                     .arg(number)
+                                     .arg(counter)
+                                     .arg(amount)
+                                     .arg(flatRate)
+                                     .toStdString());
+                    database().execute("DELETE FROM BUCHUNG");
+                    enter(number, counter, amount, rate, flatRate);
+                    const VatReturn figures = computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3));
+                    EXPECT_EQ(journalInputVat({930, 931, 936}),
+                              roundToCents(figures.row(66).tax + figures.row(61).tax + figures.row(67).tax));
+                    EXPECT_EQ(journalOutputVat(), outputVat(figures));
+                    const BuchungDTO b = BuchungBO::getInstance().getBuchungList(clubID).front();
+                    if (account.declares == TaxAccount::ByTrade) {
+                        const bool sale = Accounts::isSale(tradeOf(b));
+                        EXPECT_TRUE(sale || isZeroCents(b.USTBetrag)) << b.USTBetrag;
+                        EXPECT_TRUE(!sale || isZeroCents(b.VSTBetrag) || isFlatRateIncome(b)) << b.VSTBetrag;
+                    }
+                }
+            }
+        }
+    }
 }
