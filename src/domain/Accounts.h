@@ -54,25 +54,9 @@ constexpr bool isIncome(int number)
     return Nominal.contains(number) && !isExpense(number);
 }
 
-/// What a booking is to the VAT, by its counter account and the sign of its amount. Money paid out on an income
-/// account is money paid back on a sale, which lowers the turnover (§ 17 UStG); money that comes in on an expense is
-/// money back on a purchase, and no turnover. Elsewhere, as for an asset, money in is a sale and money out a purchase.
-enum class Trade { Sale, SalePaidBack, Purchase, PurchaseRefunded };
-constexpr Trade tradeOf(int counterAccount, double amount)
-{
-    if (isExpense(counterAccount))
-        return amount > 0 ? Trade::PurchaseRefunded : Trade::Purchase;
-    if (isIncome(counterAccount))
-        return amount < 0 ? Trade::SalePaidBack : Trade::Sale;
-    return amount < 0 ? Trade::Purchase : Trade::Sale;
-}
-/// A sale, or money paid back on one: turnover, and under the flat rate the base of its input VAT.
-constexpr bool isSale(Trade trade)
-{
-    return trade == Trade::Sale || trade == Trade::SalePaidBack;
-}
-
 constexpr AccountRange Tax{909, 954};
+/// The tax accounts of turnover, with VAT or free of it. Among them stand the purchases within the EU (§ 1a UStG).
+constexpr AccountRange TurnoverTax{909, 929};
 /// Purchases on which the club owes the VAT itself: within the EU (§ 1a UStG) and under § 13b UStG. The price paid
 /// holds no tax, and neither that tax nor its deduction moves any money.
 constexpr AccountRange IntraCommunityAcquisition{912, 916};
@@ -86,37 +70,67 @@ constexpr int FlatRateInputVat = 935;
 constexpr int NonDeductibleInputVat = 939;
 /// The accounts of input VAT that an expense account can propose.
 constexpr AccountRange InputVat{930, NonDeductibleInputVat};
-/// Input VAT that the flat rate of §§ 23, 23a UStG leaves no room for: the tax of a booking on an account of input
-/// VAT, and the deduction of the tax that the club owes on a purchase. On the flat-rate account only a purchase, or
-/// money back on one, carries it; a sale there, money paid back on one, and the information booking of either, carry
-/// the flat-rate input VAT itself.
-constexpr bool isInputVatBesideTheFlatRate(int taxAccount, int counterAccount, double amount)
-{
-    if (taxAccount == FlatRateInputVat)
-        return !isSale(tradeOf(counterAccount, amount));
-    return InputVat.contains(taxAccount) || isSelfAssessed(taxAccount);
-}
+/// Sondervorauszahlung (§ 18 Abs. 6 UStG, § 47 UStDV): VAT paid ahead to the tax office, which the return for December
+/// credits. It is no turnover, whatever its counter account.
+constexpr int SpecialPrepayment = 940;
+/// What the input-VAT journal lists.
+constexpr AccountRange InputVatAndPrepayment{InputVat.first, SpecialPrepayment};
+/// Turnover on which the club owes no VAT of its own: the customer owes it, or it is not taxable here.
+constexpr AccountRange WithoutOwnVat{950, 954};
+
 /// The tax accounts of turnover: with output VAT, free of it, or without VAT of the club's own. A booking on one is
 /// a sale, or by a negative amount money paid back on one, whatever its counter account, as the return declares it.
 constexpr bool isTurnoverAccount(int taxAccount)
 {
-    return (AccountRange{909, 929}.contains(taxAccount) && !IntraCommunityAcquisition.contains(taxAccount))
-           || AccountRange{950, 954}.contains(taxAccount);
+    return (TurnoverTax.contains(taxAccount) && !IntraCommunityAcquisition.contains(taxAccount))
+           || WithoutOwnVat.contains(taxAccount);
 }
-/// The tax accounts of purchases: input VAT, but for the flat-rate account, and the tax that the club owes itself.
+/// The tax accounts of purchases: input VAT, but for the flat-rate account, the tax that the club owes itself, and the
+/// special prepayment, which the return credits as it credits input VAT.
 constexpr bool isPurchaseAccount(int taxAccount)
 {
-    return (InputVat.contains(taxAccount) && taxAccount != FlatRateInputVat) || isSelfAssessed(taxAccount);
+    return (InputVat.contains(taxAccount) && taxAccount != FlatRateInputVat) || isSelfAssessed(taxAccount)
+           || taxAccount == SpecialPrepayment;
 }
-/// What a booking is to the VAT and its reports: its tax account says so where it is one of turnover or of purchases,
-/// as the return declares it; without one, and on the flat-rate account, its counter account and sign.
+
+/// What a booking is to the VAT: a sale, money paid back on one, which lowers the turnover (§ 17 UStG), a purchase,
+/// or money back on one, which lowers the input VAT deducted on it (§ 17 Abs. 1 Satz 2 UStG).
+enum class Trade { Sale, SalePaidBack, Purchase, PurchaseRefunded };
+/// The one rule for it, which the booking window, the return, the VAT lists and the EÜR follow. A tax account of
+/// turnover or of purchases says it, as the return declares the booking. Where the booking has none yet, or the
+/// flat-rate account, which carries sales and purchases alike, the counter account and the sign say it: money paid
+/// out on an income account is money paid back on a sale, money that comes in on an expense is money back on a
+/// purchase; elsewhere, as for an asset, money in is a sale and money out a purchase. The information booking on the
+/// flat-rate account, of no amount, carries the flat-rate input VAT of a sale.
 constexpr Trade tradeOf(int taxAccount, int counterAccount, double amount)
 {
     if (isTurnoverAccount(taxAccount))
         return amount < 0 ? Trade::SalePaidBack : Trade::Sale;
     if (isPurchaseAccount(taxAccount))
         return amount > 0 ? Trade::PurchaseRefunded : Trade::Purchase;
-    return tradeOf(counterAccount, amount);
+    if (taxAccount == FlatRateInputVat && amount == 0)
+        return Trade::Sale;
+    if (isExpense(counterAccount))
+        return amount > 0 ? Trade::PurchaseRefunded : Trade::Purchase;
+    if (isIncome(counterAccount))
+        return amount < 0 ? Trade::SalePaidBack : Trade::Sale;
+    return amount < 0 ? Trade::Purchase : Trade::Sale;
+}
+/// A sale, or money paid back on one: turnover, and under the flat rate the base of its input VAT.
+constexpr bool isSale(Trade trade)
+{
+    return trade == Trade::Sale || trade == Trade::SalePaidBack;
+}
+
+/// Input VAT that the flat rate of §§ 23, 23a UStG leaves no room for: the tax of a purchase on an account of input
+/// VAT or on the flat-rate account, and the deduction of the tax that the club owes on a purchase. A sale on the
+/// flat-rate account, money paid back on one, and the information booking of either, carry the flat-rate input VAT
+/// itself.
+constexpr bool isInputVatBesideTheFlatRate(int taxAccount, int counterAccount, double amount)
+{
+    if (taxAccount == FlatRateInputVat)
+        return !isSale(tradeOf(taxAccount, counterAccount, amount));
+    return InputVat.contains(taxAccount) || isSelfAssessed(taxAccount);
 }
 /// Purchases and sales of assets.
 constexpr int Inventory = 990;

@@ -11,25 +11,31 @@
 
 namespace Accounts {
 
+/// "S_KONTO_NR BETWEEN 930 AND 939"
+inline QString betweenSql(const QString& column, AccountRange range)
+{
+    return QString("%1 BETWEEN %2 AND %3").arg(column).arg(range.first).arg(range.last);
+}
+
 /// `isSale(tradeOf(tax account, counter account, amount))` as an SQL condition on a booking.
 inline QString isSaleSql()
 {
-    const auto between = [](const QString& column, AccountRange range) {
-        return QString("%1 BETWEEN %2 AND %3").arg(column).arg(range.first).arg(range.last);
-    };
+    const auto between = betweenSql;
     QStringList expenses;
     for (const AccountRange& range : Expenses)
         expenses << between("G_KONTO_NR", range);
     const QString tax = "COALESCE(S_KONTO_NR, 0)";
     const QString turnover =
         QString("(%1 AND NOT %2 OR %3)")
-            .arg(between(tax, {909, 929}), between(tax, IntraCommunityAcquisition), between(tax, {950, 954}));
-    const QString purchase = QString("(%1 AND %2 <> %3 OR %4 OR %5)")
+            .arg(between(tax, TurnoverTax), between(tax, IntraCommunityAcquisition), between(tax, WithoutOwnVat));
+    const QString purchase = QString("(%1 AND %2 <> %3 OR %4 OR %5 OR %2 = %6)")
                                  .arg(between(tax, InputVat), tax, QString::number(FlatRateInputVat),
-                                      between(tax, IntraCommunityAcquisition), between(tax, ReverseCharge));
-    const QString byCounter = QString("(NOT (%1) AND (%2 OR COALESCE(BETRAG, 0) >= 0))")
+                                      between(tax, IntraCommunityAcquisition), between(tax, ReverseCharge))
+                                 .arg(SpecialPrepayment);
+    const QString flatRateInformation = QString("%1 = %2 AND COALESCE(BETRAG, 0) = 0").arg(tax).arg(FlatRateInputVat);
+    const QString byCounter = QString("NOT (%1) AND (%2 OR COALESCE(BETRAG, 0) >= 0)")
                                   .arg(expenses.join(" OR "), between("G_KONTO_NR", Nominal));
-    return QString("(%1 OR NOT %2 AND %3)").arg(turnover, purchase, byCounter);
+    return QString("(%1 OR NOT %2 AND (%3 OR %4))").arg(turnover, purchase, flatRateInformation, byCounter);
 }
 
 } // namespace Accounts
@@ -45,9 +51,7 @@ inline bool deductsNoInputVat(const BuchungDTO& booking)
 /// The same, as an SQL condition on a booking.
 inline QString deductsNoInputVatSql()
 {
-    const auto between = [](AccountRange range) {
-        return QString("S_KONTO_NR BETWEEN %1 AND %2").arg(range.first).arg(range.last);
-    };
+    const auto between = [](AccountRange range) { return Accounts::betweenSql("S_KONTO_NR", range); };
     return QString("(COALESCE(IS_PAUSCHAL, 0) = 1 AND (S_KONTO_NR = %1 AND NOT %2 OR S_KONTO_NR <> %1 AND (%3 OR %4 OR "
                    "%5)))")
         .arg(Accounts::FlatRateInputVat)

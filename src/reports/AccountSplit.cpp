@@ -17,7 +17,8 @@ QStringList splitExpressions(InformationBookings information)
         {"BETRAG", "BETRAG < 0" + noInfo},
         // The tax of a sale, or of money paid back on one, is VAT on turnover; that of a purchase, or of money back
         // for one, is input VAT. Turnover on which the customer owes the tax carries none.
-        {"STEUER", Accounts::isSaleSql() + " AND COALESCE(S_KONTO_NR, 0) NOT BETWEEN 950 AND 954" + noInfo},
+        {"STEUER", Accounts::isSaleSql() + " AND NOT "
+                       + Accounts::betweenSql("COALESCE(S_KONTO_NR, 0)", Accounts::WithoutOwnVat) + noInfo},
         {"STEUER", "NOT " + Accounts::isSaleSql() + (information == InformationBookings::LeftOut ? noInfo : QString())},
     };
     QStringList expressions;

@@ -160,8 +160,9 @@ TEST_F(FlatRateSql, TellsASaleByItsTaxAccountAndElseByItsCounterAccountAsTheCode
 {
     // A tax account of turnover or of purchases decides, as the return declares; without one, and on the flat-rate
     // account, the counter account and the sign.
-    const int taxAccounts[] = {0, 910, 913, 922, 930, 935, 939, 944, 953};
-    const std::pair<int, double> trades[] = {{500, 119}, {500, -119}, {610, -119}, {610, 119}, {990, -1}, {990, 1}};
+    const int taxAccounts[] = {0, 910, 913, 922, 930, 935, 939, 940, 944, 953};
+    const std::pair<int, double> trades[] = {{500, 119}, {500, -119}, {610, -119}, {610, 119},
+                                             {990, -1},  {990, 1},    {610, 0},    {990, 0}};
     std::map<int, bool> bySale;
     int id = 0;
     for (const int taxAccount : taxAccounts) {
@@ -181,9 +182,10 @@ TEST_F(FlatRateSql, TellsASaleByItsTaxAccountAndElseByItsCounterAccountAsTheCode
     for (const auto& [bookingID, values] : Sum(1).groupedBy("ID", {"IIF(" + Accounts::isSaleSql() + ", 1, 0)"}))
         bySql[bookingID] = values.front() == 1;
     EXPECT_EQ(bySql, bySale);
-    // 910 and 922 make sales of all six, 953 too; 913, 930, 939 and 944 none; without one and on 935 the counter
-    // account decides: 500 and an asset sold.
-    EXPECT_EQ(std::ranges::count_if(bySale, [](const auto& entry) { return entry.second; }), 3 * 6 + 2 * 3);
+    // 910 and 922 make sales of all eight, 953 too; 913, 930, 939, 940 and 944 none; without one and on 935 the
+    // counter account decides: 500, an asset sold and one of nothing. The information booking on 935, of nothing,
+    // carries the flat-rate input VAT of a sale, whatever its counter account.
+    EXPECT_EQ(std::ranges::count_if(bySale, [](const auto& entry) { return entry.second; }), 3 * 8 + 4 + 5);
 }
 
 TEST_F(FlatRateSql, TellsSaleFromPurchaseAsTheCodeDoes)

@@ -1,5 +1,6 @@
 #include "elster/VatReturn.h"
 #include "reports/inventory/UD_Inventar.h"
+#include "reports/journals/JournalBookings.h"
 #include "reports/journals/UD_FKontoJournal.h"
 #include "reports/journals/UD_Kostenverteilung.h"
 #include "reports/journals/UD_NichtabzugsfaehigVorsteuer.h"
@@ -13,7 +14,10 @@
 #include "reports/statements/UD_Jahresabschluss.h"
 #include "reports/statements/UD_Kostenzusammenstellung.h"
 #include "reports/statements/UD_Vermoegensaufstellung.h"
+#include "rules/booking/Posting.h"
+#include "rules/booking/Proposals.h"
 #include "rules/booking/Split.h"
+#include "rules/booking/TaxAccounts.h"
 #include "support/ClubTest.h"
 #include "support/Pdf.h"
 #include "support/Ui.h"
@@ -192,7 +196,10 @@ TEST_F(Journals, InputVatIsDeductibleOnlyInTaxedSpheres)
     database().execute("UPDATE BUCHUNG SET IS_I_ABZUGFAEHIG = NULL, IS_V_ABZUGFAEHIG = NULL");
     EXPECT_THAT(printed(TfdVKontoJournal(0, ZeitType::Year, clubYear())),
                 AllOf(HasText("19,00 114,00 60,00 76,00 40,00"), HasText("Summe 1.190,00 114,00 76,00"),
-                      HasText("Dauerfristverlängerung: 300,00")));
+                      HasText("Summen Konto 940 300,00 300,00 0,00"), HasText("Dauerfristverlängerung: 300,00")));
+    EXPECT_THAT(
+        printed(TfdVKontoJournal(940, ZeitType::Year, clubYear())),
+        AllOf(HasText("300,00 100 / 675 100,00 300,00 100,00"), HasText("Summen Konto 940 300,00 300,00 0,00")));
 
     EXPECT_THAT(printed(TfdNichtabzugsfaehigVorsteuer()), HasText("Summen 1.409,00 102,60"));
 
@@ -444,4 +451,215 @@ TEST_F(Journals, MoneyPaidBackOnASaleOnTheFlatRateAccountShowsAsOneOn910AndMoney
     book(119, 610, 935, 19, W);
     EXPECT_THAT(printed(TfdUKontoJournal(0, ZeitType::Year, clubYear())),
                 AllOf(HasText("910 0,00 59,50 0,00 0,00 9,50 0,00"), HasText("935 0,00 59,50 0,00 0,00 9,50 0,00")));
+}
+
+/// Bookings entered as the booking window enters them: worked out, and stored with the booking they generate.
+class VatFigures : public ClubTest {
+protected:
+    void enter(int taxAccount, int counter, double amount, double rate, int flatRate, const Shares& shares = W)
+    {
+        BuchungDTO booking = newBooking(*QIRVerein, 100);
+        booking.ID = BuchungBO::getInstance().getNextBuchungID(clubID);
+        booking.Datum = {2013, 3, 1};
+        booking.GKontoNr = counter;
+        booking.SKontoNR = taxAccount;
+        booking.Betrag = amount;
+        booking.SProzent = rate;
+        booking.IsPauschal = flatRate;
+        setShares(booking, shares);
+        berechnen(booking);
+        ASSERT_EQ(storeBooking({booking}), "");
+    }
+
+    /// "Kz81=100,00 Kz63=7,00 Kz83=12,00": the rows that declare anything, and what is owed.
+    static QString declared(const VatReturn& figures)
+    {
+        QStringList rows;
+        for (const VatRow& row : figures.rows) {
+            if (row.baseKz != NoKennzahl && !isZeroCents(row.base))
+                rows << QString("Kz%1=%2").arg(row.baseKz).arg(formatAmount(row.base));
+            if (row.taxKz != NoKennzahl && !isZeroCents(row.tax))
+                rows << QString("Kz%1=%2").arg(row.taxKz).arg(formatAmount(row.tax));
+        }
+        return (rows << "Kz83=" + formatAmount(figures.rows.back().runningTotal)).join(' ');
+    }
+
+    /// The output VAT of the return: what is owed, and what is deducted from it.
+    static double outputVat(const VatReturn& figures)
+    {
+        constexpr std::array Deductions{66, 61, 62, 67, 63, 64, 59, 39};
+        double owed = figures.rows.back().runningTotal;
+        for (const VatRow& row : figures.rows)
+            owed += std::ranges::count(Deductions, row.taxKz) ? row.tax : 0;
+        return roundToCents(owed);
+    }
+
+    /// The VAT of the output-VAT journal of the year.
+    static double journalOutputVat()
+    {
+        const auto statement = TfdUKontoJournal(0, ZeitType::Year, ComputeZeitraum(2013, ZeitType::Year)).statement;
+        double vat = statement->unberechtigt + sumOf(statement->innergemErwerb.steuer, std::identity());
+        for (const auto& [number, amounts] : statement->accounts)
+            vat += sumOf(amounts.steuer, std::identity());
+        return roundToCents(vat);
+    }
+
+    /// The deductible input VAT of the input-VAT journal, as it prints it, of the accounts that the return deducts.
+    static double journalInputVat(std::initializer_list<int> accounts)
+    {
+        const auto bookings = TfdVKontoJournal(0, ZeitType::Year, ComputeZeitraum(2013, ZeitType::Year)).bookings;
+        return roundToCents(-sumOf(bookings, [&](const BuchungDTO& b) {
+            return std::ranges::count(accounts, b.SKontoNR) ? ofTaxedSpheres(b, &Sphere::tax) : 0;
+        }));
+    }
+
+    static constexpr Shares W{0, 0, 0, 100};
+};
+
+TEST_F(VatFigures, EveryFigureOfABookingFollowsWhatTheReturnMakesOfIt)
+{
+    struct Case {
+        int taxAccount, counter;
+        double amount, rate;
+        int flatRate;
+        /// Stored: base, VAT, input VAT.
+        std::array<double, 3> stored;
+        const char* declared;
+        /// The output-VAT journal's VAT; the input-VAT journal's deductible input VAT on 930 to 940 and what it lists
+        /// as not deductible; the non-deductible list; the tax-free list.
+        std::array<double, 5> lists;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // Under the flat rate a tax account of turnover makes a sale against an expense, or an asset, too, and its
+        // flat-rate input VAT follows (§ 23a UStG: 7 % of the net turnover).
+        {910, 610,  119,   19, 1, { 100,  19,  7}, "Kz81=100,00 Kz63=7,00 Kz83=12,00",     { 19, 0, 0, 0, 0}},
+        {910, 550, -119,   19, 1, {-100, -19, -7}, "Kz81=-100,00 Kz63=-7,00 Kz83=-12,00",  {-19, 0, 0, 0, 0}},
+        {911, 610,  107,    7, 1, { 100,   7,  7}, "Kz86=100,00 Kz63=7,00 Kz83=0,00",      {  7, 0, 0, 0, 0}},
+        {909, 990, -116,   16, 1, {-100, -16, -7}, "Kz35=-100,00 Kz36=-16,00 Kz63=-7,00 Kz83=-9,00", {-16, 0, 0, 0, 0}},
+        // Without the flat rate the same figures, but for the flat rate.
+        {910, 610,  119,   19, 0, { 100,  19,  0}, "Kz81=100,00 Kz83=19,00",               { 19, 0, 0, 0, 0}},
+        {910, 500, -119,   19, 0, {-100, -19,  0}, "Kz81=-100,00 Kz83=-19,00",             {-19, 0, 0, 0, 0}},
+        // A sale on the flat-rate account that came in beside the flat rate declares no flat-rate input VAT.
+        {935, 500,  119,   19, 0, { 100,  19,  0}, "Kz81=100,00 Kz83=19,00",               { 19, 0, 0, 0, 0}},
+        // Money back on a purchase lowers the input VAT, against an income, 881 or an asset as against an expense.
+        {930, 500,  119,   19, 0, { 100,   0, 19}, "Kz66=-19,00 Kz83=19,00",               {  0, -19, 0, 0, 0}},
+        {931, 881,  119,   19, 0, { 100,   0, 19}, "Kz61=-19,00 Kz83=19,00",               {  0, -19, 0, 0, 0}},
+        {936, 990,  119,   19, 0, { 100,   0, 19}, "Kz67=-19,00 Kz83=19,00",               {  0, -19, 0, 0, 0}},
+        {930, 610,  119,   19, 0, { 100,   0, 19}, "Kz66=-19,00 Kz83=19,00",               {  0, -19, 0, 0, 0}},
+        // Under the flat rate it corrects nothing, and makes no turnover.
+        {930, 500,  119,   19, 1, { 100,   0,  0}, "Kz83=0,00",                            {  0, 0, -19, -19, 0}},
+        // The deduction of the tax owed lies on the generated booking.
+        {913, 610, -119,   19, 0, {-119, 22.61, 22.61}, "Kz89=119,00 Kz61=22,61 Kz83=0,00",              { 22.61, 22.61, 0, 0, 0}},
+        {944, 610, -119,   19, 0, {-119, 22.61, 22.61}, "Kz46=119,00 Kz47=22,61 Kz67=22,61 Kz83=0,00", { 22.61, 22.61, 0, 0, 0}},
+        // The special prepayment is listed, and credited in December; under the flat rate it stays what it is.
+        {940, 675, -500,  100, 0, {   0,   0, -500}, "Kz83=0,00",                          {  0, 500, 0, 0, 0}},
+        {940, 500, -119,  100, 1, {   0,   0, -119}, "Kz83=0,00",                          {  0, 119, 0, 0, 0}},
+        // A sale paid back free of VAT, or without VAT of the club's own, is no purchase.
+        {921, 500, -119,    0, 0, {-119,   0,  0}, "Kz43=-119,00 Kz83=0,00",               {  0, 0, 0, 0, 0}},
+        {950, 500, -119,  100, 0, {-119,   0,  0}, "Kz42=-119,00 Kz83=0,00",               {  0, 0, 0, 0, 0}},
+        {925, 500, -119,    0, 0, {-119,   0,  0}, "Kz83=0,00",                            {  0, 0, 0, 0, -119}},
+        // Input VAT that no one deducts, and money back on it.
+        {939, 610, -119,   19, 0, {-100,   0, -19}, "Kz83=0,00",                           {  0, 0, 0, 19, 0}},
+        {939, 500,  119,   19, 0, { 100,   0, 19}, "Kz83=0,00",                            {  0, 0, 0, -19, 0}},
+    };
+    // clang-format on
+    const Zeitraum march = ComputeZeitraum(2013, ZeitType::Month, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 against %2, %3, flat rate %4")
+                         .arg(c.taxAccount)
+                         .arg(c.counter)
+                         .arg(c.amount)
+                         .arg(c.flatRate)
+                         .toStdString());
+        database().execute("DELETE FROM BUCHUNG");
+        enter(c.taxAccount, c.counter, c.amount, c.rate, c.flatRate);
+        const BuchungDTO b = BuchungBO::getInstance().getBuchungList(clubID).front();
+        EXPECT_EQ((std::array{b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag}), c.stored);
+        const VatReturn figures = computeVatReturn(clubID, march);
+        EXPECT_EQ(declared(figures), QString(c.declared));
+        const auto vatList = TfdVKontoJournal(0, ZeitType::Year, ComputeZeitraum(2013, ZeitType::Year));
+        const double lost = roundToCents(
+            -sumOf(vatList.bookings, [](const BuchungDTO& v) { return ofUntaxedSpheres(v, &Sphere::tax); }));
+        const TfdNichtabzugsfaehigVorsteuer lostList;
+        const TfdSteuerfreiUmsaetze taxFree;
+        EXPECT_EQ((std::array{journalOutputVat(), journalInputVat({930, 931, 932, 933, 936, 937, 938, 940}), lost,
+                              roundToCents(-sumOf(lostList.bookings, TfdNichtabzugsfaehigVorsteuer::lostTax)),
+                              roundToCents(sumOf(taxFree.bookings, TfdSteuerfreiUmsaetze::taxFreeAmount))}),
+                  c.lists);
+        EXPECT_EQ(journalOutputVat(), outputVat(figures));
+    }
+}
+
+TEST_F(VatFigures, OverAYearOfMixedBookingsTheJournalsAddUpToTheReturn)
+{
+    struct Entry {
+        int taxAccount, counter;
+        double amount, rate;
+        int flatRate;
+        Shares shares;
+    };
+    // Z and W are liable to VAT, I and V not.
+    constexpr Shares Mixed{30, 10, 40, 20}, Half{50, 0, 0, 50};
+    const Entry entries[] = {
+        {930, 550, -1190, 19, 0, W},    {930, 500, 119, 19, 0, W},    {930, 610, -595, 19, 0, Mixed},
+        {930, 610, 59.5, 19, 0, Mixed}, {931, 881, 119, 19, 0, Half}, {936, 990, 119, 19, 0, W},
+        {913, 610, -119, 19, 0, Mixed}, {914, 610, -107, 7, 0, W},    {944, 610, -119, 19, 0, Half},
+        {946, 550, -200, 19, 0, W},     {940, 675, -500, 100, 0, W},  {910, 500, 1190, 19, 0, W},
+        {910, 610, 119, 19, 1, W},      {910, 550, -119, 19, 1, W},   {911, 881, 214, 7, 0, Half},
+        {911, 881, -107, 7, 0, Half},   {909, 990, -116, 16, 1, W},   {935, 500, 119, 19, 1, Half},
+        {935, 500, -119, 19, 1, W},     {935, 610, -119, 19, 1, W},   {930, 610, -119, 19, 1, W},
+        {922, 505, 1000, 0, 0, W},      {921, 500, -119, 0, 0, W},    {939, 610, -119, 19, 0, W},
+    };
+    for (const auto& [taxAccount, counter, amount, rate, flatRate, shares] : entries)
+        enter(taxAccount, counter, amount, rate, flatRate, shares);
+
+    const VatReturn year = computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Year));
+    EXPECT_EQ(journalInputVat({930, 931, 936}), roundToCents(year.row(66).tax + year.row(61).tax + year.row(67).tax));
+    EXPECT_EQ(journalOutputVat(), outputVat(year));
+    // By hand: 190,00 - 19,00 + 57,00 - 5,70 (Z and W of 95,00 and of 9,50) on 930.
+    EXPECT_EQ(year.row(66).tax, 222.3);
+}
+
+TEST_F(VatFigures, TheJournalsAgreeWithTheReturnForEveryTaxAccountAgainstEveryKindOfCounterAccount)
+{
+    // Income, a shared expense, the shared income account and an asset; money in and out; with and without the flat
+    // rate. Whatever the booking, the input-VAT journal deducts what Kz 66, 61 and 67 deduct, the output-VAT journal
+    // owes what the return owes, and a booking keeps VAT only as a sale and input VAT only as a purchase.
+    const int counters[] = {500, 610, 881, 990};
+    for (int number = Accounts::Tax.first; number <= Accounts::Tax.last; ++number) {
+        const TaxAccount& account = taxAccount(number);
+        if (account.caution == TaxAccount::Invalid)
+            continue;
+        // 909 holds the turnover at rates other than 19 and 7 %.
+        const double free = number == 909 ? 16 : 19;
+        const double rate = account.rate.kind == TaxAccount::Rate::Free ? free : account.rate.percent;
+        for (const int counter : counters) {
+            for (const double amount : {119.0, -119.0}) {
+                for (const int flatRate : {0, 1}) {
+                    // The window refuses the flat-rate account beside the flat rate.
+                    if (number == Accounts::FlatRateInputVat && flatRate == 0)
+                        continue;
+                    SCOPED_TRACE(QString("%1 against %2, %3, flat rate %4")
+                                     .arg(number)
+                                     .arg(counter)
+                                     .arg(amount)
+                                     .arg(flatRate)
+                                     .toStdString());
+                    database().execute("DELETE FROM BUCHUNG");
+                    enter(number, counter, amount, rate, flatRate);
+                    const VatReturn figures = computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3));
+                    EXPECT_EQ(journalInputVat({930, 931, 936}),
+                              roundToCents(figures.row(66).tax + figures.row(61).tax + figures.row(67).tax));
+                    EXPECT_EQ(journalOutputVat(), outputVat(figures));
+                    const BuchungDTO b = BuchungBO::getInstance().getBuchungList(clubID).front();
+                    if (account.declares == TaxAccount::ByTrade) {
+                        const bool sale = Accounts::isSale(tradeOf(b));
+                        EXPECT_TRUE(sale || isZeroCents(b.USTBetrag)) << b.USTBetrag;
+                        EXPECT_TRUE(!sale || isZeroCents(b.VSTBetrag) || isFlatRateIncome(b)) << b.VSTBetrag;
+                    }
+                }
+            }
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "domain/ClubInWork.h"
 #include "rules/BO_Buchung.h"
 #include "rules/booking/Generated.h"
+#include "rules/booking/Proposals.h"
 #include "rules/booking/Split.h"
 #include "rules/booking/TaxAccounts.h"
 
@@ -32,6 +33,17 @@ BuchungDTO recomputed(BuchungDTO booking)
     return booking;
 }
 
+/// The program that wrote the sample kept the tax of a booking in the field of VAT where money came in, and in that of
+/// input VAT where it went out. Money back on a purchase and money paid back on a sale are compared as it kept them:
+/// their figures stay until they are saved again, and the return reads neither field of them.
+BuchungDTO asTheSampleKeepsIt(BuchungDTO booking)
+{
+    const bool keptByTheSign = Accounts::isSale(tradeOf(booking)) == (booking.Betrag > 0);
+    if (taxAccount(booking.SKontoNR).declares == TaxAccount::ByTrade && booking.IsManuell == 0 && !keptByTheSign)
+        std::swap(booking.USTBetrag, booking.VSTBetrag);
+    return booking;
+}
+
 void expectGenerated(const BuchungDTO& entered, const std::optional<BuchungDTO>& stored)
 {
     // Nothing tells whether a booking was changed after it was entered, except what was generated for it.
@@ -55,7 +67,7 @@ const SampleCheck bookings("bookings", [](const Sample&) {
             || !Accounts::Financial.contains(booking.FKontoNr))
             continue;
         ++entered;
-        expectSame(recomputed(booking), booking);
+        expectSame(asTheSampleKeepsIt(recomputed(booking)), booking);
         expectGenerated(booking, booking.FBuchungID == NoLink
                                      ? std::nullopt
                                      : journal.getBuchung(booking.VereinID, booking.FBuchungID));

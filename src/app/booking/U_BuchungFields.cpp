@@ -197,8 +197,8 @@ void TfrmBuchung::EditBETRAGExit()
     // there was no amount yet (or while the amount field could not take its text) is that of an income.
     BuchungDTO proposedFor = booking();
     proposedFor.Betrag = before;
-    const bool changedKind = amount * before < 0 || isRefund(booking()) != iErstattung
-                             || takesInputVatAccount(proposedFor) != takesInputVatAccount(booking());
+    const bool changedKind =
+        amount * before < 0 || takesInputVatAccount(proposedFor) != takesInputVatAccount(booking());
     if (!changedKind || !iGKonto) {
         berechnen();
     } else {

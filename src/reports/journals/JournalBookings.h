@@ -7,10 +7,18 @@
 /// For a list of the whole club year, in which a booking with a stray date must not go missing.
 inline const Period AllDates{QDate(1, 1, 1), QDate(9999, 12, 31)};
 
+/// Whether a journal lists the information bookings that carry a booking's deductible input VAT.
+enum class GeneratedBookings { LeftOut, Listed };
+
 /// The bookings of the period that meet the condition, ordered by `account`, voucher and date. Opening balances,
-/// transfers, information bookings and those of cost accounting are left out.
+/// transfers, those of cost accounting and, unless asked for, information bookings are left out.
 std::vector<BuchungDTO> journalBookings(Period period, int BuchungDTO::*account, const QString& condition = "1 = 1",
-                                        sql::Params values = {});
+                                        sql::Params values = {},
+                                        GeneratedBookings generated = GeneratedBookings::LeftOut);
+
+/// A condition on the number in `column`: a tax account that the output-VAT journal lists, or the input-VAT journal.
+QString outputVatJournalSql(const QString& column);
+QString inputVatJournalSql(const QString& column);
 
 /// A condition: the amount of a sphere whose tax does not count meets the comparison, such as "< 0".
 QString hasUntaxedPart(const QString& comparison);

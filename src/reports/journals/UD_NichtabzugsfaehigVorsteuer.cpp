@@ -19,8 +19,10 @@ TfdNichtabzugsfaehigVorsteuer::TfdNichtabzugsfaehigVorsteuer()
       bookings(journalBookings(AllDates, &BuchungDTO::SKontoNR,
                                // Purchases and money back for one; a sale, or money paid back on one, has no input
                                // VAT to lose, in whatever sphere it lies.
-                               "S_KONTO_NR = 939 OR COALESCE(S_KONTO_NR, 0) <> 940 AND NOT " + Accounts::isSaleSql()
-                                   + " AND " + hasUntaxedPart("<> 0")))
+                               QString("S_KONTO_NR = %1 OR COALESCE(S_KONTO_NR, 0) <> %2 AND NOT ")
+                                       .arg(Accounts::NonDeductibleInputVat)
+                                       .arg(Accounts::SpecialPrepayment)
+                                   + Accounts::isSaleSql() + " AND " + hasUntaxedPart("<> 0")))
 {
 }
 

@@ -8,9 +8,6 @@ namespace {
 
 using print::RowStyle;
 
-/// A booking on these keeps its whole turnover in the tax fields, but none of it is tax.
-constexpr AccountRange WithoutOwnVat{950, 954};
-
 /// A sale, or money paid back on one: its tax is VAT on turnover. Money back for an expense is none, and its tax is
 /// input VAT given back.
 bool isSale(const BuchungDTO& booking)
@@ -34,7 +31,8 @@ PrintedSplit::Part partOf(const BuchungDTO& booking, const Sphere& sphere)
         part.marker = "*";
         part.taxInItalics = !isIdeal;
     }
-    if (WithoutOwnVat.contains(booking.SKontoNR)) {
+    // A booking on these keeps its whole turnover in the tax fields, but none of it is tax.
+    if (Accounts::WithoutOwnVat.contains(booking.SKontoNR)) {
         part.marker.clear();
         part.tax = formatAmount(0);
     }
@@ -115,7 +113,8 @@ PrintedSplit::PrintedSplit(const BuchungDTO& booking)
         leftLabel = isIncome && account != Accounts::NonDeductibleInputVat ? "BMG" : "* nicht abzf.";
         rightLabel = isIncome ? formatAmount(booking.SProzent) + " %" : "abzugsfähig";
     }
-    if (WithoutOwnVat.contains(account)) {
+    // A booking on these keeps its whole turnover in the tax fields, but none of it is tax.
+    if (Accounts::WithoutOwnVat.contains(account)) {
         rightLabel.clear();
         leftAmount = rightAmount = formatAmount(0);
         return;

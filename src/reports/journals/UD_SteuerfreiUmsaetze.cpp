@@ -22,7 +22,7 @@ namespace {
 bool isWhollyFree(const BuchungDTO& booking)
 {
     return booking.SKontoNR == Accounts::TaxFree || booking.SKontoNR == Accounts::DeclaredTaxFree
-           || AccountRange{950, 954}.contains(booking.SKontoNR);
+           || Accounts::WithoutOwnVat.contains(booking.SKontoNR);
 }
 
 /// The share that the amount column counts, so that the two columns of a line agree.

@@ -13,9 +13,6 @@ using Cells = std::vector<print::Cell>;
 using enum TfdUKontoJournal::Rate;
 
 constexpr int IntraCommunityPurchase = 915, UndueVat = 926, VatCorrection = 929;
-/// § 13b UStG: the tax of these purchases stands in the column of other rates.
-constexpr AccountRange ReverseCharge{944, 948};
-constexpr AccountRange WithoutVat{950, 954};
 constexpr std::array Percentages{ReducedRate, StandardRate, BookingSums::OtherRates};
 
 constexpr std::pair<int, const char*> WithoutVatLines[] = {
@@ -29,7 +26,7 @@ constexpr std::pair<int, const char*> WithoutVatLines[] = {
 /// A purchase within the EU or under § 13b UStG, on which the club owes the tax.
 bool owesTax(int number)
 {
-    return taxAccount(number).method == TaxAccount::Owed || ReverseCharge.contains(number);
+    return taxAccount(number).method == TaxAccount::Owed || Accounts::ReverseCharge.contains(number);
 }
 
 /// Turnover without VAT, which the return declares whole, whatever share of it lies in spheres whose VAT does not
@@ -57,7 +54,8 @@ struct Line {
         const auto ownRate = sameCents(booking.SProzent, ReducedRate)    ? Reduced
                              : sameCents(booking.SProzent, StandardRate) ? Standard
                                                                          : Other;
-        rate = ReverseCharge.contains(booking.SKontoNR) ? Other : ownRate;
+        // § 13b UStG: the tax of these purchases stands in the column of other rates.
+        rate = Accounts::ReverseCharge.contains(booking.SKontoNR) ? Other : ownRate;
         if (owesTax(booking.SKontoNR)) {
             // As the return counts it: the base that the club declares and the whole tax it owes on it. The price
             // paid, a negative amount, is no turnover.
@@ -201,12 +199,10 @@ TfdUKontoJournal::TfdUKontoJournal(int aFKontoNr, ZeitType aZeitType, Period per
         bookings = journalBookings(period, &BuchungDTO::SKontoNR, "S_KONTO_NR = ?", {aFKontoNr});
         return;
     }
-    bookings = journalBookings(
-        period, &BuchungDTO::SKontoNR,
-        "S_KONTO_NR BETWEEN 909 AND 929 AND S_KONTO_NR <> 925 OR S_KONTO_NR BETWEEN 944 AND 954 AND S_KONTO_NR <> 949"
-        " OR S_KONTO_NR = ? AND BETRAG <> 0 AND "
-            + Accounts::isSaleSql(),
-        {Accounts::FlatRateInputVat});
+    bookings = journalBookings(period, &BuchungDTO::SKontoNR,
+                               outputVatJournalSql("S_KONTO_NR") + " OR S_KONTO_NR = ? AND BETRAG <> 0 AND "
+                                   + Accounts::isSaleSql(),
+                               {Accounts::FlatRateInputVat});
 
     statement = Statement{};
     for (const auto account : groupsOf(bookings, &BuchungDTO::SKontoNR)) {
@@ -214,18 +210,19 @@ TfdUKontoJournal::TfdUKontoJournal(int aFKontoNr, ZeitType aZeitType, Period per
         const Amounts amounts = countsAsDeclared(number) ? amountsOf(account) : amountsOf(number, period);
         if (number == IntraCommunityPurchase)
             statement->innergemErwerb = amounts;
-        else if (number != UndueVat && !WithoutVat.contains(number))
+        else if (number != UndueVat && !Accounts::WithoutOwnVat.contains(number))
             statement->accounts[number] = amounts;
     }
     statement->unberechtigt = BuchungBO::getSteuerVonSKontoNr(QIRVerein->ID, UndueVat, period.begin, period.end);
-    statement->withoutVat = Sum(QIRVerein->ID)
-                                .period(period.begin, period.end)
-                                .finance()
-                                .noInfo()
-                                .counterFrom(Accounts::Nominal.first)
-                                .where(Accounts::isSaleSql())
-                                .where("S_KONTO_NR BETWEEN ? AND ?", {WithoutVat.first, WithoutVat.last})
-                                .groupedBy("S_KONTO_NR", {"BETRAG"});
+    statement->withoutVat =
+        Sum(QIRVerein->ID)
+            .period(period.begin, period.end)
+            .finance()
+            .noInfo()
+            .counterFrom(Accounts::Nominal.first)
+            .where(Accounts::isSaleSql())
+            .where("S_KONTO_NR BETWEEN ? AND ?", {Accounts::WithoutOwnVat.first, Accounts::WithoutOwnVat.last})
+            .groupedBy("S_KONTO_NR", {"BETRAG"});
 }
 
 void TfdUKontoJournal::layout(print::Listing& page) const

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int IntraCommunityPurchase = 933, InputVatCorrection = 934, Prepayment = 940;
+constexpr int IntraCommunityPurchase = 933, InputVatCorrection = 934, Prepayment = Accounts::SpecialPrepayment;
 
 /// As positive amounts, so that a refund shows with a minus.
 struct Sums {
@@ -39,16 +39,16 @@ TfdVKontoJournal::TfdVKontoJournal(int aFKontoNr, ZeitType aZeitType, Period per
                                                aZeitType),
                                   period)
 {
-    const AccountRange wanted = aFKontoNr == 0 ? AccountRange{930, Prepayment} : AccountRange{aFKontoNr, aFKontoNr};
+    const AccountRange wanted = aFKontoNr == 0 ? Accounts::InputVatAndPrepayment : AccountRange{aFKontoNr, aFKontoNr};
+    // The deduction of the tax that the club owes on a purchase lies on the information booking that the purchase
+    // generated, which the return counts with its account.
     bookings = journalBookings(period, &BuchungDTO::SKontoNR,
-                               "S_KONTO_NR BETWEEN ? AND ? AND S_KONTO_NR <> 939 AND S_PROZENT <> 0",
-                               {wanted.first, wanted.last});
-    // Expenses, and money back for one, which gives back part of the input VAT claimed on it. On the flat-rate account
-    // a sale and money paid back on one carry output VAT and the flat rate itself, not input VAT.
-    std::erase_if(bookings, [](const BuchungDTO& booking) {
-        return !takesInputVat(booking)
-               || !Accounts::isInputVatBesideTheFlatRate(booking.SKontoNR, booking.GKontoNr, booking.Betrag);
-    });
+                               inputVatJournalSql("S_KONTO_NR") + " AND S_KONTO_NR BETWEEN ? AND ? AND S_PROZENT <> 0",
+                               {wanted.first, wanted.last}, GeneratedBookings::Listed);
+    // Purchases, and money back for one, which gives back part of the input VAT claimed on it, by the one rule that
+    // the return follows. On the flat-rate account a sale and money paid back on one carry output VAT and the flat
+    // rate itself, not input VAT.
+    std::erase_if(bookings, [](const BuchungDTO& booking) { return !takesInputVat(booking); });
     if (aFKontoNr == 0)
         vorauszahlung = BuchungBO::BetragVonSKontoNr(QIRVerein->ID, Prepayment, period.begin, period.end);
 }

@@ -1,5 +1,6 @@
 #include "reports/journals/U_KontenZeitAuswahlen.h"
 
+#include "reports/journals/JournalBookings.h"
 #include "rules/BO_Buchung.h"
 
 namespace {
@@ -9,10 +10,9 @@ QString accountCondition(TfrmKontenZeitAuswahlen::KontoType kind)
     using KontoType = TfrmKontenZeitAuswahlen::KontoType;
     if (kind == KontoType::Financial)
         return "NUMMER BETWEEN 100 AND 199 AND " + BuchungBO::isNoFreeNumberSql("K") + " AND COALESCE(STATUS, '') = ''";
-    const QString numbers =
-        kind == KontoType::InputVat
-            ? "NUMMER BETWEEN 930 AND 940 AND NUMMER <> 939"
-            : "(NUMMER BETWEEN 909 AND 929 AND NUMMER <> 925 OR NUMMER = 939 OR NUMMER BETWEEN 944 AND 954 AND NUMMER <> 949)";
+    const QString numbers = kind == KontoType::InputVat ? inputVatJournalSql("NUMMER")
+                                                        : "(" + outputVatJournalSql("NUMMER") + " OR NUMMER = "
+                                                              + QString::number(Accounts::NonDeductibleInputVat) + ')';
     return numbers
            + " AND EXISTS (SELECT 1 FROM BUCHUNG B WHERE B.VEREIN_ID = K.VEREIN_ID AND B.S_KONTO_NR = K.NUMMER)";
 }

@@ -46,7 +46,8 @@ std::vector<Finding> checkTransfer(const BuchungDTO& booking, const KontoDTO& ac
 
 Finding invalidTaxAccount(const BuchungDTO& booking)
 {
-    const bool expense = takesInputVat(booking);
+    // The kind of account that the program would have proposed.
+    const bool expense = takesInputVatAccount(booking);
     return finding(
         Finding::ChooseTaxAccount,
         QString("\"%1\" ist kein gültiges %2 Konto!\r\rÜber die %3konten wird die %3erstattung berechnet.\r"
@@ -55,10 +56,14 @@ Finding invalidTaxAccount(const BuchungDTO& booking)
         "\r\r" + ChooseFromChart);
 }
 
+const QString FlatRateOnly = "Das Umsatz- und Vorsteuerkonto 935 darf nur bei Pauschalierung der Vorsteuer \r"
+                             "nach §23 und § 23a UStG angewandt werden.";
+
 std::optional<Finding> cautionFor(const BuchungDTO& booking)
 {
     const TaxAccount::Caution caution = taxAccount(booking.SKontoNR).caution;
-    if (caution == TaxAccount::VatRefund && booking.Betrag < 0)
+    const Accounts::Trade trade = tradeOf(booking);
+    if (caution == TaxAccount::VatRefund && trade == Accounts::Trade::SalePaidBack)
         return finding(Finding::Confirm,
                        "Achtung:  Änderungen in der Umsatz- Vorsteuerberechnung!!!\r\r"
                        "Mit dieser Buchung verändern Sie die Umsatz- bzw. Vorsteuerberechnung.\r"
@@ -66,7 +71,7 @@ std::optional<Finding> cautionFor(const BuchungDTO& booking)
                        "Sollten Sie nicht Sicher sein, besprechen Sie die Änderungen mit Ihrem Steuerberater \r"
                        "oder mit dem Finanzamt.",
                        SaveAnyway);
-    if (caution == TaxAccount::InputDoubt && booking.Betrag < 0)
+    if (caution == TaxAccount::InputDoubt && trade == Accounts::Trade::Purchase)
         return finding(Finding::Confirm,
                        "Achtung  - Bitte prüfen Sie hier den Vorsteuerabzug!!!\r\r"
                        "Bei bestimmten - im Gesetz genannten Umsätzen - ist hier zusätzlich ein Vorsteuerabzug \r"
@@ -74,22 +79,28 @@ std::optional<Finding> cautionFor(const BuchungDTO& booking)
                        "Besprechen Sie die Vorsterabzugmölichkeit mit Ihrem Steuerberater oder mit Ihrem Finanzamt.\r\r"
                        "Die im Fenster rechts stehenden Zahlen werden in die Umsatzsteuervoranmeldung übernommen.",
                        SaveAnyway);
-    // Money back for an expense: the window has said so when it became one.
-    if (caution == TaxAccount::InputRefund && booking.Betrag > 0 && !isRefund(booking))
+    // Money back for a purchase that its tax account makes one. Where the counter account does, the window has said
+    // so when the booking became one. Under the flat rate no input VAT was deducted, so none is corrected.
+    if (caution == TaxAccount::InputRefund && trade == Accounts::Trade::PurchaseRefunded
+        && tradeBeforeTaxAccount(booking) != trade) {
+        const QString correction = deductsNoInputVat(booking)
+                                       ? QString()
+                                       : "\r\rAchtung  - Berichtigung des Vorsteuerabzuges!!!\r\r"
+                                         "Mit dieser Buchung berichtigen Sie den Vorsteuerabzug zu Ihren Ungunsten.\r"
+                                         "Besprechen Sie die Vorsteuerberichtigung mit Ihrem Steuerberater oder mit\r"
+                                         "Ihrem Finanzamt";
         return Finding{Finding::Confirm,
-                       QString("\"%1\" ist gerade als Vorsteuerberichtigungskonto verwendet!\r"
-                               "Über diese Buchung wird die Vorsteuer berichtigt.")
-                           .arg(booking.SKontoNR),
-                       "Achtung  - Berichtigung des Vorsteuerabzuges!!!\r\r"
-                       "Mit dieser Buchung berichtigen Sie den Vorsteuerabzug zu Ihren Ungunsten.\r"
-                       "Besprechen Sie die Vorsteuerberichtigung mit Ihrem Steuerberater oder mit\rIhrem Finanzamt"
-                           + SaveAnyway};
+                       QString("\"%1\" ist gerade als Vorsteuerberichtigungskonto verwendet!").arg(booking.SKontoNR),
+                       refundNotice(booking) + correction + SaveAnyway};
+    }
+    // Beside the flat rate the account would claim an input VAT that the club has no right to.
+    if (caution == TaxAccount::FlatNotice && booking.IsPauschal != 1)
+        return finding(Finding::ChooseTaxAccount, FlatRateOnly, "\r\r" + ChooseFromChart);
     if (caution == TaxAccount::FlatNotice)
         return finding(Finding::Acknowledge,
-                       "Das Umsatz- und Vorsteuerkonto 935 darf nur bei Pauschalierung der Vorsteuer \r"
-                       "nach §23 und § 23a UStG angewandt werden.\r\r"
-                       "Die Pauschalierung nach §23 und §23a UStG muss beim Finanzamt gesondert\r"
-                       "beantragt werden und muss mindestens 5 Jahre durchgeführt werden.",
+                       FlatRateOnly
+                           + "\r\rDie Pauschalierung nach §23 und §23a UStG muss beim Finanzamt gesondert\r"
+                             "beantragt werden und muss mindestens 5 Jahre durchgeführt werden.",
                        {});
     if (caution == TaxAccount::Invalid)
         return invalidTaxAccount(booking);
@@ -158,15 +169,22 @@ std::vector<Finding> checkTaxAccount(const BuchungDTO& booking, const std::optio
 
 QString refundNotice(const BuchungDTO& booking)
 {
-    // Under the flat rate no input VAT was deducted on the expense, so the money back takes none along; being no
-    // sale, it adds nothing to the flat-rate input VAT either.
-    const QString effect = booking.IsPauschal == 1
-                               ? "sie mindert die Ausgabe. Sie ist kein Umsatz und ergibt keine pauschale Vorsteuer."
-                               : "sie mindert die Ausgabe und die Vorsteuer, die darauf gezogen wurde. Sie wird nicht "
-                                 "als Umsatz versteuert.";
-    return QString("Sie buchen eine Einnahme auf das Ausgabenkonto \"%1\".\r\rDie Buchung gilt als Erstattung: %2")
-        .arg(booking.GKontoNr)
-        .arg(effect);
+    // Under the flat rate no input VAT was deducted on the purchase, so the money back takes none along; being no
+    // sale, it adds nothing to the flat-rate input VAT either. On an expense account a tax account of turnover would
+    // still make it a sale; elsewhere its tax account of input VAT makes it money back.
+    const bool flatRate = booking.IsPauschal == 1;
+    if (Accounts::isExpense(booking.GKontoNr))
+        return QString("Sie buchen eine Einnahme auf das Ausgabenkonto \"%1\".\r\rDie Buchung gilt als Erstattung: %2")
+            .arg(booking.GKontoNr)
+            .arg(flatRate ? "sie mindert die Ausgabe. Ohne Umsatzsteuerkonto ist sie kein Umsatz und ergibt keine "
+                            "pauschale Vorsteuer."
+                          : "sie mindert die Ausgabe und die Vorsteuer, die darauf gezogen wurde. Ohne "
+                            "Umsatzsteuerkonto wird sie nicht als Umsatz versteuert.");
+    return QString("Sie buchen eine Einnahme mit dem Vorsteuerkonto \"%1\".\r\rDie Buchung gilt als Erstattung auf "
+                   "einen Einkauf: %2")
+        .arg(booking.SKontoNR)
+        .arg(flatRate ? "sie ist kein Umsatz und ergibt keine pauschale Vorsteuer."
+                      : "sie mindert die Vorsteuer, die darauf gezogen wurde. Sie wird nicht als Umsatz versteuert.");
 }
 
 QString checkBelegNr(const BuchungDTO& booking)

@@ -11,14 +11,16 @@ namespace {
 /// The length of the column.
 constexpr int RemarkLength = 50;
 
-/// The booking's deductible input VAT on a tax account of its own, wholly in W, where tax always counts.
-BuchungDTO inputVatBooking(const BuchungDTO& booking, int account, double rate, double amount, const QString& remark)
+/// The booking's deductible input VAT on a tax account of its own, wholly in W, where tax always counts. A deduction is
+/// a negative tax there, as that of a purchase is.
+BuchungDTO inputVatBooking(const BuchungDTO& booking, int account, double rate, double amount, double tax,
+                           const QString& remark)
 {
     BuchungDTO info = booking;
     info.Betrag = amount;
     info.SKontoNR = account;
     info.SProzent = rate;
-    info.SBetrag = -booking.VSTBetrag;
+    info.SBetrag = tax;
     resplit(info, wholly(Spheres.back()));
     info.FBuchungID = booking.ID;
     info.IsInfo = 1;
@@ -38,7 +40,10 @@ std::optional<BuchungDTO> generatedBooking(const BuchungDTO& booking, bool isNew
         // Under the flat rate no input VAT is deducted beside the flat rate itself, so there is none to carry.
         if (deductsNoInputVat(booking))
             return {};
-        return inputVatBooking(booking, counter, 100, -booking.VSTBetrag,
+        // A tax account that goes by trade keeps the input VAT of a purchase as a negative amount, and money back on
+        // one as a positive one; the others keep what the club deducts as a positive amount.
+        const double deduction = account.declares == TaxAccount::ByTrade ? booking.VSTBetrag : -booking.VSTBetrag;
+        return inputVatBooking(booking, counter, 100, deduction, deduction,
                                "manuell erzeugt zu BMG " + formatGeneral(booking.BemessungsGrundlage) + " €");
     }
     // Turnover free of VAT or outside it, such as rent under § 4 Nr. 12 UStG or a donation, is no part of the base of
@@ -46,7 +51,7 @@ std::optional<BuchungDTO> generatedBooking(const BuchungDTO& booking, bool isNew
     if (!isFlatRateIncome(booking) || isZeroCents(booking.VSTBetrag))
         return {};
 
-    BuchungDTO flat = inputVatBooking(booking, Accounts::FlatRateInputVat, FlatRate, 0,
+    BuchungDTO flat = inputVatBooking(booking, Accounts::FlatRateInputVat, FlatRate, 0, -booking.VSTBetrag,
                                       "abzugsfähige pauschale Vorsteuer 7% von "
                                           + formatAmount(flatRateTurnover(booking), 0) + " € BMG");
     flat.USTBetrag = 0;

@@ -88,7 +88,7 @@ void proposeTaxAccount(BuchungDTO& booking, const KontoDTO& account)
         setTax(booking, account.VSTKonto, account.VSTProzent);
     // Where the sphere's VAT does not count, its income owes none. Turnover that is tax-free under § 4 UStG is still
     // declared, wherever it lies.
-    else if (isTurnover(booking) && sphere && !sphere->isLiable(booking)
+    else if (!isZeroCents(booking.Betrag) && sphere && !sphere->isLiable(booking)
              && account.USTKonto != Accounts::DeclaredTaxFree)
         setTax(booking, Accounts::TaxFree, 0);
     else
@@ -147,24 +147,34 @@ bool isIncomeOrExpense(int pGKontoNr)
     return !Accounts::Financial.contains(pGKontoNr) && pGKontoNr != Accounts::OpeningBalance;
 }
 
+Accounts::Trade tradeOf(const BuchungDTO& booking)
+{
+    return Accounts::tradeOf(booking.SKontoNR, booking.GKontoNr, booking.Betrag);
+}
+
+Accounts::Trade tradeBeforeTaxAccount(const BuchungDTO& booking)
+{
+    return Accounts::tradeOf(Accounts::NoTax, booking.GKontoNr, booking.Betrag);
+}
+
 bool isRefund(const BuchungDTO& booking)
 {
-    return Accounts::tradeOf(booking.GKontoNr, booking.Betrag) == Accounts::Trade::PurchaseRefunded;
+    return tradeOf(booking) == Accounts::Trade::PurchaseRefunded;
 }
 
 bool isTurnover(const BuchungDTO& booking)
 {
-    return !isZeroCents(booking.Betrag) && Accounts::isSale(Accounts::tradeOf(booking.GKontoNr, booking.Betrag));
+    return !isZeroCents(booking.Betrag) && Accounts::isSale(tradeOf(booking));
 }
 
 bool takesInputVat(const BuchungDTO& booking)
 {
-    return booking.Betrag < 0 || isRefund(booking);
+    return !Accounts::isSale(tradeOf(booking));
 }
 
 bool takesInputVatAccount(const BuchungDTO& booking)
 {
-    return takesInputVat(booking) && !isTurnover(booking);
+    return !isZeroCents(booking.Betrag) && !Accounts::isSale(tradeBeforeTaxAccount(booking));
 }
 
 bool isFlatRateIncome(const BuchungDTO& booking)

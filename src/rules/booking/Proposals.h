@@ -33,16 +33,20 @@ bool mayChooseShare(int pGKontoNr, const Sphere& sphere);
 
 /// Neither a transfer nor an opening balance: it has spheres, and can be allocated to cost centres.
 bool isIncomeOrExpense(int pGKontoNr);
-/// Money that comes back for an expense: it undoes part of the expense and of its input VAT.
+/// What the booking is to the VAT, by its tax account, counter account and amount (`Accounts::tradeOf`).
+Accounts::Trade tradeOf(const BuchungDTO& booking);
+/// The same before the booking has a tax account: what its counter account and sign make of it, and what its tax
+/// account is proposed from.
+Accounts::Trade tradeBeforeTaxAccount(const BuchungDTO& booking);
+/// Money back for a purchase: it undoes part of the expense and of its input VAT (§ 17 Abs. 1 Satz 2 UStG).
 bool isRefund(const BuchungDTO& booking);
-/// An expense, or money back for one: its tax is input VAT.
+/// A purchase, or money back for one: its tax is input VAT.
 bool takesInputVat(const BuchungDTO& booking);
-/// A sale, or money paid back on one (§ 17 UStG), by the counter account and the sign of the amount. Money back for
-/// an expense is no turnover, and neither is a booking of nothing.
+/// A sale, or money paid back on one (§ 17 UStG). Neither is a booking of nothing.
 bool isTurnover(const BuchungDTO& booking);
-/// Whether the booking takes its tax account among those of input VAT: a purchase, or money back for one. Money paid
-/// back on a sale lowers the turnover and its VAT on the sale's own account (§ 17 UStG), and under the flat rate the
-/// flat-rate input VAT with it.
+/// Whether a tax account is proposed among those of input VAT: the counter account and the sign make the booking a
+/// purchase, or money back for one, before it has a tax account. Money paid back on a sale lowers the turnover and
+/// its VAT on the sale's own account (§ 17 UStG), and under the flat rate the flat-rate input VAT with it.
 bool takesInputVatAccount(const BuchungDTO& booking);
 /// Turnover for which the club claims flat-rate input VAT, or on which it gives that back as the turnover is paid back.
 bool isFlatRateIncome(const BuchungDTO& booking);

@@ -104,16 +104,18 @@ std::tuple<double, double, double> declared(const BuchungDTO& booking, TaxAccoun
     case TaxAccount::ReversedVat: return {gross, -booking.SBetrag, -tax};
     case TaxAccount::FlatInput:
         // A sale here, or money paid back on one, declares its VAT as one on 910 or 911 would: only the spheres liable
-        // to VAT make turnover. A purchase here, or money back on one, deducts nothing beside the flat rate.
+        // to VAT make turnover. A purchase here, or money back on one, deducts nothing beside the flat rate. The window
+        // refuses the account to a booking without the flat rate; one stored so claims no flat-rate input VAT.
         if (isTurnover(booking))
-            return {flatRateTurnover(booking), tax, flatInput};
+            return {flatRateTurnover(booking), tax, isFlatRateIncome(booking) ? flatInput : 0};
         return {0, 0, 0};
-    case TaxAccount::BySign: break;
+    case TaxAccount::ByTrade: break;
     }
-    // Money paid back on a sale lowers the turnover, and with it the flat-rate input VAT.
+    // Money paid back on a sale lowers the turnover, and with it the flat-rate input VAT. The tax of a purchase, or of
+    // money back on one, is input VAT, whichever way the money goes.
     if (isFlatRateIncome(booking))
         return {net, tax, flatInput};
-    if (gross > 0)
+    if (Accounts::isSale(tradeOf(booking)))
         return {net, tax, 0};
     return {net, 0, tax};
 }

@@ -39,11 +39,13 @@ struct TaxAccount {
     };
     /// What a booking puts into the VAT pre-return. On an intra-community acquisition (`OwedVatAndInput`,
     /// `OwedVatOnly`) and under § 13b UStG (`ReversedVat`) the club owes the whole tax, whatever share of it is not
-    /// deductible; only the deduction follows the deductible spheres.
-    enum Declares { BySign, VatOnly, OwedVatAndInput, OwedVatOnly, BaseOnly, InputOnly, FlatInput, ReversedVat };
+    /// deductible; only the deduction follows the deductible spheres. `ByTrade`: the tax of a sale, or of money paid
+    /// back on one, is VAT, that of a purchase, or of money back on one, input VAT (`Accounts::tradeOf`).
+    enum Declares { ByTrade, VatOnly, OwedVatAndInput, OwedVatOnly, BaseOnly, InputOnly, FlatInput, ReversedVat };
     /// When the booking window shows those values.
     enum Shown { IfFlatRate, Always, Never };
-    /// What the user is warned of.
+    /// What the user is warned of: money paid back on a sale, a purchase whose input VAT may not be deductible, money
+    /// back on a purchase, the flat-rate account, no tax account at all.
     enum Caution { None, VatRefund, InputDoubt, InputRefund, FlatNotice, Invalid };
     struct Rate {
         enum Kind { Free, Proposed, Locked, Fixed } kind = Free;

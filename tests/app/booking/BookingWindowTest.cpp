@@ -362,6 +362,23 @@ TEST_F(BookingWindow, TheCostWindowsWorkOnTheBookingThatIsShown)
     });
 }
 
+TEST_F(BookingWindow, MoneyBackOnAnAccountOfInputVatIsSaidAndStoredAsSuch)
+{
+    // Money in on the income account 500 booked on 930: money back on a purchase, as the return takes it (Kz 66).
+    inJournal([&] {
+        begin("0107", "119", "500");
+        enter("EditSKONTONR", "930\n");
+        expectMessage("Sie buchen eine Einnahme mit dem Vorsteuerkonto \"930\".\r\rDie Buchung gilt als Erstattung auf "
+                      "einen Einkauf: sie mindert die Vorsteuer",
+                      mrYes);
+        expectConfirmation();
+        click("btnSpeichern");
+    });
+    const BuchungDTO back = bookings().at(0);
+    EXPECT_EQ(std::tuple(back.SKontoNR, back.BemessungsGrundlage, back.USTBetrag, back.VSTBetrag),
+              std::tuple(930, 100, 0, 19));
+}
+
 TEST_F(BookingWindow, TheFlatRateClaimsInputVatOnIncomeOnly)
 {
     changeStammdaten([](StammdatenDTO& data) { data.IsPauschal = 1; });
@@ -394,14 +411,20 @@ TEST_F(BookingWindow, TheFlatRateClaimsInputVatOnIncomeOnly)
         click("btnSpeichern");
 
         // Money back for an expense took no input VAT, so the notice names none to take back.
-        expectMessage("Die Buchung gilt als Erstattung: sie mindert die Ausgabe. Sie ist kein Umsatz und ergibt keine "
-                      "pauschale Vorsteuer.");
+        expectMessage("Die Buchung gilt als Erstattung: sie mindert die Ausgabe. Ohne Umsatzsteuerkonto ist sie kein "
+                      "Umsatz und ergibt keine pauschale Vorsteuer.");
         begin("0107", "119", "550");
         EXPECT_EQ(textOf("EditSKONTONR") + ' ' + textOf("EditSPOZENT"), "0 0,00");
-        click("btnVerwerfen");
+        // A tax account of turnover makes it a sale all the same, with its flat-rate input VAT, as the return has it.
+        enter("EditSKONTONR", "910\n");
+        expectConfirmation([] { EXPECT_EQ(textOf("EditVStBetrag"), "+7,00"); });
+        click("btnSpeichern");
     });
-    EXPECT_EQ(std::tuple(bookings().size(), bookings().at(0).SKontoNR), std::tuple(3, 911));
+    EXPECT_EQ(std::tuple(bookings().size(), bookings().at(0).SKontoNR), std::tuple(5, 911));
     EXPECT_EQ(std::tuple(bookings().at(2).SKontoNR, bookings().at(2).VSTBetrag), std::tuple(930, 0));
+    EXPECT_EQ(std::tuple(bookings().at(3).SKontoNR, bookings().at(3).USTBetrag, bookings().at(3).VSTBetrag,
+                         bookings().at(4).SKontoNR, bookings().at(4).VSTBetrag),
+              std::tuple(910, 19, 7, 935, 7));
 }
 
 TEST_F(BookingWindow, MoneyBackForAnExpenseLowersTheInputVatAndIsNamedOnce)

@@ -128,10 +128,17 @@ TEST(BookingEntry, TaxAccountFindings)
     const Case cases[] = {
         {{0, -1, 912, 913, 916, 930, 933, 934, 937, 938, 939, 940}, -1, 19, {}},
         {{909, 915, 917, 919, 922, 925, 926, 944, 954}, 1, 16, {}},
-        {{909, 917, 922, 925}, -1, 16, {Confirm}, "Änderungen in der Umsatz- Vorsteuerberechnung"},
-        {{919, 921, 923, 924, 926, 944, 948, 950, 954}, -1, 19, {Confirm}, "prüfen Sie hier den Vorsteuerabzug"},
+        // Money paid back on a sale, also one free of VAT or without VAT of the club's own, where no input VAT is in
+        // doubt; a purchase under § 13b UStG, where it is.
+        {{909, 917, 922, 925, 919, 921, 923, 924, 926, 950, 953, 954},
+         -1,
+         16,
+         {Confirm},
+         "Änderungen in der Umsatz- Vorsteuerberechnung"},
+        {{944, 948}, -1, 19, {Confirm}, "prüfen Sie hier den Vorsteuerabzug"},
         {{930, 932, 933, 934, 936, 937}, 1, 19, {Confirm}, "Berichtigung des Vorsteuerabzuges"},
-        {{935}, 1, 19, {Acknowledge}, "mindestens 5 Jahre"},
+        // Beside the flat rate the flat-rate account is refused.
+        {{935}, 1, 19, {ChooseTaxAccount}, "935 darf nur bei Pauschalierung der Vorsteuer"},
         {{910, 913}, 1, 7, {ChangeRate}, "\" darf der Steuersatz nur 19% betragen!\r\rWollen"},
         {{914}, 1, 19, {ChangeRate}, "auf \"914\" darf der Steuersatz nur 7% betragen!"},
         {{915}, 1, 7, {ChangeRate}, "Auf Konto 915 sind Buchungen mit 7%  und 19% nicht"},
@@ -152,6 +159,48 @@ TEST(BookingEntry, TaxAccountFindings)
     }
     EXPECT_THAT(remedies(checkTaxAccount({.SKontoNR = 930}, {})), ElementsAre(ChooseTaxAccount));
     EXPECT_THAT(checkTaxAccount({.SKontoNR = 0}, {}), IsEmpty());
+}
+
+TEST(BookingEntry, CautionsSayWhatTheReturnMakesOfTheBooking)
+{
+    using enum Finding::Remedy;
+    struct Case {
+        int taxAccount, counter;
+        double amount;
+        int flatRate;
+        std::vector<Finding::Remedy> expected;
+        const char* text = "";
+        const char* absent = "\x01";
+    };
+    const Case cases[] = {
+        // Money back on a purchase that the tax account makes one: the deduction is corrected, but not under the flat
+        // rate, which deducted nothing. On an expense account the window has said so as the amount was typed.
+        {930, 500, 119, 0, {Confirm}, "Einnahme mit dem Vorsteuerkonto \"930\""},
+        {930, 881, 119, 0, {Confirm}, "Vorsteuerabzug zu Ihren Ungunsten"},
+        {936, 990, 119, 1, {Confirm}, "kein Umsatz und ergibt keine pauschale Vorsteuer", "Ungunsten"},
+        {930, 610, 119, 0, {}},
+        // A tax account of turnover makes a sale, or money paid back on one, against an expense too.
+        {910, 610, 119, 0, {}},
+        {910, 610, -119, 1, {Confirm}, "Änderungen in der Umsatz- Vorsteuerberechnung"},
+        {921, 610, -119, 0, {Confirm}, "Änderungen in der Umsatz- Vorsteuerberechnung", "Vorsteuerabzug!!!"},
+        {950, 550, -119, 0, {Confirm}, "Änderungen in der Umsatz- Vorsteuerberechnung", "Vorsteuerabzug!!!"},
+        {944, 500, -119, 0, {Confirm}, "prüfen Sie hier den Vorsteuerabzug"},
+        {935, 610, -119, 0, {ChooseTaxAccount}, "935 darf nur bei Pauschalierung"},
+        {935, 500, 119, 1, {Acknowledge}, "mindestens 5 Jahre"},
+    };
+    for (const Case& c : cases) {
+        const BuchungDTO booking{.Betrag = c.amount,
+                                 .GKontoNr = c.counter,
+                                 .SKontoNR = c.taxAccount,
+                                 .SProzent = 19,
+                                 .IsPauschal = c.flatRate};
+        const auto findings = checkTaxAccount(booking, account(c.taxAccount));
+        EXPECT_EQ(remedies(findings), c.expected) << c.taxAccount << " / " << c.counter;
+        if (!findings.empty()) {
+            EXPECT_THAT(findings.front().question, testing::AllOf(HasText(c.text), Not(HasText(c.absent))))
+                << c.taxAccount << " / " << c.counter;
+        }
+    }
 }
 
 } // namespace

@@ -42,8 +42,12 @@ TEST(Split, TaxAndReturnValuesOfEveryTaxAccount)
         {{0},                          119,   19,    0,    0,   119,    0,     0},
         {{910},                        119,    7,   19,   19,   100,  9.5,     0},
         {{911},                        107,   19,    7,    7,   100,  3.5,     0},
-        {{-1, 909, 927, 930, 938},     116,   16,   16,   16,   100,    8,     0},
-        {{909, 930, 934, 938, 939},   -116,   16,   16,  -16,  -100,    0,    -8},
+        // The tax of a sale, or of money paid back on one, is VAT; that of a purchase, or money back on one, input VAT,
+        // as the tax account says; without one, as the expense account 610 says.
+        {{909, 927},                   116,   16,   16,   16,   100,    8,     0},
+        {{-1, 930, 938},               116,   16,   16,   16,   100,    0,     8},
+        {{909},                       -116,   16,   16,  -16,  -100,   -8,     0},
+        {{930, 934, 938, 939},        -116,   16,   16,  -16,  -100,    0,    -8},
         {{930, 931, 932, 936, 937, 939}, -50, 100, 100,  -50,     0,    0,   -25},
         {{934, 938},                   -50,  100,  100,  -25,   -25,    0, -12.5},
         {{912},                       -100,   10,   10,   10,  -110,    0,     5},
@@ -154,6 +158,19 @@ TEST(Split, CounterBookingOfEveryTaxAccount)
             expected = std::ranges::count(accounts, account) ? counter : expected;
         EXPECT_EQ(counterOf(account, true), expected) << account;
         EXPECT_EQ(counterOf(account, false), account == 938 ? 930 : expected) << account;
+    }
+}
+
+TEST(Split, TheCounterBookingOfAChangedBookingOfOtherInputVatDeductsWhatAPurchaseClaims)
+{
+    // On 930 a deduction is a negative tax: the return deducts 16,00 for the purchase and takes it back for the money
+    // back on it.
+    for (const auto& [amount, deduction] : {std::pair{-116.0, -16.0}, {116.0, 16.0}}) {
+        const std::optional<BuchungDTO> counter = generatedBooking(entered(amount, 610, 938, 16), false);
+        ASSERT_TRUE(counter);
+        EXPECT_EQ(std::tuple(counter->SKontoNR, counter->Betrag, counter->WSteuer),
+                  std::tuple(930, deduction, deduction))
+            << amount;
     }
 }
 
