@@ -179,6 +179,20 @@ std::optional<BuchungDTO> bookingOf(const SpendQuittungDTO& receipt)
     return BuchungBO::getInstance().getBuchung(receipt.VereinID, receipt.BuchungID);
 }
 
+SpendQuittungDTO asBooked(SpendQuittungDTO receipt)
+{
+    if (const std::optional<BuchungDTO> booking = bookingOf(receipt))
+        std::ignore = followBooking(receipt, *booking);
+    return receipt;
+}
+
+QString checkReceiptAmount(const SpendQuittungDTO& receipt)
+{
+    if (roundToCents(receipt.Betrag) > 0)
+        return {};
+    return "Der Betrag einer Zuwendungsbestätigung muss größer als 0 sein.";
+}
+
 QString differencesFromBooking(const SpendQuittungDTO& receipt, const BuchungDTO& booking)
 {
     QStringList differences;
@@ -201,11 +215,12 @@ QString checkDonationAmount(const BuchungDTO& booking, const std::optional<Buchu
     const auto receipt = SpendBO::getInstance().getSpendQuittungByBuchungID(booking.VereinID, booking.ID);
     if (!receipt)
         return {};
-    return QString("Zu dieser Buchung gehört die Spendenquittung Nr. %1 über %2 €.\r"
-                   "Eine Zuwendungsbestätigung bestätigt nur eine Zuwendung über 0,00 €; mit dem Betrag %3 € zeigt "
-                   "die Buchung keine mehr.\r"
-                   "Löschen Sie zuerst die Spendenquittung in der Spendenverwaltung, oder buchen Sie die Rückzahlung "
-                   "als eigene Buchung.")
+    return QString(
+               "Zu dieser Buchung gehört die Spendenquittung Nr. %1 über %2 €.\r"
+               "Eine Zuwendungsbestätigung bestätigt nur eine Zuwendung von mehr als 0,00 €; mit dem Betrag %3 € zeigt "
+               "die Buchung keine mehr.\r"
+               "Löschen Sie zuerst die Spendenquittung in der Spendenverwaltung, oder buchen Sie die Rückzahlung "
+               "als eigene Buchung.")
         .arg(receipt->ID)
         .arg(formatAmount(receipt->Betrag), formatSignedAmount(booking.Betrag));
 }

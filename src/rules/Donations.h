@@ -38,6 +38,11 @@ QString wordsAfter(const QString& words, double before, double amount);
 QString describeBooking(const BuchungDTO& booking);
 /// The booking that the receipt belongs to, if it is stored.
 std::optional<BuchungDTO> bookingOf(const SpendQuittungDTO& receipt);
+/// The receipt as its stored booking shows it: amount, day and the words of the amount are the booking's, whatever an
+/// older program stored or a backup brought along. A receipt without a booking stays as it is.
+SpendQuittungDTO asBooked(SpendQuittungDTO receipt);
+/// A receipt confirms money or goods given: refuses an amount of 0 or below, whose words would leave off the sign.
+QString checkReceiptAmount(const SpendQuittungDTO& receipt);
 /// Names the amount or day of the gift in which a receipt differs from its booking, with both values; empty when they
 /// agree.
 QString differencesFromBooking(const SpendQuittungDTO& receipt, const BuchungDTO& booking);
