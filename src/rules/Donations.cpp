@@ -207,10 +207,15 @@ QString differencesFromBooking(const SpendQuittungDTO& receipt, const BuchungDTO
     return QString("Die Spendenquittung nennt %1.").arg(differences.join("; sie nennt "));
 }
 
+bool showsGift(const BuchungDTO& booking)
+{
+    return Accounts::Donations.contains(booking.GKontoNr) && roundToCents(booking.Betrag) > 0;
+}
+
 QString checkDonationAmount(const BuchungDTO& booking, const std::optional<BuchungDTO>& stored)
 {
     if (!stored || stored->GKontoNr != booking.GKontoNr || !Accounts::Donations.contains(booking.GKontoNr)
-        || roundToCents(booking.Betrag) > 0)
+        || showsGift(booking))
         return {};
     const auto receipt = SpendBO::getInstance().getSpendQuittungByBuchungID(booking.VereinID, booking.ID);
     if (!receipt)

@@ -46,6 +46,8 @@ QString checkReceiptAmount(const SpendQuittungDTO& receipt);
 /// Names the amount or day of the gift in which a receipt differs from its booking, with both values; empty when they
 /// agree.
 QString differencesFromBooking(const SpendQuittungDTO& receipt, const BuchungDTO& booking);
+/// A booking on a donation account that brings money or goods in: only such a booking can have a receipt.
+bool showsGift(const BuchungDTO& booking);
 /// A stored donation booking that keeps its receipt must still show a gift: refuses an amount of 0 or below, naming the
 /// receipt. Empty for every other booking.
 QString checkDonationAmount(const BuchungDTO& booking, const std::optional<BuchungDTO>& stored);

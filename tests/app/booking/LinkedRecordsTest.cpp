@@ -314,8 +314,15 @@ TEST_F(DonationBookings, ABookingThatKeepsItsReceiptCannotBecomeMoneyPaidBack)
         click("btnSpeichern");
         EXPECT_TRUE(isEditing());
         click("btnVerwerfen");
+
+        // Nor is a receipt offered for money paid back.
+        begin("1605", "-250", "210");
+        expectMessage("Wollen Sie diese Buchung speichern?", mrYes);
+        save();
+        EXPECT_FALSE(control("sbtSpend").isVisible());
     });
     EXPECT_EQ(std::pair(bookings().at(0).Betrag, receipts().at(0).Betrag), std::pair(250.0, 250.0));
+    EXPECT_EQ(std::pair(bookings().at(1).Betrag, receipts().size()), std::pair(-250.0, std::size_t{1}));
 }
 
 TEST_F(DonationBookings, TheReceiptShowsTheBookingItIsMadeForWhichThenOffersItAsMade)
