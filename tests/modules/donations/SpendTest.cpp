@@ -264,6 +264,24 @@ TEST_F(Spend, ATickedStatementNeedsItsBlanksAndAnOldNoticeIsNamed)
     EXPECT_EQ(checkExemptionFields(blank), "");
 }
 
+TEST_F(Spend, AnEmptiedNoticeDateIsNamedAsMissingAndAnUnreadableOneAsUnreadable)
+{
+    const SpendQuittungDTO stored = storeReceipt(adam, 20);
+    for (const auto& [typed, refusal] : {std::pair{"", "doch es fehlt: Datum des Bescheids."},
+                                         {"1.1.201", "Die Eingabe \"1.1.201\" ist kein gültiges"}}) {
+        expectWindow("frmSpend", [typed, refusal] {
+            click("btnAendern");
+            enter("editFreistellungAm", QString(typed) + "\n");
+            expectMessage(refusal);
+            click("btnSpeichern");
+            EXPECT_TRUE(control("btnSpeichern").isEnabled()) << typed;
+            click("btnAbbrechen");
+        });
+        TfrmSpend::DoID(NoLink);
+        EXPECT_EQ(receipts().at(0), stored);
+    }
+}
+
 TEST_F(Spend, AReceiptNamesTheDonorsWholeAddress)
 {
     const int noTown = storeDonor("Udo", "Ohneort", "");
