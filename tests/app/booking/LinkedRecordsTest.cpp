@@ -272,6 +272,27 @@ TEST_F(DonationBookings, ReceiptsAtTheYearsEdgesCarryTheirBookingsDayOntoPaper)
                 HasText("7 01.01.2013 nein 250,00 € 7 06.07.2013 ja 40,00 € Gesamtspende 290,00 €"));
 }
 
+TEST_F(DonationBookings, ABookingThatMovesItsReceiptPastTheNoticesFiveYearsSaysSo)
+{
+    changeStammdaten([](StammdatenDTO& data) { data.FreistellungErstelltAm = {2008, 5, 14}; });
+    inJournal([&] {
+        begin("1405", "250", "210");
+        save([] {
+            expectReceiptQuestion();
+            expectNewReceipt();
+        });
+        changeField("EditDATUM", "1505");
+        save([] {
+            expectMessage("Der Freistellungsbescheid vom 14.05.2008 liegt am Tag der Zuwendung, dem 15.05.2013, "
+                          "länger als 5 Jahre zurück.");
+        });
+        // Said once: a later change on the old notice saves without it.
+        changeField("EditBETRAG", "260");
+        save([] { expectMessage("Betrag in Buchstaben"); });
+    });
+    EXPECT_EQ(std::pair(receipts().at(0).Datum, receipts().at(0).Betrag), std::pair(QDate(2013, 5, 15), 260.0));
+}
+
 TEST_F(DonationBookings, AnotherAmountInTheReceiptIsTheBookingsOnlyWhenTheUserSaysSo)
 {
     inJournal([&] {
