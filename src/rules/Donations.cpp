@@ -58,12 +58,13 @@ constexpr KindOfAccount KindsOfAccounts[] = {
 
 } // namespace
 
-sql::Query donorQuery(int pVereinID, std::optional<int> pSpenderID)
+sql::Query donorQuery(int pVereinID, std::optional<int> pSpenderID, MissingAddress missing)
 {
-    sql::Query query{"SELECT S.*, A.STRASSE, A.HAUSENUMMER, A.HAUSENUMMER_ZUSATZ, A.PLZ, A.ORT, A.TELEFON_VORWAHL, "
-                     "A.TELEFON_NUMMER, A.FAX_VORWAHL, A.FAX_NUMMER, A.EMAIL "
-                     "FROM SPENDER S JOIN ADRESSE A ON A.VEREIN_ID = S.VEREIN_ID AND A.ID = S.ADRESSE_ID "
-                     "WHERE S.VEREIN_ID = ?",
+    sql::Query query{QString("SELECT S.*, A.STRASSE, A.HAUSENUMMER, A.HAUSENUMMER_ZUSATZ, A.PLZ, A.ORT, "
+                             "A.TELEFON_VORWAHL, A.TELEFON_NUMMER, A.FAX_VORWAHL, A.FAX_NUMMER, A.EMAIL "
+                             "FROM SPENDER S %1 ADRESSE A ON A.VEREIN_ID = S.VEREIN_ID AND A.ID = S.ADRESSE_ID "
+                             "WHERE S.VEREIN_ID = ?")
+                         .arg(missing == MissingAddress::Listed ? "LEFT JOIN" : "JOIN"),
                      {pVereinID}};
     if (pSpenderID) {
         query.text += " AND S.ID = ?";

@@ -9,8 +9,11 @@
 
 #include <optional>
 
+/// Whether a donor whose address record is missing is in a list, with the address blank, or left out of it.
+enum class MissingAddress { Skipped, Listed };
 /// The club's donors by name, or one of them: the columns of SPENDER, and postal address and contact data.
-sql::Query donorQuery(int pVereinID, std::optional<int> pSpenderID = {});
+sql::Query donorQuery(int pVereinID, std::optional<int> pSpenderID = {},
+                      MissingAddress missing = MissingAddress::Skipped);
 
 /// A donor without a name, with ID, running number and the ID of the address drawn.
 SpenderDTO newDonor(const VereinDTO& club);

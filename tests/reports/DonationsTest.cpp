@@ -148,6 +148,19 @@ TEST_F(DonationReports, AReceiptAndTheCollectiveReceiptPrintWhatItsBookingShows)
     }
 }
 
+TEST_F(DonationReports, ADonorWhoseAddressRecordIsLostKeepsHisGiftsInTheLists)
+{
+    const int lost = storeDonor("Nina", "Ohneadresse");
+    VereinBO::getInstance().deleteAdresse(clubID, SpendBO::getInstance().getSpender(clubID, lost)->AdresseID);
+    storeReceipt(lost, 35);
+    const QStringList pages = pdfPages(TfdSammelspendenbescheinigung({}).GetDruckReport());
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_THAT(pages[1].simplified(), HasText("Nina Ohneadresse, "));
+    EXPECT_THAT(pages[1].simplified(), HasText("15.05.2013 nein 35,00 € Gesamtspende 35,00 €"));
+    EXPECT_THAT(flatText(TfdSpendenliste()), HasText("Nina Ohneadresse 15.05.2013 Geldzuwendung Förderung des Sports "
+                                                     "35,00 fünfunddreißig Euro"));
+}
+
 TEST_F(DonationReports, TheDonorListKeepsAnAddressThatLacksAPart)
 {
     storeTwoGifts();

@@ -34,7 +34,8 @@ std::vector<Donor> donorsWithGifts(std::optional<int> pSpenderID)
             {asBooked(SpendQuittungDTOA::toSpendQuittungDTO(row)), row.text("BELEG_NR")});
 
     std::vector<Donor> donors;
-    for (const Row& row : database().query(donorQuery(QIRVerein->ID, pSpenderID)))
+    // A donor whose address record is lost still gave what the books show.
+    for (const Row& row : database().query(donorQuery(QIRVerein->ID, pSpenderID, MissingAddress::Listed)))
         donors.emplace_back(row).gifts = std::move(gifts[row.integer("ID")]);
     return donors;
 }
