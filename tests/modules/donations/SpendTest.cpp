@@ -190,6 +190,7 @@ TEST_F(Spend, AReceiptThatDiffersFromItsBookingIsChangedToWhatTheBookingShows)
                       "15.05.2013 über 250,00 €.\rDer Betrag der Spendenquittung hat sich geändert.");
         click("btnAendern");
         EXPECT_EQ(textOf("editBetrag") + " " + textOf("editDatum"), "250,00 15.05.2013");
+        screenshot("spend-as-booked");
         click("btnOK");
     });
     TfrmSpend::DoID(NoLink);
