@@ -58,12 +58,13 @@ constexpr KindOfAccount KindsOfAccounts[] = {
 
 } // namespace
 
-sql::Query donorQuery(int pVereinID, std::optional<int> pSpenderID)
+sql::Query donorQuery(int pVereinID, std::optional<int> pSpenderID, MissingAddress missing)
 {
-    sql::Query query{"SELECT S.*, A.STRASSE, A.HAUSENUMMER, A.HAUSENUMMER_ZUSATZ, A.PLZ, A.ORT, A.TELEFON_VORWAHL, "
-                     "A.TELEFON_NUMMER, A.FAX_VORWAHL, A.FAX_NUMMER, A.EMAIL "
-                     "FROM SPENDER S JOIN ADRESSE A ON A.VEREIN_ID = S.VEREIN_ID AND A.ID = S.ADRESSE_ID "
-                     "WHERE S.VEREIN_ID = ?",
+    sql::Query query{QString("SELECT S.*, A.STRASSE, A.HAUSENUMMER, A.HAUSENUMMER_ZUSATZ, A.PLZ, A.ORT, "
+                             "A.TELEFON_VORWAHL, A.TELEFON_NUMMER, A.FAX_VORWAHL, A.FAX_NUMMER, A.EMAIL "
+                             "FROM SPENDER S %1 ADRESSE A ON A.VEREIN_ID = S.VEREIN_ID AND A.ID = S.ADRESSE_ID "
+                             "WHERE S.VEREIN_ID = ?")
+                         .arg(missing == MissingAddress::Listed ? "LEFT JOIN" : "JOIN"),
                      {pVereinID}};
     if (pSpenderID) {
         query.text += " AND S.ID = ?";
@@ -179,6 +180,20 @@ std::optional<BuchungDTO> bookingOf(const SpendQuittungDTO& receipt)
     return BuchungBO::getInstance().getBuchung(receipt.VereinID, receipt.BuchungID);
 }
 
+SpendQuittungDTO asBooked(SpendQuittungDTO receipt)
+{
+    if (const std::optional<BuchungDTO> booking = bookingOf(receipt))
+        std::ignore = followBooking(receipt, *booking);
+    return receipt;
+}
+
+QString checkReceiptAmount(const SpendQuittungDTO& receipt)
+{
+    if (roundToCents(receipt.Betrag) > 0)
+        return {};
+    return "Der Betrag einer Zuwendungsbestätigung muss größer als 0 sein.";
+}
+
 QString differencesFromBooking(const SpendQuittungDTO& receipt, const BuchungDTO& booking)
 {
     QStringList differences;
@@ -193,19 +208,25 @@ QString differencesFromBooking(const SpendQuittungDTO& receipt, const BuchungDTO
     return QString("Die Spendenquittung nennt %1.").arg(differences.join("; sie nennt "));
 }
 
+bool showsGift(const BuchungDTO& booking)
+{
+    return Accounts::Donations.contains(booking.GKontoNr) && roundToCents(booking.Betrag) > 0;
+}
+
 QString checkDonationAmount(const BuchungDTO& booking, const std::optional<BuchungDTO>& stored)
 {
     if (!stored || stored->GKontoNr != booking.GKontoNr || !Accounts::Donations.contains(booking.GKontoNr)
-        || roundToCents(booking.Betrag) > 0)
+        || showsGift(booking))
         return {};
     const auto receipt = SpendBO::getInstance().getSpendQuittungByBuchungID(booking.VereinID, booking.ID);
     if (!receipt)
         return {};
-    return QString("Zu dieser Buchung gehört die Spendenquittung Nr. %1 über %2 €.\r"
-                   "Eine Zuwendungsbestätigung bestätigt nur eine Zuwendung über 0,00 €; mit dem Betrag %3 € zeigt "
-                   "die Buchung keine mehr.\r"
-                   "Löschen Sie zuerst die Spendenquittung in der Spendenverwaltung, oder buchen Sie die Rückzahlung "
-                   "als eigene Buchung.")
+    return QString(
+               "Zu dieser Buchung gehört die Spendenquittung Nr. %1 über %2 €.\r"
+               "Eine Zuwendungsbestätigung bestätigt nur eine Zuwendung von mehr als 0,00 €; mit dem Betrag %3 € zeigt "
+               "die Buchung keine mehr.\r"
+               "Löschen Sie zuerst die Spendenquittung in der Spendenverwaltung, oder buchen Sie die Rückzahlung "
+               "als eigene Buchung.")
         .arg(receipt->ID)
         .arg(formatAmount(receipt->Betrag), formatSignedAmount(booking.Betrag));
 }

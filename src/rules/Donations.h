@@ -9,8 +9,11 @@
 
 #include <optional>
 
+/// Whether a donor whose address record is missing is in a list, with the address blank, or left out of it.
+enum class MissingAddress { Skipped, Listed };
 /// The club's donors by name, or one of them: the columns of SPENDER, and postal address and contact data.
-sql::Query donorQuery(int pVereinID, std::optional<int> pSpenderID = {});
+sql::Query donorQuery(int pVereinID, std::optional<int> pSpenderID = {},
+                      MissingAddress missing = MissingAddress::Skipped);
 
 /// A donor without a name, with ID, running number and the ID of the address drawn.
 SpenderDTO newDonor(const VereinDTO& club);
@@ -38,9 +41,16 @@ QString wordsAfter(const QString& words, double before, double amount);
 QString describeBooking(const BuchungDTO& booking);
 /// The booking that the receipt belongs to, if it is stored.
 std::optional<BuchungDTO> bookingOf(const SpendQuittungDTO& receipt);
+/// The receipt as its stored booking shows it: amount, day and the words of the amount are the booking's, whatever an
+/// older program stored or a backup brought along. A receipt without a booking stays as it is.
+SpendQuittungDTO asBooked(SpendQuittungDTO receipt);
+/// A receipt confirms money or goods given: refuses an amount of 0 or below, whose words would leave off the sign.
+QString checkReceiptAmount(const SpendQuittungDTO& receipt);
 /// Names the amount or day of the gift in which a receipt differs from its booking, with both values; empty when they
 /// agree.
 QString differencesFromBooking(const SpendQuittungDTO& receipt, const BuchungDTO& booking);
+/// A booking on a donation account that brings money or goods in: only such a booking can have a receipt.
+bool showsGift(const BuchungDTO& booking);
 /// A stored donation booking that keeps its receipt must still show a gift: refuses an amount of 0 or below, naming the
 /// receipt. Empty for every other booking.
 QString checkDonationAmount(const BuchungDTO& booking, const std::optional<BuchungDTO>& stored);

@@ -20,7 +20,8 @@ protected:
     /// 300,00 in money, booked as number 12, and 80,00 in kind.
     void storeTwoGifts() const
     {
-        BuchungBO::getInstance().insertBuchung({.ID = 77, .BelegNr = 12, .Datum = {2013, 5, 15}, .VereinID = clubID});
+        BuchungBO::getInstance().insertBuchung(
+            {.ID = 77, .BelegNr = 12, .Datum = {2013, 5, 15}, .Betrag = 300, .GKontoNr = 210, .VereinID = clubID});
         storeReceipt(adam, 300, [](SpendQuittungDTO& receipt) { receipt.BuchungID = 77; });
         storeReceipt(adam, 80, [](SpendQuittungDTO& receipt) { receipt.SpendArt = DonationInKind; });
     }
@@ -112,6 +113,52 @@ TEST_F(DonationReports, ACollectiveReceiptHoldsTheMoneyOfItsYearAndDonorsOfTheSa
                 HasText("von Aufwendungen (ja/nein) Betrag "
                         "03.11.2013 ja 25,00 € 12 15.05.2013 nein 300,00 € Gesamtspende 325,00 €"));
     EXPECT_THAT(pages[1], HasText("Gesamtspende 0,00 €"));
+}
+
+TEST_F(DonationReports, AReceiptAndTheCollectiveReceiptPrintWhatItsBookingShows)
+{
+    // As an older program stored them: changed in the donations menu, or left behind by a booking paid back.
+    const struct {
+        double booked;
+        QString single, collective;
+    } cases[] = {
+        {250, "250,00 € zweihundertfünfzig Euro 15.05.2013", "12 15.05.2013 nein 250,00 € Gesamtspende 250,00 €"},
+        {-250, "Der Betrag einer Zuwendungsbestätigung muss größer als 0 sein.", "Betrag Gesamtspende 0,00 €"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.booked);
+        BuchungBO::getInstance().insertBuchung({.ID = 77,
+                                                .BelegNr = 12,
+                                                .Datum = {2013, 5, 15},
+                                                .Betrag = one.booked,
+                                                .GKontoNr = 210,
+                                                .VereinID = clubID});
+        const SpendQuittungDTO stored = storeReceipt(adam, 500, [](SpendQuittungDTO& receipt) {
+            receipt.BuchungID = 77;
+            receipt.Datum = {2013, 7, 1};
+            receipt.Buchstaben = "fünfhundert Euro";
+        });
+        if (one.booked > 0)
+            EXPECT_THAT(flatText(TfdSpendQuittung(stored.ID, false), "receipt-as-booked"), HasText(one.single));
+        else
+            EXPECT_EQ(failureOf([&] { TfdSpendQuittung(stored.ID, false); }), one.single);
+        EXPECT_THAT(flatText(TfdSammelspendenbescheinigung(adam)), HasText(one.collective));
+        SpendBO::getInstance().deleteSpendQuittung(clubID, stored.ID);
+        BuchungBO::getInstance().deleteBuchung(clubID, 77);
+    }
+}
+
+TEST_F(DonationReports, ADonorWhoseAddressRecordIsLostKeepsHisGiftsInTheLists)
+{
+    const int lost = storeDonor("Nina", "Ohneadresse");
+    VereinBO::getInstance().deleteAdresse(clubID, SpendBO::getInstance().getSpender(clubID, lost)->AdresseID);
+    storeReceipt(lost, 35);
+    const QStringList pages = pdfPages(TfdSammelspendenbescheinigung({}).GetDruckReport());
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_THAT(pages[1].simplified(), HasText("Nina Ohneadresse, "));
+    EXPECT_THAT(pages[1].simplified(), HasText("15.05.2013 nein 35,00 € Gesamtspende 35,00 €"));
+    EXPECT_THAT(flatText(TfdSpendenliste()), HasText("Nina Ohneadresse 15.05.2013 Geldzuwendung Förderung des Sports "
+                                                     "35,00 fünfunddreißig Euro"));
 }
 
 TEST_F(DonationReports, TheDonorListKeepsAnAddressThatLacksAPart)

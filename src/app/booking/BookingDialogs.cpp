@@ -10,6 +10,7 @@
 #include "rules/BO_Inventar.h"
 #include "rules/BO_Spend.h"
 #include "rules/CostAccounting.h"
+#include "rules/Donations.h"
 
 namespace {
 
@@ -124,8 +125,10 @@ bool editLinkedRecord(BookingChange& change)
 {
     BuchungDTO& booking = change.booking;
     if (!change.keepsCounterAccount()) {
+        // Money paid back is no gift that a receipt could confirm.
         if (Accounts::Donations.contains(booking.GKontoNr))
-            return !askYesNo("Wollen Sie eine Spendenquittung für die aktuelle Buchung erstellen?")
+            return !showsGift(booking)
+                   || !askYesNo("Wollen Sie eine Spendenquittung für die aktuelle Buchung erstellen?")
                    || editReceipt(change, NoLink);
         return booking.GKontoNr != Accounts::Inventory || bookMovement(booking);
     }

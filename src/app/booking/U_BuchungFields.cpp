@@ -5,6 +5,7 @@
 #include "platform/Decimal.h"
 #include "platform/GermanFormat.h"
 #include "rules/BO_Spend.h"
+#include "rules/Donations.h"
 #include "rules/booking/Proposals.h"
 #include "rules/booking/TaxAccounts.h"
 
@@ -107,12 +108,11 @@ void TfrmBuchung::VisibleByGKonto(const BuchungDTO& row)
     const bool asStored = now.keepsCounterAccount() && sameCents(now.stored->Betrag, row.Betrag);
     sbtAbrechnung->setEnabled(Accounts::Nominal.contains(row.GKontoNr) && (!editing || (complete && asStored)));
     sbtVerteilunghinterlegen->setEnabled(editing && complete && accountExists(iGKonto));
-    const bool donation = !editing && Accounts::Donations.contains(row.GKontoNr);
-    sbtSpend->setVisible(donation);
-    if (donation)
-        sbtSpend->setText(SpendBO::getInstance().getSpendQuittungByBuchungID(row.VereinID, row.ID)
-                              ? "Quittung\rändern"
-                              : "Quittung\rerstellen");
+    // A receipt is made only for a gift, but one made earlier can still be opened.
+    const bool hasReceipt = !editing && Accounts::Donations.contains(row.GKontoNr)
+                            && SpendBO::getInstance().getSpendQuittungByBuchungID(row.VereinID, row.ID);
+    sbtSpend->setVisible(hasReceipt || (!editing && showsGift(row)));
+    sbtSpend->setText(hasReceipt ? "Quittung\rändern" : "Quittung\rerstellen");
 }
 
 void TfrmBuchung::VisibleBySKonto(const BuchungDTO& row)

@@ -69,6 +69,22 @@ void TfrmSpend::startBooking()
         showMessage(notice);
 }
 
+void TfrmSpend::aenderen()
+{
+    cdsDaten.edit();
+    // Opened from its booking, the receipt follows the booking as it is being entered, not as it is stored.
+    if (iBuchung)
+        return;
+    SpendQuittungDTO receipt = SpendQuittungDTOA::toSpendQuittungDTO(cdsDaten);
+    const std::optional<BuchungDTO> booking = bookingOf(receipt);
+    if (!booking || differencesFromBooking(receipt, *booking).isEmpty())
+        return;
+    const QString notice = followBooking(receipt, *booking);
+    SpendQuittungDTOA::toSpendQuittungEO(QIRVerein->ID, receipt, cdsDaten);
+    showMessage(QString("Die Spendenquittung nennt nun Betrag und Tag der Zuwendung der Buchung %1.%2")
+                    .arg(describeBooking(*booking), notice.isEmpty() ? QString() : "\r" + notice));
+}
+
 void TfrmSpend::Aktualisieren()
 {
     TfrmCustomMainForm::Aktualisieren();
@@ -161,9 +177,8 @@ bool TfrmSpend::requitedField()
         return refuse(btnSpender, panSpenderHinweis->text(), mtError);
     if (const QString missing = checkDonorAddress(QIRVerein->ID, receipt.SpenderID); !missing.isEmpty())
         return refuse(btnSpender, missing, mtError);
-    // A receipt confirms money or goods given: its words would leave off the sign of an amount below 0.
-    if (receipt.Betrag <= 0)
-        return refuse(editBetrag, "Der Betrag einer Zuwendungsbestätigung muss größer als 0 sein.", mtError);
+    if (const QString refusal = checkReceiptAmount(receipt); !refusal.isEmpty())
+        return refuse(editBetrag, refusal, mtError);
     if (!agreesWithBooking(receipt))
         return false;
     QString column;

@@ -30,7 +30,8 @@ private:
     void EnableEdit() override;
     void DisableEdit() override;
     void erzeugen() override;
-    void aenderen() override { cdsDaten.edit(); }
+    /// A stored receipt of a booking is shown with the booking's amount and day.
+    void aenderen() override;
     void verwerfen() override { cdsDaten.cancel(); }
     void loeschen() override;
     bool requitedField() override;

@@ -30,10 +30,12 @@ std::vector<Donor> donorsWithGifts(std::optional<int> pSpenderID)
                                            "LEFT JOIN BUCHUNG B ON B.VEREIN_ID = Q.VEREIN_ID AND B.ID = Q.BUCHUNG_ID "
                                            "WHERE Q.VEREIN_ID = ? ORDER BY B.BELEG_NR, B.DATUM, Q.DATUM, Q.ID",
                                            {QIRVerein->ID}))
-        gifts[row.integer("SPENDER_ID")].push_back({SpendQuittungDTOA::toSpendQuittungDTO(row), row.text("BELEG_NR")});
+        gifts[row.integer("SPENDER_ID")].push_back(
+            {asBooked(SpendQuittungDTOA::toSpendQuittungDTO(row)), row.text("BELEG_NR")});
 
     std::vector<Donor> donors;
-    for (const Row& row : database().query(donorQuery(QIRVerein->ID, pSpenderID)))
+    // A donor whose address record is lost still gave what the books show.
+    for (const Row& row : database().query(donorQuery(QIRVerein->ID, pSpenderID, MissingAddress::Listed)))
         donors.emplace_back(row).gifts = std::move(gifts[row.integer("ID")]);
     return donors;
 }

@@ -31,5 +31,6 @@ struct Donor {
     std::vector<Gift> gifts;
 };
 
-/// All donors by name, or the one given, each with the gifts in the order of their bookings.
+/// All donors by name, or the one given, each with the gifts in the order of their bookings; a donor whose address
+/// record is missing too, with the address blank.
 std::vector<Donor> donorsWithGifts(std::optional<int> pSpenderID = {});

@@ -1,6 +1,7 @@
 #include "reports/donations/UD_Sammelspendenbescheinigung.h"
 
 #include "platform/print/Listing.h"
+#include "rules/Donations.h"
 
 namespace {
 
@@ -53,12 +54,12 @@ void addLetter(print::Listing& letter, const Donor& donor, const VereinDTO& club
 }
 
 /// A collective receipt confirms money and fees only, and only of its calendar year; a gift in kind has a receipt of
-/// its own.
+/// its own, and what its booking no longer shows as given is no gift.
 std::vector<Donor> ofCalendarYear(std::vector<Donor> donors, int year)
 {
     for (Donor& donor : donors)
         std::erase_if(donor.gifts, [year](const Donor::Gift& gift) {
-            return gift.SpendArt != MoneyDonation || gift.Datum.year() != year;
+            return gift.SpendArt != MoneyDonation || gift.Datum.year() != year || !checkReceiptAmount(gift).isEmpty();
         });
     return donors;
 }

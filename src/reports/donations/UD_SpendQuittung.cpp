@@ -260,15 +260,26 @@ private:
     double y = Top;
 };
 
+/// What the receipt confirms is what its booking shows.
+std::optional<SpendQuittungDTO> printedReceipt(int aSpendID)
+{
+    const std::optional<SpendQuittungDTO> stored = SpendBO::getInstance().getSpendQuittung(QIRVerein->ID, aSpendID);
+    if (!stored)
+        return {};
+    return asBooked(*stored);
+}
+
 } // namespace
 
 TfdSpendQuittung::TfdSpendQuittung(int aSpendID, bool aHacken)
     : TfrmCustomDruckForm("Spendenquittung"), fHacken(aHacken)
 {
-    const std::optional<SpendQuittungDTO> stored = SpendBO::getInstance().getSpendQuittung(QIRVerein->ID, aSpendID);
+    const std::optional<SpendQuittungDTO> stored = printedReceipt(aSpendID);
     if (!stored)
         throw Error("Die Spendenquittung wurde nicht gefunden.");
     receipt = *stored;
+    if (const QString refusal = checkReceiptAmount(receipt); !refusal.isEmpty())
+        throw Error(refusal);
     if (const QString missing = checkDonorAddress(QIRVerein->ID, receipt.SpenderID); !missing.isEmpty())
         throw Error(missing);
     if (const QString missing = checkExemptionFields(receipt); !missing.isEmpty() && !fHacken)
@@ -286,7 +297,7 @@ TfdSpendQuittung::TfdSpendQuittung(int aSpendID, bool aHacken)
 bool confirmPrinting(int aSpendID, bool aHacken)
 {
     // Ticked by hand, the receipt states no notice of ours.
-    const std::optional<SpendQuittungDTO> receipt = SpendBO::getInstance().getSpendQuittung(QIRVerein->ID, aSpendID);
+    const std::optional<SpendQuittungDTO> receipt = printedReceipt(aSpendID);
     const QString stale = receipt && !aHacken ? staleNoticeWarning(*receipt) : QString();
     return stale.isEmpty() || askYesNo(stale + "\r\rWollen Sie die Spendenquittung trotzdem drucken?", mtWarning);
 }

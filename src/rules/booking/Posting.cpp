@@ -64,9 +64,14 @@ QString updateReceipt(const BuchungDTO& booking)
     std::optional<SpendQuittungDTO> receipt = donations.getSpendQuittungByBuchungID(booking.VereinID, booking.ID);
     if (!receipt)
         return {};
-    const QString notice = followBooking(*receipt, booking);
+    // A new day of the gift may lie too far after the notice that the receipt names.
+    const bool wasStale = !staleNoticeWarning(*receipt).isEmpty();
+    QStringList notices{followBooking(*receipt, booking)};
     donations.updateSpendQuittung(*receipt);
-    return notice;
+    if (!wasStale)
+        notices << staleNoticeWarning(*receipt);
+    notices.removeAll(QString());
+    return notices.join("\r\r");
 }
 
 void writeAllocation(const BookingChange& change)

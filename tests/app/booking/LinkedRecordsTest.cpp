@@ -1,9 +1,12 @@
 // Bookings with an asset or a donation receipt, through the booking window and the windows it opens.
 #include "BookingWindow.h"
 
+#include "reports/donations/UD_Sammelspendenbescheinigung.h"
+#include "reports/donations/UD_SpendQuittung.h"
 #include "rules/BO_BetriebWirtschaft.h"
 #include "rules/BO_Inventar.h"
 #include "support/Donors.h"
+#include "support/Pdf.h"
 
 namespace {
 
@@ -241,6 +244,55 @@ TEST_F(DonationBookings, TheReceiptComesAndGoesWithItsBooking)
     EXPECT_THAT(bookings(), IsEmpty());
 }
 
+TEST_F(DonationBookings, ReceiptsAtTheYearsEdgesCarryTheirBookingsDayOntoPaper)
+{
+    inJournal([&] {
+        for (const auto& [date, amount, account] :
+             {std::tuple{"3112", "30", "210"}, {"0101", "80", "211"}, {"0607", "40", "212"}}) {
+            begin(date, amount, account);
+            save([] {
+                expectReceiptQuestion();
+                expectNewReceipt();
+            });
+        }
+        // The money gift moves to the first day of the year, and its receipt with it.
+        selectRow(AmountColumn, "+30,00");
+        changeField("EditDATUM", "0101");
+        enter("EditBETRAG", "250\n");
+        save([] { expectMessage("Betrag in Buchstaben"); });
+    });
+    const auto printed = [](const SpendQuittungDTO& receipt) {
+        return pdfText(TfdSpendQuittung(receipt.ID, false).GetDruckReport()).simplified();
+    };
+    EXPECT_THAT(printed(receipts().at(0)), HasText("250,00 € zweihundertfünfzig Euro 01.01.2013"));
+    EXPECT_THAT(printed(receipts().at(1)), HasText("Bestätigung über Sachzuwendungen"));
+    EXPECT_THAT(printed(receipts().at(2)), HasText("Verzicht auf Erstattung von Aufwendungen Ja"));
+    // The gift in kind has a receipt of its own; the waiver says so.
+    EXPECT_THAT(pdfText(TfdSammelspendenbescheinigung(donor).GetDruckReport(), "collective-from-bookings").simplified(),
+                HasText("7 01.01.2013 nein 250,00 € 7 06.07.2013 ja 40,00 € Gesamtspende 290,00 €"));
+}
+
+TEST_F(DonationBookings, ABookingThatMovesItsReceiptPastTheNoticesFiveYearsSaysSo)
+{
+    changeStammdaten([](StammdatenDTO& data) { data.FreistellungErstelltAm = {2008, 5, 14}; });
+    inJournal([&] {
+        begin("1405", "250", "210");
+        save([] {
+            expectReceiptQuestion();
+            expectNewReceipt();
+        });
+        changeField("EditDATUM", "1505");
+        save([] {
+            expectMessage("Der Freistellungsbescheid vom 14.05.2008 liegt am Tag der Zuwendung, dem 15.05.2013, "
+                          "länger als 5 Jahre zurück.");
+        });
+        // Said once: a later change on the old notice saves without it.
+        changeField("EditBETRAG", "260");
+        save([] { expectMessage("Betrag in Buchstaben"); });
+    });
+    EXPECT_EQ(std::pair(receipts().at(0).Datum, receipts().at(0).Betrag), std::pair(QDate(2013, 5, 15), 260.0));
+}
+
 TEST_F(DonationBookings, AnotherAmountInTheReceiptIsTheBookingsOnlyWhenTheUserSaysSo)
 {
     inJournal([&] {
@@ -283,8 +335,15 @@ TEST_F(DonationBookings, ABookingThatKeepsItsReceiptCannotBecomeMoneyPaidBack)
         click("btnSpeichern");
         EXPECT_TRUE(isEditing());
         click("btnVerwerfen");
+
+        // Nor is a receipt offered for money paid back.
+        begin("1605", "-250", "210");
+        expectMessage("Wollen Sie diese Buchung speichern?", mrYes);
+        save();
+        EXPECT_FALSE(control("sbtSpend").isVisible());
     });
     EXPECT_EQ(std::pair(bookings().at(0).Betrag, receipts().at(0).Betrag), std::pair(250.0, 250.0));
+    EXPECT_EQ(std::pair(bookings().at(1).Betrag, receipts().size()), std::pair(-250.0, std::size_t{1}));
 }
 
 TEST_F(DonationBookings, TheReceiptShowsTheBookingItIsMadeForWhichThenOffersItAsMade)

@@ -175,6 +175,29 @@ TEST_F(Spend, TheMenuRefusesAnotherAmountOrDayForAReceiptOfABooking)
     }
 }
 
+TEST_F(Spend, AReceiptThatDiffersFromItsBookingIsChangedToWhatTheBookingShows)
+{
+    // As an older program let the menu store it.
+    BuchungBO::getInstance().insertBuchung(booking);
+    storeReceipt(adam, 500, [](SpendQuittungDTO& receipt) {
+        receipt.BuchungID = 77;
+        receipt.Datum = {2013, 7, 1};
+        receipt.Buchstaben = "fünfhundert";
+    });
+    expectWindow("frmSpend", [] {
+        EXPECT_EQ(textOf("editBetrag"), "500,00");
+        expectMessage("Die Spendenquittung nennt nun Betrag und Tag der Zuwendung der Buchung Beleg Nr. 12 vom "
+                      "15.05.2013 über 250,00 €.\rDer Betrag der Spendenquittung hat sich geändert.");
+        click("btnAendern");
+        EXPECT_EQ(textOf("editBetrag") + " " + textOf("editDatum"), "250,00 15.05.2013");
+        screenshot("spend-as-booked");
+        click("btnOK");
+    });
+    TfrmSpend::DoID(NoLink);
+    EXPECT_EQ(std::tuple(receipts().at(0).Betrag, receipts().at(0).Datum, receipts().at(0).Buchstaben),
+              std::tuple(250.0, booking.Datum, QString("zweihundertfünfzig Euro")));
+}
+
 TEST_F(Spend, ATickedStatementNeedsItsBlanksAndAnOldNoticeIsNamed)
 {
     // § 63 Abs. 5 AO: five years for the notice, three for the determination, counted to the day of the gift.
@@ -240,6 +263,24 @@ TEST_F(Spend, ATickedStatementNeedsItsBlanksAndAnOldNoticeIsNamed)
         "Bitte ergänzen Sie das in der Spendenquittung oder in den Stammdaten.");
     blank.Foerderung1 = 0;
     EXPECT_EQ(checkExemptionFields(blank), "");
+}
+
+TEST_F(Spend, AnEmptiedNoticeDateIsNamedAsMissingAndAnUnreadableOneAsUnreadable)
+{
+    const SpendQuittungDTO stored = storeReceipt(adam, 20);
+    for (const auto& [typed, refusal] : {std::pair{"", "doch es fehlt: Datum des Bescheids."},
+                                         {"1.1.201", "Die Eingabe \"1.1.201\" ist kein gültiges"}}) {
+        expectWindow("frmSpend", [typed, refusal] {
+            click("btnAendern");
+            enter("editFreistellungAm", QString(typed) + "\n");
+            expectMessage(refusal);
+            click("btnSpeichern");
+            EXPECT_TRUE(control("btnSpeichern").isEnabled()) << typed;
+            click("btnAbbrechen");
+        });
+        TfrmSpend::DoID(NoLink);
+        EXPECT_EQ(receipts().at(0), stored);
+    }
 }
 
 TEST_F(Spend, AReceiptNamesTheDonorsWholeAddress)
