@@ -2,6 +2,7 @@
 #pragma once
 
 #include "db/DAOFactory_DBX.h"
+#include "domain/Accounts.h"
 
 class BuchungBO : public BookingSums {
 public:
@@ -53,6 +54,16 @@ public:
     }
     /// The same as a condition on the row of KONTO under that name: true where the row is an account to list.
     static QString isNoFreeNumberSql(const QString& pKonto) { return KontoDAO::isListedSql(pKonto); }
+    /// A financial account of the year: open, or closed during the year after money moved on it. Such an account
+    /// stays in the journals and statements, and its closing balance opens the next year, or the money that lay on it
+    /// would be lost or counted again.
+    static bool isFinancialOfYear(const KontoDTO& pKonto, bool pHasBookings)
+    {
+        return Accounts::Financial.contains(pKonto.Nummer) && (pKonto.Status.isEmpty() || pHasBookings);
+    }
+    /// The same as a condition on the row of KONTO under that name, with the bookings of the club that are no
+    /// information bookings.
+    static QString isFinancialOfYearSql(const QString& pKonto) { return KontoDAO::isFinancialOfYearSql(pKonto); }
 
     // Bookings
 

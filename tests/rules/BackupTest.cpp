@@ -929,6 +929,18 @@ TEST_F(Backup, TakingOverAgainOpensEveryAccountThatTheOldYearBookedWithItsClosin
                                .FKontoNr = financial,
                                .VereinID = clubID});
     ASSERT_TRUE(closeFinancialAccount(clubID, 120));
+    // 125 is opened, booked to nothing and closed in the old year after the first take-over: it brings nothing.
+    createAccount(
+        {.ID = journal.getNextKontoID(clubID), .Nummer = 125, .Bezeichnung = "Tagesgeld", .VereinID = clubID});
+    openFinancialAccount(clubs.getVerein(clubID).value(), 125, 50);
+    journal.insertBuchung({.ID = journal.getNextBuchungID(clubID),
+                           .BelegNr = 901,
+                           .Datum = {2012, 12, 30},
+                           .Betrag = -50,
+                           .GKontoNr = 610,
+                           .FKontoNr = 125,
+                           .VereinID = clubID});
+    ASSERT_TRUE(closeFinancialAccount(clubID, 125));
     writeBackup(clubs.getVereinDaten(clubID), backup);
     // An account opened only in the new year keeps its own balance.
     createAccount(
@@ -950,6 +962,8 @@ TEST_F(Backup, TakingOverAgainOpensEveryAccountThatTheOldYearBookedWithItsClosin
                 IsSupersetOf({"100 Kasse: 2.888,24 unverändert", "110 Girokonto: von 8.761,27 auf 28.645,36 geändert",
                               "120 Rücklagenkonto: von 19.884,09 auf 0,00 geändert",
                               "150 Tagesgeld: 500,00 unverändert, im Vorjahr nicht bebucht"}));
+    EXPECT_FALSE(journal.getEroeffenungsbuchung(next.ID, 125));
+    EXPECT_TRUE(std::ranges::none_of(again.balances, [](const QString& line) { return line.startsWith("125"); }));
 }
 
 TEST_F(Backup, TakingOverAgainKeepsWhatTheNewYearChangedAndNamesIt)

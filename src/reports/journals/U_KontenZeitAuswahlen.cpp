@@ -8,7 +8,7 @@ QString accountCondition(TfrmKontenZeitAuswahlen::KontoType kind)
 {
     using KontoType = TfrmKontenZeitAuswahlen::KontoType;
     if (kind == KontoType::Financial)
-        return "NUMMER BETWEEN 100 AND 199 AND " + BuchungBO::isNoFreeNumberSql("K") + " AND COALESCE(STATUS, '') = ''";
+        return BuchungBO::isFinancialOfYearSql("K") + " AND " + BuchungBO::isNoFreeNumberSql("K");
     const QString numbers =
         kind == KontoType::InputVat
             ? "NUMMER BETWEEN 930 AND 940 AND NUMMER <> 939"

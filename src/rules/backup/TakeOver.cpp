@@ -243,11 +243,16 @@ void takeBalances(const VereinDTO& club, const Data& previous, TakeOverReport& r
     };
     std::set<int> carried;
     for (const KontoDTO& old : previous.KontoList) {
-        if (!Accounts::Financial.contains(old.Nummer) || !(isOpenedFinancial(old) || isBookedIn(old.Nummer, previous)))
+        if (!Accounts::Financial.contains(old.Nummer)
+            || !BuchungBO::isFinancialOfYear(old, isBookedIn(old.Nummer, previous)))
             continue;
-        carried.insert(old.Nummer);
         const double closing = BuchungBO::getFinanzKontoSaldo(old.Nummer, previous.BuchungList);
         const auto before = openingOf(old.Nummer);
+        // An account that the old year emptied and closed brings nothing; an opening balance of nothing would only
+        // book the closed account in the new year.
+        if (!before && !old.Status.isEmpty() && isZeroCents(closing))
+            continue;
+        carried.insert(old.Nummer);
         journal.setOpeningBalance(club, old.Nummer, closing);
         const QString account = QString("%1 %2: ").arg(old.Nummer).arg(old.Bezeichnung);
         if (!before)
