@@ -990,6 +990,13 @@ TEST_F(Backup, TakingOverAgainKeepsWhatTheNewYearChangedAndNamesIt)
     changed.Berater.Adresse.ORT = "Neustadt";
     clubs.updateVerein(changed);
     redistribute(next.ID, 610, {25, 25, 25, 25});
+    // Named and taxed anew in the chart editor, which marks the account as the club's.
+    const QString oldName = BuchungBO::getInstance().getKontoByNummer(clubID, 620).value().Bezeichnung;
+    KontoDTO renamed = BuchungBO::getInstance().getKontoByNummer(next.ID, 620).value();
+    renamed.Bezeichnung = "Porto und Telefon";
+    renamed.VSTProzent = 7;
+    renamed.IstManuell = 1;
+    BuchungBO::getInstance().updateKonto(renamed);
     BetriebWirtschaftBO& costs = BetriebWirtschaftBO::getInstance();
     KostenstelleDTO centre = costs.getKostenstelleByNummer(next.ID, 1).value();
     centre.Bezeichnung = "Jugendabteilung";
@@ -1015,6 +1022,10 @@ TEST_F(Backup, TakingOverAgainKeepsWhatTheNewYearChangedAndNamesIt)
     EXPECT_EQ(after.PlanungList, before.PlanungList);
     EXPECT_EQ(after.AdresseList, before.AdresseList);
     EXPECT_EQ(sharesOf(BuchungBO::getInstance().getKontoByNummer(next.ID, 610).value()), (Shares{25, 25, 25, 25}));
+    EXPECT_EQ(BuchungBO::getInstance().getKontoByNummer(next.ID, 620), renamed);
+    EXPECT_THAT(report.kept,
+                IsSupersetOf({"Konto 620 Porto und Telefon, Bezeichnung: \"Porto und Telefon\" (Vorjahr: \"" + oldName
+                              + "\")"}));
     EXPECT_THAT(report.kept,
                 IsSupersetOf({"Stammdaten, erstellt von: \"Kassenwart Neu\" (Vorjahr: \"Jörg Böhm, Kassenwart\")",
                               "Finanzamt, Nummer: \"9201\" (Vorjahr: \"9198\")",

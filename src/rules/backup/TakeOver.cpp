@@ -158,6 +158,11 @@ const Labelled<KostenstelleDTO> costCentreFields[] = {
 const Labelled<PlanungDTO> planFields[] = {
     {"Planbetrag", &PlanungDTO::PlanBetrag}, {"Bemerkung", &PlanungDTO::Bemerkung},
 };
+const Labelled<KontoDTO> accountFields[] = {
+    {"Bezeichnung", &KontoDTO::Bezeichnung}, {"USt. Konto", &KontoDTO::USTKonto}, {"USt. %", &KontoDTO::USTProzent},
+    {"VSt. Konto", &KontoDTO::VSTKonto}, {"VSt. %", &KontoDTO::VSTProzent},
+};
+const Labelled<KontoDTO> nameField[] = {{"Bezeichnung", &KontoDTO::Bezeichnung}};
 const Labelled<KontoDTO> shareFields[] = {
     {"Anteil ideeller Bereich", &KontoDTO::IAnteil}, {"Anteil Vermögensverwaltung", &KontoDTO::VAnteil},
     {"Anteil Zweckbetrieb", &KontoDTO::ZAnteil}, {"Anteil wirtschaftlicher Bereich", &KontoDTO::WAnteil},
@@ -213,13 +218,19 @@ void takeAccounts(const VereinDTO& club, const Data& previous, TakeOverReport& r
         // An account that was opened in the new year stays open.
         if (own && isOpenedFinancial(*own) && !isFree && old.IstManuell == 1)
             old.Status.clear();
+        // The name, taxes and shares that the club gave the account in the new year are its own.
+        const bool changedHere = own && !isFree && own->IstManuell == 1;
+        const QString what = own ? QString("Konto %1 %2").arg(own->Nummer).arg(own->Bezeichnung) : QString();
         // A free number has no shares or taxes that could go with the old account's name.
         if (!own || old.IstManuell == 1 || isOpenedFinancial(old) || isFree) {
-            // Shares that the club gave the account in the new year are its own.
-            if (own && !isFree && own->IstManuell == 1)
+            if (changedHere) {
                 keepOwnShares(old, *own, report);
+                keepOwn(old, *own, accountFields, what, report);
+            }
             store(accounts, club, old, own);
         } else if (!KontoDTOA::equal(*own, old)) {
+            if (changedHere)
+                keepOwn(old, *own, nameField, what, report);
             own->Bezeichnung = old.Bezeichnung;
             accounts.update(*own);
         }
