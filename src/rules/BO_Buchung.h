@@ -4,6 +4,8 @@
 #include "db/DAOFactory_DBX.h"
 #include "domain/Accounts.h"
 
+#include <algorithm>
+
 class BuchungBO : public BookingSums {
 public:
     static BuchungBO& getInstance()
@@ -51,6 +53,14 @@ public:
     bool isFreeNumber(const KontoDTO& pKonto)
     {
         return pKonto.Bezeichnung == BezeichnungFrei && !isBooked(pKonto.VereinID, pKonto.Nummer);
+    }
+    /// The same over the bookings of a year that a backup brings.
+    static bool isFreeNumber(const KontoDTO& pKonto, const std::vector<BuchungDTO>& pBookings)
+    {
+        const int nummer = pKonto.Nummer;
+        return pKonto.Bezeichnung == BezeichnungFrei && std::ranges::none_of(pBookings, [=](const BuchungDTO& b) {
+                   return b.FKontoNr == nummer || b.GKontoNr == nummer || b.SKontoNR == nummer;
+               });
     }
     /// The same as a condition on the row of KONTO under that name: true where the row is an account to list.
     static QString isNoFreeNumberSql(const QString& pKonto) { return KontoDAO::isListedSql(pKonto); }

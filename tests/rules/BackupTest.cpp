@@ -966,6 +966,37 @@ TEST_F(Backup, TakingOverAgainOpensEveryAccountThatTheOldYearBookedWithItsClosin
     EXPECT_TRUE(std::ranges::none_of(again.balances, [](const QString& line) { return line.startsWith("125"); }));
 }
 
+TEST_F(Backup, AnAccountNamedFreeThatTheOldYearBookedComesOverWithItsMoney)
+{
+    // 150 exists only in the old year, 125 in both; an earlier version let both be named "frei" after bookings.
+    BuchungBO& journal = BuchungBO::getInstance();
+    const VereinDTO old = clubs.getVerein(clubID).value();
+    journal.insertKonto(
+        {.ID = journal.getNextKontoID(clubID), .Nummer = 150, .Bezeichnung = "Sparbuch", .VereinID = clubID});
+    for (const int nummer : {125, 150}) {
+        if (!journal.getKontoByNummer(clubID, nummer))
+            journal.insertKonto({.ID = journal.getNextKontoID(clubID), .Nummer = nummer, .VereinID = clubID});
+        openFinancialAccount(old, nummer, 75.5);
+        database().execute("UPDATE KONTO SET BEZEICHNUNG = 'frei' WHERE VEREIN_ID = ? AND NUMMER = ?",
+                           {clubID, nummer});
+    }
+    writeBackup(clubs.getVereinDaten(clubID), backup);
+    const VereinDTO next = createClub();
+    const QString ownName = journal.getKontoByNummer(next.ID, 125).value().Bezeichnung;
+    ASSERT_FALSE(journal.getKontoByNummer(next.ID, 150));
+    ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup), "");
+
+    for (const auto& [nummer, name] : {std::pair{125, ownName}, {150, BezeichnungFrei}}) {
+        SCOPED_TRACE(nummer);
+        const auto konto = journal.getKontoByNummer(next.ID, nummer);
+        ASSERT_TRUE(konto);
+        // The new year's own name stays; the row that only the old year had comes as it was, as an account.
+        EXPECT_EQ(konto->Bezeichnung, name);
+        EXPECT_FALSE(journal.isFreeNumber(*konto));
+        EXPECT_EQ(journal.getGesamteSaldo(next.ID, nummer), 75.5);
+    }
+}
+
 TEST_F(Backup, TakingOverAgainKeepsWhatTheNewYearChangedAndNamesIt)
 {
     KontoDTO oldShares = BuchungBO::getInstance().getKontoByNummer(clubID, 610).value();

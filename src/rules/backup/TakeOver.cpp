@@ -188,9 +188,16 @@ void keepOwnShares(KontoDTO& taken, const KontoDTO& own, TakeOverReport& report)
     }
 }
 
-bool isCarriedOver(const KontoDTO& konto)
+/// The mark of a free number is no name to give an account of the new year.
+bool hasName(const KontoDTO& konto)
 {
-    return konto.Nummer < Accounts::Tax.first && konto.Bezeichnung != BezeichnungFrei;
+    return konto.Bezeichnung != BezeichnungFrei;
+}
+
+/// A row named "frei" that the old year's bookings carry is an account, and its money comes with it.
+bool isCarriedOver(const KontoDTO& konto, const Data& previous)
+{
+    return konto.Nummer < Accounts::Tax.first && !BuchungBO::isFreeNumber(konto, previous.BuchungList);
 }
 
 bool isOpenedFinancial(const KontoDTO& konto)
@@ -211,9 +218,11 @@ void takeAccounts(const VereinDTO& club, const Data& previous, TakeOverReport& r
 {
     KontoDAO& accounts = DBXDAOFacotry->getKontoDAO();
     for (KontoDTO old : previous.KontoList) {
-        if (!isCarriedOver(old))
+        if (!isCarriedOver(old, previous))
             continue;
         auto own = accounts.getKontoByNummer(club.ID, old.Nummer);
+        if (own && !hasName(old))
+            old.Bezeichnung = own->Bezeichnung;
         const bool isFree = own && BuchungBO::getInstance().isFreeNumber(*own);
         // An account that was opened in the new year stays open.
         if (own && isOpenedFinancial(*own) && !isFree && old.IstManuell == 1)
@@ -496,7 +505,8 @@ void uebernameKonten(const VereinDTO& club, const VereinDatenDTO& previous, cons
     KontoDAO& accounts = DBXDAOFacotry->getKontoDAO();
     int done = 0;
     for (const KontoDTO& old : previous.KontoList) {
-        if (auto own = accounts.getKontoByNummer(club.ID, old.Nummer); own && isCarriedOver(old)) {
+        if (auto own = accounts.getKontoByNummer(club.ID, old.Nummer);
+            own && old.Nummer < Accounts::Tax.first && hasName(old)) {
             own->SollDrucken = old.SollDrucken;
             own->Bezeichnung = old.Bezeichnung;
             accounts.update(*own);
