@@ -1,5 +1,6 @@
 #include "db/DAO_Konto.h"
 
+#include "domain/Accounts.h"
 #include "domain/DTOA_Konto.h"
 
 namespace {
@@ -68,6 +69,15 @@ QString KontoDAO::isListedSql(const QString& konto)
 {
     return QString("(%1.BEZEICHNUNG IS DISTINCT FROM '%2' OR %3)")
         .arg(konto, BezeichnungFrei, bookedSql(konto + ".VEREIN_ID", konto + ".NUMMER"));
+}
+
+QString KontoDAO::isFinancialOfYearSql(const QString& konto)
+{
+    return QString("(%1.NUMMER BETWEEN %2 AND %3 AND (COALESCE(%1.STATUS, '') = '' OR EXISTS (SELECT 1 FROM BUCHUNG B "
+                   "WHERE B.VEREIN_ID = %1.VEREIN_ID AND B.F_KONTO_NR = %1.NUMMER AND COALESCE(B.IS_INFO, 0) = 0)))")
+        .arg(konto)
+        .arg(Accounts::Financial.first)
+        .arg(Accounts::Financial.last);
 }
 
 void KontoDAO::updateKontoTable(int pVereinID, int pDateiVersion)

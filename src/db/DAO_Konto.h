@@ -24,6 +24,8 @@ public:
     bool isBooked(int pVereinID, int pNummer) const;
     /// A row of KONTO under that name that is not named "frei", or that a booking carries all the same.
     static QString isListedSql(const QString& konto);
+    /// A financial account row of KONTO under that name that is open, or that carries money of the year all the same.
+    static QString isFinancialOfYearSql(const QString& konto);
 
     /// Brings the account names of a club whose data came from a file of that version up to date.
     void updateKontoTable(int pVereinID, int pDateiVersion);

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "db/DAOFactory_DBX.h"
+#include "domain/Accounts.h"
+
+#include <algorithm>
 
 class BuchungBO : public BookingSums {
 public:
@@ -51,8 +54,26 @@ public:
     {
         return pKonto.Bezeichnung == BezeichnungFrei && !isBooked(pKonto.VereinID, pKonto.Nummer);
     }
+    /// The same over the bookings of a year that a backup brings.
+    static bool isFreeNumber(const KontoDTO& pKonto, const std::vector<BuchungDTO>& pBookings)
+    {
+        const int nummer = pKonto.Nummer;
+        return pKonto.Bezeichnung == BezeichnungFrei && std::ranges::none_of(pBookings, [=](const BuchungDTO& b) {
+                   return b.FKontoNr == nummer || b.GKontoNr == nummer || b.SKontoNR == nummer;
+               });
+    }
     /// The same as a condition on the row of KONTO under that name: true where the row is an account to list.
     static QString isNoFreeNumberSql(const QString& pKonto) { return KontoDAO::isListedSql(pKonto); }
+    /// A financial account of the year: open, or closed during the year after money moved on it. Such an account
+    /// stays in the journals and statements, and its closing balance opens the next year, or the money that lay on it
+    /// would be lost or counted again.
+    static bool isFinancialOfYear(const KontoDTO& pKonto, bool pHasBookings)
+    {
+        return Accounts::Financial.contains(pKonto.Nummer) && (pKonto.Status.isEmpty() || pHasBookings);
+    }
+    /// The same as a condition on the row of KONTO under that name, with the bookings of the club that are no
+    /// information bookings.
+    static QString isFinancialOfYearSql(const QString& pKonto) { return KontoDAO::isFinancialOfYearSql(pKonto); }
 
     // Bookings
 

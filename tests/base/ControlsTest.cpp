@@ -5,6 +5,10 @@
 #include "base/controls/QIREdit.h"
 #include "support/Ui.h"
 
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
 namespace {
 
 class Controls : public testing::Test {
@@ -168,6 +172,33 @@ TEST(MessageDialog, AnswersByKeyboardAndIgnoresEscape)
             result);
         EXPECT_EQ(gMessageDialog, nullptr);
     }
+}
+
+TEST(MessageDialog, ALongMessageScrollsAndKeepsItsButtonsOnTheScreen)
+{
+    // As a take-over names each balance and value of a club with many donors.
+    QStringList lines{"Datenübernahme wurde erfolgreich durchgeführt", ""};
+    for (int i = 1; i <= 80; ++i)
+        lines << QString("Spender %1, Anschrift, Straße: \"Neue Gasse %1\" (Vorjahr: \"Alte Gasse\")").arg(i);
+    expectWindow("frmMessage", [&] {
+        screenshot("long-message");
+        const QRect screen = currentWindow().screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(currentWindow().frameGeometry())) << currentWindow().frameGeometry().height();
+        auto* scroll = currentWindow().findChild<QScrollArea*>("scbMessage");
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+        // The whole text is there to be scrolled to, not cut off.
+        EXPECT_EQ(textOf("lblMessage"), lines.join('\n'));
+        const QLabel& label = *currentWindow().findChild<QLabel*>("lblMessage");
+        EXPECT_GE(label.height(), label.heightForWidth(label.width()));
+        // The keys scroll it to its end, and Return still answers.
+        press(Qt::Key_End);
+        EXPECT_EQ(scroll->verticalScrollBar()->value(), scroll->verticalScrollBar()->maximum());
+        press(Qt::Key_PageUp);
+        EXPECT_LT(scroll->verticalScrollBar()->value(), scroll->verticalScrollBar()->maximum());
+        type("\n");
+    });
+    EXPECT_EQ(StyledMessageDialog(lines.join('\r'), mtInformation, {mbOK}), mrOk);
 }
 
 } // namespace

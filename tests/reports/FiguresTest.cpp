@@ -14,6 +14,7 @@
 #include "reports/statements/UD_Jahresabschluss.h"
 #include "reports/statements/UD_Kostenzusammenstellung.h"
 #include "reports/statements/UD_Vermoegensaufstellung.h"
+#include "rules/ChartRules.h"
 #include "rules/booking/Posting.h"
 #include "rules/booking/Proposals.h"
 #include "rules/booking/Split.h"
@@ -424,8 +425,61 @@ TEST_F(Journals, TheChoiceListsTheBookedTaxAccountsOfItsKind)
     };
     EXPECT_EQ(answer(Choice::KontoType::Vat, ZeitType::Month, oneAccount), std::pair(953, 3));
     EXPECT_EQ(answer(Choice::KontoType::InputVat, ZeitType::Year, all), std::pair(0, 0));
+}
+
+TEST_F(Journals, TheFinancialChoiceAndTheStatementOfAssetsKeepEveryAccountThatTheYearBooked)
+{
+    using Choice = TfrmKontenZeitAuswahlen;
+    const auto choice = [](std::function<void()> drive) {
+        int kontoNr = 0, zeitNr = 0;
+        expectWindow("frmKontenZeitAuswahlen", std::move(drive));
+        Choice::DoIt(Choice::KontoType::Financial, ZeitType::Quarter, kontoNr, zeitNr);
+        return kontoNr;
+    };
     // No financial account has been opened, and OK on the empty list means all.
-    EXPECT_EQ(answer(Choice::KontoType::Financial, ZeitType::Quarter, [] { click("btnOK"); }), std::pair(0, 1));
+    EXPECT_EQ(choice([] { click("btnOK"); }), 0);
+
+    BuchungBO& journal = BuchungBO::getInstance();
+    const auto move = [&](int financial, double amount, int counter, int isInfo = 0) {
+        journal.insertBuchung({.ID = journal.getNextBuchungID(clubID),
+                               .BelegNr = 1,
+                               .Datum = {2013, 5, 2},
+                               .Betrag = amount,
+                               .GKontoNr = counter,
+                               .FKontoNr = financial,
+                               .VereinID = clubID,
+                               .IsInfo = isInfo});
+    };
+    // 120 opened with 19.884,09, moved to 110 and closed; 130 opened and closed unbooked; 140 carries only an
+    // information booking; 125 is a row named "frei" that money was booked on.
+    openAccount(110, 8'761.27);
+    openAccount(120, 19'884.09);
+    move(120, -19'884.09, 110);
+    move(110, 19'884.09, 120);
+    ASSERT_TRUE(closeFinancialAccount(clubID, 120));
+    openAccount(130);
+    database().execute("DELETE FROM BUCHUNG WHERE F_KONTO_NR = 130");
+    ASSERT_TRUE(closeFinancialAccount(clubID, 130));
+    move(140, 50, 200, 1);
+    database().execute("UPDATE KONTO SET BEZEICHNUNG = 'frei' WHERE VEREIN_ID = ? AND NUMMER = 125", {clubID});
+    move(125, 12.5, 200);
+
+    EXPECT_EQ(choice([] {
+                  EXPECT_THAT(gridColumn(0), ElementsAre("110", "120", "125"));
+                  selectRow(0, "120");
+                  click("btnOK");
+              }),
+              120);
+    const TfdFKontoJournal closed(120, ZeitType::Year, clubYear());
+    ASSERT_EQ(closed.accounts.size(), 1);
+    EXPECT_EQ(std::pair(closed.accounts[0].vortrag, closed.accounts[0].saldo()), std::pair(19'884.09, 0.0));
+
+    // The money moved from 120 to 110 is no gain: 28.645,36 at the end as at the beginning; 125 holds what came in.
+    std::vector<std::tuple<int, double, double>> assets;
+    for (const auto& account : TfdVermoegensaufstellung().accounts)
+        assets.emplace_back(account.nummer, account.beginn, account.ende);
+    EXPECT_THAT(assets, ElementsAre(std::tuple(110, 8'761.27, 28'645.36), std::tuple(120, 19'884.09, 0.0),
+                                    std::tuple(125, 0.0, 12.5)));
 }
 
 } // namespace

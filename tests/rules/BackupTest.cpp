@@ -929,6 +929,18 @@ TEST_F(Backup, TakingOverAgainOpensEveryAccountThatTheOldYearBookedWithItsClosin
                                .FKontoNr = financial,
                                .VereinID = clubID});
     ASSERT_TRUE(closeFinancialAccount(clubID, 120));
+    // 125 is opened, booked to nothing and closed in the old year after the first take-over: it brings nothing.
+    createAccount(
+        {.ID = journal.getNextKontoID(clubID), .Nummer = 125, .Bezeichnung = "Tagesgeld", .VereinID = clubID});
+    openFinancialAccount(clubs.getVerein(clubID).value(), 125, 50);
+    journal.insertBuchung({.ID = journal.getNextBuchungID(clubID),
+                           .BelegNr = 901,
+                           .Datum = {2012, 12, 30},
+                           .Betrag = -50,
+                           .GKontoNr = 610,
+                           .FKontoNr = 125,
+                           .VereinID = clubID});
+    ASSERT_TRUE(closeFinancialAccount(clubID, 125));
     writeBackup(clubs.getVereinDaten(clubID), backup);
     // An account opened only in the new year keeps its own balance.
     createAccount(
@@ -950,6 +962,39 @@ TEST_F(Backup, TakingOverAgainOpensEveryAccountThatTheOldYearBookedWithItsClosin
                 IsSupersetOf({"100 Kasse: 2.888,24 unverändert", "110 Girokonto: von 8.761,27 auf 28.645,36 geändert",
                               "120 Rücklagenkonto: von 19.884,09 auf 0,00 geändert",
                               "150 Tagesgeld: 500,00 unverändert, im Vorjahr nicht bebucht"}));
+    EXPECT_FALSE(journal.getEroeffenungsbuchung(next.ID, 125));
+    EXPECT_TRUE(std::ranges::none_of(again.balances, [](const QString& line) { return line.startsWith("125"); }));
+}
+
+TEST_F(Backup, AnAccountNamedFreeThatTheOldYearBookedComesOverWithItsMoney)
+{
+    // 150 exists only in the old year, 125 in both; an earlier version let both be named "frei" after bookings.
+    BuchungBO& journal = BuchungBO::getInstance();
+    const VereinDTO old = clubs.getVerein(clubID).value();
+    journal.insertKonto(
+        {.ID = journal.getNextKontoID(clubID), .Nummer = 150, .Bezeichnung = "Sparbuch", .VereinID = clubID});
+    for (const int nummer : {125, 150}) {
+        if (!journal.getKontoByNummer(clubID, nummer))
+            journal.insertKonto({.ID = journal.getNextKontoID(clubID), .Nummer = nummer, .VereinID = clubID});
+        openFinancialAccount(old, nummer, 75.5);
+        database().execute("UPDATE KONTO SET BEZEICHNUNG = 'frei' WHERE VEREIN_ID = ? AND NUMMER = ?",
+                           {clubID, nummer});
+    }
+    writeBackup(clubs.getVereinDaten(clubID), backup);
+    const VereinDTO next = createClub();
+    const QString ownName = journal.getKontoByNummer(next.ID, 125).value().Bezeichnung;
+    ASSERT_FALSE(journal.getKontoByNummer(next.ID, 150));
+    ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup), "");
+
+    for (const auto& [nummer, name] : {std::pair{125, ownName}, {150, BezeichnungFrei}}) {
+        SCOPED_TRACE(nummer);
+        const auto konto = journal.getKontoByNummer(next.ID, nummer);
+        ASSERT_TRUE(konto);
+        // The new year's own name stays; the row that only the old year had comes as it was, as an account.
+        EXPECT_EQ(konto->Bezeichnung, name);
+        EXPECT_FALSE(journal.isFreeNumber(*konto));
+        EXPECT_EQ(journal.getGesamteSaldo(next.ID, nummer), 75.5);
+    }
 }
 
 TEST_F(Backup, TakingOverAgainKeepsWhatTheNewYearChangedAndNamesIt)
@@ -976,6 +1021,13 @@ TEST_F(Backup, TakingOverAgainKeepsWhatTheNewYearChangedAndNamesIt)
     changed.Berater.Adresse.ORT = "Neustadt";
     clubs.updateVerein(changed);
     redistribute(next.ID, 610, {25, 25, 25, 25});
+    // Named and taxed anew in the chart editor, which marks the account as the club's.
+    const QString oldName = BuchungBO::getInstance().getKontoByNummer(clubID, 620).value().Bezeichnung;
+    KontoDTO renamed = BuchungBO::getInstance().getKontoByNummer(next.ID, 620).value();
+    renamed.Bezeichnung = "Porto und Telefon";
+    renamed.VSTProzent = 7;
+    renamed.IstManuell = 1;
+    BuchungBO::getInstance().updateKonto(renamed);
     BetriebWirtschaftBO& costs = BetriebWirtschaftBO::getInstance();
     KostenstelleDTO centre = costs.getKostenstelleByNummer(next.ID, 1).value();
     centre.Bezeichnung = "Jugendabteilung";
@@ -1001,6 +1053,10 @@ TEST_F(Backup, TakingOverAgainKeepsWhatTheNewYearChangedAndNamesIt)
     EXPECT_EQ(after.PlanungList, before.PlanungList);
     EXPECT_EQ(after.AdresseList, before.AdresseList);
     EXPECT_EQ(sharesOf(BuchungBO::getInstance().getKontoByNummer(next.ID, 610).value()), (Shares{25, 25, 25, 25}));
+    EXPECT_EQ(BuchungBO::getInstance().getKontoByNummer(next.ID, 620), renamed);
+    EXPECT_THAT(report.kept,
+                IsSupersetOf({"Konto 620 Porto und Telefon, Bezeichnung: \"Porto und Telefon\" (Vorjahr: \"" + oldName
+                              + "\")"}));
     EXPECT_THAT(report.kept,
                 IsSupersetOf({"Stammdaten, erstellt von: \"Kassenwart Neu\" (Vorjahr: \"Jörg Böhm, Kassenwart\")",
                               "Finanzamt, Nummer: \"9201\" (Vorjahr: \"9198\")",

@@ -9,6 +9,9 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -63,7 +66,7 @@ public:
             icon->setPixmap(strip.copy(0, 0, strip.height(), strip.height()));
             message->addWidget(icon, 0, Qt::AlignTop);
         }
-        message->addWidget(messageLabel(text), 1);
+        message->addWidget(scrolledWhereTooHigh(messageLabel(text)), 1);
 
         auto* layout = new QVBoxLayout(this);
         layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -76,8 +79,24 @@ public:
     void reject() override { done(mrCancel); }
 
 protected:
-    /// Escape does nothing, so that no question is answered by habit.
-    void keyPressEvent(QKeyEvent*) override {}
+    /// Escape does nothing, so that no question is answered by habit. The keys that page a text scroll a long one,
+    /// while the focus stays on the buttons.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        static const std::pair<int, QAbstractSlider::SliderAction> paging[] = {
+            {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+            {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+            {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+            {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+            {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+            {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+        };
+        auto* scroll = findChild<QScrollArea*>("scbMessage");
+        for (const auto& [key, action] : paging) {
+            if (scroll && event->key() == key)
+                scroll->verticalScrollBar()->triggerAction(action);
+        }
+    }
 
 private:
     static QLabel* messageLabel(QString text)
@@ -92,6 +111,25 @@ private:
             label->setFixedSize(MaxTextWidth, label->heightForWidth(MaxTextWidth));
         }
         return label;
+    }
+
+    /// A long message, such as the list of what a take-over set, scrolls inside the box, so that the box and its
+    /// buttons stay on the screen.
+    QWidget* scrolledWhereTooHigh(QLabel* label) const
+    {
+        const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        const int highest = screen ? screen->availableGeometry().height() * 2 / 3 : 500;
+        if (label->sizeHint().height() <= highest)
+            return label;
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName("scbMessage");
+        scroll->setFrameShape(QFrame::NoFrame);
+        // Return answers with the focused button, as in every other message.
+        scroll->setFocusPolicy(Qt::NoFocus);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(label);
+        scroll->setFixedSize(label->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() + 8, highest);
+        return scroll;
     }
 
     static QLayout* buttonRow(const std::set<MessageButton>& buttons)

@@ -9,7 +9,7 @@ QString accountCondition(TfrmKontenZeitAuswahlen::KontoType kind)
 {
     using KontoType = TfrmKontenZeitAuswahlen::KontoType;
     if (kind == KontoType::Financial)
-        return "NUMMER BETWEEN 100 AND 199 AND " + BuchungBO::isNoFreeNumberSql("K") + " AND COALESCE(STATUS, '') = ''";
+        return BuchungBO::isFinancialOfYearSql("K") + " AND " + BuchungBO::isNoFreeNumberSql("K");
     const QString numbers = kind == KontoType::InputVat ? inputVatJournalSql("NUMMER")
                                                         : "(" + outputVatJournalSql("NUMMER") + " OR NUMMER = "
                                                               + QString::number(Accounts::NonDeductibleInputVat) + ')';

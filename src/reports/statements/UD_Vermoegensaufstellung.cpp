@@ -11,12 +11,14 @@ TfdVermoegensaufstellung::TfdVermoegensaufstellung()
     points = 9;
     const ChartOfClub chart;
     const Sum bookings = Sum(QIRVerein->ID).finance();
-    auto balances = Sum(bookings).noInfo().groupedBy("F_KONTO_NR", {"BETRAG"});
-    for (const auto& [number, opening] :
-         Sum(bookings).counter(Accounts::OpeningBalance).groupedBy("F_KONTO_NR", {"BETRAG"})) {
-        if (chart.has(number) && chart.accounts.at(number).Status.isEmpty())
+    const auto balances = Sum(bookings).noInfo().groupedBy("F_KONTO_NR", {"BETRAG"});
+    auto openings = Sum(bookings).counter(Accounts::OpeningBalance).groupedBy("F_KONTO_NR", {"BETRAG"});
+    // Every account that holds money of the year is in the statement, also where the year moved the money on and
+    // closed it, or booked it without an opening balance: the assets would grow by what left them.
+    for (const auto& [number, balance] : balances) {
+        if (chart.has(number))
             accounts.push_back(
-                {number, chart.nameOf(number), opening[0], balances.contains(number) ? balances[number][0] : 0});
+                {number, chart.nameOf(number), openings.contains(number) ? openings[number][0] : 0, balance[0]});
     }
     for (const Row& row :
          database().query("SELECT SUM(B_BETRAG) AS BEGINN, SUM(E_BETRAG) AS ENDE FROM INVENTAR WHERE VEREIN_ID = ?",

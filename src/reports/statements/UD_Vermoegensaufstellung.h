@@ -12,7 +12,7 @@ public:
         QString bezeichnung;
         double beginn, ende;
     };
-    /// The financial accounts that are open.
+    /// The financial accounts with bookings of the year, also those that the year closed.
     std::vector<Account> accounts;
     double inventarBeginn = 0, inventarEnde = 0;
 

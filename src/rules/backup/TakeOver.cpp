@@ -158,6 +158,11 @@ const Labelled<KostenstelleDTO> costCentreFields[] = {
 const Labelled<PlanungDTO> planFields[] = {
     {"Planbetrag", &PlanungDTO::PlanBetrag}, {"Bemerkung", &PlanungDTO::Bemerkung},
 };
+const Labelled<KontoDTO> accountFields[] = {
+    {"Bezeichnung", &KontoDTO::Bezeichnung}, {"USt. Konto", &KontoDTO::USTKonto}, {"USt. %", &KontoDTO::USTProzent},
+    {"VSt. Konto", &KontoDTO::VSTKonto}, {"VSt. %", &KontoDTO::VSTProzent},
+};
+const Labelled<KontoDTO> nameField[] = {{"Bezeichnung", &KontoDTO::Bezeichnung}};
 const Labelled<KontoDTO> shareFields[] = {
     {"Anteil ideeller Bereich", &KontoDTO::IAnteil}, {"Anteil Vermögensverwaltung", &KontoDTO::VAnteil},
     {"Anteil Zweckbetrieb", &KontoDTO::ZAnteil}, {"Anteil wirtschaftlicher Bereich", &KontoDTO::WAnteil},
@@ -183,9 +188,16 @@ void keepOwnShares(KontoDTO& taken, const KontoDTO& own, TakeOverReport& report)
     }
 }
 
-bool isCarriedOver(const KontoDTO& konto)
+/// The mark of a free number is no name to give an account of the new year.
+bool hasName(const KontoDTO& konto)
 {
-    return konto.Nummer < Accounts::Tax.first && konto.Bezeichnung != BezeichnungFrei;
+    return konto.Bezeichnung != BezeichnungFrei;
+}
+
+/// A row named "frei" that the old year's bookings carry is an account, and its money comes with it.
+bool isCarriedOver(const KontoDTO& konto, const Data& previous)
+{
+    return konto.Nummer < Accounts::Tax.first && !BuchungBO::isFreeNumber(konto, previous.BuchungList);
 }
 
 bool isOpenedFinancial(const KontoDTO& konto)
@@ -206,20 +218,28 @@ void takeAccounts(const VereinDTO& club, const Data& previous, TakeOverReport& r
 {
     KontoDAO& accounts = DBXDAOFacotry->getKontoDAO();
     for (KontoDTO old : previous.KontoList) {
-        if (!isCarriedOver(old))
+        if (!isCarriedOver(old, previous))
             continue;
         auto own = accounts.getKontoByNummer(club.ID, old.Nummer);
+        if (own && !hasName(old))
+            old.Bezeichnung = own->Bezeichnung;
         const bool isFree = own && BuchungBO::getInstance().isFreeNumber(*own);
         // An account that was opened in the new year stays open.
         if (own && isOpenedFinancial(*own) && !isFree && old.IstManuell == 1)
             old.Status.clear();
+        // The name, taxes and shares that the club gave the account in the new year are its own.
+        const bool changedHere = own && !isFree && own->IstManuell == 1;
+        const QString what = own ? QString("Konto %1 %2").arg(own->Nummer).arg(own->Bezeichnung) : QString();
         // A free number has no shares or taxes that could go with the old account's name.
         if (!own || old.IstManuell == 1 || isOpenedFinancial(old) || isFree) {
-            // Shares that the club gave the account in the new year are its own.
-            if (own && !isFree && own->IstManuell == 1)
+            if (changedHere) {
                 keepOwnShares(old, *own, report);
+                keepOwn(old, *own, accountFields, what, report);
+            }
             store(accounts, club, old, own);
         } else if (!KontoDTOA::equal(*own, old)) {
+            if (changedHere)
+                keepOwn(old, *own, nameField, what, report);
             own->Bezeichnung = old.Bezeichnung;
             accounts.update(*own);
         }
@@ -243,11 +263,16 @@ void takeBalances(const VereinDTO& club, const Data& previous, TakeOverReport& r
     };
     std::set<int> carried;
     for (const KontoDTO& old : previous.KontoList) {
-        if (!Accounts::Financial.contains(old.Nummer) || !(isOpenedFinancial(old) || isBookedIn(old.Nummer, previous)))
+        if (!Accounts::Financial.contains(old.Nummer)
+            || !BuchungBO::isFinancialOfYear(old, isBookedIn(old.Nummer, previous)))
             continue;
-        carried.insert(old.Nummer);
         const double closing = BuchungBO::getFinanzKontoSaldo(old.Nummer, previous.BuchungList);
         const auto before = openingOf(old.Nummer);
+        // An account that the old year emptied and closed brings nothing; an opening balance of nothing would only
+        // book the closed account in the new year.
+        if (!before && !old.Status.isEmpty() && isZeroCents(closing))
+            continue;
+        carried.insert(old.Nummer);
         journal.setOpeningBalance(club, old.Nummer, closing);
         const QString account = QString("%1 %2: ").arg(old.Nummer).arg(old.Bezeichnung);
         if (!before)
@@ -480,7 +505,8 @@ void uebernameKonten(const VereinDTO& club, const VereinDatenDTO& previous, cons
     KontoDAO& accounts = DBXDAOFacotry->getKontoDAO();
     int done = 0;
     for (const KontoDTO& old : previous.KontoList) {
-        if (auto own = accounts.getKontoByNummer(club.ID, old.Nummer); own && isCarriedOver(old)) {
+        if (auto own = accounts.getKontoByNummer(club.ID, old.Nummer);
+            own && old.Nummer < Accounts::Tax.first && hasName(old)) {
             own->SollDrucken = old.SollDrucken;
             own->Bezeichnung = old.Bezeichnung;
             accounts.update(*own);

@@ -240,6 +240,53 @@ TEST_F(AccountWindows, AnAccountWithBookingsIsNeverAFreeNumber)
     EXPECT_EQ(konto(610).Bezeichnung, "Strom");
 }
 
+TEST_F(AccountWindows, NoAccountIsRenamedFreeWhereverABookingCarriesIt)
+{
+    openAccount(110);
+    struct Case {
+        const char* what;
+        int nummer;
+        BuchungDTO booking;
+    };
+    const Case cases[] = {
+        {"financial account", 110, {.Betrag = 25, .GKontoNr = 200, .FKontoNr = 110}},
+        {"counter account of an information booking",
+         210,
+         {.Betrag = 25, .GKontoNr = 210, .FKontoNr = 110, .IsInfo = 1}},
+        {"tax account", 936, {.Betrag = -107, .GKontoNr = 620, .FKontoNr = 110, .SKontoNR = 936, .SProzent = 7}},
+    };
+    for (const auto& [what, nummer, booking] : cases) {
+        SCOPED_TRACE(what);
+        chart.deleteBuchung(clubID);
+        BuchungDTO carried = booking;
+        carried.ID = chart.getNextBuchungID(clubID);
+        carried.VereinID = clubID;
+        chart.insertBuchung(carried);
+        const KontoDTO before = konto(nummer);
+        // A tax account is no account of the user's: the editor refuses it first for its number.
+        expectWindow("frmKontenplan", [nummer] {
+            selectRow(0, QString::number(nummer));
+            click("btnAendern");
+            enter("editKontobez", "frei");
+            expectMessage(nummer < Accounts::Tax.first ? "wurde gebucht. Es kann nicht \"frei\" heißen"
+                                                       : "Kontonummer ist ungültig");
+            click("btnSpeichern");
+            click("btnVerwerfen");
+        });
+        TfrmKontenplan::DoIt();
+        EXPECT_EQ(konto(nummer), before);
+
+        // Named so by an earlier version, it stays in the lists and checks as long as the booking carries it.
+        KontoDTO renamed = before;
+        renamed.Bezeichnung = BezeichnungFrei;
+        chart.updateKonto(renamed);
+        EXPECT_FALSE(chart.isFreeNumber(renamed));
+        expectWindow("frmKontenplan", [nummer] { EXPECT_THAT(gridColumn(0), Contains(QString::number(nummer))); });
+        TfrmKontenplan::DoIt();
+        chart.updateKonto(before);
+    }
+}
+
 TEST_F(AccountWindows, AFinancialAccountWithBookingsIsNotAskedToBeOpenedAsIfNeverBooked)
 {
     openAccount(120);
