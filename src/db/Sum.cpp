@@ -25,6 +25,26 @@ const Groups& run(const QString& statement, const sql::Params& params)
     return results[{statement, params}] = std::move(groups);
 }
 
+using Rows = std::vector<std::vector<double>>;
+
+const Rows& rowsOf(const QString& statement, const sql::Params& params)
+{
+    static std::map<std::pair<QString, sql::Params>, Rows> results;
+    static quint64 revision = 0;
+    if (std::exchange(revision, database().revision()) != database().revision())
+        results.clear();
+    if (const auto known = results.find({statement, params}); known != results.end())
+        return known->second;
+
+    Rows rows;
+    for (const sql::Cursor& row : database().query(statement, params)) {
+        std::vector<double>& values = rows.emplace_back();
+        for (int i = 0; i < std::ssize(row.columns()); ++i)
+            values.push_back(row.valueAt(i).toDouble());
+    }
+    return results[{statement, params}] = std::move(rows);
+}
+
 QStringList forEachSphere(const SphereSql& term)
 {
     QStringList terms;
@@ -82,4 +102,9 @@ double Sum::of(const SphereSql& expression, int sphereNumber) const
 std::map<int, std::vector<double>> Sum::groupedBy(const QString& column, const QStringList& expressions) const
 {
     return run(select(column, expressions, conditions) + " GROUP BY 1", params);
+}
+
+std::vector<std::vector<double>> Sum::rowsBy(const QStringList& columns, const QStringList& expressions) const
+{
+    return rowsOf(select(columns.join(", "), expressions, conditions) + " GROUP BY " + columns.join(", "), params);
 }

@@ -71,6 +71,8 @@ constexpr bool isSale(Trade trade)
 }
 
 constexpr AccountRange Tax{909, 954};
+/// The tax accounts of turnover, with VAT or free of it. Among them stand the purchases within the EU (§ 1a UStG).
+constexpr AccountRange TurnoverTax{909, 929};
 /// Purchases on which the club owes the VAT itself: within the EU (§ 1a UStG) and under § 13b UStG. The price paid
 /// holds no tax, and neither that tax nor its deduction moves any money.
 constexpr AccountRange IntraCommunityAcquisition{912, 916};
@@ -119,5 +121,19 @@ constexpr Trade tradeOf(int taxAccount, int counterAccount, double amount)
 /// Purchases and sales of assets.
 constexpr int Inventory = 990;
 constexpr int OpeningBalance = 999;
+
+/// Whether a booking's tax is VAT of the club's own, which the EÜR states apart from the amount: the output VAT of a
+/// sale, the input VAT of a purchase. Not so the tax that the club owes itself on a purchase, for which no money moves;
+/// the input VAT that may not be deducted, which is part of the expense (§ 9b EStG); the special prepayment, which is
+/// VAT paid to the tax office (§ 18 Abs. 6 UStG, § 47 UStDV); nor turnover on which the club owes no VAT of its own.
+/// On the flat-rate account only a sale carries such VAT; a purchase there deducts none.
+constexpr bool isVatOfItsOwn(int taxAccount, Trade trade)
+{
+    if (taxAccount == FlatRateInputVat)
+        return isSale(trade);
+    if (isSelfAssessed(taxAccount))
+        return false;
+    return TurnoverTax.contains(taxAccount) || (InputVat.contains(taxAccount) && taxAccount != NonDeductibleInputVat);
+}
 
 } // namespace Accounts

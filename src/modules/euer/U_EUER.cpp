@@ -226,6 +226,10 @@ void TfrmEUER::btnSpeichernClick(const Field& field)
     EUERKontoDTO line = euer.getEuerKonto(field.kennzahl).value();
     field.edit->finishEntry();
     line.Betrag = field.edit->Value();
+    if (const QString refusal = euer.typedRefusal(line); !refusal.isEmpty()) {
+        showMessage(refusal, mtError);
+        return focus(field.edit);
+    }
     euer.updateEuerKonto(line);
     endEditing(field);
 }
