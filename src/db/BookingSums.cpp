@@ -33,6 +33,17 @@ QString negativeAmount(const Sphere& s)
     return "MINVALUE(" + amount(s) + ", 0)";
 }
 
+/// What comes in on a sphere, or goes out, read with the other at once: a report asks for both.
+double inOrOut(const Sum& sum, int sphere, bool in)
+{
+    QStringList terms;
+    for (const SphereSql& term : {SphereSql(positiveAmount), SphereSql(negativeAmount)}) {
+        for (const Sphere& s : Spheres)
+            terms << term(s);
+    }
+    return sum.of(terms).at((in ? 0 : Spheres.size()) + sphereByNumber(sphere).index());
+}
+
 QString inputTax(const Sphere& s)
 {
     return "MINVALUE(" + s.column("STEUER") + ", 0)";
@@ -332,12 +343,12 @@ double BookingSums::BereichKontoAusgabe(int pVereinID, int aKontoGrpID, QDate fr
 
 double BookingSums::BereichEinnahme(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr)
 {
-    return counters(Sum(pVereinID).period(from, to).finance().noInfo(), 200, aKontoNr).of(positiveAmount, sphere);
+    return inOrOut(counters(Sum(pVereinID).period(from, to).finance().noInfo(), 200, aKontoNr), sphere, true);
 }
 
 double BookingSums::BereichAusgabe(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr)
 {
-    return counters(Sum(pVereinID).period(from, to).finance().noInfo(), 200, aKontoNr).of(negativeAmount, sphere);
+    return inOrOut(counters(Sum(pVereinID).period(from, to).finance().noInfo(), 200, aKontoNr), sphere, false);
 }
 
 double BookingSums::BereichZuteilenEinnahme(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr)
@@ -357,22 +368,22 @@ double BookingSums::BereichZuteilenAbzugfaehigVorsteuer(int pVereinID, int spher
 
 double BookingSums::getBereichEinnahme200to899(int pVereinID, int sphere, QDate from, QDate to)
 {
-    return Sum(pVereinID).period(from, to).finance().counterFrom(200).of(positiveAmount, sphere);
+    return inOrOut(Sum(pVereinID).period(from, to).finance().counterFrom(200), sphere, true);
 }
 
 double BookingSums::getBereichEinnahme600to899(int pVereinID, int sphere, QDate from, QDate to)
 {
-    return Sum(pVereinID).period(from, to).finance().counterFrom(600).of(positiveAmount, sphere);
+    return inOrOut(Sum(pVereinID).period(from, to).finance().counterFrom(600), sphere, true);
 }
 
 double BookingSums::getBereichAusgabe200to899(int pVereinID, int sphere, QDate from, QDate to)
 {
-    return Sum(pVereinID).period(from, to).finance().counterFrom(200).of(negativeAmount, sphere);
+    return inOrOut(Sum(pVereinID).period(from, to).finance().counterFrom(200), sphere, false);
 }
 
 double BookingSums::getBereichAusgabe600to899(int pVereinID, int sphere, QDate from, QDate to)
 {
-    return Sum(pVereinID).period(from, to).finance().counterFrom(600).of(negativeAmount, sphere);
+    return inOrOut(Sum(pVereinID).period(from, to).finance().counterFrom(600), sphere, false);
 }
 
 double BookingSums::getBereichAusgabeByGKontoNummer(int pVereinID, int sphere, QDate from, QDate to, int pGKontoNummer)

@@ -226,6 +226,23 @@ TEST_F(EuerWindows, FieldsKeptByHandAreSavedDiscardedAndResetOneByOne)
     });
 }
 
+TEST_F(EuerWindows, ASmallBusinessLineThatWouldNotCountIsRefusedWithItsReason)
+{
+    // bookYear charges VAT: the club is no small business, and 800,00 typed there would count 0,00.
+    bookYear();
+    inWindow([&] {
+        showPage(0);
+        click("btnAendern6000101");
+        type("800");
+        expectMessage("kein Kleinunternehmer nach § 19 UStG");
+        click("btnSpeichern6000101");
+        EXPECT_EQ(EuerBO::getInstance().getEuerKonto("6000101", clubID)->Betrag, 0);
+        EXPECT_EQ(textOf("Edit6000101"), "800,00");
+        press(Qt::Key_Escape);
+        expectShown({{"6000101", "0,00"}, {"6001201", "28.800,00"}});
+    });
+}
+
 TEST_F(EuerWindows, ThePageFollowsTheFocus)
 {
     inWindow([] {
