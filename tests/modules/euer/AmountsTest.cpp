@@ -205,6 +205,34 @@ TEST_F(EuerAmountsTest, EachBookingCountsOnTheSideThatTheVatRuleGivesIt)
     });
 }
 
+TEST_F(EuerAmountsTest, EveryTaxAccountCountsItsBookingOnceOnTheSideOfItsTrade)
+{
+    // A sale, or money paid back on one, is a receipt whole; a purchase, or money back on one, an expense whole, its
+    // input VAT included. Either way the profit is the money that moved.
+    const int taxAccounts[] = {0,   909, 910, 911, 912, 913, 917, 921, 922, 924, 925, 930,
+                               931, 933, 935, 936, 939, 940, 944, 946, 950, 951, 953};
+    for (const int taxAccount : taxAccounts) {
+        for (const int counter : {500, 550, 610}) {
+            for (const double amount : {119.0, -119.0}) {
+                for (const int flatRate : {0, 1}) {
+                    const bool sale = Accounts::isSale(Accounts::tradeOf(taxAccount, counter, amount));
+                    SCOPED_TRACE(QString("%1 against %2, %3, flat rate %4")
+                                     .arg(taxAccount)
+                                     .arg(counter)
+                                     .arg(amount)
+                                     .arg(flatRate));
+                    expectLines(
+                        {{sale ? "receipt" : "expense",
+                          [=, this] {
+                              book(counter, amount, taxAccount, {0, 0, 0, 100}, 0, flatRate);
+                          },
+                          {{"6001201", sale ? amount : 0}, {"6005301", sale ? 0 : -amount}, {"6007202", amount}}}});
+                }
+            }
+        }
+    }
+}
+
 TEST_F(EuerAmountsTest, OnlyTheSpheresLiableToVatMakeTaxableReceipts)
 {
     // 1.190,00 with 910 split V 20 / Z 30 / W 50, only W liable, and 107,00 with 911 in W: the return declares bases
