@@ -27,8 +27,8 @@ public:
         int account = 0;
         EuerAccountSums sums;
     };
-    /// The year sums of the EÜR's income. `Betriebseinnahme` is `Einnahme` without money back on an expense, which
-    /// lowers the expense instead.
+    /// The year sums of the EÜR's income. `Einnahme` is all money that comes in; `Betriebseinnahme` the receipts, less
+    /// money paid back on them, and without money back on an expense, which lowers the expense instead.
     enum class EuerSum { Einnahme, Betriebseinnahme, SteuerFreiUmsatz, SteuerPflichtigNetto, SteuerPflichtigSteuer };
     /// An empty list allows any account.
     struct AccountLists {
@@ -127,7 +127,7 @@ public:
                                                 const std::vector<int>& receiptsByAccount = {});
     /// Whether any sale of the period, in whichever sphere, carries VAT.
     static bool hasOutputVat(int pVereinID, QDate from, QDate to);
-    /// What the EÜR lines add up, per counter account. The year's sums above are read with them at once.
+    /// What the EÜR lines add up over the period, per counter account; read at once with the year sums above.
     static std::map<int, EuerAccountSums> getEUERKontoSummen(int pVereinID, QDate from, QDate to,
                                                              const PerSphere<int>& weights,
                                                              const std::vector<int>& receiptsByAccount = {});
