@@ -240,9 +240,12 @@ void addTo(BookingSums::EuerAccountSums& sums, const EuerRow& row, const PerSphe
     }
 }
 
-std::set<int> accountsOf(int pVereinID)
+/// The accounts of the club's chart, as far as the year sum asks for them: only the receipts as a whole do.
+std::set<int> accountsOf(BookingSums::EuerSum kind, int pVereinID)
 {
     std::set<int> accounts;
+    if (kind != BookingSums::EuerSum::Einnahme && kind != BookingSums::EuerSum::Betriebseinnahme)
+        return accounts;
     for (const sql::Cursor& row : database().query("SELECT NUMMER FROM KONTO WHERE VEREIN_ID = ?", {pVereinID}))
         accounts.insert(row.valueAt(0).toInt());
     return accounts;
@@ -274,12 +277,17 @@ double yearSumOf(BookingSums::EuerSum kind, const EuerRow& row, const PerSphere<
     return sum;
 }
 
+/// The counter accounts of the EÜR's year sums: neither those below the nominal ones nor the opening balance.
+bool isEuerAccount(int account)
+{
+    return account >= Accounts::Nominal.first && account != Accounts::OpeningBalance;
+}
+
 /// Whether a year sum takes the row's account: one of the chart, for the receipts as a whole.
 bool takesAccount(BookingSums::EuerSum kind, int account, const std::set<int>& chart, const std::vector<int>& except)
 {
     using enum BookingSums::EuerSum;
-    if (account < Accounts::Nominal.first || account == Accounts::OpeningBalance
-        || std::ranges::count(except, account) > 0)
+    if (!isEuerAccount(account) || std::ranges::count(except, account) > 0)
         return false;
     return (kind != Einnahme && kind != Betriebseinnahme) || chart.contains(account);
 }
@@ -564,7 +572,7 @@ double BookingSums::getEUERSteuerPflichtigSteuer(int pVereinID, QDate from, QDat
 double BookingSums::getEUERSumme(EuerSum kind, int pVereinID, QDate from, QDate to, const PerSphere<int>& weights,
                                  const std::vector<int>& except, const std::vector<int>& receiptsByAccount)
 {
-    const std::set<int> chart = accountsOf(pVereinID);
+    const std::set<int> chart = accountsOf(kind, pVereinID);
     double sum = 0;
     for (const EuerRow& row : euerRows(euer(pVereinID, from, to))) {
         if (takesAccount(kind, row.account(), chart, except))
@@ -577,7 +585,7 @@ std::map<int, double> BookingSums::getEUERAnteile(EuerSum kind, int pVereinID, Q
                                                   const PerSphere<int>& weights, const std::vector<int>& except,
                                                   const std::vector<int>& receiptsByAccount)
 {
-    const std::set<int> chart = accountsOf(pVereinID);
+    const std::set<int> chart = accountsOf(kind, pVereinID);
     std::map<int, double> bookings;
     for (const auto& [id, row] : euerBookingRows(euer(pVereinID, from, to))) {
         if (!takesAccount(kind, row.account(), chart, except))
@@ -590,7 +598,8 @@ std::map<int, double> BookingSums::getEUERAnteile(EuerSum kind, int pVereinID, Q
 
 bool BookingSums::hasOutputVat(int pVereinID, QDate from, QDate to)
 {
-    return std::ranges::any_of(euerRows(euer(pVereinID, from, to)), &EuerRow::isOutputVat);
+    return std::ranges::any_of(euerRows(euer(pVereinID, from, to)),
+                               [](const EuerRow& row) { return isEuerAccount(row.account()) && row.isOutputVat(); });
 }
 
 double BookingSums::getEUERSteuerPflichtigUmsatz(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)
