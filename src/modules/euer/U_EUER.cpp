@@ -169,6 +169,15 @@ void TfrmEUER::FormShow()
     TfrmElsterFiling::FormShow();
     TabEuerChange();
     refreshPanels();
+    // An amount typed while the club was a small business counts no more once it declares VAT: its field shows 0,00.
+    QStringList reasons;
+    for (const char* kennzahl : {"6000101", "6000201"}) {
+        if (const auto line = EuerBO::getInstance().getEuerKonto(kennzahl))
+            reasons << EuerBO::getInstance().typedRefusal(*line);
+    }
+    reasons.removeAll({});
+    if (!reasons.isEmpty())
+        showMessage(reasons.join("\r\r"));
 }
 
 void TfrmEUER::TabEuerChange()

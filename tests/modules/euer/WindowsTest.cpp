@@ -243,6 +243,19 @@ TEST_F(EuerWindows, ASmallBusinessLineThatWouldNotCountIsRefusedWithItsReason)
     });
 }
 
+TEST_F(EuerWindows, TheWindowSaysWhyASmallBusinessAmountTypedEarlierNoLongerCounts)
+{
+    book(500, 1'000);
+    EUERKontoDTO typed = euer.getEuerKonto("6000101").value();
+    typed.Betrag = 800;
+    euer.updateEuerKonto(typed);
+    inWindow([] { expectShown({{"6000101", "800,00"}, {"6000201", "800,00"}, {"6001201", "800,00"}}); });
+
+    book(500, 119, 910);
+    expectMessage("Zeile 8 \"Betriebseinnahmen als Kleinunternehmer (§ 19 Abs. 1 UStG)\" bleibt 0,00");
+    inWindow([] { expectShown({{"6000101", "0,00"}, {"6000401", "100,00"}, {"6001201", "1.119,00"}}); });
+}
+
 TEST_F(EuerWindows, ThePageFollowsTheFocus)
 {
     inWindow([] {
