@@ -6,6 +6,7 @@
 #include "rules/Depreciation.h"
 #include "rules/EuerForm.h"
 
+#include <numeric>
 #include <set>
 
 namespace {
@@ -220,7 +221,14 @@ std::optional<std::map<int, double>> EuerAmounts::bookingsOf(int kennzahl, const
 
     switch (kennzahl) {
     case 6000101: return byTurnover ? ofYear(Betriebseinnahme, ReceiptsByAccount) : std::map<int, double>{};
-    case 6000201: return byTurnover ? ofYear(SteuerFreiUmsatz, ReceiptsByAccount) : std::map<int, double>{};
+    case 6000201: {
+        std::map<int, double> parts =
+            byTurnover ? ofYear(SteuerFreiUmsatz, ReceiptsByAccount) : std::map<int, double>{};
+        // Cut down to receipts typed by hand, the "davon" is no sum of bookings any more.
+        const double books = std::accumulate(parts.begin(), parts.end(), 0.0,
+                                             [](double sum, const auto& part) { return sum + part.second; });
+        return sameCents(books, of(6000201)) ? parts : std::map<int, double>{};
+    }
     case 6000401: return isSmallBusiness() ? std::map<int, double>{} : ofYear(SteuerPflichtigNetto, ReceiptsByAccount);
     case 6000501: return isSmallBusiness() ? std::map<int, double>{} : ofYear(SteuerFreiUmsatz, ReceiptsByAccount);
     case 6000601:

@@ -64,6 +64,11 @@ TEST_F(EuerOutput, TheDavonOfASmallBusinessGoesIntoTheDocumentAsAPartOfItsReceip
     for (const char* part : {R"(<Feld nr="6000101" lfdNr="00001" index="01" wert="800,00"></Feld>)",
                              R"(<Feld nr="6000201" lfdNr="00001" index="01" wert="800,00"></Feld>)"})
         EXPECT_TRUE(document.contains(part)) << part;
+    // Nor does the journal list the 1.500,00 of bookings under it.
+    EXPECT_TRUE(EuerBO::getInstance().getEuerBuchungen("6000201").empty());
+    line.Betrag = 0;
+    EuerBO::getInstance().updateEuerKonto(line);
+    EXPECT_EQ(EuerBO::getInstance().getEuerBuchungen("6000201").size(), 2);
 }
 
 TEST_F(EuerOutput, AssetsFallIntoTheRowsOfTheirClass)
