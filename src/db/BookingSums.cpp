@@ -1,7 +1,10 @@
 #include "db/BookingSums.h"
 
+#include "db/DAOFactory_DBX.h"
 #include "db/Sum.h"
 #include "platform/Decimal.h"
+
+#include <set>
 
 namespace {
 
@@ -14,17 +17,6 @@ QString between(AccountRange range)
 
 const QString SelfAssessed =
     '(' + between(Accounts::IntraCommunityAcquisition) + " OR " + between(Accounts::ReverseCharge) + ')';
-
-/// The tax of a sphere as far as money moves for it: none where the club assesses the tax itself.
-QString paidTax(const Sphere& s)
-{
-    return "IIF(" + SelfAssessed + ", 0, " + s.column("STEUER") + ')';
-}
-
-QString paidDeductibleTax(const Sphere& s)
-{
-    return paidTax(s) + " * " + s.deductibleSql();
-}
 
 QString amount(const Sphere& s)
 {
@@ -39,6 +31,17 @@ QString positiveAmount(const Sphere& s)
 QString negativeAmount(const Sphere& s)
 {
     return "MINVALUE(" + amount(s) + ", 0)";
+}
+
+/// What comes in on a sphere, or goes out, read with the other at once: a report asks for both.
+double inOrOut(const Sum& sum, int sphere, bool in)
+{
+    QStringList terms;
+    for (const SphereSql& term : {SphereSql(positiveAmount), SphereSql(negativeAmount)}) {
+        for (const Sphere& s : Spheres)
+            terms << term(s);
+    }
+    return sum.of(terms).at((in ? 0 : Spheres.size()) + sphereByNumber(sphere).index());
 }
 
 QString inputTax(const Sphere& s)
@@ -59,30 +62,9 @@ SphereSql onlyWhere(bool deductible, const char* column)
     };
 }
 
-QString netAmount(const Sphere& s)
-{
-    return '(' + amount(s) + " - " + onlyWhere(true, "STEUER")(s) + ')';
-}
-
 QString deductibleTax()
 {
     return overSpheres(onlyWhere(true, "STEUER"));
-}
-
-QString deductibleShare()
-{
-    return overSpheres(onlyWhere(true, "ANTEIL"));
-}
-
-/// The share of the spheres liable to VAT, whatever the flat rate deducts.
-QString liableShare()
-{
-    return overSpheres([](const Sphere& s) { return s.column("ANTEIL") + " * " + s.liableSql(); });
-}
-
-QString weighted(const PerSphere<int>& weights, const SphereSql& term)
-{
-    return overSpheres([&](const Sphere& s) { return weights[s.index()] != 0 ? term(s) : "0"; });
 }
 
 QString accountExists(const QString& condition)
@@ -136,80 +118,189 @@ BookingSums::Turnover turnover(const Sum& sum, double percent, const QString& ta
     return {base, fromScaled(taxCents, 2)};
 }
 
+/// The bookings of the EÜR. Its year sums leave out the accounts below the nominal ones and the opening balance, which
+/// no line takes, so that the lines and the sums are read at once.
 Sum euer(int pVereinID, QDate from, QDate to)
 {
-    return Sum(pVereinID).period(from, to).finance().noInfo().counterFrom(200);
+    return Sum(pVereinID).period(from, to).finance().noInfo();
 }
 
-/// Bookings whose tax is output VAT. A purchase within the EU has its tax account among them, but is none; a sale on
-/// the flat-rate account, or money paid back on one, is one.
-QString withOutputVat()
+// The EÜR reads of its bookings only the columns that its rule asks, grouped, and the sums of the spheres' amounts
+// and taxes beside them; the rule itself, and the weighing of the spheres, are worked out here once per group, not
+// once per sphere and per term in the statement.
+const QStringList KindColumns = [] {
+    QStringList columns{"G_KONTO_NR", "S_KONTO_NR", "SIGN(BETRAG)", "S_PROZENT", "IS_PAUSCHAL"};
+    for (const Sphere& sphere : Spheres) {
+        if (sphere.deductibleFlag)
+            columns << QString("IS_%1_ABZUGFAEHIG").arg(sphere.letter);
+    }
+    return columns;
+}();
+
+const QStringList SphereSums = [] {
+    QStringList columns;
+    for (const char* suffix : {"BETRAG", "STEUER"}) {
+        for (const Sphere& sphere : Spheres)
+            columns << sphere.column(suffix);
+    }
+    return columns << "ABS(S_BETRAG)";
+}();
+
+/// What the EÜR makes of a booking. It is a receipt where it is a sale or money paid back on one, by the one rule of
+/// the VAT; on an account that counts its receipts on a line of its own, money that comes in is a receipt there too.
+/// Anything else is an expense, or money back on one. Its tax is stated apart from the amount only where it is VAT of
+/// the club's own that counts, and there only in the spheres liable to VAT; elsewhere it stays in the amount.
+struct EuerRow {
+    BuchungDTO booking;
+    bool sale = false;
+    bool vatApart = false;
+    PerSphere<double> amount{}, tax{};
+    bool hasTax = false;
+
+    /// The kind columns first, then the sums.
+    explicit EuerRow(const std::vector<double>& values)
+    {
+        int column = 0;
+        booking.GKontoNr = static_cast<int>(values.at(column++));
+        booking.SKontoNR = static_cast<int>(values.at(column++));
+        booking.Betrag = values.at(column++); // its sign
+        booking.SProzent = values.at(column++);
+        booking.IsPauschal = static_cast<int>(values.at(column++));
+        for (const Sphere& sphere : Spheres) {
+            if (sphere.deductibleFlag)
+                booking.*sphere.deductibleFlag = static_cast<int>(values.at(column++));
+        }
+        for (PerSphere<double>* sums : {&amount, &tax}) {
+            for (const Sphere& sphere : Spheres)
+                (*sums)[sphere.index()] = values.at(column++);
+        }
+        hasTax = !isZeroCents(values.at(column));
+
+        const Accounts::Trade trade = Accounts::tradeOf(booking.SKontoNR, booking.GKontoNr, booking.Betrag);
+        sale = Accounts::isSale(trade);
+        vatApart =
+            booking.SProzent > 0 && Accounts::isVatOfItsOwn(booking.SKontoNR, trade) && !deductsNoInputVat(booking);
+    }
+
+    int account() const { return booking.GKontoNr; }
+    bool isReceipt(const std::vector<int>& receiptsByAccount) const
+    {
+        return sale || (booking.Betrag > 0 && std::ranges::count(receiptsByAccount, account()) > 0);
+    }
+    /// Whether the sphere's part is turnover liable to VAT, or input VAT deducted, whose tax is stated apart.
+    bool isTaxed(const Sphere& sphere) const { return vatApart && sphere.isLiable(booking); }
+    double vatApartOf(const Sphere& sphere) const { return isTaxed(sphere) ? tax[sphere.index()] : 0; }
+    /// Its tax is output VAT, as § 19 UStG asks: a purchase within the EU has its tax account among them, but is none.
+    bool isOutputVat() const
+    {
+        const int taxAccount = booking.SKontoNR;
+        if (!hasTax)
+            return false;
+        if (taxAccount == Accounts::FlatRateInputVat)
+            return booking.Betrag != 0 && sale;
+        return Accounts::TurnoverTax.contains(taxAccount) && !Accounts::isSelfAssessed(taxAccount);
+    }
+};
+
+std::vector<EuerRow> euerRows(const Sum& sum)
 {
-    return QString("(S_KONTO_NR %1 AND NOT %2 OR S_KONTO_NR = %3 AND BETRAG <> 0 AND %4)")
-        .arg(OutputTaxAccounts, SelfAssessed)
-        .arg(Accounts::FlatRateInputVat)
-        .arg(Accounts::isSaleSql());
+    std::vector<EuerRow> rows;
+    for (const std::vector<double>& values : sum.rowsBy(KindColumns, SphereSums))
+        rows.emplace_back(values);
+    return rows;
 }
 
-/// Sales with VAT.
-QString saleWithVat()
+/// By the booking's ID.
+std::map<int, EuerRow> euerBookingRows(const Sum& sum)
 {
-    return withOutputVat() + " AND S_PROZENT > 0 AND " + deductibleShare() + " > 0";
+    std::map<int, EuerRow> rows;
+    for (const auto& [id, values] : sum.groupedBy("ID", KindColumns + SphereSums))
+        rows.emplace(id, EuerRow(values));
+    return rows;
 }
 
-Sum taxable(Sum sum)
+void addTo(BookingSums::EuerAccountSums& sums, const EuerRow& row, const PerSphere<int>& weights,
+           const std::vector<int>& receiptsByAccount)
 {
-    return sum.where(saleWithVat());
+    const bool receipt = row.isReceipt(receiptsByAccount);
+    for (const Sphere& s : Spheres) {
+        if (weights[s.index()] == 0)
+            continue;
+        const double amount = row.amount[s.index()];
+        const double net = amount - row.vatApartOf(s);
+        if (receipt) {
+            sums.grossReceipts += amount;
+            sums.netReceipts += net;
+        } else {
+            // Expenses are positive; money back on one lowers it, and the input VAT deducted on it.
+            sums.grossExpenses -= amount;
+            sums.netExpenses -= net;
+            sums.inputTax -= row.vatApartOf(s);
+        }
+    }
 }
 
-QString taxFree()
+/// The accounts of the club's chart, as far as the year sum asks for them: only the receipts as a whole do.
+std::set<int> accountsOf(BookingSums::EuerSum kind, int pVereinID)
 {
-    return "S_KONTO_NR + 0 IN (925, 0, -1) OR S_PROZENT = 0 OR " + liableShare() + " = 0";
+    std::set<int> accounts;
+    if (kind != BookingSums::EuerSum::Einnahme && kind != BookingSums::EuerSum::Betriebseinnahme)
+        return accounts;
+    for (const sql::Cursor& row : database().query("SELECT NUMMER FROM KONTO WHERE VEREIN_ID = ?", {pVereinID}))
+        accounts.insert(row.valueAt(0).toInt());
+    return accounts;
 }
 
-/// Money coming in that is neither a sale with VAT nor free of it: money back on an expense, with its input VAT.
-QString moneyBack()
+/// What a year sum of the EÜR's income counts of a row. Only receipts count, but for `Einnahme`, which takes all money
+/// that comes in. The turnover liable to VAT is the part of the spheres liable to VAT, whose VAT is stated apart; the
+/// rest is free of VAT or not taxable here.
+double yearSumOf(BookingSums::EuerSum kind, const EuerRow& row, const PerSphere<int>& weights,
+                 const std::vector<int>& receiptsByAccount)
 {
-    return "BETRAG > 0 AND NOT (" + taxFree() + ") AND NOT (" + saleWithVat() + ')';
-}
-
-Sum euerYearSum(BookingSums::EuerSum kind, int pVereinID, QDate from, QDate to, const std::vector<int>& except)
-{
-    Sum sum = euer(pVereinID, from, to).noneOf("G_KONTO_NR", except);
-    switch (kind) {
-    case BookingSums::EuerSum::Einnahme: return sum.income().where(accountExists("1 = 1"));
-    case BookingSums::EuerSum::Betriebseinnahme:
-        return sum.income().where(accountExists("1 = 1")).where("NOT (" + moneyBack() + ')');
-    case BookingSums::EuerSum::SteuerFreiUmsatz: return sum.income().where(taxFree());
-    case BookingSums::EuerSum::SteuerPflichtigNetto:
-    case BookingSums::EuerSum::SteuerPflichtigSteuer: return taxable(sum);
+    using enum BookingSums::EuerSum;
+    if (kind == Einnahme ? row.booking.Betrag <= 0 : !row.isReceipt(receiptsByAccount))
+        return 0;
+    double sum = 0;
+    for (const Sphere& s : Spheres) {
+        if (weights[s.index()] == 0)
+            continue;
+        const double amount = row.amount[s.index()];
+        const bool taxable = row.isTaxed(s);
+        switch (kind) {
+        case Einnahme:
+        case Betriebseinnahme: sum += amount; break;
+        case SteuerFreiUmsatz: sum += taxable ? 0 : amount; break;
+        case SteuerPflichtigNetto: sum += taxable ? amount - row.tax[s.index()] : 0; break;
+        case SteuerPflichtigSteuer: sum += taxable ? row.tax[s.index()] : 0; break;
+        }
     }
     return sum;
 }
 
-/// Gross and net receipts, gross and net expenses, and the input VAT paid.
-QStringList euerAccountExpressions(const PerSphere<int>& weights)
+/// The counter accounts of the EÜR's year sums: neither those below the nominal ones nor the opening balance.
+bool isEuerAccount(int account)
 {
-    // Where the club assesses the VAT itself, the price is the expense, and there is no input VAT paid. A sphere whose
-    // tax does not count keeps it: a receipt there is income with its VAT, as the VAT received counts it.
-    const auto paidNet = [](const Sphere& s) { return '(' + amount(s) + " - " + paidDeductibleTax(s) + ')'; };
-    const auto ofIncome = [&](const SphereSql& term) { return "IIF(BETRAG > 0, " + weighted(weights, term) + ", 0)"; };
-    // Money paid back on a sale with VAT lowers the taxable receipts and the VAT received; it is no expense. Money back
-    // on an expense lowers the expense and the input VAT paid.
-    const auto ofExpense = [&](const SphereSql& term) {
-        return "IIF(BETRAG < 0 AND NOT (" + saleWithVat() + ") OR " + moneyBack() + ", -(" + weighted(weights, term)
-               + "), 0)";
-    };
-    return {ofIncome(amount), ofIncome(paidNet), ofExpense(amount), ofExpense(paidNet), ofExpense(paidDeductibleTax)};
+    return account >= Accounts::Nominal.first && account != Accounts::OpeningBalance;
 }
 
-QString euerYearSumTerm(BookingSums::EuerSum kind, const PerSphere<int>& weights)
+/// Whether a year sum takes the row's account: one of the chart, for the receipts as a whole.
+bool takesAccount(BookingSums::EuerSum kind, int account, const std::set<int>& chart, const std::vector<int>& except)
 {
-    switch (kind) {
-    case BookingSums::EuerSum::SteuerPflichtigNetto: return weighted(weights, netAmount);
-    case BookingSums::EuerSum::SteuerPflichtigSteuer: return weighted(weights, onlyWhere(true, "STEUER"));
-    default: return weighted(weights, amount);
+    using enum BookingSums::EuerSum;
+    if (!isEuerAccount(account) || std::ranges::count(except, account) > 0)
+        return false;
+    return (kind != Einnahme && kind != Betriebseinnahme) || chart.contains(account);
+}
+
+double ofAccounts(BookingSums::EuerSum kind, int pVereinID, const std::vector<int>& accounts, QDate from, QDate to,
+                  const PerSphere<int>& weights)
+{
+    double sum = 0;
+    for (const EuerRow& row : euerRows(euer(pVereinID, from, to))) {
+        if (accounts.empty() || std::ranges::count(accounts, row.account()) > 0)
+            sum += yearSumOf(kind, row, weights, {});
     }
+    return sum;
 }
 
 Sum listed(int pVereinID, const BookingSums::AccountLists& accounts, double percent)
@@ -260,12 +351,12 @@ double BookingSums::BereichKontoAusgabe(int pVereinID, int aKontoGrpID, QDate fr
 
 double BookingSums::BereichEinnahme(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr)
 {
-    return counters(Sum(pVereinID).period(from, to).finance().noInfo(), 200, aKontoNr).of(positiveAmount, sphere);
+    return inOrOut(counters(Sum(pVereinID).period(from, to).finance().noInfo(), 200, aKontoNr), sphere, true);
 }
 
 double BookingSums::BereichAusgabe(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr)
 {
-    return counters(Sum(pVereinID).period(from, to).finance().noInfo(), 200, aKontoNr).of(negativeAmount, sphere);
+    return inOrOut(counters(Sum(pVereinID).period(from, to).finance().noInfo(), 200, aKontoNr), sphere, false);
 }
 
 double BookingSums::BereichZuteilenEinnahme(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr)
@@ -285,22 +376,22 @@ double BookingSums::BereichZuteilenAbzugfaehigVorsteuer(int pVereinID, int spher
 
 double BookingSums::getBereichEinnahme200to899(int pVereinID, int sphere, QDate from, QDate to)
 {
-    return Sum(pVereinID).period(from, to).finance().counterFrom(200).of(positiveAmount, sphere);
+    return inOrOut(Sum(pVereinID).period(from, to).finance().counterFrom(200), sphere, true);
 }
 
 double BookingSums::getBereichEinnahme600to899(int pVereinID, int sphere, QDate from, QDate to)
 {
-    return Sum(pVereinID).period(from, to).finance().counterFrom(600).of(positiveAmount, sphere);
+    return inOrOut(Sum(pVereinID).period(from, to).finance().counterFrom(600), sphere, true);
 }
 
 double BookingSums::getBereichAusgabe200to899(int pVereinID, int sphere, QDate from, QDate to)
 {
-    return Sum(pVereinID).period(from, to).finance().counterFrom(200).of(negativeAmount, sphere);
+    return inOrOut(Sum(pVereinID).period(from, to).finance().counterFrom(200), sphere, false);
 }
 
 double BookingSums::getBereichAusgabe600to899(int pVereinID, int sphere, QDate from, QDate to)
 {
-    return Sum(pVereinID).period(from, to).finance().counterFrom(600).of(negativeAmount, sphere);
+    return inOrOut(Sum(pVereinID).period(from, to).finance().counterFrom(600), sphere, false);
 }
 
 double BookingSums::getBereichAusgabeByGKontoNummer(int pVereinID, int sphere, QDate from, QDate to, int pGKontoNummer)
@@ -479,66 +570,76 @@ double BookingSums::getEUERSteuerPflichtigSteuer(int pVereinID, QDate from, QDat
 }
 
 double BookingSums::getEUERSumme(EuerSum kind, int pVereinID, QDate from, QDate to, const PerSphere<int>& weights,
-                                 const std::vector<int>& except)
+                                 const std::vector<int>& except, const std::vector<int>& receiptsByAccount)
 {
-    return euerYearSum(kind, pVereinID, from, to, except).of(euerYearSumTerm(kind, weights));
+    const std::set<int> chart = accountsOf(kind, pVereinID);
+    double sum = 0;
+    for (const EuerRow& row : euerRows(euer(pVereinID, from, to))) {
+        if (takesAccount(kind, row.account(), chart, except))
+            sum += yearSumOf(kind, row, weights, receiptsByAccount);
+    }
+    return sum;
 }
 
 std::map<int, double> BookingSums::getEUERAnteile(EuerSum kind, int pVereinID, QDate from, QDate to,
-                                                  const PerSphere<int>& weights, const std::vector<int>& except)
+                                                  const PerSphere<int>& weights, const std::vector<int>& except,
+                                                  const std::vector<int>& receiptsByAccount)
 {
+    const std::set<int> chart = accountsOf(kind, pVereinID);
     std::map<int, double> bookings;
-    for (const auto& [id, sums] :
-         euerYearSum(kind, pVereinID, from, to, except).groupedBy("ID", {euerYearSumTerm(kind, weights)}))
-        bookings[id] = sums.front();
+    for (const auto& [id, row] : euerBookingRows(euer(pVereinID, from, to))) {
+        if (!takesAccount(kind, row.account(), chart, except))
+            continue;
+        if (const double part = yearSumOf(kind, row, weights, receiptsByAccount); !isZeroCents(part))
+            bookings[id] = part;
+    }
     return bookings;
 }
 
 bool BookingSums::hasOutputVat(int pVereinID, QDate from, QDate to)
 {
-    return euer(pVereinID, from, to).where(withOutputVat() + " AND S_BETRAG <> 0").of("1") > 0;
+    return std::ranges::any_of(euerRows(euer(pVereinID, from, to)),
+                               [](const EuerRow& row) { return isEuerAccount(row.account()) && row.isOutputVat(); });
 }
 
 double BookingSums::getEUERSteuerPflichtigUmsatz(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)
 {
-    return euer(pVereinID, from, to)
-        .income()
-        .where("S_PROZENT > 0 AND " + deductibleShare() + " > 0")
-        .of(weighted(weights, amount));
+    return getEUERSteuerPflichtigNetto(pVereinID, from, to, weights)
+           + getEUERSteuerPflichtigSteuer(pVereinID, from, to, weights);
 }
 
 double BookingSums::getEUERSteuerFreiUmsatz(int pVereinID, const std::vector<int>& pGKontoListe, QDate from, QDate to,
                                             const PerSphere<int>& weights)
 {
-    return taxAccounts(Sum(pVereinID).period(from, to).finance().noInfo().oneOf("G_KONTO_NR", pGKontoListe),
-                       OutputTaxAccounts, AllAccounts)
-        .where("S_PROZENT = 0 OR " + deductibleShare() + " = 0")
-        .of(weighted(weights, amount));
+    return ofAccounts(EuerSum::SteuerFreiUmsatz, pVereinID, pGKontoListe, from, to, weights);
 }
 
 double BookingSums::getEUERSteuerPflichtigNetto(int pVereinID, const std::vector<int>& pGKontoListe, QDate from,
                                                 QDate to, const PerSphere<int>& weights)
 {
-    return taxable(Sum(pVereinID).period(from, to).finance().noInfo().oneOf("G_KONTO_NR", pGKontoListe))
-        .of(weighted(weights, netAmount));
+    return ofAccounts(EuerSum::SteuerPflichtigNetto, pVereinID, pGKontoListe, from, to, weights);
 }
 
-std::map<int, BookingSums::EuerBookingSums> BookingSums::getEUERBuchungSummen(int pVereinID,
-                                                                              const PerSphere<int>& weights)
+std::map<int, BookingSums::EuerBookingSums> BookingSums::getEUERBuchungSummen(int pVereinID, QDate from, QDate to,
+                                                                              const PerSphere<int>& weights,
+                                                                              const std::vector<int>& receiptsByAccount)
 {
     std::map<int, EuerBookingSums> bookings;
-    for (const auto& [id, sums] :
-         Sum(pVereinID).noInfo().groupedBy("ID", QStringList{"G_KONTO_NR"} + euerAccountExpressions(weights)))
-        bookings[id] = {static_cast<int>(sums[0]), {sums[1], sums[2], sums[3], sums[4], sums[5]}};
+    for (const auto& [id, row] : euerBookingRows(euer(pVereinID, from, to))) {
+        EuerBookingSums& booking = bookings[id];
+        booking.account = row.account();
+        addTo(booking.sums, row, weights, receiptsByAccount);
+    }
     return bookings;
 }
 
-std::map<int, BookingSums::EuerAccountSums> BookingSums::getEUERKontoSummen(int pVereinID,
-                                                                            const PerSphere<int>& weights)
+std::map<int, BookingSums::EuerAccountSums> BookingSums::getEUERKontoSummen(int pVereinID, QDate from, QDate to,
+                                                                            const PerSphere<int>& weights,
+                                                                            const std::vector<int>& receiptsByAccount)
 {
     std::map<int, EuerAccountSums> accounts;
-    for (const auto& [number, sums] : Sum(pVereinID).noInfo().groupedBy("G_KONTO_NR", euerAccountExpressions(weights)))
-        accounts[number] = {sums[0], sums[1], sums[2], sums[3], sums[4]};
+    for (const EuerRow& row : euerRows(euer(pVereinID, from, to)))
+        addTo(accounts[row.account()], row, weights, receiptsByAccount);
     return accounts;
 }
 

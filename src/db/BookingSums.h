@@ -27,8 +27,8 @@ public:
         int account = 0;
         EuerAccountSums sums;
     };
-    /// The year sums of the EÜR's income. `Betriebseinnahme` is `Einnahme` without money back on an expense, which
-    /// lowers the expense instead.
+    /// The year sums of the EÜR's income. `Einnahme` is all money that comes in; `Betriebseinnahme` the receipts, less
+    /// money paid back on them, and without money back on an expense, which lowers the expense instead.
     enum class EuerSum { Einnahme, Betriebseinnahme, SteuerFreiUmsatz, SteuerPflichtigNetto, SteuerPflichtigSteuer };
     /// An empty list allows any account.
     struct AccountLists {
@@ -106,7 +106,9 @@ public:
     static double SteuerFreiUmsatz(int pVereinID, QDate from, QDate to);
     static double getSteuerFreiUmsatz(int pVereinID, QDate from, QDate to);
 
-    // The sums of the EÜR. A sphere's weight is 1 when the EÜR counts it, else 0.
+    // The sums of the EÜR. A sphere's weight is 1 when the EÜR counts it, else 0. A booking is a receipt where it is a
+    // sale or money paid back on one (`Accounts::tradeOf`), and on the accounts `receiptsByAccount`, which count their
+    // receipts on a line of their own, also where money comes in; else it is an expense, or money back on one.
     static double getEUEREinnahme(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights);
     static double getEUERSteuerFreiUmsatz(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights);
     static double getEUERSteuerPflichtigNetto(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights);
@@ -118,16 +120,21 @@ public:
                                               const PerSphere<int>& weights);
     /// One of the four above, without the bookings on the counter accounts `except`.
     static double getEUERSumme(EuerSum kind, int pVereinID, QDate from, QDate to, const PerSphere<int>& weights,
-                               const std::vector<int>& except = {});
+                               const std::vector<int>& except = {}, const std::vector<int>& receiptsByAccount = {});
     /// What that sum counts of each booking, by the booking's ID.
     static std::map<int, double> getEUERAnteile(EuerSum kind, int pVereinID, QDate from, QDate to,
-                                                const PerSphere<int>& weights, const std::vector<int>& except = {});
+                                                const PerSphere<int>& weights, const std::vector<int>& except = {},
+                                                const std::vector<int>& receiptsByAccount = {});
     /// Whether any sale of the period, in whichever sphere, carries VAT.
     static bool hasOutputVat(int pVereinID, QDate from, QDate to);
-    /// What the EÜR lines add up, per counter account and over all dates.
-    static std::map<int, EuerAccountSums> getEUERKontoSummen(int pVereinID, const PerSphere<int>& weights);
+    /// What the EÜR lines add up over the period, per counter account; read at once with the year sums above.
+    static std::map<int, EuerAccountSums> getEUERKontoSummen(int pVereinID, QDate from, QDate to,
+                                                             const PerSphere<int>& weights,
+                                                             const std::vector<int>& receiptsByAccount = {});
     /// The same per booking, by its ID.
-    static std::map<int, EuerBookingSums> getEUERBuchungSummen(int pVereinID, const PerSphere<int>& weights);
+    static std::map<int, EuerBookingSums> getEUERBuchungSummen(int pVereinID, QDate from, QDate to,
+                                                               const PerSphere<int>& weights,
+                                                               const std::vector<int>& receiptsByAccount = {});
 
     // Gross and net over lists of accounts; the rate is one of 0 or more, OtherRates, AllRates or RatesAboveZero
     static double getEinnahmeBrutto(int pVereinID, const AccountLists& accounts, double pProzent, QDate from, QDate to);

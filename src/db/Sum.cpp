@@ -4,25 +4,44 @@
 
 namespace {
 
-using Groups = std::map<int, std::vector<double>>;
-
-/// The rows of a statement whose first column is the group.
-const Groups& run(const QString& statement, const sql::Params& params)
+/// The result of a statement, kept until the next write. `read` adds one row to it.
+template <class Result, class Read>
+const Result& cached(const QString& statement, const sql::Params& params, Read read)
 {
-    static std::map<std::pair<QString, sql::Params>, Groups> results;
+    static std::map<std::pair<QString, sql::Params>, Result> results;
     static quint64 revision = 0;
     if (std::exchange(revision, database().revision()) != database().revision())
         results.clear();
     if (const auto known = results.find({statement, params}); known != results.end())
         return known->second;
 
-    Groups groups;
-    for (const sql::Cursor& row : database().query(statement, params)) {
+    Result result;
+    for (const sql::Cursor& row : database().query(statement, params))
+        read(result, row);
+    return results[{statement, params}] = std::move(result);
+}
+
+using Groups = std::map<int, std::vector<double>>;
+
+/// The rows of a statement whose first column is the group.
+const Groups& run(const QString& statement, const sql::Params& params)
+{
+    return cached<Groups>(statement, params, [](Groups& groups, const sql::Cursor& row) {
         std::vector<double>& sums = groups[row.valueAt(0).toInt()];
         for (int i = 1; i < std::ssize(row.columns()); ++i)
             sums.push_back(row.valueAt(i).toDouble());
-    }
-    return results[{statement, params}] = std::move(groups);
+    });
+}
+
+using Rows = std::vector<std::vector<double>>;
+
+const Rows& rowsOf(const QString& statement, const sql::Params& params)
+{
+    return cached<Rows>(statement, params, [](Rows& rows, const sql::Cursor& row) {
+        std::vector<double>& values = rows.emplace_back();
+        for (int i = 0; i < std::ssize(row.columns()); ++i)
+            values.push_back(row.valueAt(i).toDouble());
+    });
 }
 
 QStringList forEachSphere(const SphereSql& term)
@@ -82,4 +101,9 @@ double Sum::of(const SphereSql& expression, int sphereNumber) const
 std::map<int, std::vector<double>> Sum::groupedBy(const QString& column, const QStringList& expressions) const
 {
     return run(select(column, expressions, conditions) + " GROUP BY 1", params);
+}
+
+std::vector<std::vector<double>> Sum::rowsBy(const QStringList& columns, const QStringList& expressions) const
+{
+    return rowsOf(select(columns.join(", "), expressions, conditions) + " GROUP BY " + columns.join(", "), params);
 }

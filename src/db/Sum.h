@@ -45,6 +45,8 @@ public:
     double of(const SphereSql& expression, int sphereNumber) const;
     /// The same per value of a column.
     std::map<int, std::vector<double>> groupedBy(const QString& column, const QStringList& expressions) const;
+    /// The same per combination of the values of several columns: in each row their values, then the sums.
+    std::vector<std::vector<double>> rowsBy(const QStringList& columns, const QStringList& expressions) const;
 
 private:
     QStringList conditions;

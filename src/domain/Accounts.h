@@ -136,4 +136,18 @@ constexpr bool isInputVatBesideTheFlatRate(int taxAccount, int counterAccount, d
 constexpr int Inventory = 990;
 constexpr int OpeningBalance = 999;
 
+/// Whether a booking's tax is VAT of the club's own, which the EÜR states apart from the amount: the output VAT of a
+/// sale, the input VAT of a purchase. Not so the tax that the club owes itself on a purchase, for which no money moves;
+/// the input VAT that may not be deducted, which is part of the expense (§ 9b EStG); the special prepayment, which is
+/// VAT paid to the tax office (§ 18 Abs. 6 UStG, § 47 UStDV); nor turnover on which the club owes no VAT of its own.
+/// On the flat-rate account only a sale carries such VAT; a purchase there deducts none.
+constexpr bool isVatOfItsOwn(int taxAccount, Trade trade)
+{
+    if (taxAccount == FlatRateInputVat)
+        return isSale(trade);
+    if (isSelfAssessed(taxAccount))
+        return false;
+    return TurnoverTax.contains(taxAccount) || (InputVat.contains(taxAccount) && taxAccount != NonDeductibleInputVat);
+}
+
 } // namespace Accounts

@@ -50,6 +50,8 @@ public:
     double getEuerSumme(const EUERKontoDTO& pEUERKonto) { return getEuerSumme(pEUERKonto.Kennzahl); }
     /// The amount of a line whose changes are not stored yet.
     double previewEuerSumme(const EUERKontoDTO& pEUERKonto) { return currentAmounts().ofChanged(pEUERKonto); }
+    /// Why a line cannot keep the amount typed into it; empty where it can.
+    QString typedRefusal(const EUERKontoDTO& pEUERKonto) { return currentAmounts().refusalOfTyped(pEUERKonto); }
     /// What the line counts of each booking, by the booking's ID and with its sign; empty for a line that does not go
     /// by bookings.
     std::map<int, double> getEuerBuchungen(const QString& pKennzahl)

@@ -1,10 +1,12 @@
 #include "rules/EuerAmounts.h"
 
 #include "platform/Decimal.h"
+#include "platform/GermanFormat.h"
 #include "rules/BO_Inventar.h"
 #include "rules/Depreciation.h"
 #include "rules/EuerForm.h"
 
+#include <numeric>
 #include <set>
 
 namespace {
@@ -68,6 +70,10 @@ EuerAmounts::EuerAmounts(VereinDTO ofClub) : club(std::move(ofClub))
         lines[line.Kennzahl.toInt()] = line;
     assignments = dao.getEuerKontoMapListe(club.ID);
     countingLine = countingLines(inFormOrder, assignments);
+    for (const auto& [counting, kennzahl] : countingLine) {
+        if (counting.first == Counted::Receipts)
+            receiptsByAccount.push_back(counting.second);
+    }
 }
 
 double EuerAmounts::of(int kennzahl)
@@ -108,7 +114,8 @@ double EuerAmounts::compute(int kennzahl, const EUERKontoDTO& line)
     }
     if (line.Kennzahl == InputTaxKennzahl) {
         double inputTax = 0;
-        for (const auto& [account, sums] : BookingSums::getEUERKontoSummen(club.ID, counted))
+        for (const auto& [account, sums] :
+             BookingSums::getEUERKontoSummen(club.ID, club.firstDay(), club.lastDay(), counted, receiptsByAccount))
             inputTax += sums.inputTax;
         return inputTax;
     }
@@ -116,11 +123,38 @@ double EuerAmounts::compute(int kennzahl, const EUERKontoDTO& line)
         return line.RechnungsWeise == EnteredByHand ? line.Betrag : 0;
 
     const auto field = amountOf(line);
-    auto sums = BookingSums::getEUERKontoSummen(club.ID, weightsOf(line));
+    auto sums =
+        BookingSums::getEUERKontoSummen(club.ID, club.firstDay(), club.lastDay(), weightsOf(line), receiptsByAccount);
     double amount = 0;
     for (const int account : accountsOf(line))
         amount += sums[account].*field;
     return amount;
+}
+
+QString EuerAmounts::refusalOfTyped(const EUERKontoDTO& line)
+{
+    const int kennzahl = line.Kennzahl.toInt();
+    if (isZeroCents(line.Betrag) || (kennzahl != 6000101 && kennzahl != 6000201))
+        return {};
+    if (chargesVat())
+        return QString("Zeile %1 \"%2\" bleibt 0,00: Der Verein weist in diesem Jahr Umsatzsteuer aus und ist darum "
+                       "kein Kleinunternehmer nach § 19 UStG. Seine Einnahmen zählen in den Zeilen der "
+                       "umsatzsteuerpflichtigen und der umsatzsteuerfreien Betriebseinnahmen.")
+            .arg(line.Zeile)
+            .arg(line.Bezeichnung);
+    // The "davon" typed beside the receipts, as they would be with this amount stored.
+    const auto whole = lines.find(6000101), part = lines.find(6000201);
+    if (whole == lines.end() || part == lines.end())
+        return {};
+    const double partAmount = kennzahl == 6000201 ? line.Betrag : part->second.Betrag;
+    const double wholeAmount = kennzahl == 6000101 ? line.Betrag : of(6000101);
+    if (compareCents(partAmount, wholeAmount) <= 0)
+        return {};
+    return QString("Zeile %1 \"%2\" ist ein Teil von Zeile %3 \"%4\" und kann nicht größer sein: %5 sind mehr als %6.")
+        .arg(part->second.Zeile)
+        .arg(part->second.Bezeichnung)
+        .arg(whole->second.Zeile)
+        .arg(whole->second.Bezeichnung, formatAmount(partAmount), formatAmount(wholeAmount));
 }
 
 bool EuerAmounts::chargesVat()
@@ -133,8 +167,9 @@ bool EuerAmounts::chargesVat()
 
 double EuerAmounts::smallBusinessTurnover()
 {
-    const double turnover = BookingSums::getEUERSumme(BookingSums::EuerSum::Betriebseinnahme, club.ID, club.firstDay(),
-                                                      club.lastDay(), counted, accountsOn(ReceiptsByAccount));
+    const double turnover =
+        BookingSums::getEUERSumme(BookingSums::EuerSum::Betriebseinnahme, club.ID, club.firstDay(), club.lastDay(),
+                                  counted, accountsOn(ReceiptsByAccount), receiptsByAccount);
     return compareCents(turnover, SmallBusinessLimit) < 0 ? turnover : 0;
 }
 
@@ -147,19 +182,26 @@ std::optional<double> EuerAmounts::incomeRule(int kennzahl, const EUERKontoDTO& 
 {
     using enum BookingSums::EuerSum;
     const auto ofYear = [this](BookingSums::EuerSum sum, std::initializer_list<int> except = {}) {
-        return BookingSums::getEUERSumme(sum, club.ID, club.firstDay(), club.lastDay(), counted, accountsOn(except));
+        return BookingSums::getEUERSumme(sum, club.ID, club.firstDay(), club.lastDay(), counted, accountsOn(except),
+                                         receiptsByAccount);
     };
 
     switch (kennzahl) {
     case 6000101:
-    case 6000201:
         if (chargesVat())
             return 0;
         if (line.Betrag != 0)
             return line.Betrag;
-        if (!isSmallBusinessByTurnover(line))
+        return isSmallBusinessByTurnover(line) ? smallBusinessTurnover() : 0;
+    case 6000201: {
+        if (chargesVat())
             return 0;
-        return kennzahl == 6000101 ? smallBusinessTurnover() : ofYear(SteuerFreiUmsatz, ReceiptsByAccount);
+        double amount = line.Betrag;
+        if (amount == 0 && isSmallBusinessByTurnover(line))
+            amount = ofYear(SteuerFreiUmsatz, ReceiptsByAccount);
+        // "davon": a part of the small business's receipts, never more than they are, also where those were typed.
+        return std::min(amount, of(6000101));
+    }
     case 6000301: return isSmallBusiness() ? 0 : line.Betrag;
     case 6000401: return isSmallBusiness() ? 0 : ofYear(SteuerPflichtigNetto, ReceiptsByAccount);
     case 6000501: return isSmallBusiness() ? 0 : ofYear(SteuerFreiUmsatz, ReceiptsByAccount);
@@ -172,13 +214,21 @@ std::optional<std::map<int, double>> EuerAmounts::bookingsOf(int kennzahl, const
 {
     using enum BookingSums::EuerSum;
     const auto ofYear = [this](BookingSums::EuerSum sum, std::initializer_list<int> except = {}) {
-        return BookingSums::getEUERAnteile(sum, club.ID, club.firstDay(), club.lastDay(), counted, accountsOn(except));
+        return BookingSums::getEUERAnteile(sum, club.ID, club.firstDay(), club.lastDay(), counted, accountsOn(except),
+                                           receiptsByAccount);
     };
     const bool byTurnover = isSmallBusinessByTurnover(line);
 
     switch (kennzahl) {
     case 6000101: return byTurnover ? ofYear(Betriebseinnahme, ReceiptsByAccount) : std::map<int, double>{};
-    case 6000201: return byTurnover ? ofYear(SteuerFreiUmsatz, ReceiptsByAccount) : std::map<int, double>{};
+    case 6000201: {
+        std::map<int, double> parts =
+            byTurnover ? ofYear(SteuerFreiUmsatz, ReceiptsByAccount) : std::map<int, double>{};
+        // Cut down to receipts typed by hand, the "davon" is no sum of bookings any more.
+        const double books = std::accumulate(parts.begin(), parts.end(), 0.0,
+                                             [](double sum, const auto& part) { return sum + part.second; });
+        return sameCents(books, of(6000201)) ? parts : std::map<int, double>{};
+    }
     case 6000401: return isSmallBusiness() ? std::map<int, double>{} : ofYear(SteuerPflichtigNetto, ReceiptsByAccount);
     case 6000501: return isSmallBusiness() ? std::map<int, double>{} : ofYear(SteuerFreiUmsatz, ReceiptsByAccount);
     case 6000601:
@@ -187,7 +237,8 @@ std::optional<std::map<int, double>> EuerAmounts::bookingsOf(int kennzahl, const
     }
     if (line.Kennzahl == InputTaxKennzahl) {
         std::map<int, double> inputTax;
-        for (const auto& [id, booking] : BookingSums::getEUERBuchungSummen(club.ID, counted)) {
+        for (const auto& [id, booking] :
+             BookingSums::getEUERBuchungSummen(club.ID, club.firstDay(), club.lastDay(), counted, receiptsByAccount)) {
             if (!isZeroCents(booking.sums.inputTax))
                 inputTax[id] = -booking.sums.inputTax;
         }
@@ -272,7 +323,8 @@ std::map<int, double> EuerAmounts::fromAccounts(const EUERKontoDTO& line) const
     const int sign = line.RechnungsWeise == GrossExpenses || line.RechnungsWeise == NetExpenses ? -1 : 1;
     const std::set<int> accounts = accountsOf(line);
     std::map<int, double> bookings;
-    for (const auto& [id, booking] : BookingSums::getEUERBuchungSummen(club.ID, weightsOf(line))) {
+    for (const auto& [id, booking] : BookingSums::getEUERBuchungSummen(club.ID, club.firstDay(), club.lastDay(),
+                                                                       weightsOf(line), receiptsByAccount)) {
         if (accounts.contains(booking.account) && !isZeroCents(booking.sums.*field))
             bookings[id] = sign * booking.sums.*field;
     }

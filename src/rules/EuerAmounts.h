@@ -41,6 +41,9 @@ public:
     /// The spheres whose bookings a line counts: those of the master data, for a line that goes by accounts only
     /// where its own switches are on too.
     PerSphere<int> weightsOf(const EUERKontoDTO& line) const;
+    /// Why the amount typed into a line would not count as typed; empty where it would. A club that declares VAT is no
+    /// small business (§ 19 UStG), and the "davon" of its receipts is a part of them, never more.
+    QString refusalOfTyped(const EUERKontoDTO& line);
     /// A small business (§ 19 UStG) states its income in one line.
     bool isSmallBusiness() { return compareCents(of(6000101), 0) > 0; }
 
@@ -74,6 +77,8 @@ private:
     std::vector<EUERKontoMapDTO> assignments;
     /// The one line on which each account counts its receipts, and the one on which it counts its expenses.
     std::map<std::pair<Counted, int>, QString> countingLine;
+    /// The accounts that count their receipts on a line of their own.
+    std::vector<int> receiptsByAccount;
     std::map<int, double> known;
     std::optional<bool> withOutputVat;
 };

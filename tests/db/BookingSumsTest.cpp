@@ -132,16 +132,18 @@ TEST_F(Journal, SumsOfTheEuerAndOverLists)
     const PerSphere<int> all{1, 1, 1, 1}, onlyW{0, 0, 0, 1};
     SUM(getEUEREinnahme(1, from, to, all), 395); // 501 is not in the chart
     SUM(getEUEREinnahme(1, from, to, {}), 0);
-    SUM(getEUERSteuerFreiUmsatz(1, from, to, all), 50);
+    // The sale on 500 owes VAT in W only: the 119,00 of V, which is not liable to VAT, are free of it.
+    SUM(getEUERSteuerFreiUmsatz(1, from, to, all), 50 + 119);
     SUM(getEUERSteuerFreiUmsatz(1, {280}, from, to, all), 0);
     SUM(getEUERSteuerPflichtigUmsatz(1, from, to, onlyW), 235);
     // The purchase on 913 is no sale, and it is an expense at its price: no money moves for its tax.
-    SUM(getEUERSteuerPflichtigNetto(1, from, to, all), 100 + 219 + 100);
+    SUM(getEUERSteuerPflichtigNetto(1, from, to, all), 100 + 100 + 100);
     SUM(getEUERSteuerPflichtigNetto(1, {500}, from, to, onlyW), 100);
     SUM(getEUERSteuerPflichtigSteuer(1, from, to, all), 7 + 19 + 16);
-    SUM(getEUERKontoSummen(1, all).at(610).netExpenses, 438 + 100 + 30);
-    SUM(getEUERKontoSummen(1, all).at(610).inputTax, 19 + 19);
-    SUM(getEUERSumme(S::EuerSum::SteuerFreiUmsatz, 1, from, to, all, {200}), 0);
+    // The amount of cost accounting alone, on 88, is no money paid.
+    SUM(getEUERKontoSummen(1, from, to, all).at(610).netExpenses, 438 + 100);
+    SUM(getEUERKontoSummen(1, from, to, all).at(610).inputTax, 19 + 19);
+    SUM(getEUERSumme(S::EuerSum::SteuerFreiUmsatz, 1, from, to, all, {200}), 119);
     EXPECT_EQ(S::getEUERAnteile(S::EuerSum::SteuerPflichtigSteuer, 1, from, to, all),
               (std::map<int, double>{{3, 7}, {4, 19}, {5, 16}}));
     EXPECT_TRUE(S::hasOutputVat(1, from, to));

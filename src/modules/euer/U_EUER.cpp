@@ -169,6 +169,15 @@ void TfrmEUER::FormShow()
     TfrmElsterFiling::FormShow();
     TabEuerChange();
     refreshPanels();
+    // An amount typed while the club was a small business counts no more once it declares VAT: its field shows 0,00.
+    QStringList reasons;
+    for (const char* kennzahl : {"6000101", "6000201"}) {
+        if (const auto line = EuerBO::getInstance().getEuerKonto(kennzahl))
+            reasons << EuerBO::getInstance().typedRefusal(*line);
+    }
+    reasons.removeAll({});
+    if (!reasons.isEmpty())
+        showMessage(reasons.join("\r\r"));
 }
 
 void TfrmEUER::TabEuerChange()
@@ -226,6 +235,10 @@ void TfrmEUER::btnSpeichernClick(const Field& field)
     EUERKontoDTO line = euer.getEuerKonto(field.kennzahl).value();
     field.edit->finishEntry();
     line.Betrag = field.edit->Value();
+    if (const QString refusal = euer.typedRefusal(line); !refusal.isEmpty()) {
+        showMessage(refusal, mtError);
+        return focus(field.edit);
+    }
     euer.updateEuerKonto(line);
     endEditing(field);
 }

@@ -78,12 +78,20 @@ TEST_F(EuerAmountsTest, OnlyAClubWithoutVatIsASmallBusiness)
     };
     expectLines({
         {"no VAT", noVat, {{"6000101", 1'500}, {"6000201", 1'500}, {"6000401", 0}, {"6000501", 0}, {"6001201", 1'500}}},
+        // "davon": what is not taxable of the receipts is a part of them, also where they were typed.
         {"no VAT, typed",
          [&] {
              noVat();
              type("6000101", 800);
          },
-         {{"6000101", 800}, {"6000401", 0}, {"6001201", 800}}},
+         {{"6000101", 800}, {"6000201", 800}, {"6000401", 0}, {"6001201", 800}}},
+        {"no VAT, both typed",
+         [&] {
+             noVat();
+             type("6000101", 800);
+             type("6000201", 300);
+         },
+         {{"6000101", 800}, {"6000201", 300}, {"6001201", 800}}},
         {"no VAT, a refund of VAT",
          [&] {
              noVat();
@@ -117,6 +125,128 @@ TEST_F(EuerAmountsTest, OnlyAClubWithoutVatIsASmallBusiness)
          },
          {{"6000101", 0}, {"6000401", 0}, {"6000501", 1'000}, {"6000601", 0}, {"6001201", 1'000}}},
     });
+}
+
+TEST_F(EuerAmountsTest, ASmallBusinessLineIsRefusedWhereItWouldNotCountAsTyped)
+{
+    book(200, 1'000, 0, onlyI());
+    book(500, 500);
+    const auto typed = [this](const QString& kennzahl, double amount) {
+        EUERKontoDTO line = euer.getEuerKonto(kennzahl).value();
+        line.Betrag = amount;
+        return euer.typedRefusal(line);
+    };
+    EXPECT_EQ(typed("6000101", 800), "");
+    EXPECT_EQ(typed("6000201", 1'500), "");
+    type("6000101", 800);
+    EXPECT_EQ(typed("6000201", 800), "");
+    EXPECT_EQ(typed("6000201", 800.01),
+              "Zeile 9 \"Davon nicht steuerbare Umsätze und Umsätze nach § 19 Abs. 3 UStG\" ist ein Teil von Zeile 8 "
+              "\"Betriebseinnahmen als Kleinunternehmer (§ 19 Abs. 1 UStG)\" und kann nicht größer sein: 800,01 sind "
+              "mehr als 800,00.");
+    type("6000201", 500);
+    EXPECT_NE(typed("6000101", 499), "");
+    EXPECT_EQ(typed("6000101", 0), "");
+
+    // A club that declares VAT is no small business: whatever is typed counts 0,00, so it is not stored.
+    book(500, 119, 910);
+    EXPECT_EQ(typed("6000101", 800),
+              "Zeile 8 \"Betriebseinnahmen als Kleinunternehmer (§ 19 Abs. 1 UStG)\" bleibt 0,00: Der Verein weist in "
+              "diesem Jahr Umsatzsteuer aus und ist darum kein Kleinunternehmer nach § 19 UStG. Seine Einnahmen zählen "
+              "in den Zeilen der umsatzsteuerpflichtigen und der umsatzsteuerfreien Betriebseinnahmen.");
+    EXPECT_NE(typed("6000201", 100), "");
+    EXPECT_EQ(typed("6000101", 0), "");
+}
+
+TEST_F(EuerAmountsTest, EachBookingCountsOnTheSideThatTheVatRuleGivesIt)
+{
+    // Added to bookYear, whose profit is its money, 27.310,00, less 400,00 of depreciation.
+    const auto added = [this](int account, double amount, int taxAccount, const Shares& shares = {0, 0, 0, 100}) {
+        return [=, this] {
+            bookYear();
+            book(account, amount, taxAccount, shares);
+        };
+    };
+    expectLines({
+        // Turnover on which the customer owes the VAT, or that is not taxable here: the whole amount is a receipt free
+        // of VAT, and none of it is input VAT.
+        {"950", added(500, 119, 950), {{"6000501", 5'119}, {"6005001", 190}, {"6001201", 28'919}, {"6007202", 27'029}}},
+        {"953", added(500, 119, 953), {{"6000501", 5'119}, {"6005001", 190}, {"6001201", 28'919}, {"6007202", 27'029}}},
+        // The special prepayment is VAT paid to the tax office, not input VAT.
+        {"940 and 676",
+         [this] {
+             bookYear();
+             book(675, -500, 940);
+             book(676, -100);
+         },
+         {{"6005101", 600}, {"6005001", 190}, {"6005301", 2'490}, {"6007202", 26'310}}},
+        // A sale free of VAT paid back lowers the receipts, as one with VAT does.
+        {"921 paid back",
+         added(500, -119, 921),
+         {{"6000501", 4'881}, {"6001201", 28'681}, {"6004901", 300}, {"6007202", 26'791}}},
+        {"922 paid back",
+         added(500, -119, 922),
+         {{"6000501", 4'881}, {"6001201", 28'681}, {"6004901", 300}, {"6007202", 26'791}}},
+        {"925 paid back",
+         added(500, -119, 925),
+         {{"6000501", 4'881}, {"6001201", 28'681}, {"6004901", 300}, {"6007202", 26'791}}},
+        {"paid back without a tax account",
+         added(500, -50, 0),
+         {{"6000501", 4'950}, {"6001201", 28'750}, {"6004901", 300}, {"6007202", 26'860}}},
+        // Money back on a purchase lowers the expense, and is no receipt.
+        {"912 money back",
+         added(550, 119, 912),
+         {{"6000501", 5'000}, {"6001201", 28'800}, {"6001601", 881}, {"6005301", 1'771}, {"6007202", 27'029}}},
+        {"money back without a tax account",
+         added(550, 50, 0),
+         {{"6000501", 5'000}, {"6001201", 28'800}, {"6001601", 950}, {"6005301", 1'840}, {"6007202", 26'960}}},
+        // Input VAT that may not be deducted is part of the expense (§ 9b EStG).
+        {"939", added(550, -119, 939), {{"6001601", 1'119}, {"6005001", 190}, {"6005301", 2'009}, {"6007202", 26'791}}},
+    });
+}
+
+TEST_F(EuerAmountsTest, EveryTaxAccountCountsItsBookingOnceOnTheSideOfItsTrade)
+{
+    // A sale, or money paid back on one, is a receipt whole; a purchase, or money back on one, an expense whole, its
+    // input VAT included. Either way the profit is the money that moved.
+    const int taxAccounts[] = {0,   909, 910, 911, 912, 913, 917, 921, 922, 924, 925, 930,
+                               931, 933, 935, 936, 939, 940, 944, 946, 950, 951, 953};
+    for (const int taxAccount : taxAccounts) {
+        for (const int counter : {500, 550, 610}) {
+            for (const double amount : {119.0, -119.0}) {
+                for (const int flatRate : {0, 1}) {
+                    const bool sale = Accounts::isSale(Accounts::tradeOf(taxAccount, counter, amount));
+                    SCOPED_TRACE(QString("%1 against %2, %3, flat rate %4")
+                                     .arg(taxAccount)
+                                     .arg(counter)
+                                     .arg(amount)
+                                     .arg(flatRate));
+                    expectLines(
+                        {{sale ? "receipt" : "expense",
+                          [=, this] {
+                              book(counter, amount, taxAccount, {0, 0, 0, 100}, 0, flatRate);
+                          },
+                          {{"6001201", sale ? amount : 0}, {"6005301", sale ? 0 : -amount}, {"6007202", amount}}}});
+                }
+            }
+        }
+    }
+}
+
+TEST_F(EuerAmountsTest, OnlyTheSpheresLiableToVatMakeTaxableReceipts)
+{
+    // 1.190,00 with 910 split V 20 / Z 30 / W 50, only W liable, and 107,00 with 911 in W: the return declares bases
+    // of 500,00 and 100,00. V's 238,00 and Z's 357,00 owe no VAT, the 38,00 and 57,00 in them are none. The flat
+    // rate changes none of it.
+    for (const int flatRate : {0, 1}) {
+        SCOPED_TRACE(flatRate);
+        expectLines({{"split",
+                      [=, this] {
+                          book(500, 1'190, 910, {0, 20, 30, 50}, 0, flatRate);
+                          book(500, 107, 911, {0, 0, 0, 100}, 0, flatRate);
+                      },
+                      {{"6000401", 600}, {"6000501", 595}, {"6000601", 102}, {"6001201", 1'297}, {"6007202", 1'297}}}});
+    }
 }
 
 TEST_F(EuerAmountsTest, ASphereThatTheEuerLeavesOutIsMissingFromEveryLine)

@@ -6,6 +6,7 @@
 #include "rules/BO_EUER.h"
 #include "rules/BO_Inventar.h"
 #include "rules/booking/Split.h"
+#include "rules/booking/TaxAccounts.h"
 #include "support/ClubTest.h"
 
 class EuerBooks : public ClubTest {
@@ -22,7 +23,7 @@ protected:
                            .GKontoNr = account,
                            .FKontoNr = 100,
                            .SKontoNR = taxAccount,
-                           .SProzent = taxAccount == 0 ? 0. : 19.,
+                           .SProzent = rateOf(taxAccount),
                            .Bemerkung = "Vereinsfest",
                            .VereinID = clubID,
                            .IsInfo = isInfo,
@@ -30,6 +31,15 @@ protected:
         setShares(booking, shares);
         berechnen(booking);
         journal.insertBuchung(booking);
+    }
+
+    /// The rate that the tax account fixes or locks, as the booking window sets it; else the standard rate.
+    static double rateOf(int taxAccount)
+    {
+        const TaxAccount::Rate& rate = ::taxAccount(taxAccount).rate;
+        if (taxAccount == 0 || rate.kind == TaxAccount::Rate::Fixed || rate.kind == TaxAccount::Rate::Locked)
+            return rate.percent;
+        return StandardRate;
     }
 
     /// Bought before the year for ten times its depreciation.

@@ -52,6 +52,25 @@ TEST_F(EuerOutput, TheDocumentCarriesTheClubAndSurvivesARefusal)
     EXPECT_EQ(readFile(elsterFile("_EUER.xml")), document);
 }
 
+TEST_F(EuerOutput, TheDavonOfASmallBusinessGoesIntoTheDocumentAsAPartOfItsReceipts)
+{
+    // 1.500,00 free of VAT, of which 800,00 typed as the small business's receipts: the "davon" is 800,00 too.
+    book(200, 1'000, 0, {100, 0, 0, 0});
+    book(500, 500);
+    EUERKontoDTO line = EuerBO::getInstance().getEuerKonto("6000101").value();
+    line.Betrag = 800;
+    EuerBO::getInstance().updateEuerKonto(line);
+    const QByteArray document = Adapter::newEinnahmenueberschussrechnung(Testmerker::Real);
+    for (const char* part : {R"(<Feld nr="6000101" lfdNr="00001" index="01" wert="800,00"></Feld>)",
+                             R"(<Feld nr="6000201" lfdNr="00001" index="01" wert="800,00"></Feld>)"})
+        EXPECT_TRUE(document.contains(part)) << part;
+    // Nor does the journal list the 1.500,00 of bookings under it.
+    EXPECT_TRUE(EuerBO::getInstance().getEuerBuchungen("6000201").empty());
+    line.Betrag = 0;
+    EuerBO::getInstance().updateEuerKonto(line);
+    EXPECT_EQ(EuerBO::getInstance().getEuerBuchungen("6000201").size(), 2);
+}
+
 TEST_F(EuerOutput, AssetsFallIntoTheRowsOfTheirClass)
 {
     for (const auto& [nummer, depreciation] :

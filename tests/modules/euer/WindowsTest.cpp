@@ -226,6 +226,36 @@ TEST_F(EuerWindows, FieldsKeptByHandAreSavedDiscardedAndResetOneByOne)
     });
 }
 
+TEST_F(EuerWindows, ASmallBusinessLineThatWouldNotCountIsRefusedWithItsReason)
+{
+    // bookYear charges VAT: the club is no small business, and 800,00 typed there would count 0,00.
+    bookYear();
+    inWindow([&] {
+        showPage(0);
+        click("btnAendern6000101");
+        type("800");
+        expectMessage("kein Kleinunternehmer nach § 19 UStG");
+        click("btnSpeichern6000101");
+        EXPECT_EQ(EuerBO::getInstance().getEuerKonto("6000101", clubID)->Betrag, 0);
+        EXPECT_EQ(textOf("Edit6000101"), "800,00");
+        press(Qt::Key_Escape);
+        expectShown({{"6000101", "0,00"}, {"6001201", "28.800,00"}});
+    });
+}
+
+TEST_F(EuerWindows, TheWindowSaysWhyASmallBusinessAmountTypedEarlierNoLongerCounts)
+{
+    book(500, 1'000);
+    EUERKontoDTO typed = euer.getEuerKonto("6000101").value();
+    typed.Betrag = 800;
+    euer.updateEuerKonto(typed);
+    inWindow([] { expectShown({{"6000101", "800,00"}, {"6000201", "800,00"}, {"6001201", "800,00"}}); });
+
+    book(500, 119, 910);
+    expectMessage("Zeile 8 \"Betriebseinnahmen als Kleinunternehmer (§ 19 Abs. 1 UStG)\" bleibt 0,00");
+    inWindow([] { expectShown({{"6000101", "0,00"}, {"6000401", "100,00"}, {"6001201", "1.119,00"}}); });
+}
+
 TEST_F(EuerWindows, ThePageFollowsTheFocus)
 {
     inWindow([] {
