@@ -13,6 +13,8 @@
 #include "reports/statements/UD_Jahresabschluss.h"
 #include "reports/statements/UD_Kostenzusammenstellung.h"
 #include "reports/statements/UD_Vermoegensaufstellung.h"
+#include "rules/booking/Entered.h"
+#include "rules/booking/Posting.h"
 #include "rules/booking/Split.h"
 #include "support/ClubTest.h"
 #include "support/Pdf.h"
@@ -445,3 +447,56 @@ TEST_F(Journals, MoneyPaidBackOnASaleOnTheFlatRateAccountShowsAsOneOn910AndMoney
     EXPECT_THAT(printed(TfdUKontoJournal(0, ZeitType::Year, clubYear())),
                 AllOf(HasText("910 0,00 59,50 0,00 0,00 9,50 0,00"), HasText("935 0,00 59,50 0,00 0,00 9,50 0,00")));
 }
+
+namespace {
+
+/// Bookings stored as the booking window stores them, with their generated bookings, wholly in W.
+class Statements : public ClubTest {
+protected:
+    void post(double amount, int counter, int taxAccount, double rate)
+    {
+        BuchungDTO booking = entered(amount, counter, taxAccount, rate);
+        booking.IsPauschal = QIRVerein->Stammdaten.IsPauschal;
+        berechnen(booking);
+        booking.ID = BuchungBO::getInstance().getNextBuchungID(clubID);
+        booking.VereinID = clubID;
+        EXPECT_EQ(storeBooking({booking}), "");
+    }
+};
+
+TEST_F(Statements, TheInputVatOfAnInformationBookingOnTheInventoryIsNoExpense)
+{
+    // The tax of a purchase within the EU is owed and deducted at once, and the flat-rate input VAT of a sale only
+    // lowers the tax owed: no money moved for either. What the spheres show is what came in and went out.
+    const struct {
+        const char* name;
+        int flatRate;
+        std::vector<std::tuple<double, int, int>> bookings;
+        double income, expenses;
+    } cases[] = {
+        {"asset bought within the EU", 0, {{-1000, 990, 913}, {-500, 550, 913}}, 0, -500},
+        {"asset sold under the flat rate", 1, {{1190, 990, 910}, {1190, 500, 910}}, 2380, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        database().execute("DELETE FROM BUCHUNG");
+        changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = c.flatRate; });
+        for (const auto& [amount, counter, taxAccount] : c.bookings)
+            post(amount, counter, taxAccount, 19);
+
+        const SphereResult annual = TfdJahresabschluss().spheres.back();
+        const SphereResult taxed = TfdGewinnErmittlung().spheres.back();
+        const AccountSplit ledger = TfdSKontoJournal(-1, false).totals.value();
+        const auto income = TfdGVRrechnung(ZeitType::Year, clubYear()).accounts;
+        EXPECT_EQ(std::tuple(annual.EINNAHME, annual.AUSGABE, annual.result()),
+                  std::tuple(c.income, c.expenses, c.income + c.expenses));
+        EXPECT_EQ(std::tuple(taxed.EINNAHME, taxed.AUSGABE), std::tuple(c.income, c.expenses));
+        EXPECT_EQ(std::tuple(ledger.einnahme.back(), ledger.ausgabe.back()), std::tuple(c.income, c.expenses));
+        EXPECT_EQ(std::tuple(sumOf(income, &TfdGVRrechnung::Account::einnahme),
+                             sumOf(income, &TfdGVRrechnung::Account::ausgabe)),
+                  std::tuple(c.income, c.expenses));
+        EXPECT_EQ(TfdKostenzusammenstellung().spheres.back().expenses(), c.expenses);
+    }
+}
+
+} // namespace
