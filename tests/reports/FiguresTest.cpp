@@ -453,9 +453,11 @@ namespace {
 /// Bookings stored as the booking window stores them, with their generated bookings, wholly in W.
 class Statements : public ClubTest {
 protected:
-    void post(double amount, int counter, int taxAccount, double rate)
+    void post(double amount, int counter, int taxAccount, double rate, int financial = 100, QDate date = {2013, 3, 1})
     {
         BuchungDTO booking = entered(amount, counter, taxAccount, rate);
+        booking.FKontoNr = financial;
+        booking.Datum = date;
         booking.IsPauschal = QIRVerein->Stammdaten.IsPauschal;
         berechnen(booking);
         booking.ID = BuchungBO::getInstance().getNextBuchungID(clubID);
@@ -497,6 +499,26 @@ TEST_F(Statements, TheInputVatOfAnInformationBookingOnTheInventoryIsNoExpense)
                   std::tuple(c.income, c.expenses));
         EXPECT_EQ(TfdKostenzusammenstellung().spheres.back().expenses(), c.expenses);
     }
+}
+
+TEST_F(Statements, TheStatementOfAssetsKeepsAnAccountClosedDuringTheYear)
+{
+    // 5.000,00 moved from 130 to 110 in June, and 130 closed: the club had 6.500,00 all year.
+    openAccount(110, 1500);
+    openAccount(130, 5000);
+    post(-5000, 110, 0, 0, 130, {2013, 6, 10});
+    KontoDTO closed = BuchungBO::getInstance().getKontoByNummer(clubID, 130).value();
+    closed.Status = StatusNichtEroeffnet;
+    BuchungBO::getInstance().updateKonto(closed);
+
+    const TfdVermoegensaufstellung assets;
+    std::vector<std::tuple<int, double, double>> rows;
+    for (const auto& account : assets.accounts)
+        rows.emplace_back(account.nummer, account.beginn, account.ende);
+    EXPECT_THAT(rows, ElementsAre(std::tuple(110, 1500, 6500), std::tuple(130, 5000, 0)));
+    const QString text = pdfText(assets.GetDruckReport());
+    EXPECT_THAT(text, AllOf(HasText("130 Festgeld +5.000,00 +0,00 -5.000,00"),
+                            HasText("Summen Finanzkonten +6.500,00 +6.500,00 +0,00")));
 }
 
 } // namespace

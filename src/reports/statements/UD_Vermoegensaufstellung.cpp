@@ -10,13 +10,14 @@ TfdVermoegensaufstellung::TfdVermoegensaufstellung()
 {
     points = 9;
     const ChartOfClub chart;
-    const Sum bookings = Sum(QIRVerein->ID).finance();
-    auto balances = Sum(bookings).noInfo().groupedBy("F_KONTO_NR", {"BETRAG"});
-    for (const auto& [number, opening] :
-         Sum(bookings).counter(Accounts::OpeningBalance).groupedBy("F_KONTO_NR", {"BETRAG"})) {
-        if (chart.has(number) && chart.accounts.at(number).Status.isEmpty())
+    // Every account that money stood on during the year, closed ones too: the money that left one stands on another
+    // at the end, and without its start the club would seem to have gained it.
+    const Sum bookings = Sum(QIRVerein->ID).finance().noInfo();
+    auto openings = Sum(bookings).counter(Accounts::OpeningBalance).groupedBy("F_KONTO_NR", {"BETRAG"});
+    for (const auto& [number, balance] : Sum(bookings).groupedBy("F_KONTO_NR", {"BETRAG"})) {
+        if (chart.has(number))
             accounts.push_back(
-                {number, chart.nameOf(number), opening[0], balances.contains(number) ? balances[number][0] : 0});
+                {number, chart.nameOf(number), openings.contains(number) ? openings[number][0] : 0, balance[0]});
     }
     for (const Row& row :
          database().query("SELECT SUM(B_BETRAG) AS BEGINN, SUM(E_BETRAG) AS ENDE FROM INVENTAR WHERE VEREIN_ID = ?",

@@ -12,7 +12,7 @@ public:
         QString bezeichnung;
         double beginn, ende;
     };
-    /// The financial accounts that are open.
+    /// The financial accounts with bookings in the year, whatever their state now.
     std::vector<Account> accounts;
     double inventarBeginn = 0, inventarEnde = 0;
 
