@@ -6,6 +6,7 @@
 #include "rules/BO_Verein.h"
 #include "rules/Depreciation.h"
 
+#include <deque>
 #include <set>
 
 const QString TakeOverNotice =
@@ -121,10 +122,22 @@ void takeCostCentres(const VereinDTO& club, const Data& previous)
 
 void takePlans(const VereinDTO& club, const Data& previous)
 {
+    // A cost centre may plan an account on several lines. Each line takes the place of one line of the same cost
+    // centre, account and year, in their order, so that every line carries over and a second take-over doubles none.
     PlanungDAO& plans = DBXDAOFacotry->getPlanungDAO();
+    std::map<std::tuple<int, int, int>, std::deque<PlanungDTO>> own;
+    for (const PlanungDTO& line : plans.list(club.ID, {}, {}, "ID"))
+        own[{line.KostenstelleNummer, line.KontoNummer, line.Jahr}].push_back(line);
     for (const PlanungDTO& old : previous.PlanungList) {
-        if (old.Jahr >= club.RegisterJahr)
-            store(plans, club, old, plans.getPlanung(club.ID, old.KostenstelleNummer, old.KontoNummer, old.Jahr));
+        if (old.Jahr < club.RegisterJahr)
+            continue;
+        std::deque<PlanungDTO>& same = own[{old.KostenstelleNummer, old.KontoNummer, old.Jahr}];
+        std::optional<PlanungDTO> counterpart;
+        if (!same.empty()) {
+            counterpart = same.front();
+            same.pop_front();
+        }
+        store(plans, club, old, counterpart);
     }
 }
 
