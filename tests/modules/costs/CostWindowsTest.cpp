@@ -324,6 +324,28 @@ TEST_F(CostWindows, ALineCountsAlikeInTheWindowsAndTheReportsAfterItsAccountLeft
     EXPECT_THAT(pdfText(TfdAbrechnungVergleich(1).GetDruckReport()), HasText("Summen 01 Gartenfest -92,33"));
 }
 
+TEST_F(CostWindows, AnAccountPlannedOnTwoLinesIsComparedWithBothInTheWindowsAndTheReport)
+{
+    allocate(book(-980, Expense), 1, -980);
+    plan(1, 2013, Expense, -600);
+    plan(1, 2013, Expense, -200);
+
+    // -980,00 settled against -800,00 planned.
+    inSettlement(1, [] { EXPECT_EQ(textOf("editAbweichung"), "-180,00"); });
+    inPlanning(1, [] {
+        EXPECT_THAT(gridColumn(2), ElementsAre("-600,00", "-200,00"));
+        EXPECT_EQ(textOf("editAbweichung"), "-180,00");
+        selectRow(2, "-200,00");
+        EXPECT_EQ(textOf("editAbweichung"), "-180,00");
+        // While a line is edited, the figure is the one that saving it gives.
+        click("btnAendern");
+        enter("dbePlanungWert", "-300");
+        EXPECT_EQ(textOf("editAbweichung"), "-80,00");
+        click("btnVerwerfen");
+    });
+    EXPECT_THAT(pdfText(TfdAbrechnungVergleich(1).GetDruckReport()), HasText("-980,00 -800,00 -180,00"));
+}
+
 TEST_F(CostWindows, PlanLinesAreEnteredAndComparedWithAnyYear)
 {
     allocate(book(130, Income), 1, 130);
