@@ -80,6 +80,11 @@ double getBeginnWert(InventarDTO asset, double pAnschaffungsBetrag, int pAktJahr
     return std::max(0.0, value);
 }
 
+bool isWrittenOffAtOnce(const InventarDTO& asset)
+{
+    return sameCents(asset.AFA, 100);
+}
+
 double acquisitionValue(const InventarDTO& asset)
 {
     return roundToCents(asset.ABetrag - asset.ZBetrag + asset.SBetrag);
@@ -93,7 +98,8 @@ double valueBeforeDepreciation(const InventarDTO& asset, int year)
 
 void calculateInventar(InventarDTO& asset, int year)
 {
-    if (asset.Gebraucht != 1 && asset.AbschreibungArt != ManualDepreciation) {
+    const bool typed = asset.Gebraucht == 1 || asset.AbschreibungArt == ManualDepreciation;
+    if (!typed) {
         const double acquisition = acquisitionValue(asset);
         if (asset.InventarAltID == -1)
             asset.BBetrag = getBeginnWert(asset, acquisition, year);
@@ -101,6 +107,10 @@ void calculateInventar(InventarDTO& asset, int year)
     }
 
     const double available = valueBeforeDepreciation(asset, year);
+    // A low-value asset (§ 6 Abs. 2 EStG), in a class at 100 % a year, is written off whole in the year of its
+    // purchase, whatever the month. A depreciation typed for it stands.
+    if (isWrittenOffAtOnce(asset) && asset.ADatum.year() == year && (!typed || isZeroCents(asset.Abschreibung)))
+        asset.Abschreibung = std::max(0.0, available);
     asset.Abschreibung = std::min(asset.Abschreibung, std::max(0.0, available));
     asset.EBetrag = roundToCents(available - asset.Abschreibung);
 

@@ -40,6 +40,9 @@ double getAbschreibung(const InventarDTO& asset, double aBetrag, QDate aBeginnDa
 /// The book value on 1 January of a year, rolled forward from the acquisition; 0 in the year of the acquisition.
 double getBeginnWert(InventarDTO asset, double pAnschaffungsBetrag, int pAktJahr);
 
+/// Low-value assets: their class writes them off at 100 % a year.
+bool isWrittenOffAtOnce(const InventarDTO& asset);
+
 /// What the asset cost before this year's addition and special depreciation; 0 in the year of the acquisition.
 double acquisitionValue(const InventarDTO& asset);
 /// The book value from which the year's depreciation is taken. Below 0 when the special depreciation is too high.

@@ -62,6 +62,13 @@ TEST(Depreciation, YearValues)
         {inYear(pool, 2017), 0, 0, 0, 0},
         {inYear(asset(5000, 1000, {2012, 1, 1}, 0, 0), 2013), 800, 200, 600, 0},
         {inYear(asset(120, 500, {2000, 1, 1}, 0, 0), 2013), 500, 0, 500, 0},
+        // A low-value asset goes off whole in the year of its purchase, in a class at 100 % whatever its method; a
+        // depreciation typed for it stands.
+        {inYear(asset(4000, 350, {2013, 5, 10}, 1, 100, ManualDepreciation), 2013), 0, 350, 0, 0},
+        {inYear(asset(4000, 350, {2013, 5, 10}, 1, 100, ManualDepreciation), 2013,
+                [](InventarDTO& item) { item.Abschreibung = 100; }),
+         0, 100, 250, 0},
+        {inYear(asset(4000, 350, {2013, 5, 10}, 1, 100), 2013), 0, 350, 0, 0},
     };
     for (const auto& [item, start, depreciation, end, disposal] : cases)
         EXPECT_THAT((std::array{item.BBetrag, item.Abschreibung, item.EBetrag, item.VBetrag}),
