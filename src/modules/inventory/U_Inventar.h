@@ -78,6 +78,8 @@ private:
     QWidget* panJahre;
     DataRadioButton* rbtLinear;
     DataRadioButton* rbtManuell;
+    /// Where the acquisition amount lies outside the limits of the asset's class.
+    QLabel* lblGrenzen = named<QLabel>("lblGrenzen");
     DataCheckBox* chbGebraucht = named<DataCheckBox>("chbGebraucht", cdsDaten, "GEBRAUCHT", "Gebrauchtes WG");
     DataCheckBox* chbGeaendert =
         named<DataCheckBox>("chbGeaendert", cdsDaten, "GEAENDERT", "Daten vom Benutzer geändert!");

@@ -103,6 +103,38 @@ TEST_F(Inventar, AnOlderPoolStartsAtWhatItsFifthsLeave)
     });
 }
 
+TEST_F(Inventar, ALowValueAssetIsWrittenOffInItsYearAndTheWindowSaysWhereAValueLeavesItsClass)
+{
+    inModule([] {
+        click("btnNeu");
+        type("4000\nTischtennisplatte\n");
+        enter("EditABETRAG", "350\n10.05.2013\n");
+        const auto values = [] {
+            return textOf("EditABSCHREIBUNG") + " " + textOf("EditEBETRAG") + " " + textOf("lblGrenzen");
+        };
+        EXPECT_EQ(values(), "350,00 0,00 ");
+        enter("EditABSCHREIBUNG", "100\n");
+        EXPECT_EQ(values(), "100,00 250,00 ");
+        enter("EditABETRAG", "410,01\n");
+        EXPECT_THAT(values(), testing::AllOf(HasText("100,00 310,01 "), HasText("410,00 € netto")));
+        screenshot("inventar-limits");
+        click("btnSpeichern");
+
+        const struct {
+            const char* amount;
+            bool outside;
+        } pool[] = {{"150", true}, {"150,01", false}, {"1000", false}, {"1000,01", true}};
+        for (const auto& [amount, outside] : pool) {
+            click("btnNeu");
+            type("5013\nStühle\n");
+            enter("EditABETRAG", QString(amount) + "\n10.05.2013\n");
+            EXPECT_EQ(textOf("lblGrenzen").contains("150,01 € bis 1.000,00 €"), outside) << amount;
+            click("btnVerwerfen");
+        }
+        click("btnOK");
+    });
+}
+
 TEST_F(Inventar, WalkingThroughAllFieldsChangesNothing)
 {
     const int id = buy().InventarID;
