@@ -53,10 +53,51 @@ double InventarBO::getJahresabschluss(int pVereinID)
                         + assets().getGesamtSBetrag(pVereinID));
 }
 
+namespace {
+
+/// By asset ID.
+std::map<int, double> bookedSpecialDisposals(int pVereinID)
+{
+    std::map<int, double> disposals;
+    for (const Row& row : database().query("SELECT INVENTAR_ID, SUM(ABS(INVENTAR_BETRAG)) AS BETRAG FROM BUCHUNG "
+                                           "WHERE VEREIN_ID = ? AND INVENTAR_ZWECK = ? AND COALESCE(IS_INFO, 0) = 0 "
+                                           "GROUP BY INVENTAR_ID",
+                                           {pVereinID, AssetSpecialDisposal}))
+        disposals[row.integer("INVENTAR_ID")] = row.number("BETRAG");
+    return disposals;
+}
+
+double partSold(const InventarDTO& asset, double booked)
+{
+    return std::clamp(roundToCents(booked), 0.0, std::max(0.0, asset.SBetrag));
+}
+
+} // namespace
+
+double InventarBO::getSonderabgang(const InventarDTO& asset, double pending)
+{
+    const auto booked = bookedSpecialDisposals(asset.VereinID);
+    return partSold(asset, (booked.contains(asset.ID) ? booked.at(asset.ID) : 0) + pending);
+}
+
+std::vector<InventarDTO> InventarBO::getInventarListAsFiled(int pVereinID)
+{
+    std::vector<InventarDTO> assets = getInventarList(pVereinID);
+    const auto booked = bookedSpecialDisposals(pVereinID);
+    for (InventarDTO& asset : assets) {
+        if (!booked.contains(asset.ID))
+            continue;
+        const double sold = partSold(asset, booked.at(asset.ID));
+        asset.SBetrag = roundToCents(asset.SBetrag - sold);
+        asset.VBetrag = roundToCents(asset.VBetrag + sold);
+    }
+    return assets;
+}
+
 double InventarBO::sum(double InventarDTO::*field, const Numbers& numbers, std::optional<double> rate)
 {
     double total = 0;
-    for (const InventarDTO& asset : getInventarList(QIRVerein.value().ID)) {
+    for (const InventarDTO& asset : getInventarListAsFiled(QIRVerein.value().ID)) {
         const bool listed =
             std::ranges::any_of(numbers, [&](AccountRange range) { return range.contains(asset.Nummer); });
         if (listed && (!rate || sameCents(asset.AFA, *rate)))

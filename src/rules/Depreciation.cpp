@@ -29,7 +29,9 @@ double poolYear(double cost)
     return roundToCents(PoolRate * cost);
 }
 
-double depreciationOfYear(const InventarDTO& asset, double acquisition)
+/// A part sold is no longer written off from its sale on. A special depreciation (§ 7g EStG) comes on top of the
+/// straight-line depreciation and lessens none of it (§ 7a Abs. 9, § 7g Abs. 5 EStG).
+double depreciationOfYear(const InventarDTO& asset, double acquisition, double partSold)
 {
     if (asset.Nummer >= AssetNumbers::FirstPool)
         return poolYear(asset.ABetrag);
@@ -38,7 +40,7 @@ double depreciationOfYear(const InventarDTO& asset, double acquisition)
     };
     return roundToCents(from(asset.BDatum, AssetNumbers::FixedRate.contains(asset.Nummer) ? acquisition : asset.BBetrag)
                         + from(asset.ZDatum, asset.ZBetrag, AfterUsefulLife::WrittenOffWhole)
-                        - from(asset.SDatum, asset.SBetrag));
+                        - from(asset.SDatum, partSold));
 }
 
 } // namespace
@@ -96,14 +98,14 @@ double valueBeforeDepreciation(const InventarDTO& asset, int year)
     return roundToCents(isNew ? asset.ABetrag : asset.BBetrag + asset.ZBetrag - asset.SBetrag);
 }
 
-void calculateInventar(InventarDTO& asset, int year)
+void calculateInventar(InventarDTO& asset, int year, double partSold)
 {
     const bool typed = asset.Gebraucht == 1 || asset.AbschreibungArt == ManualDepreciation;
     if (!typed) {
         const double acquisition = acquisitionValue(asset);
         if (asset.InventarAltID == -1)
             asset.BBetrag = getBeginnWert(asset, acquisition, year);
-        asset.Abschreibung = std::max(0.0, depreciationOfYear(asset, acquisition));
+        asset.Abschreibung = std::max(0.0, depreciationOfYear(asset, acquisition, partSold));
     }
 
     const double available = valueBeforeDepreciation(asset, year);

@@ -48,5 +48,6 @@ double acquisitionValue(const InventarDTO& asset);
 /// The book value from which the year's depreciation is taken. Below 0 when the special depreciation is too high.
 double valueBeforeDepreciation(const InventarDTO& asset, int year);
 
-/// Completes the asset's values for a year: start value, depreciation, end value and disposal.
-void calculateInventar(InventarDTO& asset, int year);
+/// Completes the asset's values for a year: start value, depreciation, end value and disposal. `partSold` is the part
+/// of `SBetrag` that parts of the asset sold make up (InventarBO::getSonderabgang); the rest is special depreciation.
+void calculateInventar(InventarDTO& asset, int year, double partSold);

@@ -51,6 +51,9 @@ private:
     /// The entry with what follows from it: the rule's changes and the year's values.
     InventarDTO completed(AssetEntry::Rule* rule, const std::set<std::string>& refused) const;
     void apply(AssetEntry::Rule* rule);
+    /// The part of the asset's SBetrag that parts sold make up, with the movement of the booking that opened the
+    /// window.
+    double partSold(const InventarDTO& asset) const;
     void valueEntered(AssetField field, AssetEntry::Rule* rule);
     void numberEntered();
     void chooseClass();

@@ -3,6 +3,7 @@
 #include "domain/DTOA_Konto.h"
 #include "platform/Log.h"
 #include "rules/BO_Buchung.h"
+#include "rules/BO_Inventar.h"
 #include "rules/BO_Verein.h"
 #include "rules/Depreciation.h"
 
@@ -98,7 +99,7 @@ void takeAssets(const VereinDTO& club, const Data& previous)
         asset.SDatum = thisYear.SDatum;
         asset.Verkauft = thisYear.Verkauft;
         asset.VDatum = thisYear.VDatum;
-        calculateInventar(asset, club.RegisterJahr);
+        calculateInventar(asset, club.RegisterJahr, own ? InventarBO::getInstance().getSonderabgang(*own) : 0);
         store(assets, club, asset, own);
     }
 }

@@ -197,9 +197,10 @@ TEST_F(Inventar, ACorrectedSpecialDepreciationLeavesNoTraceOfTheWrongOne)
         enter("EditSBETRAG", "480\n01.01.2013\n");
         ok();
     });
+    // The special depreciation comes on top of the year's 120,00.
     const InventarDTO asset = stored(id);
     EXPECT_THAT((std::array{asset.ABetrag, asset.BBetrag, asset.Abschreibung, asset.EBetrag}),
-                ElementsAre(720, 960, 60, 420));
+                ElementsAre(720, 960, 120, 360));
 }
 
 TEST_F(Inventar, ARefusedEntryChangesNothingElseUntilItIsCorrected)
