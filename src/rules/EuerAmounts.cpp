@@ -1,6 +1,7 @@
 #include "rules/EuerAmounts.h"
 
 #include "platform/Decimal.h"
+#include "platform/GermanFormat.h"
 #include "rules/BO_Inventar.h"
 #include "rules/Depreciation.h"
 #include "rules/EuerForm.h"
@@ -204,6 +205,20 @@ double euerDepreciationShare(const VereinDTO& club)
     for (const Sphere& sphere : Spheres)
         share += club.Stammdaten.*sphere.inEuer * club.Stammdaten.*sphere.depreciationShare / 100;
     return share;
+}
+
+QString unsharedDepreciationNotice(const VereinDTO& club)
+{
+    double shared = 0;
+    for (const Sphere& sphere : Spheres)
+        shared += club.Stammdaten.*sphere.depreciationShare;
+    const double depreciation = InventarBO::getInstance().getJahresabschluss(club.ID);
+    if (sameCents(shared, 100) || isZeroCents(depreciation))
+        return {};
+    return QString("Die Abschreibung des Jahres von %1 € ist in den Stammdaten zu %2 % statt zu 100 % auf die "
+                   "Vereinsbereiche verteilt. Die EÜR und das Anlageverzeichnis zählen nur den verteilten Teil. Bitte "
+                   "verteilen Sie die Abschreibung unter Inventar, \"AfA verteilen\".")
+        .arg(formatAmount(depreciation), formatAmount(shared));
 }
 
 std::optional<double> EuerAmounts::depreciationRule(int kennzahl) const
