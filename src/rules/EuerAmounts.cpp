@@ -216,8 +216,8 @@ QString unsharedDepreciationNotice(const VereinDTO& club)
     if (sameCents(shared, 100) || isZeroCents(depreciation))
         return {};
     return QString("Die Abschreibung des Jahres von %1 € ist in den Stammdaten zu %2 % statt zu 100 % auf die "
-                   "Vereinsbereiche verteilt. Die EÜR und das Anlageverzeichnis zählen nur den verteilten Teil. Bitte "
-                   "verteilen Sie die Abschreibung unter Inventar, \"AfA verteilen\".")
+                   "Vereinsbereiche verteilt.\nDie EÜR und das Anlageverzeichnis zählen nur den verteilten Teil.\n"
+                   "Bitte verteilen Sie die Abschreibung unter Inventar, \"AfA verteilen\".")
         .arg(formatAmount(depreciation), formatAmount(shared));
 }
 

@@ -516,7 +516,7 @@ TEST_F(Statements, TheStatementOfAssetsKeepsAnAccountClosedDuringTheYear)
     for (const auto& account : assets.accounts)
         rows.emplace_back(account.nummer, account.beginn, account.ende);
     EXPECT_THAT(rows, ElementsAre(std::tuple(110, 1500, 6500), std::tuple(130, 5000, 0)));
-    const QString text = pdfText(assets.GetDruckReport());
+    const QString text = pdfText(assets.GetDruckReport(), "statement-of-assets");
     EXPECT_THAT(text, AllOf(HasText("130 Festgeld +5.000,00 +0,00 -5.000,00"),
                             HasText("Summen Finanzkonten +6.500,00 +6.500,00 +0,00")));
 }

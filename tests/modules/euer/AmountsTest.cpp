@@ -2,9 +2,11 @@
 
 #include "EuerBooks.h"
 #include "elster/XDBA_Einnahmenueberschussrechnung.h"
+#include "reports/euer/UD_EUERInventar.h"
 #include "rules/AssetEntry.h"
 #include "rules/AssetMovements.h"
 #include "rules/Depreciation.h"
+#include "support/Pdf.h"
 
 namespace {
 
@@ -284,6 +286,8 @@ TEST_F(EuerAmountsTest, APartSoldLeavesTheBooksAndASpecialDepreciationTypedByHan
     EXPECT_EQ(
         std::tuple(register_.get(6007359), register_.get(6007361), register_.get(6007363), register_.get(6007365)),
         std::tuple(0, 113.33, 100, 746.67));
+    EXPECT_THAT(pdfText(TfrmEUERInventar().GetDruckReport(), "euer-asset-register"),
+                HasText("10 Andere 1.100,00 960,00 113,33 100,00 746,67"));
 }
 
 TEST_F(EuerAmountsTest, MoneyPaidBackOnASaleCountsOnce)
