@@ -324,6 +324,8 @@ TEST_F(Inventar, SpecialDisposalsAreTakenBackOneByOne)
     const InventarDTO untouched = storeOlderAsset();
     const BuchungDTO first = book(AssetSpecialDisposal, 100, {2013, 8, 1}, untouched.ID);
     const InventarDTO afterFirst = stored(untouched.ID);
+    // The part sold is written off no more from August: 120,00 less 100,00 × 5 / 89 months left.
+    EXPECT_EQ(std::tuple(afterFirst.SBetrag, afterFirst.Abschreibung), std::tuple(100, 114.38));
     takeBack(book(AssetSpecialDisposal, 50, {2013, 4, 1}, untouched.ID), 50);
     EXPECT_EQ(stored(untouched.ID), afterFirst);
     takeBack(first, 100);
