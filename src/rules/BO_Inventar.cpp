@@ -55,8 +55,14 @@ double InventarBO::getJahresabschluss(int pVereinID)
 
 namespace {
 
-/// By asset ID.
-std::map<int, double> bookedSpecialDisposals(int pVereinID)
+double partSold(const InventarDTO& asset, double booked)
+{
+    return std::clamp(roundToCents(booked), 0.0, std::max(0.0, asset.SBetrag));
+}
+
+} // namespace
+
+std::map<int, double> InventarBO::getGebuchteSonderabgaenge(int pVereinID)
 {
     std::map<int, double> disposals;
     for (const Row& row : database().query("SELECT INVENTAR_ID, SUM(ABS(INVENTAR_BETRAG)) AS BETRAG FROM BUCHUNG "
@@ -67,30 +73,33 @@ std::map<int, double> bookedSpecialDisposals(int pVereinID)
     return disposals;
 }
 
-double partSold(const InventarDTO& asset, double booked)
-{
-    return std::clamp(roundToCents(booked), 0.0, std::max(0.0, asset.SBetrag));
-}
-
-} // namespace
-
 double InventarBO::getSonderabgang(const InventarDTO& asset, double pending)
 {
-    const auto booked = bookedSpecialDisposals(asset.VereinID);
+    const auto booked = getGebuchteSonderabgaenge(asset.VereinID);
     return partSold(asset, (booked.contains(asset.ID) ? booked.at(asset.ID) : 0) + pending);
+}
+
+void InventarBO::fileSonderabgang(InventarDTO& asset, const std::map<int, double>& booked)
+{
+    if (!booked.contains(asset.ID))
+        return;
+    const double sold = partSold(asset, booked.at(asset.ID));
+    if (isZeroCents(sold))
+        return;
+    asset.SBetrag = roundToCents(asset.SBetrag - sold);
+    asset.VBetrag = roundToCents(asset.VBetrag + sold);
+    if (!asset.VDatum.isValid())
+        asset.VDatum = asset.SDatum;
+    if (isZeroCents(asset.SBetrag))
+        asset.SDatum = {};
 }
 
 std::vector<InventarDTO> InventarBO::getInventarListAsFiled(int pVereinID)
 {
     std::vector<InventarDTO> assets = getInventarList(pVereinID);
-    const auto booked = bookedSpecialDisposals(pVereinID);
-    for (InventarDTO& asset : assets) {
-        if (!booked.contains(asset.ID))
-            continue;
-        const double sold = partSold(asset, booked.at(asset.ID));
-        asset.SBetrag = roundToCents(asset.SBetrag - sold);
-        asset.VBetrag = roundToCents(asset.VBetrag + sold);
-    }
+    const auto booked = getGebuchteSonderabgaenge(pVereinID);
+    for (InventarDTO& asset : assets)
+        fileSonderabgang(asset, booked);
     return assets;
 }
 

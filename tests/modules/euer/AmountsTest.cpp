@@ -3,6 +3,7 @@
 #include "EuerBooks.h"
 #include "elster/XDBA_Einnahmenueberschussrechnung.h"
 #include "reports/euer/UD_EUERInventar.h"
+#include "reports/inventory/UD_Inventar.h"
 #include "rules/AssetEntry.h"
 #include "rules/AssetMovements.h"
 #include "rules/Depreciation.h"
@@ -286,6 +287,11 @@ TEST_F(EuerAmountsTest, APartSoldLeavesTheBooksAndASpecialDepreciationTypedByHan
     EXPECT_EQ(
         std::tuple(register_.get(6007359), register_.get(6007361), register_.get(6007363), register_.get(6007365)),
         std::tuple(0, 113.33, 100, 746.67));
+    // And so does the inventory list, whose total of what lowers the result stays.
+    const TfdInventar list;
+    ASSERT_EQ(list.items.size(), 1);
+    EXPECT_EQ(std::tuple(list.items[0].VBetrag, list.items[0].VDatum, list.items[0].SBetrag, list.SumAbschreibung),
+              std::tuple(100, QDate(2013, 7, 1), 0, 213.33));
     EXPECT_THAT(pdfText(TfrmEUERInventar().GetDruckReport(), "euer-asset-register"),
                 HasText("10 Andere 1.100,00 960,00 113,33 100,00 746,67"));
 }
