@@ -65,10 +65,12 @@ double partSold(const InventarDTO& asset, double booked)
 std::map<int, double> InventarBO::getGebuchteSonderabgaenge(int pVereinID)
 {
     std::map<int, double> disposals;
-    for (const Row& row : database().query("SELECT INVENTAR_ID, SUM(ABS(INVENTAR_BETRAG)) AS BETRAG FROM BUCHUNG "
-                                           "WHERE VEREIN_ID = ? AND INVENTAR_ZWECK = ? AND COALESCE(IS_INFO, 0) = 0 "
-                                           "GROUP BY INVENTAR_ID",
-                                           {pVereinID, AssetSpecialDisposal}))
+    // Movements of assets are booked on the inventory account alone, whose bookings are found by key.
+    for (const Row& row :
+         database().query("SELECT INVENTAR_ID, SUM(ABS(INVENTAR_BETRAG)) AS BETRAG FROM BUCHUNG "
+                          "WHERE VEREIN_ID = ? AND G_KONTO_NR = ? AND INVENTAR_ZWECK = ? AND COALESCE(IS_INFO, 0) = 0 "
+                          "GROUP BY INVENTAR_ID",
+                          {pVereinID, Accounts::Inventory, AssetSpecialDisposal}))
         disposals[row.integer("INVENTAR_ID")] = row.number("BETRAG");
     return disposals;
 }
