@@ -93,10 +93,6 @@ public:
         remove(pVereinID, OfYear, {pKostenstelleNummer, pJahr});
     }
 
-    auto getPlanung(int pVereinID, int pKostenstelleNummer, int pKontoNummer, int pJahr) const
-    {
-        return find(pVereinID, OfYear + " AND KONTO_NUMMER = ?", {pKostenstelleNummer, pJahr, pKontoNummer});
-    }
     auto getPlanungListe(int pVereinID, int pKostenstelleNummer, int pJahr) const
     {
         return list(pVereinID, OfYear, {pKostenstelleNummer, pJahr}, "KONTO_NUMMER");

@@ -141,7 +141,7 @@ bool EinnahmenueberschussrechnungXDBA::hasManuell()
 
 void EinnahmenueberschussrechnungXDBA::initAVEUER()
 {
-    const std::vector<InventarDTO> assets = InventarBO::getInstance().getInventarList(QIRVerein->ID);
+    const std::vector<InventarDTO> assets = InventarBO::getInstance().getInventarListAsFiled(QIRVerein->ID);
     // The register states the part of the assets that the EÜR counts, as its depreciation lines do.
     const double share = euerDepreciationShare(*QIRVerein);
     for (const AssetRow& row : assetRegister(QIRVerein->RegisterJahr)) {

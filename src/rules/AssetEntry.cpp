@@ -98,6 +98,18 @@ void AssetEntry::manualFlag(InventarDTO& asset, const InventarDTO&, int)
     asset.AbschreibungArt = asset.Geaendert == 1 ? ManualDepreciation : LinearDepreciation;
 }
 
+QString outsideClassLimits(const InventarDTO& asset)
+{
+    const std::int64_t cost = toCents(asset.ABetrag);
+    if (asset.Nummer >= AssetNumbers::FirstPool && (cost < 150'01 || cost > 1000'00))
+        return "Der Anschaffungsbetrag liegt außerhalb der Grenzen des Sammelpostens: 150,01 € bis 1.000,00 € netto "
+               "(§ 6 Abs. 2a EStG).";
+    if (asset.Nummer < AssetNumbers::FirstPool && isWrittenOffAtOnce(asset) && cost > 410'00)
+        return "Der Anschaffungsbetrag liegt über der Grenze geringwertiger Wirtschaftsgüter: 410,00 € netto "
+               "(§ 6 Abs. 2 EStG).";
+    return {};
+}
+
 std::vector<AssetFault> faultsOf(const InventarDTO& asset, int year)
 {
     const auto outsideYear = [year](double amount, QDate date) { return !isZeroCents(amount) && date.year() != year; };

@@ -53,5 +53,10 @@ struct AssetFault {
     QString hint = message;
 };
 
+/// Where the asset's acquisition amount lies outside what its class may hold: a low-value asset, in a class at 100 %,
+/// up to 410,00 (§ 6 Abs. 2 EStG), a pool from 150,01 to 1.000,00 (§ 6 Abs. 2a EStG). Empty where it lies within. It
+/// keeps nothing from being stored: the class is the treasurer's choice.
+QString outsideClassLimits(const InventarDTO& asset);
+
 /// All that keeps the asset from being stored, in the order in which it is to be reported.
 std::vector<AssetFault> faultsOf(const InventarDTO& asset, int year);

@@ -92,6 +92,6 @@ void updateMovementDate(const VereinDTO& club, int pInventarID, int movement)
         break;
     default: updateAdditionDate(*asset, movement, club.RegisterJahr);
     }
-    calculateInventar(*asset, club.RegisterJahr);
+    calculateInventar(*asset, club.RegisterJahr, inventory.getSonderabgang(*asset));
     inventory.updateInventar(*asset);
 }

@@ -95,10 +95,6 @@ public:
 
     int getNextPlanungID(int pVereinID) { return plans().getID(pVereinID); }
     std::optional<PlanungDTO> getPlanung(int pVereinID, int pPlanungID) { return plans().get(pVereinID, pPlanungID); }
-    std::optional<PlanungDTO> getPlanung(int pVereinID, int pKostenstelleNummer, int pKontoNummer, int pJahr)
-    {
-        return plans().getPlanung(pVereinID, pKostenstelleNummer, pKontoNummer, pJahr);
-    }
     std::vector<PlanungDTO> getPlanungList(int pVereinID) { return plans().list(pVereinID); }
     /// Not plan lines, but what is allocated to the cost centre per counter account; `ID` and `Jahr` hold the account.
     std::vector<PlanungDTO> getPlanungList(int pVereinID, int pKostenstelleNummer)

@@ -53,10 +53,62 @@ double InventarBO::getJahresabschluss(int pVereinID)
                         + assets().getGesamtSBetrag(pVereinID));
 }
 
+namespace {
+
+double partSold(const InventarDTO& asset, double booked)
+{
+    return std::clamp(roundToCents(booked), 0.0, std::max(0.0, asset.SBetrag));
+}
+
+} // namespace
+
+std::map<int, double> InventarBO::getGebuchteSonderabgaenge(int pVereinID)
+{
+    std::map<int, double> disposals;
+    // Movements of assets are booked on the inventory account alone, whose bookings are found by key.
+    for (const Row& row :
+         database().query("SELECT INVENTAR_ID, SUM(ABS(INVENTAR_BETRAG)) AS BETRAG FROM BUCHUNG "
+                          "WHERE VEREIN_ID = ? AND G_KONTO_NR = ? AND INVENTAR_ZWECK = ? AND COALESCE(IS_INFO, 0) = 0 "
+                          "GROUP BY INVENTAR_ID",
+                          {pVereinID, Accounts::Inventory, AssetSpecialDisposal}))
+        disposals[row.integer("INVENTAR_ID")] = row.number("BETRAG");
+    return disposals;
+}
+
+double InventarBO::getSonderabgang(const InventarDTO& asset, double pending)
+{
+    const auto booked = getGebuchteSonderabgaenge(asset.VereinID);
+    return partSold(asset, (booked.contains(asset.ID) ? booked.at(asset.ID) : 0) + pending);
+}
+
+void InventarBO::fileSonderabgang(InventarDTO& asset, const std::map<int, double>& booked)
+{
+    if (!booked.contains(asset.ID))
+        return;
+    const double sold = partSold(asset, booked.at(asset.ID));
+    if (isZeroCents(sold))
+        return;
+    asset.SBetrag = roundToCents(asset.SBetrag - sold);
+    asset.VBetrag = roundToCents(asset.VBetrag + sold);
+    if (!asset.VDatum.isValid())
+        asset.VDatum = asset.SDatum;
+    if (isZeroCents(asset.SBetrag))
+        asset.SDatum = {};
+}
+
+std::vector<InventarDTO> InventarBO::getInventarListAsFiled(int pVereinID)
+{
+    std::vector<InventarDTO> assets = getInventarList(pVereinID);
+    const auto booked = getGebuchteSonderabgaenge(pVereinID);
+    for (InventarDTO& asset : assets)
+        fileSonderabgang(asset, booked);
+    return assets;
+}
+
 double InventarBO::sum(double InventarDTO::*field, const Numbers& numbers, std::optional<double> rate)
 {
     double total = 0;
-    for (const InventarDTO& asset : getInventarList(QIRVerein.value().ID)) {
+    for (const InventarDTO& asset : getInventarListAsFiled(QIRVerein.value().ID)) {
         const bool listed =
             std::ranges::any_of(numbers, [&](AccountRange range) { return range.contains(asset.Nummer); });
         if (listed && (!rate || sameCents(asset.AFA, *rate)))

@@ -70,6 +70,18 @@ public:
     /// All that reduces the year's result: depreciation, disposals and special depreciation.
     double getJahresabschluss(int pVereinID);
 
+    /// `SBetrag` holds both the parts of an asset sold (Inventar Sonderabgang) and the special depreciation typed by
+    /// hand (§ 7g EStG); the asset's bookings of the disposal's purpose tell them apart. This is the part sold, by the
+    /// net amounts of those bookings, with `pending` that a booking not yet stored adds, and no more than `SBetrag`.
+    double getSonderabgang(const InventarDTO& asset, double pending = 0);
+    /// The assets as the EÜR, its asset register and the inventory list file them: a part sold leaves the books with
+    /// the disposals (`VBetrag`, dated by its sale where the asset has no other), and `SBetrag` keeps only the special
+    /// depreciation.
+    std::vector<InventarDTO> getInventarListAsFiled(int pVereinID);
+    /// The net amounts of each asset's bookings of the disposal's purpose, by asset ID, for fileSonderabgang().
+    std::map<int, double> getGebuchteSonderabgaenge(int pVereinID);
+    static void fileSonderabgang(InventarDTO& asset, const std::map<int, double>& booked);
+
     /// Class numbers. The sums that take them are over the assets of the club in work.
     using Numbers = std::vector<AccountRange>;
     inline static const Numbers All{{INT_MIN, INT_MAX}};

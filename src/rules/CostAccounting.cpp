@@ -132,6 +132,16 @@ void deleteSettlementLine(int clubID, int lineID)
     transaction.commit();
 }
 
+std::map<int, double> plannedByAccount(int clubID, int costCentre, int year, int besides)
+{
+    std::map<int, double> planned;
+    for (const PlanungDTO& line : BetriebWirtschaftBO::getInstance().getPlanungList(clubID, costCentre, year)) {
+        if (line.ID != besides)
+            planned[line.KontoNummer] = roundToCents(planned[line.KontoNummer] + line.PlanBetrag);
+    }
+    return planned;
+}
+
 QString copyPlans(const VereinDTO& club, const PlanCopy& copy)
 {
     // Read first: the source may be among the years that are dropped or replaced.

@@ -5,6 +5,7 @@
 #include "domain/DTO_Buchung.h"
 #include "domain/DTO_Verein.h"
 
+#include <map>
 #include <vector>
 
 /// `part` in percent of `booked`. A booking of 0 has the share 0.
@@ -41,6 +42,10 @@ BuchungDTO newManualBooking(const VereinDTO& club);
 void dropUnusedManualBooking(int clubID, int bookingID);
 /// Deletes a settlement line, and the booking of a manual amount with it.
 void deleteSettlementLine(int clubID, int lineID);
+
+/// What a cost centre plans for each account in a year: all of the account's plan lines together, which is what the
+/// settled balance is compared with. `besides` leaves the line of that ID out, for a window to add it as it is edited.
+std::map<int, double> plannedByAccount(int clubID, int costCentre, int year, int besides = 0);
 
 struct PlanCopy {
     enum class Source { Settlement, Plan };

@@ -29,7 +29,9 @@ double poolYear(double cost)
     return roundToCents(PoolRate * cost);
 }
 
-double depreciationOfYear(const InventarDTO& asset, double acquisition)
+/// A part sold is no longer written off from its sale on. A special depreciation (§ 7g EStG) comes on top of the
+/// straight-line depreciation and lessens none of it (§ 7a Abs. 9, § 7g Abs. 5 EStG).
+double depreciationOfYear(const InventarDTO& asset, double acquisition, double partSold)
 {
     if (asset.Nummer >= AssetNumbers::FirstPool)
         return poolYear(asset.ABetrag);
@@ -38,7 +40,7 @@ double depreciationOfYear(const InventarDTO& asset, double acquisition)
     };
     return roundToCents(from(asset.BDatum, AssetNumbers::FixedRate.contains(asset.Nummer) ? acquisition : asset.BBetrag)
                         + from(asset.ZDatum, asset.ZBetrag, AfterUsefulLife::WrittenOffWhole)
-                        - from(asset.SDatum, asset.SBetrag));
+                        - from(asset.SDatum, partSold));
 }
 
 } // namespace
@@ -80,6 +82,11 @@ double getBeginnWert(InventarDTO asset, double pAnschaffungsBetrag, int pAktJahr
     return std::max(0.0, value);
 }
 
+bool isWrittenOffAtOnce(const InventarDTO& asset)
+{
+    return sameCents(asset.AFA, 100);
+}
+
 double acquisitionValue(const InventarDTO& asset)
 {
     return roundToCents(asset.ABetrag - asset.ZBetrag + asset.SBetrag);
@@ -91,16 +98,21 @@ double valueBeforeDepreciation(const InventarDTO& asset, int year)
     return roundToCents(isNew ? asset.ABetrag : asset.BBetrag + asset.ZBetrag - asset.SBetrag);
 }
 
-void calculateInventar(InventarDTO& asset, int year)
+void calculateInventar(InventarDTO& asset, int year, double partSold)
 {
-    if (asset.Gebraucht != 1 && asset.AbschreibungArt != ManualDepreciation) {
+    const bool typed = asset.Gebraucht == 1 || asset.AbschreibungArt == ManualDepreciation;
+    if (!typed) {
         const double acquisition = acquisitionValue(asset);
         if (asset.InventarAltID == -1)
             asset.BBetrag = getBeginnWert(asset, acquisition, year);
-        asset.Abschreibung = std::max(0.0, depreciationOfYear(asset, acquisition));
+        asset.Abschreibung = std::max(0.0, depreciationOfYear(asset, acquisition, partSold));
     }
 
     const double available = valueBeforeDepreciation(asset, year);
+    // A low-value asset (§ 6 Abs. 2 EStG), in a class at 100 % a year, is written off whole in the year of its
+    // purchase, whatever the month. A depreciation typed for it stands.
+    if (isWrittenOffAtOnce(asset) && asset.ADatum.year() == year && (!typed || isZeroCents(asset.Abschreibung)))
+        asset.Abschreibung = std::max(0.0, available);
     asset.Abschreibung = std::min(asset.Abschreibung, std::max(0.0, available));
     asset.EBetrag = roundToCents(available - asset.Abschreibung);
 

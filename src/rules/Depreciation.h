@@ -40,10 +40,14 @@ double getAbschreibung(const InventarDTO& asset, double aBetrag, QDate aBeginnDa
 /// The book value on 1 January of a year, rolled forward from the acquisition; 0 in the year of the acquisition.
 double getBeginnWert(InventarDTO asset, double pAnschaffungsBetrag, int pAktJahr);
 
+/// Low-value assets: their class writes them off at 100 % a year.
+bool isWrittenOffAtOnce(const InventarDTO& asset);
+
 /// What the asset cost before this year's addition and special depreciation; 0 in the year of the acquisition.
 double acquisitionValue(const InventarDTO& asset);
 /// The book value from which the year's depreciation is taken. Below 0 when the special depreciation is too high.
 double valueBeforeDepreciation(const InventarDTO& asset, int year);
 
-/// Completes the asset's values for a year: start value, depreciation, end value and disposal.
-void calculateInventar(InventarDTO& asset, int year);
+/// Completes the asset's values for a year: start value, depreciation, end value and disposal. `partSold` is the part
+/// of `SBetrag` that parts of the asset sold make up (InventarBO::getSonderabgang); the rest is special depreciation.
+void calculateInventar(InventarDTO& asset, int year, double partSold);

@@ -257,6 +257,20 @@ double euerDepreciationShare(const VereinDTO& club)
     return share;
 }
 
+QString unsharedDepreciationNotice(const VereinDTO& club)
+{
+    double shared = 0;
+    for (const Sphere& sphere : Spheres)
+        shared += club.Stammdaten.*sphere.depreciationShare;
+    const double depreciation = InventarBO::getInstance().getJahresabschluss(club.ID);
+    if (sameCents(shared, 100) || isZeroCents(depreciation))
+        return {};
+    return QString("Die Abschreibung des Jahres von %1 € ist in den Stammdaten zu %2 % statt zu 100 % auf die "
+                   "Vereinsbereiche verteilt.\nDie EÜR und das Anlageverzeichnis zählen nur den verteilten Teil.\n"
+                   "Bitte verteilen Sie die Abschreibung unter Inventar, \"AfA verteilen\".")
+        .arg(formatAmount(depreciation), formatAmount(shared));
+}
+
 std::optional<double> EuerAmounts::depreciationRule(int kennzahl) const
 {
     const double share = euerDepreciationShare(club);

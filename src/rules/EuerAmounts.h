@@ -25,6 +25,10 @@ std::map<std::pair<Counted, int>, QString> countingLines(const std::vector<EUERK
 /// The part of the club's depreciation that its EÜR counts: the depreciation shares of the master data of the spheres
 /// that the EÜR takes. The depreciation lines and the asset register (Anlage AVEÜR) both state this part.
 double euerDepreciationShare(const VereinDTO& club);
+/// Where the year has depreciation and the master data do not share it over the spheres in full (their shares add up
+/// to other than 100), what the treasurer is to be told: the EÜR and its register count only the part shared. Empty
+/// otherwise.
+QString unsharedDepreciationNotice(const VereinDTO& club);
 
 class EuerAmounts {
 public:

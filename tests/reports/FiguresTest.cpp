@@ -15,6 +15,7 @@
 #include "reports/statements/UD_Kostenzusammenstellung.h"
 #include "reports/statements/UD_Vermoegensaufstellung.h"
 #include "rules/ChartRules.h"
+#include "rules/booking/Entered.h"
 #include "rules/booking/Posting.h"
 #include "rules/booking/Proposals.h"
 #include "rules/booking/Split.h"
@@ -717,3 +718,78 @@ TEST_F(VatFigures, TheJournalsAgreeWithTheReturnForEveryTaxAccountAgainstEveryKi
         }
     }
 }
+
+namespace {
+
+/// Bookings stored as the booking window stores them, with their generated bookings, wholly in W.
+class Statements : public ClubTest {
+protected:
+    void post(double amount, int counter, int taxAccount, double rate, int financial = 100, QDate date = {2013, 3, 1})
+    {
+        BuchungDTO booking = entered(amount, counter, taxAccount, rate);
+        booking.FKontoNr = financial;
+        booking.Datum = date;
+        booking.IsPauschal = QIRVerein->Stammdaten.IsPauschal;
+        berechnen(booking);
+        booking.ID = BuchungBO::getInstance().getNextBuchungID(clubID);
+        booking.VereinID = clubID;
+        EXPECT_EQ(storeBooking({booking}), "");
+    }
+};
+
+TEST_F(Statements, TheInputVatOfAnInformationBookingOnTheInventoryIsNoExpense)
+{
+    // The tax of a purchase within the EU is owed and deducted at once, and the flat-rate input VAT of a sale only
+    // lowers the tax owed: no money moved for either. What the spheres show is what came in and went out.
+    const struct {
+        const char* name;
+        int flatRate;
+        std::vector<std::tuple<double, int, int>> bookings;
+        double income, expenses;
+    } cases[] = {
+        {"asset bought within the EU", 0, {{-1000, 990, 913}, {-500, 550, 913}}, 0, -500},
+        {"asset sold under the flat rate", 1, {{1190, 990, 910}, {1190, 500, 910}}, 2380, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        database().execute("DELETE FROM BUCHUNG");
+        changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = c.flatRate; });
+        for (const auto& [amount, counter, taxAccount] : c.bookings)
+            post(amount, counter, taxAccount, 19);
+
+        const SphereResult annual = TfdJahresabschluss().spheres.back();
+        const SphereResult taxed = TfdGewinnErmittlung().spheres.back();
+        const AccountSplit ledger = TfdSKontoJournal(-1, false).totals.value();
+        const auto income = TfdGVRrechnung(ZeitType::Year, clubYear()).accounts;
+        EXPECT_EQ(std::tuple(annual.EINNAHME, annual.AUSGABE, annual.result()),
+                  std::tuple(c.income, c.expenses, c.income + c.expenses));
+        EXPECT_EQ(std::tuple(taxed.EINNAHME, taxed.AUSGABE), std::tuple(c.income, c.expenses));
+        EXPECT_EQ(std::tuple(ledger.einnahme.back(), ledger.ausgabe.back()), std::tuple(c.income, c.expenses));
+        EXPECT_EQ(std::tuple(sumOf(income, &TfdGVRrechnung::Account::einnahme),
+                             sumOf(income, &TfdGVRrechnung::Account::ausgabe)),
+                  std::tuple(c.income, c.expenses));
+        EXPECT_EQ(TfdKostenzusammenstellung().spheres.back().expenses(), c.expenses);
+    }
+}
+
+TEST_F(Statements, TheStatementOfAssetsKeepsAnAccountClosedDuringTheYear)
+{
+    // 5.000,00 moved from 130 to 110 in June, and 130 closed: the club had 6.500,00 all year.
+    openAccount(110, 1500);
+    openAccount(130, 5000);
+    post(-5000, 110, 0, 0, 130, {2013, 6, 10});
+    KontoDTO closed = BuchungBO::getInstance().getKontoByNummer(clubID, 130).value();
+    closed.Status = StatusNichtEroeffnet;
+    BuchungBO::getInstance().updateKonto(closed);
+
+    const TfdVermoegensaufstellung assets;
+    std::vector<std::tuple<int, double, double>> rows;
+    for (const auto& account : assets.accounts)
+        rows.emplace_back(account.nummer, account.beginn, account.ende);
+    EXPECT_THAT(rows, ElementsAre(std::tuple(110, 1500, 6500), std::tuple(130, 5000, 0)));
+    const QString text = pdfText(assets.GetDruckReport(), "statement-of-assets");
+    EXPECT_THAT(text, AllOf(HasText("130 Festgeld +5.000,00 +0,00 -5.000,00"),
+                            HasText("Summen Finanzkonten +6.500,00 +6.500,00 +0,00")));
+}
+
+} // namespace

@@ -860,11 +860,16 @@ TEST_F(Backup, ATakeOverWhoseOpeningBalanceReachesTheLimitOfAmountsIsRefused)
 
 TEST_F(Backup, TakingOverTwiceGivesTheSameYear)
 {
-    // A namesake, and a plan for the year after next on an account that next year's plan has too.
+    // A namesake, a plan for the year after next on an account that next year's plan has too, and an account planned
+    // on two lines.
     VereinDatenDTO previous = clubs.getVereinDaten(clubID);
     previous.SpenderList.push_back(previous.SpenderList.front());
     previous.SpenderList.back().ID = 99;
-    previous.PlanungList = {{1, 2012, 200, 1, 1}, {2, 2013, 200, 1, 2}, {3, 2014, 200, 1, 3}};
+    previous.PlanungList = {{1, 2012, 200, 1, 1},
+                            {2, 2013, 200, 1, 2},
+                            {3, 2014, 200, 1, 3},
+                            {4, 2013, 550, 1, -600},
+                            {5, 2013, 550, 1, -200}};
     previous.EuerKontoMapList = {{"6001701", 550}};
     writeBackup(previous, backup);
 
@@ -879,6 +884,12 @@ TEST_F(Backup, TakingOverTwiceGivesTheSameYear)
     EXPECT_EQ(once.Verein.Berater.Name, "D'Amico");
     EXPECT_EQ(once.SpenderList.size(), 7);
     EXPECT_THAT(BetriebWirtschaftBO::getInstance().getPlanungJahrList(next, 1), ElementsAre(2013, 2014));
+    std::vector<double> planned550;
+    for (const PlanungDTO& line : once.PlanungList) {
+        if (line.KontoNummer == 550)
+            planned550.push_back(line.PlanBetrag);
+    }
+    EXPECT_THAT(planned550, ElementsAre(-600, -200));
     EXPECT_THAT(linesOf(550, next), ElementsAre("6001701"));
     EXPECT_EQ(std::ssize(once.InventarList), std::ranges::count(previous.InventarList, 0, &InventarDTO::Verkauft));
     for (const InventarDTO& asset : once.InventarList) {
@@ -901,7 +912,7 @@ TEST_F(Backup, TakingOverAgainKeepsWhatHappenedInTheNewYear)
     InventarDTO sold = InventarBO::getInstance().getInventarList(next.ID).front();
     sold.Verkauft = 1;
     sold.VDatum = {2013, 6, 10};
-    calculateInventar(sold, next.RegisterJahr);
+    calculateInventar(sold, next.RegisterJahr, 0);
     InventarBO::getInstance().updateInventar(sold);
     const VereinDatenDTO before = clubs.getVereinDaten(next.ID);
 

@@ -15,8 +15,10 @@ InventarDTO asset(int nummer, double cost, QDate bought, int years, double rate,
             .InventarAltID = -1};
 }
 
+/// `partSold` of the special amount is a part sold, the rest special depreciation.
 InventarDTO inYear(
-    InventarDTO item, int year, const std::function<void(InventarDTO&)>& change = [](InventarDTO&) {})
+    InventarDTO item, int year, const std::function<void(InventarDTO&)>& change = [](InventarDTO&) {},
+    double partSold = 0)
 {
     item.BDatum = {year, 1, 1};
     if (item.ADatum.year() == year) {
@@ -24,7 +26,7 @@ InventarDTO inYear(
         item.ZDatum = item.ADatum;
     }
     change(item);
-    calculateInventar(item, year);
+    calculateInventar(item, year, partSold);
     return item;
 }
 
@@ -41,6 +43,9 @@ TEST(Depreciation, YearValues)
     const auto specialOf800 = [](InventarDTO& item) {
         item.SBetrag = 800, item.ABetrag -= 800, item.SDatum = {2011, 12, 31};
     };
+    const auto specialOf100InApril = [](InventarDTO& item) {
+        item.SBetrag = 100, item.ABetrag -= 100, item.SDatum = {2011, 4, 1};
+    };
     const struct {
         InventarDTO item;
         double start, depreciation, end, disposal;
@@ -51,6 +56,10 @@ TEST(Depreciation, YearValues)
         {inYear(linear, 2011, soldInJune), 833.33, 100, 0, 733.33},
         {inYear(linear, 2011, addedAfterTheSale), 833.33, 100, 0, 793.33},
         {inYear(linear, 2011, specialOf800), 833.33, 33.33, 0, 0},
+        // A special depreciation comes on top of the 200,00; a part sold is written off no more from April on: 100,00
+        // less 9 of the 47 months that were left, 19,15.
+        {inYear(linear, 2011, specialOf100InApril), 833.33, 200, 533.33, 0},
+        {inYear(linear, 2011, specialOf100InApril, 100), 833.33, 180.85, 552.48, 0},
         {inYear(asset(130, 10000, {2012, 7, 1}, 50, 2), 2013), 9900, 200, 9700, 0},
         {inYear(declining, 2012), 562.5, 140.62, 421.88, 0},
         {inYear(declining, 2017), 133.48, 44.49, 88.99, 0},
@@ -62,6 +71,13 @@ TEST(Depreciation, YearValues)
         {inYear(pool, 2017), 0, 0, 0, 0},
         {inYear(asset(5000, 1000, {2012, 1, 1}, 0, 0), 2013), 800, 200, 600, 0},
         {inYear(asset(120, 500, {2000, 1, 1}, 0, 0), 2013), 500, 0, 500, 0},
+        // A low-value asset goes off whole in the year of its purchase, in a class at 100 % whatever its method; a
+        // depreciation typed for it stands.
+        {inYear(asset(4000, 350, {2013, 5, 10}, 1, 100, ManualDepreciation), 2013), 0, 350, 0, 0},
+        {inYear(asset(4000, 350, {2013, 5, 10}, 1, 100, ManualDepreciation), 2013,
+                [](InventarDTO& item) { item.Abschreibung = 100; }),
+         0, 100, 250, 0},
+        {inYear(asset(4000, 350, {2013, 5, 10}, 1, 100), 2013), 0, 350, 0, 0},
     };
     for (const auto& [item, start, depreciation, end, disposal] : cases)
         EXPECT_THAT((std::array{item.BBetrag, item.Abschreibung, item.EBetrag, item.VBetrag}),

@@ -46,8 +46,13 @@ sql::Query allocatableBookings(bool onlyOpen, const QString& order)
 {
     // Open is what has no line at all, or a rest with the booking's sign.
     const QString open = " AND COALESCE(SIGN(B.BETRAG) * (B.BETRAG - " + Allocated + "), 1) > 0";
-    return {Bookings + "B.G_KONTO_NR BETWEEN ? AND ?" + (onlyOpen ? open : QString()) + " ORDER BY " + order + ", B.ID",
-            {QIRVerein->ID, Accounts::Nominal.first, Accounts::Nominal.last}};
+    // The information bookings that the program generates beside a booking (the input VAT of a purchase within the EU
+    // or under § 13b UStG, the flat-rate input VAT) are no cost of their own: the booking they belong to carries it.
+    // Amounts entered by hand in cost accounting are information bookings too, and are allocated.
+    const QString ownBookings = " AND (COALESCE(B.IS_INFO, 0) = 0 OR B.F_KONTO_NR = ?)";
+    return {Bookings + "B.G_KONTO_NR BETWEEN ? AND ?" + ownBookings + (onlyOpen ? open : QString()) + " ORDER BY "
+                + order + ", B.ID",
+            {QIRVerein->ID, Accounts::Nominal.first, Accounts::Nominal.last, Accounts::ManualFinancial}};
 }
 
 void addPercentage(Dataset& dataset, const QString& name, std::function<double(const Row&)> calculate)

@@ -165,8 +165,9 @@ void TfrmAbrechnung::showPlan(bool hasPlanRow)
     editPlanBemerkung->setCursorPosition(0);
     editPlanKonto->setText(shown("KONTO_NUMMER"));
     lblPlanKonto->setText(shown("G_KONTO_BEZEICHNUNG"));
-    editAbweichung->setText(
-        deviation(hasPlanRow && comparable ? std::optional(settled) : std::nullopt, cdsPlanung.number("PLAN_BETRAG")));
+    const auto planned = plannedByAccount(QIRVerein->ID, iKostenstelleNummer, QIRVerein->RegisterJahr);
+    editAbweichung->setText(deviation(hasPlanRow && comparable ? std::optional(settled) : std::nullopt,
+                                      planned.contains(account) ? planned.at(account) : 0));
 }
 
 void TfrmAbrechnung::erzeugen()

@@ -155,8 +155,12 @@ void TfrmPlanung::compare()
     std::optional<double> settled;
     if (cdsAbrechnung.locate("G_KONTO_NR", cdsDaten.value("KONTO_NUMMER")))
         settled = cdsAbrechnung.number("SALDO");
+    // The account's other lines as stored, and this one as it stands in the window.
+    const int account = cdsDaten.integer("KONTO_NUMMER");
+    const auto others = plannedByAccount(QIRVerein->ID, iKostenstelleNummer, iPlanungJahr, cdsDaten.integer("ID"));
+    const double planned = (others.contains(account) ? others.at(account) : 0) + cdsDaten.number("PLAN_BETRAG");
     editSaldo->setText(settled ? formatAmount(*settled) : "Nicht zugeteilet");
-    editAbweichung->setText(deviation(settled, cdsDaten.number("PLAN_BETRAG")));
+    editAbweichung->setText(deviation(settled, roundToCents(planned)));
 }
 
 void TfrmPlanung::erzeugen()

@@ -6,6 +6,7 @@
 #include "modules/euer/EuerPanels.h"
 #include "modules/euer/U_EuerKonto.h"
 #include "rules/BO_EUER.h"
+#include "rules/EuerAmounts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -62,8 +63,14 @@ TfrmEUER::TfrmEUER()
     // The asset register needs the whole width.
     panLeft->hide();
     TabEuer->setDrawBase(false);
+    lblAfaVerteilung->setTextFormat(Qt::PlainText);
+    lblAfaVerteilung->setWordWrap(true);
+    QPalette warning = lblAfaVerteilung->palette();
+    warning.setColor(QPalette::WindowText, Qt::darkRed);
+    lblAfaVerteilung->setPalette(warning);
     QVBoxLayout* tabs = column(
         {row({TabEuer, stretch, "Strg+Tab: nächste Seite    Eingabe: ändern, speichern    Esc: verwerfen  ", sbtHilfe}),
+         lblAfaVerteilung,
          {scbEUER, 1}});
     tabs->setSpacing(0);
     addContent({tabs, 1});
@@ -191,6 +198,9 @@ void TfrmEUER::TabEuerChange()
 
 void TfrmEUER::refreshPanels()
 {
+    const QString notice = unsharedDepreciationNotice(*QIRVerein);
+    lblAfaVerteilung->setText(notice);
+    lblAfaVerteilung->setVisible(!notice.isEmpty());
     for (const Field& field : fields) {
         if (!field.isEditing())
             field.edit->setValue(EuerBO::getInstance().getEuerSumme(field.kennzahl));
@@ -262,6 +272,14 @@ void TfrmEUER::btnDruckenClick()
     const QString annex = TabEuer->currentIndex() == AssetTab ? "Anlage AVEÜR" : "Anlage EÜR";
     navigator.showReport(ModulCode::mcEUER,
                          annex + (EinnahmenueberschussrechnungXDBA::hasManuell() ? " manuell" : " automatik"), "EÜR");
+}
+
+bool TfrmEUER::prepareFiling()
+{
+    // The document carries what the books count; the treasurer learns before it is shown or sent what it leaves out.
+    if (const QString notice = unsharedDepreciationNotice(*QIRVerein); !notice.isEmpty())
+        showMessage(notice, mtWarning);
+    return true;
 }
 
 QByteArray TfrmEUER::build(const QString& pTestmerker)

@@ -44,6 +44,7 @@ private:
     void btnzuruecksetzenClick();
     void btnDruckenClick() override;
     QByteArray build(const QString& pTestmerker) override;
+    bool prepareFiling() override;
     void FormShow() override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -51,5 +52,7 @@ private:
     std::deque<Field> fields;
     QWidgetList pages;
     QTabBar* TabEuer = named<QTabBar>("TabEuer");
+    /// Where the depreciation is not shared over the spheres in full.
+    QLabel* lblAfaVerteilung = named<QLabel>("lblAfaVerteilung");
     QScrollArea* scbEUER;
 };

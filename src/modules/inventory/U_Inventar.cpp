@@ -85,6 +85,7 @@ void TfrmInventar::dscDatenDataChange()
     }
     for (TQIRButton* action : {btnAendern, btnLoeschen})
         action->setEnabled(!editing && !cdsDaten.isEmpty());
+    lblGrenzen->setText(cdsDaten.isEmpty() ? QString() : outsideClassLimits(asset()));
 }
 
 void TfrmInventar::EnableEdit()

@@ -51,6 +51,9 @@ private:
     /// The entry with what follows from it: the rule's changes and the year's values.
     InventarDTO completed(AssetEntry::Rule* rule, const std::set<std::string>& refused) const;
     void apply(AssetEntry::Rule* rule);
+    /// The part of the asset's SBetrag that parts sold make up, with the movement of the booking that opened the
+    /// window.
+    double partSold(const InventarDTO& asset) const;
     void valueEntered(AssetField field, AssetEntry::Rule* rule);
     void numberEntered();
     void chooseClass();
@@ -78,6 +81,8 @@ private:
     QWidget* panJahre;
     DataRadioButton* rbtLinear;
     DataRadioButton* rbtManuell;
+    /// Where the acquisition amount lies outside the limits of the asset's class.
+    QLabel* lblGrenzen = named<QLabel>("lblGrenzen");
     DataCheckBox* chbGebraucht = named<DataCheckBox>("chbGebraucht", cdsDaten, "GEBRAUCHT", "Gebrauchtes WG");
     DataCheckBox* chbGeaendert =
         named<DataCheckBox>("chbGeaendert", cdsDaten, "GEAENDERT", "Daten vom Benutzer geändert!");

@@ -53,7 +53,11 @@ TfrmInventar::TfrmInventar() : TfrmCustomMainForm("frmInventar", "Inventar verwa
     btnVerwerfen->setText("Verwer&fen");
 
     buildList();
-    QVBoxLayout* fields = column({buildIdentity(), buildValues()});
+    lblGrenzen->setTextFormat(Qt::PlainText);
+    QPalette warning = lblGrenzen->palette();
+    warning.setColor(QPalette::WindowText, Qt::darkRed);
+    lblGrenzen->setPalette(warning);
+    QVBoxLayout* fields = column({buildIdentity(), buildValues(), lblGrenzen});
     fields->setSpacing(12);
     addEditArea(group("grbInventar", "Inventar", fields));
     connectFields();

@@ -3,6 +3,7 @@
 #include "reports/Amounts.h"
 #include "reports/ChartOfClub.h"
 #include "reports/costs/CostCentreHeads.h"
+#include "rules/CostAccounting.h"
 
 TfdAbrechnungVergleich::TfdAbrechnungVergleich(int aBKontonr) : TfrmCustomDruckHeadFootForm(settlementTitle(aBKontonr))
 {
@@ -15,10 +16,8 @@ TfdAbrechnungVergleich::TfdAbrechnungVergleich(int aBKontonr) : TfrmCustomDruckH
         std::map<int, Line> accounts;
         for (const PlanungDTO& settled : costs.getPlanungList(QIRVerein->ID, centre.Nummer))
             accounts[settled.KontoNummer].saldo = settled.PlanBetrag;
-        for (const PlanungDTO& planned : costs.getPlanungList(QIRVerein->ID, centre.Nummer, QIRVerein->RegisterJahr)) {
-            std::optional<double>& plan = accounts[planned.KontoNummer].plan;
-            plan = plan.value_or(0) + planned.PlanBetrag;
-        }
+        for (const auto& [konto, planned] : plannedByAccount(QIRVerein->ID, centre.Nummer, QIRVerein->RegisterJahr))
+            accounts[konto].plan = planned;
         for (const auto& [konto, line] : accounts)
             lines.push_back(
                 {costCentreText(centre.Nummer, centre.Bezeichnung), konto, chart.nameOf(konto), line.saldo, line.plan});

@@ -1,6 +1,7 @@
 #include "reports/euer/UD_EUERAnlage.h"
 
 #include "rules/BO_EUER.h"
+#include "rules/EuerAmounts.h"
 #include "rules/EuerForm.h"
 
 namespace {
@@ -45,11 +46,20 @@ TaxFormPage euerPage(const QString& annex, const QString& subtitle)
             .head = {{{"Name des Vereins", club.Name, 3}, {"Steuernummer", club.Stammdaten.SteuerNummer}}}};
 }
 
+void addDepreciationNotice(TaxFormPage& page)
+{
+    if (const QString notice = unsharedDepreciationNotice(*QIRVerein); !notice.isEmpty())
+        page.head.push_back({{"Hinweis", notice}});
+}
+
 TfrmEUERAnlage::TfrmEUERAnlage() : TfrmCustomDruckForm("Anlage EÜR")
 {
     for (const QString& list : EuerPages)
         pages.push_back(withLines(euerPage(FTitel, "Einnahmenüberschussrechnung nach § 4 Abs. 3 EStG"), list));
     addClubData(pages.front(), *QIRVerein);
+    // The depreciation lines stand on the second page.
+    addDepreciationNotice(pages.front());
+    addDepreciationNotice(pages.at(1));
 }
 
 TfdEUERSZE::TfdEUERSZE()

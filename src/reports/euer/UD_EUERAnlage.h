@@ -22,3 +22,5 @@ public:
 
 /// A page of the club in work without lines, headed by its name and tax number.
 TaxFormPage euerPage(const QString& annex, const QString& subtitle);
+/// Where the master data leave part of the year's depreciation unshared, which the EÜR then does not count.
+void addDepreciationNotice(TaxFormPage& page);

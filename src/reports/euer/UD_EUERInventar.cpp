@@ -21,6 +21,7 @@ std::optional<FormBox> boxOf(int field)
 TfrmEUERInventar::TfrmEUERInventar()
     : TfrmCustomDruckForm("Anlage AVEÜR"), page(euerPage(FTitel, "Anlageverzeichnis zur Anlage EÜR"))
 {
+    addDepreciationNotice(page);
     for (const AssetColumn& column : AssetColumns)
         page.columns << column.caption;
     int number = 0;

@@ -1,6 +1,7 @@
 #include "reports/inventory/UD_Inventar.h"
 
 #include "domain/DTOA_Inventar.h"
+#include "rules/BO_Inventar.h"
 #include "rules/booking/Split.h"
 
 namespace {
@@ -91,6 +92,9 @@ TfdInventar::TfdInventar() : TfrmCustomDruckHeadFootForm("Inventarliste steuerli
                           "WHERE I.VEREIN_ID = ? ORDER BY I.INVENTAR_GROUP_ID, I.NUMMER, I.TEIL_NR, I.ID",
                           {QIRVerein->ID}))
         items.push_back({InventarDTOA::toInventarDTO(row), row.text("KONTO"), row.text("GRUPPE")});
+    const auto sold = InventarBO::getInstance().getGebuchteSonderabgaenge(QIRVerein->ID);
+    for (Item& item : items)
+        InventarBO::fileSonderabgang(item, sold);
 
     SumAbschreibung = sumOf(items, [](const Item& item) { return item.Abschreibung + item.VBetrag + item.SBetrag; });
     bySphere = splitDepreciation(SumAbschreibung, QIRVerein->Stammdaten);

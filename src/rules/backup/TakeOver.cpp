@@ -5,9 +5,11 @@
 #include "platform/GermanFormat.h"
 #include "platform/Log.h"
 #include "rules/BO_Buchung.h"
+#include "rules/BO_Inventar.h"
 #include "rules/BO_Verein.h"
 #include "rules/Depreciation.h"
 
+#include <deque>
 #include <set>
 #include <variant>
 
@@ -312,7 +314,7 @@ void takeAssets(const VereinDTO& club, const Data& previous, TakeOverReport&)
         asset.SDatum = thisYear.SDatum;
         asset.Verkauft = thisYear.Verkauft;
         asset.VDatum = thisYear.VDatum;
-        calculateInventar(asset, club.RegisterJahr);
+        calculateInventar(asset, club.RegisterJahr, own ? InventarBO::getInstance().getSonderabgang(*own) : 0);
         store(assets, club, asset, own);
     }
 }
@@ -340,19 +342,28 @@ void takeCostCentres(const VereinDTO& club, const Data& previous, TakeOverReport
 
 void takePlans(const VereinDTO& club, const Data& previous, TakeOverReport& report)
 {
+    // A cost centre may plan an account on several lines. Each line takes the place of one line of the same cost
+    // centre, account and year, in their order, so that every line carries over and a second take-over doubles none.
     PlanungDAO& plans = DBXDAOFacotry->getPlanungDAO();
+    std::map<std::tuple<int, int, int>, std::deque<PlanungDTO>> own;
+    for (const PlanungDTO& line : plans.list(club.ID, {}, {}, "ID"))
+        own[{line.KostenstelleNummer, line.KontoNummer, line.Jahr}].push_back(line);
     for (PlanungDTO old : previous.PlanungList) {
         if (old.Jahr < club.RegisterJahr)
             continue;
-        const auto own = plans.getPlanung(club.ID, old.KostenstelleNummer, old.KontoNummer, old.Jahr);
-        if (own)
-            keepOwn(old, *own, planFields,
+        std::deque<PlanungDTO>& same = own[{old.KostenstelleNummer, old.KontoNummer, old.Jahr}];
+        std::optional<PlanungDTO> counterpart;
+        if (!same.empty()) {
+            counterpart = same.front();
+            same.pop_front();
+            keepOwn(old, *counterpart, planFields,
                     QString("Planung %1, Kostenstelle %2, Konto %3")
                         .arg(old.Jahr)
                         .arg(old.KostenstelleNummer)
                         .arg(old.KontoNummer),
                     report);
-        store(plans, club, old, own);
+        }
+        store(plans, club, old, counterpart);
     }
 }
 

@@ -1,11 +1,15 @@
 #include "forms/YearControls.h"
+#include "modules/costs/CostLists.h"
 #include "modules/costs/U_Abrechnung.h"
 #include "modules/costs/U_AbrechnungAusBuchhaltung.h"
 #include "modules/costs/U_BKonten.h"
+#include "modules/costs/U_Buchungliste.h"
 #include "modules/costs/U_Planung.h"
 #include "reports/costs/UD_Abrechnung.h"
 #include "reports/costs/UD_AbrechnungVergleich.h"
 #include "rules/BO_Buchung.h"
+#include "rules/booking/Entered.h"
+#include "rules/booking/Posting.h"
 #include "support/CostsTest.h"
 #include "support/Pdf.h"
 #include "support/Ui.h"
@@ -322,6 +326,66 @@ TEST_F(CostWindows, ALineCountsAlikeInTheWindowsAndTheReportsAfterItsAccountLeft
     EXPECT_THAT(pdfText(TfdAbrechnung(TfdAbrechnung::SortArt::Beleg, 1).GetDruckReport()),
                 HasText("Überschuss -92,33"));
     EXPECT_THAT(pdfText(TfdAbrechnungVergleich(1).GetDruckReport()), HasText("Summen 01 Gartenfest -92,33"));
+}
+
+TEST_F(CostWindows, TheGeneratedBookingsAreNotOfferedAndAmountsEnteredByHandAre)
+{
+    // A purchase within the EU of 100,00, whose generated booking carries its 19,00 input VAT; a sale under the flat
+    // rate, whose generated booking carries its flat-rate input VAT; a manual amount of 30,00, of which 10,00 is taken.
+    const auto store = [this](double amount, int counter, int taxAccount, int flatRate) {
+        BuchungDTO booking = entered(amount, counter, taxAccount, 19);
+        booking.IsPauschal = flatRate;
+        berechnen(booking);
+        booking.ID = BuchungBO::getInstance().getNextBuchungID(clubID);
+        booking.VereinID = clubID;
+        EXPECT_EQ(storeBooking({booking}), "");
+    };
+    store(-100, Expense, 913, 0);
+    store(119, Income, 910, 1);
+    BuchungDTO manual = newManualBooking(*QIRVerein);
+    manual.GKontoNr = Expense;
+    manual.Betrag = 30;
+    BuchungBO::getInstance().insertBuchung(manual);
+    allocate(manual.ID, 2, 10);
+    ASSERT_EQ(BuchungBO::getInstance().getBuchungList(clubID).size(), 5);
+
+    const auto offered = [](bool onlyOpen) {
+        std::vector<double> amounts;
+        for (const Row& row : database().query(allocatableBookings(onlyOpen, "B.ID")))
+            amounts.push_back(row.number("BETRAG"));
+        return amounts;
+    };
+    EXPECT_THAT(offered(false), ElementsAre(-100, 119, 30));
+    EXPECT_THAT(offered(true), ElementsAre(-100, 119, 30));
+    allocate(1, 1, -100);
+    expectWindow("frmBuchungliste", [] {
+        EXPECT_THAT(gridColumn(2), ElementsAre("+119,00", "+30,00"));
+        click("btnAbbrechen");
+    });
+    int booking = NoLink;
+    TfrmBuchungliste::DoIt(booking);
+}
+
+TEST_F(CostWindows, AnAccountPlannedOnTwoLinesIsComparedWithBothInTheWindowsAndTheReport)
+{
+    allocate(book(-980, Expense), 1, -980);
+    plan(1, 2013, Expense, -600);
+    plan(1, 2013, Expense, -200);
+
+    // -980,00 settled against -800,00 planned.
+    inSettlement(1, [] { EXPECT_EQ(textOf("editAbweichung"), "-180,00"); });
+    inPlanning(1, [] {
+        EXPECT_THAT(gridColumn(2), ElementsAre("-600,00", "-200,00"));
+        EXPECT_EQ(textOf("editAbweichung"), "-180,00");
+        selectRow(2, "-200,00");
+        EXPECT_EQ(textOf("editAbweichung"), "-180,00");
+        // While a line is edited, the figure is the one that saving it gives.
+        click("btnAendern");
+        enter("dbePlanungWert", "-300");
+        EXPECT_EQ(textOf("editAbweichung"), "-80,00");
+        click("btnVerwerfen");
+    });
+    EXPECT_THAT(pdfText(TfdAbrechnungVergleich(1).GetDruckReport()), HasText("-980,00 -800,00 -180,00"));
 }
 
 TEST_F(CostWindows, PlanLinesAreEnteredAndComparedWithAnyYear)

@@ -1,6 +1,13 @@
 // The amounts of the EÜR's lines, worked out by hand.
 
 #include "EuerBooks.h"
+#include "elster/XDBA_Einnahmenueberschussrechnung.h"
+#include "reports/euer/UD_EUERInventar.h"
+#include "reports/inventory/UD_Inventar.h"
+#include "rules/AssetEntry.h"
+#include "rules/AssetMovements.h"
+#include "rules/Depreciation.h"
+#include "support/Pdf.h"
 
 namespace {
 
@@ -362,6 +369,61 @@ TEST_F(EuerAmountsTest, AnAssetSoldCountsWhatTheClubKeepsOfItsPrice)
     // Sphere I charges no VAT: of 1.190,00 on 910, half in I, the club owes 95,00 and keeps 595,00 + 500,00.
     book(990, 1'190, 910, {50, 0, 0, 50});
     expectLines({{"half in I", [] {}, {{"6000801", 1'095}, {"6000401", 0}, {"6000601", 95}, {"6001201", 1'190}}}});
+}
+
+TEST_F(EuerAmountsTest, APartSoldLeavesTheBooksAndASpecialDepreciationTypedByHandStaysOne)
+{
+    // Bought for 1.200,00 in January 2011 over ten years: 960,00 at the start of the year, 120,00 a year. On 1 July a
+    // part goes, either sold for 119,00 with 910 ("Inventar Sonderabgang") or as a special depreciation of 100,00.
+    // The part sold leaves at 100,00 and is written off no more: 100,00 × 6 / 90 months left = 6,67 less.
+    const auto withPart = [this](bool sold) {
+        InventarDTO asset = newAsset(*QIRVerein);
+        asset.Nummer = 220;
+        asset.Jahre = 10;
+        asset.AbschreibungArt = LinearDepreciation;
+        asset.ABetrag = 1200;
+        asset.ADatum = {2011, 1, 10};
+        applyMovement(asset, {AssetBookingMode::Book, AssetSpecialDisposal, 100, {2013, 7, 1}}, 2013);
+        calculateInventar(asset, 2013, sold ? 100 : 0);
+        InventarBO::getInstance().insertInventar(asset);
+        if (!sold)
+            return;
+        BuchungDTO booking{.ID = BuchungBO::getInstance().getNextBuchungID(clubID),
+                           .Datum = {2013, 7, 1},
+                           .Betrag = 119,
+                           .GKontoNr = Accounts::Inventory,
+                           .FKontoNr = 100,
+                           .SKontoNR = 910,
+                           .SProzent = 19,
+                           .InventarZweck = AssetSpecialDisposal,
+                           .InventarBetrag = 100,
+                           .InventarID = asset.ID,
+                           .VereinID = clubID};
+        setShares(booking, {0, 0, 0, 100});
+        berechnen(booking);
+        BuchungBO::getInstance().insertBuchung(booking);
+    };
+    expectLines({{"part sold",
+                  [=] { withPart(true); },
+                  {{"6002101", 113.33}, {"6002201", 0}, {"6002401", 100}, {"6000801", 100}, {"6000601", 19}}},
+                 {"special depreciation",
+                  [=] { withPart(false); },
+                  {{"6002101", 120}, {"6002201", 100}, {"6002401", 0}, {"6000801", 0}}}});
+
+    // The register files them alike: "Andere" of the movable assets.
+    withPart(true);
+    auto& register_ = EinnahmenueberschussrechnungXDBA::getInstance();
+    register_.initAVEUER();
+    EXPECT_EQ(
+        std::tuple(register_.get(6007359), register_.get(6007361), register_.get(6007363), register_.get(6007365)),
+        std::tuple(0, 113.33, 100, 746.67));
+    // And so does the inventory list, whose total of what lowers the result stays.
+    const TfdInventar list;
+    ASSERT_EQ(list.items.size(), 1);
+    EXPECT_EQ(std::tuple(list.items[0].VBetrag, list.items[0].VDatum, list.items[0].SBetrag, list.SumAbschreibung),
+              std::tuple(100, QDate(2013, 7, 1), 0, 213.33));
+    EXPECT_THAT(pdfText(TfrmEUERInventar().GetDruckReport(), "euer-asset-register"),
+                HasText("10 Andere 1.100,00 960,00 113,33 100,00 746,67"));
 }
 
 TEST_F(EuerAmountsTest, MoneyPaidBackOnASaleCountsOnce)

@@ -282,6 +282,45 @@ TEST_F(EuerWindows, SharesOfDepreciationAddUpAsTheyAreShown)
     });
 }
 
+TEST_F(EuerWindows, DepreciationThatTheMasterDataDoNotShareIsNamedInTheWindowThePrintAndThePreview)
+{
+    // A new club's default: no sphere has a share, so the EÜR counts none of the 166,67.
+    ScriptedEric eric;
+    StammdatenDTO& masterData = QIRVerein->Stammdaten;
+    for (const Sphere& sphere : Spheres)
+        masterData.*sphere.depreciationShare = 0;
+    addAsset(925, 166.67);
+    const QString notice = "Die Abschreibung des Jahres von 166,67 € ist in den Stammdaten zu 0,00 % statt zu 100 %";
+    inWindow([&] {
+        expectShown({{"6002101", "0,00"}});
+        EXPECT_THAT(textOf("lblAfaVerteilung"), HasText(notice));
+        EXPECT_TRUE(control("lblAfaVerteilung").isVisible());
+        screenshot("euer-unshared-depreciation");
+        click("btnDrucken");
+        EXPECT_THAT(printed, HasText("Hinweis\n" + notice));
+        showPage(3);
+        click("btnDrucken");
+        EXPECT_THAT(printed, HasText("Hinweis\n" + notice));
+
+        expectMessage(notice, mrOk);
+        expectMessage("Einnahmenüberschussrechnung speichern?", mrNo);
+        click("btnSeitenansicht");
+    });
+    EXPECT_EQ(eric.calls.size(), 1);
+
+    // Shared in full, or no depreciation at all: nothing to say.
+    for (const double share : {100.0, 0.0}) {
+        masterData.WProzent = share;
+        if (share == 0)
+            InventarBO::getInstance().deleteInventar(clubID);
+        inWindow([] {
+            EXPECT_FALSE(control("lblAfaVerteilung").isVisible());
+            click("btnDrucken");
+        });
+        EXPECT_THAT(printed, Not(HasText("Hinweis")));
+    }
+}
+
 TEST_F(EuerWindows, ALineThatTheClubLacksShowsZero)
 {
     bookYear();

@@ -103,6 +103,38 @@ TEST_F(Inventar, AnOlderPoolStartsAtWhatItsFifthsLeave)
     });
 }
 
+TEST_F(Inventar, ALowValueAssetIsWrittenOffInItsYearAndTheWindowSaysWhereAValueLeavesItsClass)
+{
+    inModule([] {
+        click("btnNeu");
+        type("4000\nTischtennisplatte\n");
+        enter("EditABETRAG", "350\n10.05.2013\n");
+        const auto values = [] {
+            return textOf("EditABSCHREIBUNG") + " " + textOf("EditEBETRAG") + " " + textOf("lblGrenzen");
+        };
+        EXPECT_EQ(values(), "350,00 0,00 ");
+        enter("EditABSCHREIBUNG", "100\n");
+        EXPECT_EQ(values(), "100,00 250,00 ");
+        enter("EditABETRAG", "410,01\n");
+        EXPECT_THAT(values(), testing::AllOf(HasText("100,00 310,01 "), HasText("410,00 € netto")));
+        screenshot("inventar-limits");
+        click("btnSpeichern");
+
+        const struct {
+            const char* amount;
+            bool outside;
+        } pool[] = {{"150", true}, {"150,01", false}, {"1000", false}, {"1000,01", true}};
+        for (const auto& [amount, outside] : pool) {
+            click("btnNeu");
+            type("5013\nStühle\n");
+            enter("EditABETRAG", QString(amount) + "\n10.05.2013\n");
+            EXPECT_EQ(textOf("lblGrenzen").contains("150,01 € bis 1.000,00 €"), outside) << amount;
+            click("btnVerwerfen");
+        }
+        click("btnOK");
+    });
+}
+
 TEST_F(Inventar, WalkingThroughAllFieldsChangesNothing)
 {
     const int id = buy().InventarID;
@@ -165,9 +197,10 @@ TEST_F(Inventar, ACorrectedSpecialDepreciationLeavesNoTraceOfTheWrongOne)
         enter("EditSBETRAG", "480\n01.01.2013\n");
         ok();
     });
+    // The special depreciation comes on top of the year's 120,00.
     const InventarDTO asset = stored(id);
     EXPECT_THAT((std::array{asset.ABetrag, asset.BBetrag, asset.Abschreibung, asset.EBetrag}),
-                ElementsAre(720, 960, 60, 420));
+                ElementsAre(720, 960, 120, 360));
 }
 
 TEST_F(Inventar, ARefusedEntryChangesNothingElseUntilItIsCorrected)
@@ -291,6 +324,8 @@ TEST_F(Inventar, SpecialDisposalsAreTakenBackOneByOne)
     const InventarDTO untouched = storeOlderAsset();
     const BuchungDTO first = book(AssetSpecialDisposal, 100, {2013, 8, 1}, untouched.ID);
     const InventarDTO afterFirst = stored(untouched.ID);
+    // The part sold is written off no more from August: 120,00 less 100,00 × 5 / 89 months left.
+    EXPECT_EQ(std::tuple(afterFirst.SBetrag, afterFirst.Abschreibung), std::tuple(100, 114.38));
     takeBack(book(AssetSpecialDisposal, 50, {2013, 4, 1}, untouched.ID), 50);
     EXPECT_EQ(stored(untouched.ID), afterFirst);
     takeBack(first, 100);
