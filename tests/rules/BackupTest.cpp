@@ -1043,7 +1043,10 @@ TEST_F(Backup, TakingOverAgainKeepsWhatTheNewYearChangedAndNamesIt)
     KostenstelleDTO centre = costs.getKostenstelleByNummer(next.ID, 1).value();
     centre.Bezeichnung = "Jugendabteilung";
     costs.updateKostenstelle(centre);
-    PlanungDTO plan = costs.getPlanung(next.ID, 1, 620, 2013).value();
+    const std::vector<PlanungDTO> lines = costs.getPlanungList(next.ID, 1, 2013);
+    const auto line620 = std::ranges::find(lines, 620, &PlanungDTO::KontoNummer);
+    ASSERT_NE(line620, lines.end());
+    PlanungDTO plan = *line620;
     plan.PlanBetrag = 450;
     costs.updatePlanung(plan);
     const SpenderDTO donor = SpendBO::getInstance().getSpender(next.ID, "O'Brien", "Sören").value();
