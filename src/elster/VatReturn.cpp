@@ -126,6 +126,11 @@ std::int64_t VatRow::wholeBase() const
     return truncateToWhole(base);
 }
 
+bool VatRow::isDeclared() const
+{
+    return !isZeroCents(base) || !isZeroCents(tax);
+}
+
 const VatRow& VatReturn::row(int kz) const
 {
     const auto found = std::ranges::find_if(rows, [=](const VatRow& r) { return r.baseKz == kz || r.taxKz == kz; });

@@ -23,6 +23,9 @@ struct VatRow {
     /// The tax office works out the tax of a row at a fixed rate from this base, so a base rounded up would declare
     /// more tax than was charged.
     std::int64_t wholeBase() const;
+    /// Whether the return names the row: its base or its tax has a cent. The document sends it and the printed form
+    /// fills it, its base then even where no whole euro is left of it, so that paper and transmission add up alike.
+    bool isDeclared() const;
 };
 
 struct VatReturn {

@@ -26,7 +26,7 @@ void addKennzahlen(const VatReturn& figures, std::vector<xml::Element>& fields)
             fields.push_back({QString("Kz%1").arg(kz), text});
     };
     for (const VatRow& row : figures.rows) {
-        if (!isZeroCents(row.base) || !isZeroCents(row.tax)) {
+        if (row.isDeclared()) {
             add(row.baseKz, QString::number(row.wholeBase()));
             add(row.taxKz, FormatElsterAmount(row.tax));
         }

@@ -68,6 +68,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -206,6 +207,14 @@ TEST_P(EveryWindow, BringsEachUnderlinedCharacterToItsControlByAlt)
     expectWindow(window.name, [&] {
         window.prepare();
         EXPECT_THAT(unreachableAccelerators(currentWindow()), IsEmpty());
+        // Each page shows controls of its own.
+        for (QTabBar* pages : currentWindow().findChildren<QTabBar*>()) {
+            for (int page = 0; page < pages->count(); ++page) {
+                pages->setCurrentIndex(page);
+                QApplication::processEvents();
+                EXPECT_THAT(unreachableAccelerators(currentWindow()), IsEmpty()) << pages->tabText(page).toStdString();
+            }
+        }
     });
     window.open();
 }

@@ -59,6 +59,7 @@ TEST_F(SampleClubTest, EveryEntryThatTheChooserShowsHasAnAcceleratorOfItsOwn)
             shown->click();
             EXPECT_THAT(sharedAccelerators(chooser), IsEmpty()) << entry.caption;
             EXPECT_THAT(withoutAccelerator(chooser), IsEmpty()) << entry.caption;
+            EXPECT_THAT(unreachableAccelerators(chooser), IsEmpty()) << entry.caption;
         };
         std::function<void(const std::vector<CatalogueEntry>&, int)> walk = [&](const auto& entries, int depth) {
             for (const CatalogueEntry& entry : entries) {

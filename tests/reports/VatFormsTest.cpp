@@ -55,6 +55,8 @@ TEST_F(VatForms, EachBaseIsPrintedAsTheDocumentSendsIt)
         {{911, 107.92, 7, 7.06}, 86, "100 7,06", "100"},
         {{912, -500.5}, 91, "500", "500"},
         {{913, -99.5, 19, 18.91, -99.5, 18.91}, 89, "99 18,91", "99"},
+        // No whole euro is left of 0,53, but its tax is owed: the row stays, or the paper's sums would not add up.
+        {{910, 0.63, 19, 0.1}, 81, "0 0,10", "0"},
     };
     int month = 0;
     for (const auto& [booking, kz, printed, sent] : cases) {
@@ -70,7 +72,7 @@ TEST_F(VatForms, ThePreReturnKeepsSmallAmountsAndTheirSigns)
 {
     bookVat({2013, 4, 1},
             {{912, -500.4}, {930, -3.13, 19, -0.5}, {944, -0.6, 19, 0, -0.6, 0.11}, {940, -300, 100, -300}});
-    expectLineEnds(printedReturn(4), {" 91 500", " 46 47 0,11", " 66 0,50", " 39", " 83 -0,39"});
+    expectLineEnds(printedReturn(4), {" 91 500", " 46 0 47 0,11", " 66 0,50", " 39", " 83 -0,39"});
     expectLineEnds(printedReturn(12), {" 39 300,00", " 83 -300,00"});
 }
 

@@ -40,7 +40,6 @@ TfrmElsterDauerfristverlaengerung::TfrmElsterDauerfristverlaengerung()
          stretch});
     application->setSpacing(fontMetrics().height());
     addContent({group("Panel1", {}, application), 1});
-    btnSend->setText("S&enden");
     addButtons({btnSeitenansicht, BtnTest, btnSend, btnDrucken});
 }
 

@@ -28,8 +28,9 @@ protected:
     virtual QByteArray build(const QString& pTestmerker) = 0;
     virtual void btnDruckenClick() = 0;
 
+    // Each button has a letter of its own: two that share one are only stepped through by Alt, none is pressed.
     TQIRButton* btnSeitenansicht = button(
-        "btnSeitenansicht", "&Seitenansicht", [this] { run(Action::Preview); }, "search");
+        "btnSeitenansicht", "S&eitenansicht", [this] { run(Action::Preview); }, "search");
     TQIRButton* BtnTest = button("BtnTest", "Senden &testen", [this] { run(Action::Test); });
     TQIRButton* btnSend = button(
         "btnSend", "&Senden", [this] { run(Action::Send); }, "send");

@@ -34,7 +34,6 @@ TfrmElsterSondervorauszahlung::TfrmElsterSondervorauszahlung()
     addContent(group("panelSondervorauszahlung", {}, formSection()));
     addContent(stretch);
     BtnTest->setText("Send &testen");
-    btnSeitenansicht->setText("S&eitenansicht");
     addButtons({BtnTest, btnSend, btnDrucken, btnSeitenansicht});
 }
 

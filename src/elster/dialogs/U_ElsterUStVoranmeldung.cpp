@@ -18,7 +18,6 @@ TfrmElsterUStVoranmeldung::TfrmElsterUStVoranmeldung(ZeitType aZeitArt, int aZei
     addContent(stretch);
     BtnTest->setObjectName("btnTest");
     BtnTest->setText("&Test");
-    btnSeitenansicht->setText("S&eitenansicht");
     btnSend->setObjectName("btnSenden");
     btnSend->setText("Sen&den");
     btnDrucken->setText("D&rucken");

@@ -86,13 +86,12 @@ QString kennzahlText(int kz)
 std::vector<std::optional<FormBox>> boxesOf(const VatRow& row)
 {
     // The base that the document sends, so that paper and transmission never differ.
-    const std::int64_t euros = row.wholeBase();
     const bool followsBase = row.baseKz != NoKennzahl && row.baseKz != ForeignServicesKz;
-    const bool showsTax = followsBase ? euros != 0 : !isZeroCents(row.tax);
+    const bool showsTax = followsBase ? row.isDeclared() : !isZeroCents(row.tax);
 
     std::vector<std::optional<FormBox>> boxes(2);
     if (row.baseKz != NoKennzahl)
-        boxes[0] = {kennzahlText(row.baseKz), euros != 0 ? formatAmount(euros, 0) : QString()};
+        boxes[0] = {kennzahlText(row.baseKz), row.isDeclared() ? formatAmount(row.wholeBase(), 0) : QString()};
     if (row.taxKz != NoKennzahl || row.fixedRate > 0)
         boxes[1] = {kennzahlText(row.taxKz), showsTax ? formatAmount(row.tax) : QString()};
     return boxes;

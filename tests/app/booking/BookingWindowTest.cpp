@@ -20,6 +20,7 @@ TEST_F(BookingWindow, AnIncomeWithVatTakesOnlyDigitsAndEnter)
         expectConfirmation([] {
             // Only opened from here, so not among the windows of the keyboard tests.
             EXPECT_THAT(sharedAccelerators(currentWindow()), IsEmpty());
+            EXPECT_THAT(unreachableAccelerators(currentWindow()), IsEmpty());
             EXPECT_EQ(textOf("editNetto"), "+ 100,00");
             EXPECT_EQ(textOf("EditWSTEUER"), "19,00");
         });

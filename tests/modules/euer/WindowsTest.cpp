@@ -102,7 +102,7 @@ TEST_F(EuerWindows, WindowDocumentAndPrintedFormAgree)
     EXPECT_EQ(written, wanted);
 }
 
-TEST_F(EuerWindows, TheTestGoesOutWithTheTestMarker)
+TEST_F(EuerWindows, TheTestGoesOutWithTheTestMarkerAndSaysThatNothingWasFiled)
 {
     ScriptedEric eric;
     inWindow([] {
@@ -110,7 +110,11 @@ TEST_F(EuerWindows, TheTestGoesOutWithTheTestMarker)
             type(TestPin);
             click("btnOK");
         });
-        expectMessage("Einnahmenüberschussrechnung speichern?", mrNo);
+        // A test is no filing: the EÜR says so as every filing window does.
+        expectMessage(
+            "Der Test war erfolgreich. Es war nur ein Test: das Finanzamt nimmt ihn nicht an, eingereicht ist "
+            "nichts.\r\rWollen Sie die Elster Einnahmenüberschussrechnung speichern?",
+            mrNo);
         click("BtnTest");
     });
     ASSERT_EQ(eric.calls.size(), 1);
