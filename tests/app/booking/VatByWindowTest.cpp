@@ -9,12 +9,14 @@
 #include "reports/journals/UD_SteuerfreiUmsaetze.h"
 #include "reports/journals/UD_UKontoJournal.h"
 #include "reports/journals/UD_VKontoJournal.h"
+#include "support/Pdf.h"
 
 #include <QAbstractButton>
 #include <QTest>
 
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -185,6 +187,33 @@ TEST_F(VatByWindow, TheFlatRateAccountIsRefusedBesideTheFlatRate)
     book("119", 500, 935, "19");
     EXPECT_THAT(said.toStdString(), HasSubstr("935 darf nur bei Pauschalierung"));
     EXPECT_THAT(bookings(), testing::IsEmpty());
+}
+
+// What stands on an account "ohne Kz" the return does not deduct, so neither do the journal's sums: they equal Kz 66
+// once a changed booking on 938 has given its input VAT to 930.
+TEST_F(VatByWindow, TheInputVatJournalSumsWhatTheReturnDeducts)
+{
+    book("-119", 550, 934, "19");
+    book("-238", 550, 938, "19");
+    EXPECT_EQ(declared(), "Kz83=0,00");
+    const auto journal = [] {
+        return pdfText(TfdVKontoJournal(0, ZeitType::Year, ComputeZeitraum(2013, ZeitType::Year)).GetDruckReport());
+    };
+    EXPECT_THAT(journal(), AllOf(HasText("Summe 0,00 0,00 0,00"), HasText("934 ohne Kz 119,00 19,00 0,00"),
+                                 HasText("938 ohne Kz 238,00 38,00 0,00"),
+                                 HasText("Beträge ohne Kz sind in der Summe nicht mitgerechnet")));
+
+    AnyWindow answer([] { ::type("\n"); });
+    inJournal([] {
+        click("btnAendern");
+        enter("EditBEMERKUNG", "Getränke\n");
+        click("btnSpeichern");
+    });
+    EXPECT_EQ(bookings().back().SKontoNR, 930);
+    EXPECT_EQ(declared(), "Kz66=38,00 Kz83=-38,00");
+    EXPECT_THAT(journal(),
+                AllOf(HasText("930 38,00 38,00 0,00\nSumme 38,00 38,00 0,00"),
+                      HasText("\nSumme 38,00 38,00 0,00\n934 ohne Kz"), HasText("938 ohne Kz 238,00 38,00")));
 }
 
 } // namespace
