@@ -216,4 +216,81 @@ TEST_F(VatByWindow, TheInputVatJournalSumsWhatTheReturnDeducts)
                       HasText("\nSumme 38,00 38,00 0,00\n934 ohne Kz"), HasText("938 ohne Kz 238,00 38,00")));
 }
 
+// A booking changed after saving is worked out anew by the same rule: its figures, its generated booking, the return
+// and the lists follow what it has become.
+TEST_F(VatByWindow, AChangedBookingIsWhatItsNewValuesMakeIt)
+{
+    struct Step {
+        /// Typed into the stored booking, field by field.
+        std::vector<std::pair<const char*, const char*>> typed;
+        /// Base, VAT, input VAT; the tax account; the bookings generated on 935.
+        std::array<double, 3> stored;
+        int tax;
+        int flatRateBookings;
+        const char* declared;
+        std::array<double, 5> lists;
+        /// Whether the window cautions that the input VAT deducted is corrected.
+        bool corrects = false;
+    };
+    // By hand: 119,00 at 19 % hold 100,00 and 19,00, and the flat rate is 7 % of 100,00. 107,00 at 7 % hold 7,00.
+    // clang-format off
+    const std::pair<int, std::vector<Step>> runs[] = {
+        {1, {
+            {{},                                {-100, -19, -7}, 910, 1, "Kz81=-100,00 Kz63=-7,00 Kz83=-12,00", {-19, 0, 0, 0, 0}},
+            {{{"EditBETRAG", "119"}},            { 100,  19,  7}, 910, 1, "Kz81=100,00 Kz63=7,00 Kz83=12,00",    { 19, 0, 0, 0, 0}},
+            // Money out on an account of input VAT is a purchase, beside the flat rate of no deduction.
+            {{{"EditBETRAG", "-119"}, {"EditSKONTONR", "930"}}, {-100, 0, 0}, 930, 0, "Kz83=0,00",              {  0, 0, 19, 19, 0}},
+            // The expense proposes no tax account under the flat rate.
+            {{{"EditGKONTONR", "550"}},          {-119,   0,  0},   0, 0, "Kz83=0,00",                           {  0, 0, 0, 0, 0}},
+            {{{"EditGKONTONR", "501"}, {"EditBETRAG", "-107"}}, {-100, -7, -7}, 911, 1, "Kz86=-100,00 Kz63=-7,00 Kz83=0,00", {-7, 0, 0, 0, 0}},
+        }},
+        {0, {
+            {{},                                {-100, -19,  0}, 910, 0, "Kz81=-100,00 Kz83=-19,00",            {-19, 0, 0, 0, 0}},
+            {{{"EditSKONTONR", "930"}},          {-100,   0, -19}, 930, 0, "Kz66=19,00 Kz83=-19,00",             {  0, 19, 0, 0, 0}},
+            // A new sign has the counter account propose its tax account again.
+            {{{"EditBETRAG", "119"}},            { 100,  19,   0}, 910, 0, "Kz81=100,00 Kz83=19,00",             { 19, 0, 0, 0, 0}},
+            {{{"EditBETRAG", "119"}, {"EditSKONTONR", "930"}}, {100, 0, 19}, 930, 0, "Kz66=-19,00 Kz83=19,00", {  0, -19, 0, 0, 0}, true},
+            {{{"EditGKONTONR", "550"}},          { 100,   0,  19}, 930, 0, "Kz66=-19,00 Kz83=19,00",             {  0, -19, 0, 0, 0}},
+        }},
+    };
+    // clang-format on
+    for (const auto& [flatRate, steps] : runs) {
+        database().execute("DELETE FROM BUCHUNG WHERE G_KONTO_NR <> " + QString::number(Accounts::OpeningBalance));
+        changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = flatRate; });
+        // Money paid back on a sale: the counter account proposes the sale's own tax account.
+        book("-119", 500, 910, "19");
+        for (const Step& step : steps) {
+            SCOPED_TRACE(testing::Message() << "flat rate " << flatRate << ", step " << &step - steps.data());
+            said.clear();
+            if (!step.typed.empty()) {
+                AnyWindow answer([this] {
+                    if (currentWindow().objectName() == "frmBuchungInfo")
+                        return ::type("\n");
+                    said += textOf("lblMessage") + '\n';
+                    for (QAbstractButton* button : currentWindow().findChildren<QAbstractButton*>()) {
+                        if (dynamic_cast<TQIRButton&>(*button).ModalResult() == mrYes)
+                            return QTest::mouseClick(button, Qt::LeftButton);
+                    }
+                });
+                inJournal([&] {
+                    click("btnAendern");
+                    for (const auto& [field, keys] : step.typed)
+                        enter(field, QString(keys) + '\n');
+                    click("btnSpeichern");
+                });
+            }
+            const std::vector<BuchungDTO> stored = bookings();
+            ASSERT_FALSE(stored.empty());
+            const BuchungDTO& b = stored.front();
+            EXPECT_EQ((std::array{b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag}), step.stored);
+            EXPECT_EQ(b.SKontoNR, step.tax);
+            EXPECT_EQ(std::ranges::count(stored, Accounts::FlatRateInputVat, &BuchungDTO::SKontoNR),
+                      step.flatRateBookings);
+            EXPECT_EQ(declared(), QString(step.declared));
+            EXPECT_EQ(lists(), step.lists);
+            EXPECT_EQ(said.contains("zu Ihren Ungunsten"), step.corrects) << said.toStdString();
+        }
+    }
+}
+
 } // namespace
