@@ -197,7 +197,8 @@ TEST_F(VatByWindow, TheInputVatJournalSumsWhatTheReturnDeducts)
     book("-238", 550, 938, "19");
     EXPECT_EQ(declared(), "Kz83=0,00");
     const auto journal = [] {
-        return pdfText(TfdVKontoJournal(0, ZeitType::Year, ComputeZeitraum(2013, ZeitType::Year)).GetDruckReport());
+        return pdfText(TfdVKontoJournal(0, ZeitType::Year, ComputeZeitraum(2013, ZeitType::Year)).GetDruckReport(),
+                       "input-vat-journal-without-kennzahl");
     };
     EXPECT_THAT(journal(), AllOf(HasText("Summe 0,00 0,00 0,00"), HasText("934 ohne Kz 119,00 19,00 0,00"),
                                  HasText("938 ohne Kz 238,00 38,00 0,00"),
