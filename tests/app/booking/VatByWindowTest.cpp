@@ -294,4 +294,49 @@ TEST_F(VatByWindow, AChangedBookingIsWhatItsNewValuesMakeIt)
     }
 }
 
+// "Kostenverteilung ändern" works the booking out again with its new shares, by the same rule: the half in the
+// sphere not liable to VAT owes no VAT and takes no input VAT.
+TEST_F(VatByWindow, NewSharesWorkTheBookingOutAgain)
+{
+    struct Case {
+        int flatRate;
+        const char* amount;
+        int tax;
+        std::array<double, 3> stored;
+        int flatRateBookings;
+        const char* declared;
+        std::array<double, 5> lists;
+    };
+    // By hand: 119,00 at 19 % hold 100,00 and 19,00, half of it in W; the booking keeps the input VAT it deducts.
+    const Case cases[] = {
+        {1, "119", 910, {100, 9.5, 3.5}, 1, "Kz81=50,00 Kz63=3,50 Kz83=6,00", {9.5, 0, 0, 0, 59.5}},
+        {0, "-119", 930, {-100, 0, -9.5}, 0, "Kz66=9,50 Kz83=-9,50", {0, 9.5, 9.5, 9.5, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.amount << " on " << c.tax);
+        database().execute("DELETE FROM BUCHUNG WHERE G_KONTO_NR <> " + QString::number(Accounts::OpeningBalance));
+        changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = c.flatRate; });
+        book(c.amount, 610, c.tax, "19", "0\n0\n0\n100\n");
+        AnyWindow answer([] { ::type("\n"); });
+        inJournal([] {
+            expectWindow("frmKostenverteilen", [] {
+                selectRow(0, "610");
+                click("btnAendern");
+                type("50\n0\n0\n50\n");
+                click("btnSpeichern");
+                click("btnOK");
+            });
+            click("btnFunction3");
+        });
+        const std::vector<BuchungDTO> stored = bookings();
+        ASSERT_FALSE(stored.empty());
+        const BuchungDTO& b = stored.front();
+        EXPECT_EQ(std::tuple(b.IAnteil, b.WAnteil), std::tuple(50, 50));
+        EXPECT_EQ((std::array{b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag}), c.stored);
+        EXPECT_EQ(std::ranges::count(stored, Accounts::FlatRateInputVat, &BuchungDTO::SKontoNR), c.flatRateBookings);
+        EXPECT_EQ(declared(), QString(c.declared));
+        EXPECT_EQ(lists(), c.lists);
+    }
+}
+
 } // namespace
