@@ -339,4 +339,23 @@ TEST_F(VatByWindow, NewSharesWorkTheBookingOutAgain)
     }
 }
 
+// A sphere that the club keeps free of VAT proposes the tax-free account for its income, and what its share of a
+// shared booking holds is neither VAT nor deductible input VAT.
+TEST_F(VatByWindow, ASphereSwitchedOffOwesNoVatAndDeductsNone)
+{
+    changeStammdaten([](StammdatenDTO& data) { data.IsZAbzugfaehig = 0; });
+    inJournal([] {
+        begin("0103", "107", "280");
+        EXPECT_EQ(textOf("EditSKONTONR") + ' ' + textOf("EditSPOZENT"), "925 0,00");
+        save();
+    });
+    EXPECT_EQ(declared(), "Kz83=0,00");
+    EXPECT_EQ(lists(), (std::array<double, 5>{0, 0, 0, 0, 107}));
+
+    // Half of a purchase in Z: 9,50 of its 19,00 are deducted, 9,50 are lost.
+    book("-119", 610, 930, "19", "0\n0\n50\n50\n");
+    EXPECT_EQ(declared(), "Kz66=9,50 Kz83=-9,50");
+    EXPECT_EQ(lists(), (std::array<double, 5>{0, 9.5, 9.5, 9.5, 107}));
+}
+
 } // namespace
