@@ -41,10 +41,12 @@ inline QString isSaleSql()
 } // namespace Accounts
 
 /// Under the flat rate of §§ 23, 23a UStG no other input VAT is deducted: "ein weiterer Vorsteuerabzug ist
-/// ausgeschlossen". The booking carries the flat rate as the club had it when the booking was entered.
+/// ausgeschlossen". The booking carries the flat rate as the club had it when the booking was entered. On the
+/// flat-rate account only the flat rate itself is deducted, so a purchase on it deducts nothing beside it either, as
+/// one that an older version stored beside the flat rate (the return declares no input VAT of it).
 inline bool deductsNoInputVat(const BuchungDTO& booking)
 {
-    return booking.IsPauschal == 1
+    return (booking.IsPauschal == 1 || booking.SKontoNR == Accounts::FlatRateInputVat)
            && Accounts::isInputVatBesideTheFlatRate(booking.SKontoNR, booking.GKontoNr, booking.Betrag);
 }
 
@@ -52,8 +54,8 @@ inline bool deductsNoInputVat(const BuchungDTO& booking)
 inline QString deductsNoInputVatSql()
 {
     const auto between = [](AccountRange range) { return Accounts::betweenSql("S_KONTO_NR", range); };
-    return QString("(COALESCE(IS_PAUSCHAL, 0) = 1 AND (S_KONTO_NR = %1 AND NOT %2 OR S_KONTO_NR <> %1 AND (%3 OR %4 OR "
-                   "%5)))")
+    return QString("(S_KONTO_NR = %1 AND NOT %2 OR COALESCE(IS_PAUSCHAL, 0) = 1 AND S_KONTO_NR <> %1 AND (%3 OR %4 OR "
+                   "%5))")
         .arg(Accounts::FlatRateInputVat)
         .arg(Accounts::isSaleSql(), between(Accounts::InputVat), between(Accounts::IntraCommunityAcquisition),
              between(Accounts::ReverseCharge));

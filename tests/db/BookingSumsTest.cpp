@@ -192,28 +192,31 @@ TEST_F(FlatRateSql, TellsASaleByItsTaxAccountAndElseByItsCounterAccountAsTheCode
 
 TEST_F(FlatRateSql, TellsSaleFromPurchaseAsTheCodeDoes)
 {
-    // On the flat-rate account: sales and money paid back on them on income accounts, purchases and money back on
-    // expenses, an asset bought and sold, the information booking of a sale.
+    // With the flat rate and, as an older version stored them, beside it. On the flat-rate account: sales and money
+    // paid back on them on income accounts, purchases and money back on expenses, an asset bought and sold, the
+    // information booking of a sale.
     const std::pair<int, double> bookings[] = {{500, 119}, {500, -119}, {881, -50}, {200, -10},  {610, -119},
                                                {610, 119}, {550, 20},   {360, -5},  {990, -119}, {990, 119},
                                                {500, 0},   {990, 0},    {0, -1},    {0, 1}};
     std::map<int, bool> deducts;
     int id = 0;
-    for (const auto& [counter, amount] : bookings) {
-        const BuchungDTO b{.ID = ++id,
-                           .Datum = {2013, 3, 1},
-                           .Betrag = amount,
-                           .GKontoNr = counter,
-                           .FKontoNr = 100,
-                           .SKontoNR = Accounts::FlatRateInputVat,
-                           .VereinID = 1,
-                           .IsPauschal = 1};
-        deducts[id] = deductsNoInputVat(b);
-        DBXDAOFacotry->getBuchungDAO().insert(b);
+    for (const int flatRate : {0, 1}) {
+        for (const auto& [counter, amount] : bookings) {
+            const BuchungDTO b{.ID = ++id,
+                               .Datum = {2013, 3, 1},
+                               .Betrag = amount,
+                               .GKontoNr = counter,
+                               .FKontoNr = 100,
+                               .SKontoNR = Accounts::FlatRateInputVat,
+                               .VereinID = 1,
+                               .IsPauschal = flatRate};
+            deducts[id] = deductsNoInputVat(b);
+            DBXDAOFacotry->getBuchungDAO().insert(b);
+        }
     }
     std::map<int, bool> bySql;
     for (const auto& [bookingID, values] : Sum(1).groupedBy("ID", {"IIF(" + deductsNoInputVatSql() + ", 1, 0)"}))
         bySql[bookingID] = values.front() == 1;
     EXPECT_EQ(bySql, deducts);
-    EXPECT_EQ(std::ranges::count_if(deducts, [](const auto& entry) { return entry.second; }), 6);
+    EXPECT_EQ(std::ranges::count_if(deducts, [](const auto& entry) { return entry.second; }), 2 * 6);
 }

@@ -597,6 +597,10 @@ TEST_F(VatFigures, EveryFigureOfABookingFollowsWhatTheReturnMakesOfIt)
         {910, 500, -119,   19, 0, {-100, -19,  0}, "Kz81=-100,00 Kz83=-19,00",             {-19, 0, 0, 0, 0}},
         // A sale on the flat-rate account that came in beside the flat rate declares no flat-rate input VAT.
         {935, 500,  119,   19, 0, { 100,  19,  0}, "Kz81=100,00 Kz83=19,00",               { 19, 0, 0, 0, 0}},
+        // A purchase on the flat-rate account stored beside the flat rate, as the window no longer lets it be: the
+        // return deducts none of its input VAT, and neither do the journals.
+        {935, 610, -119,   19, 0, {   0,   0,  0}, "Kz83=0,00",                            {  0, 0, 19, 19, 0}},
+        {935, 550,  119,   19, 0, {   0,   0,  0}, "Kz83=0,00",                            {  0, 0, -19, -19, 0}},
         // Money back on a purchase lowers the input VAT, against an income, 881 or an asset as against an expense.
         {930, 500,  119,   19, 0, { 100,   0, 19}, "Kz66=-19,00 Kz83=19,00",               {  0, -19, 0, 0, 0}},
         {931, 881,  119,   19, 0, { 100,   0, 19}, "Kz61=-19,00 Kz83=19,00",               {  0, -19, 0, 0, 0}},

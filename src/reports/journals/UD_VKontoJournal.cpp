@@ -1,5 +1,6 @@
 #include "reports/journals/UD_VKontoJournal.h"
 
+#include "elster/VatReturn.h"
 #include "reports/Amounts.h"
 #include "reports/journals/JournalBookings.h"
 #include "reports/journals/JournalTitle.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int IntraCommunityPurchase = 933, InputVatCorrection = 934, Prepayment = Accounts::SpecialPrepayment;
+constexpr int IntraCommunityPurchase = 933, Prepayment = Accounts::SpecialPrepayment;
 
 /// As positive amounts, so that a refund shows with a minus.
 struct Sums {
@@ -88,16 +89,19 @@ void TfdVKontoJournal::layoutStatement(print::Listing& page) const
     const auto onAccounts = [&](auto isWanted) {
         return bookings | std::views::filter([=](const BuchungDTO& b) { return isWanted(b.SKontoNR); });
     };
-    const auto isOrdinary = [](int number) { return number != IntraCommunityPurchase && number != Prepayment; };
+    // The sums hold what the return deducts; an account "ohne Kz" is shown below them, outside.
+    const auto isDeducted = [](int number) { return number != Prepayment && deductsInputVatOf(number); };
+    const auto isOrdinary = [=](int number) { return isDeducted(number) && number != IntraCommunityPurchase; };
 
     page.heading("Abrechnung Vorsteuer");
     page.table({{"Zusammenstellung der Vorsteuerbeträge"},
                 amountColumn("Bruttobetrag", {}, 110),
                 amountColumn("abzugsfähig", {}, 110),
                 amountColumn("nicht abzugsfähig", {}, 110)});
-    for (const auto account : groupsOf(bookings, &BuchungDTO::SKontoNR)) {
+    const auto accounts = groupsOf(bookings, &BuchungDTO::SKontoNR);
+    for (const auto account : accounts) {
         if (const int number = account.front().SKontoNR; isOrdinary(number))
-            page.row(Sums(account).line((number == InputVatCorrection ? "-/- " : "") + QString::number(number)));
+            page.row(Sums(account).line(QString::number(number)));
     }
     page.row(Sums(onAccounts(isOrdinary)).line("Summe "), RowStyle::Subtotal);
 
@@ -106,7 +110,16 @@ void TfdVKontoJournal::layoutStatement(print::Listing& page) const
     if (purchases.empty())
         cells.resize(1);
     page.row(cells);
-    page.row(Sums(onAccounts([](int number) { return number != Prepayment; })).line("Summe"), RowStyle::GrandTotal);
+    page.row(Sums(onAccounts(isDeducted)).line("Summe"), RowStyle::GrandTotal);
+    bool kept = false;
+    for (const auto account : accounts) {
+        if (const int number = account.front().SKontoNR; number != Prepayment && !isDeducted(number)) {
+            page.row(Sums(account).line(QString::number(number) + " ohne Kz"));
+            kept = true;
+        }
+    }
+    if (kept)
+        page.paragraph("Beträge ohne Kz sind in der Summe nicht mitgerechnet, die Voranmeldung führt sie nicht!");
 
     page.space(10);
     page.row({"Konto 940 Vorauszahlung auf Dauerfristverlängerung:", withoutSign(*vorauszahlung)});

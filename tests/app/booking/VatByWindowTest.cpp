@@ -1,0 +1,361 @@
+// Bookings typed into the booking window as a treasurer types them, read back from what is stored, the pre-return and
+// the VAT lists.
+#include "BookingWindow.h"
+
+#include "base/controls/QIRButton.h"
+#include "elster/VatReturn.h"
+#include "reports/journals/JournalBookings.h"
+#include "reports/journals/UD_NichtabzugsfaehigVorsteuer.h"
+#include "reports/journals/UD_SteuerfreiUmsaetze.h"
+#include "reports/journals/UD_UKontoJournal.h"
+#include "reports/journals/UD_VKontoJournal.h"
+#include "support/Pdf.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+class VatByWindow : public BookingWindow {
+protected:
+    /// Types the booking: the counter account proposes, then the tax account and its rate are typed. Every message
+    /// is answered with Ja, or else OK, and its text kept in `said`.
+    void book(const QString& amount, int counter, int tax, const QString& rate, const QString& shares = {})
+    {
+        AnyWindow answer([this] {
+            const QString name = currentWindow().objectName();
+            if (name == "frmBuchungInfo")
+                return ::type("\n");
+            // Closed, it chooses none.
+            if (name == "frmKontenauswaehlen") {
+                said += name + '\n';
+                return;
+            }
+            ASSERT_EQ(name, "frmMessage");
+            said += textOf("lblMessage") + '\n';
+            const auto buttons = currentWindow().findChildren<QAbstractButton*>();
+            for (const int result : {mrYes, mrOk}) {
+                for (QAbstractButton* button : buttons) {
+                    if (dynamic_cast<TQIRButton&>(*button).ModalResult() == result)
+                        return QTest::mouseClick(button, Qt::LeftButton);
+                }
+            }
+        });
+        inJournal([&] {
+            begin("0103", amount, QString::number(counter));
+            if (!shares.isEmpty())
+                enter("EditIANTEIL", shares);
+            // Some counter accounts fix their tax account, as the tax office's 675 does the special prepayment.
+            if (control("EditSKONTONR").isEnabled())
+                enter("EditSKONTONR", QString::number(tax) + '\n');
+            if (control("EditSPOZENT").isEnabled())
+                enter("EditSPOZENT", rate + '\n');
+            click("btnSpeichern");
+        });
+    }
+
+    /// "Kz81=100,00 Kz63=7,00 Kz83=12,00": the rows that declare anything in March, and what is owed.
+    QString declared() const
+    {
+        const VatReturn figures = computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3));
+        QStringList rows;
+        for (const VatRow& row : figures.rows) {
+            if (row.baseKz != NoKennzahl && !isZeroCents(row.base))
+                rows << QString("Kz%1=%2").arg(row.baseKz).arg(formatAmount(row.base));
+            if (row.taxKz != NoKennzahl && !isZeroCents(row.tax))
+                rows << QString("Kz%1=%2").arg(row.taxKz).arg(formatAmount(row.tax));
+        }
+        return (rows << "Kz83=" + formatAmount(figures.total())).join(' ');
+    }
+
+    /// The output-VAT journal's VAT; the input-VAT journal's deductible input VAT and what it lists as not
+    /// deductible; the non-deductible list; the tax-free list.
+    static std::array<double, 5> lists()
+    {
+        const Zeitraum year = ComputeZeitraum(2013, ZeitType::Year);
+        const auto output = TfdUKontoJournal(0, ZeitType::Year, year).statement;
+        double vat = output->unberechtigt + sumOf(output->innergemErwerb.steuer, std::identity());
+        for (const auto& [number, amounts] : output->accounts)
+            vat += sumOf(amounts.steuer, std::identity());
+        const auto input = TfdVKontoJournal(0, ZeitType::Year, year).bookings;
+        const double deducted = -sumOf(input, [](const BuchungDTO& b) { return ofTaxedSpheres(b, &Sphere::tax); });
+        const double notDeducted = -sumOf(input, [](const BuchungDTO& b) { return ofUntaxedSpheres(b, &Sphere::tax); });
+        const TfdNichtabzugsfaehigVorsteuer lost;
+        const TfdSteuerfreiUmsaetze taxFree;
+        return {roundToCents(vat), roundToCents(deducted), roundToCents(notDeducted),
+                roundToCents(-sumOf(lost.bookings, TfdNichtabzugsfaehigVorsteuer::lostTax)),
+                roundToCents(sumOf(taxFree.bookings, TfdSteuerfreiUmsaetze::taxFreeAmount))};
+    }
+
+    QString said;
+};
+
+TEST_F(VatByWindow, WhatIsTypedIsStoredDeclaredAndListedAsTheReturnMakesIt)
+{
+    struct Case {
+        int flatRate;
+        const char* amount;
+        int counter, tax;
+        const char* rate;
+        /// Typed from the share of I on, for a shared account.
+        const char* shares;
+        /// Stored: base, VAT, input VAT; and the tax account of the booking generated beside it, or 0.
+        std::array<double, 3> stored;
+        int generated;
+        const char* declared;
+        std::array<double, 5> lists;
+        /// A caution that must not be raised.
+        const char* unsaid;
+    };
+    const char* const Correction = "zu Ihren Ungunsten";
+    const char* const Doubt = "prüfen Sie hier den Vorsteuerabzug";
+    // By hand: 119,00 at 19 % holds 100,00 and 19,00, whose flat-rate input VAT is 7 % of 100,00 (§ 23a UStG). Of
+    // 119,00 with the tax owed on top (§ 1a, § 13b UStG) 19 % are 22,61, owed and deducted alike.
+    // clang-format off
+    const Case cases[] = {
+        // A tax account of turnover makes a sale against an expense or an asset too, with its flat-rate input VAT.
+        {1, "119",   610, 910, "19", "0\n0\n0\n100\n", { 100,  19,  7}, 935, "Kz81=100,00 Kz63=7,00 Kz83=12,00",    { 19, 0, 0, 0, 0}, nullptr},
+        {1, "-119",  550, 910, "19", "", {-100, -19, -7}, 935, "Kz81=-100,00 Kz63=-7,00 Kz83=-12,00", {-19, 0, 0, 0, 0}, nullptr},
+        {1, "107",   610, 911, "7", "0\n0\n0\n100\n",  { 100,   7,  7}, 935, "Kz86=100,00 Kz63=7,00 Kz83=0,00",     {  7, 0, 0, 0, 0}, nullptr},
+        {1, "-116",  550, 909, "16", "", {-100, -16, -7}, 935, "Kz35=-100,00 Kz36=-16,00 Kz63=-7,00 Kz83=-9,00", {-16, 0, 0, 0, 0}, nullptr},
+        // Half in the sphere not liable to VAT: that half is turnover free of VAT, without flat-rate input VAT.
+        {1, "119",   610, 910, "19", "50\n0\n0\n50\n", { 100, 9.5, 3.5}, 935, "Kz81=50,00 Kz63=3,50 Kz83=6,00", {9.5, 0, 0, 0, 59.5}, nullptr},
+        // Money out on a tax account of turnover is money paid back on a sale, not input VAT.
+        {0, "-119",  500, 910, "19", "", {-100, -19,  0},   0, "Kz81=-100,00 Kz83=-19,00",            {-19, 0, 0, 0, 0}, Doubt},
+        // Money in on an account of input VAT is money back on a purchase, whatever the counter account.
+        {0, "119",   500, 930, "19", "", { 100,   0, 19},   0, "Kz66=-19,00 Kz83=19,00",              {  0, -19, 0, 0, 0}, nullptr},
+        {0, "119",   881, 931, "19", "0\n0\n0\n100\n", { 100,   0, 19},   0, "Kz61=-19,00 Kz83=19,00",              {  0, -19, 0, 0, 0}, nullptr},
+        {0, "119",   881, 936, "19", "0\n0\n0\n100\n", { 100,   0, 19},   0, "Kz67=-19,00 Kz83=19,00",              {  0, -19, 0, 0, 0}, nullptr},
+        {0, "119",   500, 939, "19", "", { 100,   0, 19},   0, "Kz83=0,00",                           {  0, 0, 0, -19, 0}, nullptr},
+        // Under the flat rate nothing was deducted, so nothing is corrected.
+        {1, "119",   500, 930, "19", "", { 100,   0,  0},   0, "Kz83=0,00",                           {  0, 0, -19, -19, 0}, Correction},
+        // The deduction of the tax owed lies on the generated booking, which the journal lists.
+        {0, "-119",  610, 913, "19", "0\n0\n0\n100\n", {-119, 22.61, 22.61}, 931, "Kz89=119,00 Kz61=22,61 Kz83=0,00",            {22.61, 22.61, 0, 0, 0}, nullptr},
+        {0, "-119",  610, 944, "19", "0\n0\n0\n100\n", {-119, 22.61, 22.61}, 936, "Kz46=119,00 Kz47=22,61 Kz67=22,61 Kz83=0,00", {22.61, 22.61, 0, 0, 0}, nullptr},
+        // The special prepayment is listed; under the flat rate it is no VAT either.
+        {0, "-500",  675, 940, "100", "", {  0,   0, -500}, 0, "Kz83=0,00",                           {  0, 500, 0, 0, 0}, nullptr},
+        {1, "-119",  500, 940, "100", "", {  0,   0, -119}, 0, "Kz83=0,00",                           {  0, 119, 0, 0, 0}, nullptr},
+        // A sale paid back free of VAT or without VAT of the club's own holds no input VAT to check.
+        {0, "-119",  500, 921, "0", "",   {-119,  0,  0}, 937, "Kz43=-119,00 Kz83=0,00",              {  0, 0, 0, 0, 0}, Doubt},
+        {0, "-119",  500, 950, "100", "", {-119,  0,  0}, 931, "Kz42=-119,00 Kz83=0,00",              {  0, 0, 0, 0, 0}, Doubt},
+        {0, "-119",  500, 953, "100", "", {-119,  0,  0}, 931, "Kz21=-119,00 Kz83=0,00",              {  0, 0, 0, 0, 0}, Doubt},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 against %2 on %3, flat rate %4")
+                         .arg(c.amount)
+                         .arg(c.counter)
+                         .arg(c.tax)
+                         .arg(c.flatRate)
+                         .toStdString());
+        database().execute("DELETE FROM BUCHUNG WHERE G_KONTO_NR <> " + QString::number(Accounts::OpeningBalance));
+        changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = c.flatRate; });
+        said.clear();
+        book(c.amount, c.counter, c.tax, c.rate, c.shares);
+        const std::vector<BuchungDTO> stored = bookings();
+        ASSERT_FALSE(stored.empty()) << said.toStdString();
+        const BuchungDTO& b = stored.front();
+        EXPECT_EQ(std::tuple(b.GKontoNr, b.SKontoNR), std::tuple(c.counter, c.tax));
+        EXPECT_EQ((std::array{b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag}), c.stored);
+        EXPECT_EQ(stored.size() > 1 ? stored.at(1).SKontoNR : 0, c.generated);
+        EXPECT_EQ(declared(), QString(c.declared));
+        EXPECT_EQ(lists(), c.lists);
+        if (c.unsaid) {
+            EXPECT_THAT(said.toStdString(), Not(HasSubstr(c.unsaid)));
+        }
+    }
+}
+
+// § 17 Abs. 1 Satz 2 UStG: money back on a purchase corrects the input VAT deducted on it, and the journal with it.
+TEST_F(VatByWindow, MoneyBackOnAPurchaseLowersTheDeductionInTheReturnAndTheJournal)
+{
+    book("-1190", 550, 930, "19");
+    said.clear();
+    book("119", 500, 930, "19");
+    EXPECT_THAT(said.toStdString(), HasSubstr("gilt als Erstattung auf einen Einkauf"));
+    EXPECT_EQ(declared(), "Kz66=171,00 Kz83=-171,00");
+    EXPECT_EQ(lists()[1], 171);
+}
+
+// The flat-rate account beside the flat rate would claim input VAT that the club has no right to: it is refused.
+TEST_F(VatByWindow, TheFlatRateAccountIsRefusedBesideTheFlatRate)
+{
+    book("119", 500, 935, "19");
+    EXPECT_THAT(said.toStdString(), HasSubstr("935 darf nur bei Pauschalierung"));
+    EXPECT_THAT(bookings(), testing::IsEmpty());
+}
+
+// What stands on an account "ohne Kz" the return does not deduct, so neither do the journal's sums: they equal Kz 66
+// once a changed booking on 938 has given its input VAT to 930.
+TEST_F(VatByWindow, TheInputVatJournalSumsWhatTheReturnDeducts)
+{
+    book("-119", 550, 934, "19");
+    book("-238", 550, 938, "19");
+    EXPECT_EQ(declared(), "Kz83=0,00");
+    const auto journal = [] {
+        return pdfText(TfdVKontoJournal(0, ZeitType::Year, ComputeZeitraum(2013, ZeitType::Year)).GetDruckReport(),
+                       "input-vat-journal-without-kennzahl");
+    };
+    EXPECT_THAT(journal(), AllOf(HasText("Summe 0,00 0,00 0,00"), HasText("934 ohne Kz 119,00 19,00 0,00"),
+                                 HasText("938 ohne Kz 238,00 38,00 0,00"),
+                                 HasText("Beträge ohne Kz sind in der Summe nicht mitgerechnet")));
+
+    AnyWindow answer([] { ::type("\n"); });
+    inJournal([] {
+        click("btnAendern");
+        enter("EditBEMERKUNG", "Getränke\n");
+        click("btnSpeichern");
+    });
+    EXPECT_EQ(bookings().back().SKontoNR, 930);
+    EXPECT_EQ(declared(), "Kz66=38,00 Kz83=-38,00");
+    EXPECT_THAT(journal(),
+                AllOf(HasText("930 38,00 38,00 0,00\nSumme 38,00 38,00 0,00"),
+                      HasText("\nSumme 38,00 38,00 0,00\n934 ohne Kz"), HasText("938 ohne Kz 238,00 38,00")));
+}
+
+// A booking changed after saving is worked out anew by the same rule: its figures, its generated booking, the return
+// and the lists follow what it has become.
+TEST_F(VatByWindow, AChangedBookingIsWhatItsNewValuesMakeIt)
+{
+    struct Step {
+        /// Typed into the stored booking, field by field.
+        std::vector<std::pair<const char*, const char*>> typed;
+        /// Base, VAT, input VAT; the tax account; the bookings generated on 935.
+        std::array<double, 3> stored;
+        int tax;
+        int flatRateBookings;
+        const char* declared;
+        std::array<double, 5> lists;
+        /// Whether the window cautions that the input VAT deducted is corrected.
+        bool corrects = false;
+    };
+    // By hand: 119,00 at 19 % hold 100,00 and 19,00, and the flat rate is 7 % of 100,00. 107,00 at 7 % hold 7,00.
+    // clang-format off
+    const std::pair<int, std::vector<Step>> runs[] = {
+        {1, {
+            {{},                                {-100, -19, -7}, 910, 1, "Kz81=-100,00 Kz63=-7,00 Kz83=-12,00", {-19, 0, 0, 0, 0}},
+            {{{"EditBETRAG", "119"}},            { 100,  19,  7}, 910, 1, "Kz81=100,00 Kz63=7,00 Kz83=12,00",    { 19, 0, 0, 0, 0}},
+            // Money out on an account of input VAT is a purchase, beside the flat rate of no deduction.
+            {{{"EditBETRAG", "-119"}, {"EditSKONTONR", "930"}}, {-100, 0, 0}, 930, 0, "Kz83=0,00",              {  0, 0, 19, 19, 0}},
+            // The expense proposes no tax account under the flat rate.
+            {{{"EditGKONTONR", "550"}},          {-119,   0,  0},   0, 0, "Kz83=0,00",                           {  0, 0, 0, 0, 0}},
+            {{{"EditGKONTONR", "501"}, {"EditBETRAG", "-107"}}, {-100, -7, -7}, 911, 1, "Kz86=-100,00 Kz63=-7,00 Kz83=0,00", {-7, 0, 0, 0, 0}},
+        }},
+        {0, {
+            {{},                                {-100, -19,  0}, 910, 0, "Kz81=-100,00 Kz83=-19,00",            {-19, 0, 0, 0, 0}},
+            {{{"EditSKONTONR", "930"}},          {-100,   0, -19}, 930, 0, "Kz66=19,00 Kz83=-19,00",             {  0, 19, 0, 0, 0}},
+            // A new sign has the counter account propose its tax account again.
+            {{{"EditBETRAG", "119"}},            { 100,  19,   0}, 910, 0, "Kz81=100,00 Kz83=19,00",             { 19, 0, 0, 0, 0}},
+            {{{"EditBETRAG", "119"}, {"EditSKONTONR", "930"}}, {100, 0, 19}, 930, 0, "Kz66=-19,00 Kz83=19,00", {  0, -19, 0, 0, 0}, true},
+            {{{"EditGKONTONR", "550"}},          { 100,   0,  19}, 930, 0, "Kz66=-19,00 Kz83=19,00",             {  0, -19, 0, 0, 0}},
+        }},
+    };
+    // clang-format on
+    for (const auto& [flatRate, steps] : runs) {
+        database().execute("DELETE FROM BUCHUNG WHERE G_KONTO_NR <> " + QString::number(Accounts::OpeningBalance));
+        changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = flatRate; });
+        // Money paid back on a sale: the counter account proposes the sale's own tax account.
+        book("-119", 500, 910, "19");
+        for (const Step& step : steps) {
+            SCOPED_TRACE(testing::Message() << "flat rate " << flatRate << ", step " << &step - steps.data());
+            said.clear();
+            if (!step.typed.empty()) {
+                AnyWindow answer([this] {
+                    if (currentWindow().objectName() == "frmBuchungInfo")
+                        return ::type("\n");
+                    said += textOf("lblMessage") + '\n';
+                    for (QAbstractButton* button : currentWindow().findChildren<QAbstractButton*>()) {
+                        if (dynamic_cast<TQIRButton&>(*button).ModalResult() == mrYes)
+                            return QTest::mouseClick(button, Qt::LeftButton);
+                    }
+                });
+                inJournal([&] {
+                    click("btnAendern");
+                    for (const auto& [field, keys] : step.typed)
+                        enter(field, QString(keys) + '\n');
+                    click("btnSpeichern");
+                });
+            }
+            const std::vector<BuchungDTO> stored = bookings();
+            ASSERT_FALSE(stored.empty());
+            const BuchungDTO& b = stored.front();
+            EXPECT_EQ((std::array{b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag}), step.stored);
+            EXPECT_EQ(b.SKontoNR, step.tax);
+            EXPECT_EQ(std::ranges::count(stored, Accounts::FlatRateInputVat, &BuchungDTO::SKontoNR),
+                      step.flatRateBookings);
+            EXPECT_EQ(declared(), QString(step.declared));
+            EXPECT_EQ(lists(), step.lists);
+            EXPECT_EQ(said.contains("zu Ihren Ungunsten"), step.corrects) << said.toStdString();
+        }
+    }
+}
+
+// "Kostenverteilung ändern" works the booking out again with its new shares, by the same rule: the half in the
+// sphere not liable to VAT owes no VAT and takes no input VAT.
+TEST_F(VatByWindow, NewSharesWorkTheBookingOutAgain)
+{
+    struct Case {
+        int flatRate;
+        const char* amount;
+        int tax;
+        std::array<double, 3> stored;
+        int flatRateBookings;
+        const char* declared;
+        std::array<double, 5> lists;
+    };
+    // By hand: 119,00 at 19 % hold 100,00 and 19,00, half of it in W; the booking keeps the input VAT it deducts.
+    const Case cases[] = {
+        {1, "119", 910, {100, 9.5, 3.5}, 1, "Kz81=50,00 Kz63=3,50 Kz83=6,00", {9.5, 0, 0, 0, 59.5}},
+        {0, "-119", 930, {-100, 0, -9.5}, 0, "Kz66=9,50 Kz83=-9,50", {0, 9.5, 9.5, 9.5, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.amount << " on " << c.tax);
+        database().execute("DELETE FROM BUCHUNG WHERE G_KONTO_NR <> " + QString::number(Accounts::OpeningBalance));
+        changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = c.flatRate; });
+        book(c.amount, 610, c.tax, "19", "0\n0\n0\n100\n");
+        AnyWindow answer([] { ::type("\n"); });
+        inJournal([] {
+            expectWindow("frmKostenverteilen", [] {
+                selectRow(0, "610");
+                click("btnAendern");
+                type("50\n0\n0\n50\n");
+                click("btnSpeichern");
+                click("btnOK");
+            });
+            click("btnFunction3");
+        });
+        const std::vector<BuchungDTO> stored = bookings();
+        ASSERT_FALSE(stored.empty());
+        const BuchungDTO& b = stored.front();
+        EXPECT_EQ(std::tuple(b.IAnteil, b.WAnteil), std::tuple(50, 50));
+        EXPECT_EQ((std::array{b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag}), c.stored);
+        EXPECT_EQ(std::ranges::count(stored, Accounts::FlatRateInputVat, &BuchungDTO::SKontoNR), c.flatRateBookings);
+        EXPECT_EQ(declared(), QString(c.declared));
+        EXPECT_EQ(lists(), c.lists);
+    }
+}
+
+// A sphere that the club keeps free of VAT proposes the tax-free account for its income, and what its share of a
+// shared booking holds is neither VAT nor deductible input VAT.
+TEST_F(VatByWindow, ASphereSwitchedOffOwesNoVatAndDeductsNone)
+{
+    changeStammdaten([](StammdatenDTO& data) { data.IsZAbzugfaehig = 0; });
+    inJournal([] {
+        begin("0103", "107", "280");
+        EXPECT_EQ(textOf("EditSKONTONR") + ' ' + textOf("EditSPOZENT"), "925 0,00");
+        save();
+    });
+    EXPECT_EQ(declared(), "Kz83=0,00");
+    EXPECT_EQ(lists(), (std::array<double, 5>{0, 0, 0, 0, 107}));
+
+    // Half of a purchase in Z: 9,50 of its 19,00 are deducted, 9,50 are lost.
+    book("-119", 610, 930, "19", "0\n0\n50\n50\n");
+    EXPECT_EQ(declared(), "Kz66=9,50 Kz83=-9,50");
+    EXPECT_EQ(lists(), (std::array<double, 5>{0, 9.5, 9.5, 9.5, 107}));
+}
+
+} // namespace
