@@ -749,6 +749,10 @@ TEST_F(Statements, TheInputVatOfAnInformationBookingOnTheInventoryIsNoExpense)
     } cases[] = {
         {"asset bought within the EU", 0, {{-1000, 990, 913}, {-500, 550, 913}}, 0, -500},
         {"asset sold under the flat rate", 1, {{1190, 990, 910}, {1190, 500, 910}}, 2380, 0},
+        {"asset bought under reverse charge", 0, {{-1000, 990, 944}, {-500, 550, 944}}, 0, -500},
+        // Input VAT paid with the price is money out, until the tax office pays it back.
+        {"asset bought with input VAT", 0, {{-1190, 990, 930}, {-500, 550, 944}}, 0, -690},
+        {"asset sold without the flat rate", 0, {{1190, 990, 910}, {1190, 500, 910}}, 2380, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
