@@ -384,7 +384,7 @@ TEST_F(EuerAmountsTest, APartSoldLeavesTheBooksAndASpecialDepreciationTypedByHan
         asset.ABetrag = 1200;
         asset.ADatum = {2011, 1, 10};
         applyMovement(asset, {AssetBookingMode::Book, AssetSpecialDisposal, 100, {2013, 7, 1}}, 2013);
-        calculateInventar(asset, 2013, sold ? 100 : 0);
+        calculateInventar(asset, 2013, sold ? PartsSold{{100, {2013, 7, 1}}} : PartsSold());
         InventarBO::getInstance().insertInventar(asset);
         if (!sold)
             return;
