@@ -369,9 +369,18 @@ double BookingSums::BereichZuteilenAusgabe(int pVereinID, int sphere, QDate from
     return counters(Sum(pVereinID).period(from, to).finance().noInfo().expense(), 600, aKontoNr).of(amount, sphere);
 }
 
-double BookingSums::BereichZuteilenAbzugfaehigVorsteuer(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr)
+double BookingSums::BereichZuteilenAbzugfaehigVorsteuer(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr,
+                                                        bool paidOnly)
 {
-    return counters(Sum(pVereinID).period(from, to).finance(), 600, aKontoNr).of(deductibleInputTax, sphere);
+    Sum sum = Sum(pVereinID).period(from, to).finance();
+    // The tax that the club owes itself on a purchase, within the EU or under § 13b UStG, is deducted as it is owed:
+    // it is neither in the price nor paid, whether its booking or the information booking beside it carries it.
+    if (paidOnly) {
+        const QString taxAccount = "COALESCE(S_KONTO_NR, 0)";
+        sum.noInfo().where("NOT " + Accounts::betweenSql(taxAccount, Accounts::IntraCommunityAcquisition) + " AND NOT "
+                           + Accounts::betweenSql(taxAccount, Accounts::ReverseCharge));
+    }
+    return counters(sum, 600, aKontoNr).of(deductibleInputTax, sphere);
 }
 
 double BookingSums::getBereichEinnahme200to899(int pVereinID, int sphere, QDate from, QDate to)

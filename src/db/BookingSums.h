@@ -52,8 +52,10 @@ public:
     // The same by the sign of the whole booking; AllAccounts are those from 600 up
     static double BereichZuteilenEinnahme(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr);
     static double BereichZuteilenAusgabe(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr);
-    /// Counts information bookings too, which carry the input VAT of purchases abroad.
-    static double BereichZuteilenAbzugfaehigVorsteuer(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr);
+    /// Counts information bookings too, which carry the input VAT of purchases abroad, unless `paidOnly`: then only
+    /// the input VAT paid with a price counts, and no tax that the club owes itself.
+    static double BereichZuteilenAbzugfaehigVorsteuer(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr,
+                                                      bool paidOnly = false);
 
     // One sphere's part, information bookings included
     static double getBereichEinnahme200to899(int pVereinID, int sphere, QDate from, QDate to);

@@ -39,15 +39,12 @@ bool isResultAccount(const KontoDTO& account)
 
 PerSphere<double> inventoryInputVat(Period period)
 {
-    // Only input VAT that was paid with the price: that of an information booking moved no money, such as the tax of
-    // a purchase within the EU, owed and deducted at once, or the flat-rate input VAT of a sale.
-    const Sum purchases =
-        Sum(QIRVerein->ID).period(period.begin, period.end).finance().noInfo().counter(Accounts::Inventory);
+    // Only input VAT that was paid with the price: no money moved for the tax of a purchase within the EU or under
+    // § 13b UStG, owed and deducted at once, nor for the flat-rate input VAT of a sale.
     PerSphere<double> tax;
     for (const Sphere& sphere : Spheres) {
-        tax[sphere.index()] = purchases.of(
-            [](const Sphere& s) { return "MINVALUE(" + s.column("STEUER") + ", 0) * " + s.deductibleSql(); },
-            sphere.number);
+        tax[sphere.index()] = BuchungBO::BereichZuteilenAbzugfaehigVorsteuer(QIRVerein->ID, sphere.number, period.begin,
+                                                                             period.end, Accounts::Inventory, true);
     }
     return tax;
 }

@@ -60,25 +60,46 @@ double partSold(const InventarDTO& asset, double booked)
     return std::clamp(roundToCents(booked), 0.0, std::max(0.0, asset.SBetrag));
 }
 
+/// The bookings of parts sold: on the inventory account alone, whose bookings are found by key.
+const QString PartsSoldOf =
+    "WHERE VEREIN_ID = ? AND G_KONTO_NR = ? AND INVENTAR_ZWECK = ? AND COALESCE(IS_INFO, 0) = 0";
+
 } // namespace
 
 std::map<int, double> InventarBO::getGebuchteSonderabgaenge(int pVereinID)
 {
     std::map<int, double> disposals;
     // Movements of assets are booked on the inventory account alone, whose bookings are found by key.
-    for (const Row& row :
-         database().query("SELECT INVENTAR_ID, SUM(ABS(INVENTAR_BETRAG)) AS BETRAG FROM BUCHUNG "
-                          "WHERE VEREIN_ID = ? AND G_KONTO_NR = ? AND INVENTAR_ZWECK = ? AND COALESCE(IS_INFO, 0) = 0 "
-                          "GROUP BY INVENTAR_ID",
-                          {pVereinID, Accounts::Inventory, AssetSpecialDisposal}))
+    for (const Row& row : database().query("SELECT INVENTAR_ID, SUM(ABS(INVENTAR_BETRAG)) AS BETRAG FROM BUCHUNG "
+                                               + PartsSoldOf + " GROUP BY INVENTAR_ID",
+                                           {pVereinID, Accounts::Inventory, AssetSpecialDisposal}))
         disposals[row.integer("INVENTAR_ID")] = row.number("BETRAG");
     return disposals;
 }
 
-double InventarBO::getSonderabgang(const InventarDTO& asset, double pending)
+PartsSold InventarBO::getSonderabgang(const InventarDTO& asset, PartSold pending)
 {
-    const auto booked = getGebuchteSonderabgaenge(asset.VereinID);
-    return partSold(asset, (booked.contains(asset.ID) ? booked.at(asset.ID) : 0) + pending);
+    std::map<QDate, double> byDay;
+    for (const Row& row : database().query("SELECT DATUM, SUM(ABS(INVENTAR_BETRAG)) AS BETRAG FROM BUCHUNG "
+                                               + PartsSoldOf + " AND INVENTAR_ID = ? GROUP BY DATUM",
+                                           {asset.VereinID, Accounts::Inventory, AssetSpecialDisposal, asset.ID}))
+        byDay[row.date("DATUM")] += row.number("BETRAG");
+    if (!isZeroCents(pending.amount))
+        byDay[pending.date] += pending.amount;
+
+    // What lies above SBetrag is none: the latest parts give way first.
+    double booked = 0;
+    for (const auto& day : byDay)
+        booked += day.second;
+    PartsSold parts;
+    double left = partSold(asset, booked);
+    for (const auto& [day, amount] : byDay) {
+        const double part = roundToCents(std::min(amount, left));
+        if (part > 0)
+            parts.push_back({part, day});
+        left = roundToCents(left - std::max(part, 0.0));
+    }
+    return parts;
 }
 
 void InventarBO::fileSonderabgang(InventarDTO& asset, const std::map<int, double>& booked)

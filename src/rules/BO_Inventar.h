@@ -3,6 +3,7 @@
 
 #include "db/DAOFactory_DBX.h"
 #include "domain/Accounts.h"
+#include "rules/Depreciation.h"
 
 class InventarBO {
 public:
@@ -71,9 +72,10 @@ public:
     double getJahresabschluss(int pVereinID);
 
     /// `SBetrag` holds both the parts of an asset sold (Inventar Sonderabgang) and the special depreciation typed by
-    /// hand (§ 7g EStG); the asset's bookings of the disposal's purpose tell them apart. This is the part sold, by the
-    /// net amounts of those bookings, with `pending` that a booking not yet stored adds, and no more than `SBetrag`.
-    double getSonderabgang(const InventarDTO& asset, double pending = 0);
+    /// hand (§ 7g EStG); the asset's bookings of the disposal's purpose tell them apart. These are the parts sold, by
+    /// the net amounts and days of those bookings, with `pending` that a booking not yet stored adds, and no more than
+    /// `SBetrag` in all.
+    PartsSold getSonderabgang(const InventarDTO& asset, PartSold pending = {});
     /// The assets as the EÜR, its asset register and the inventory list file them: a part sold leaves the books with
     /// the disposals (`VBetrag`, dated by its sale where the asset has no other), and `SBetrag` keeps only the special
     /// depreciation.

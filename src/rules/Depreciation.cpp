@@ -29,18 +29,21 @@ double poolYear(double cost)
     return roundToCents(PoolRate * cost);
 }
 
-/// A part sold is no longer written off from its sale on. A special depreciation (§ 7g EStG) comes on top of the
+/// A part sold is no longer written off from its own sale on. A special depreciation (§ 7g EStG) comes on top of the
 /// straight-line depreciation and lessens none of it (§ 7a Abs. 9, § 7g Abs. 5 EStG).
-double depreciationOfYear(const InventarDTO& asset, double acquisition, double partSold)
+double depreciationOfYear(const InventarDTO& asset, double acquisition, const PartsSold& partsSold)
 {
     if (asset.Nummer >= AssetNumbers::FirstPool)
         return poolYear(asset.ABetrag);
     const auto from = [&](QDate date, double amount, AfterUsefulLife rest = AfterUsefulLife::NothingMore) {
         return date.isValid() ? getAbschreibung(asset, amount, date, rest) : 0;
     };
-    return roundToCents(from(asset.BDatum, AssetNumbers::FixedRate.contains(asset.Nummer) ? acquisition : asset.BBetrag)
-                        + from(asset.ZDatum, asset.ZBetrag, AfterUsefulLife::WrittenOffWhole)
-                        - from(asset.SDatum, partSold));
+    double depreciation =
+        from(asset.BDatum, AssetNumbers::FixedRate.contains(asset.Nummer) ? acquisition : asset.BBetrag)
+        + from(asset.ZDatum, asset.ZBetrag, AfterUsefulLife::WrittenOffWhole);
+    for (const PartSold& part : partsSold)
+        depreciation -= from(part.date, part.amount);
+    return roundToCents(depreciation);
 }
 
 } // namespace
@@ -98,14 +101,14 @@ double valueBeforeDepreciation(const InventarDTO& asset, int year)
     return roundToCents(isNew ? asset.ABetrag : asset.BBetrag + asset.ZBetrag - asset.SBetrag);
 }
 
-void calculateInventar(InventarDTO& asset, int year, double partSold)
+void calculateInventar(InventarDTO& asset, int year, const PartsSold& partsSold)
 {
     const bool typed = asset.Gebraucht == 1 || asset.AbschreibungArt == ManualDepreciation;
     if (!typed) {
         const double acquisition = acquisitionValue(asset);
         if (asset.InventarAltID == -1)
             asset.BBetrag = getBeginnWert(asset, acquisition, year);
-        asset.Abschreibung = std::max(0.0, depreciationOfYear(asset, acquisition, partSold));
+        asset.Abschreibung = std::max(0.0, depreciationOfYear(asset, acquisition, partsSold));
     }
 
     const double available = valueBeforeDepreciation(asset, year);

@@ -4,6 +4,8 @@
 #include "domain/Accounts.h"
 #include "domain/DTO_Inventar.h"
 
+#include <vector>
+
 namespace AssetNumbers {
 constexpr AccountRange Valid{100, 9999};
 /// Classes that go by a percentage, and never by declining balance.
@@ -48,6 +50,13 @@ double acquisitionValue(const InventarDTO& asset);
 /// The book value from which the year's depreciation is taken. Below 0 when the special depreciation is too high.
 double valueBeforeDepreciation(const InventarDTO& asset, int year);
 
-/// Completes the asset's values for a year: start value, depreciation, end value and disposal. `partSold` is the part
-/// of `SBetrag` that parts of the asset sold make up (InventarBO::getSonderabgang); the rest is special depreciation.
-void calculateInventar(InventarDTO& asset, int year, double partSold);
+/// A part of an asset sold in the year (Inventar Sonderabgang): its net amount and the day of its sale.
+struct PartSold {
+    double amount = 0;
+    QDate date;
+};
+using PartsSold = std::vector<PartSold>;
+
+/// Completes the asset's values for a year: start value, depreciation, end value and disposal. `partsSold` make up
+/// that much of `SBetrag` (InventarBO::getSonderabgang); the rest is special depreciation.
+void calculateInventar(InventarDTO& asset, int year, const PartsSold& partsSold);

@@ -753,6 +753,10 @@ TEST_F(Statements, TheInputVatOfAnInformationBookingOnTheInventoryIsNoExpense)
     } cases[] = {
         {"asset bought within the EU", 0, {{-1000, 990, 913}, {-500, 550, 913}}, 0, -500},
         {"asset sold under the flat rate", 1, {{1190, 990, 910}, {1190, 500, 910}}, 2380, 0},
+        {"asset bought under reverse charge", 0, {{-1000, 990, 944}, {-500, 550, 944}}, 0, -500},
+        // Input VAT paid with the price is money out, until the tax office pays it back.
+        {"asset bought with input VAT", 0, {{-1190, 990, 930}, {-500, 550, 944}}, 0, -690},
+        {"asset sold without the flat rate", 0, {{1190, 990, 910}, {1190, 500, 910}}, 2380, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -778,22 +782,29 @@ TEST_F(Statements, TheInputVatOfAnInformationBookingOnTheInventoryIsNoExpense)
 
 TEST_F(Statements, TheStatementOfAssetsKeepsAnAccountClosedDuringTheYear)
 {
-    // 5.000,00 moved from 130 to 110 in June, and 130 closed: the club had 6.500,00 all year.
+    // 5.000,00 moved from 130 to 110 in June, and 130 closed: the club had 6.500,00 all year. Beside it 120 is
+    // overdrawn by a payment of 400,00, and 140, opened in the year with no opening balance, takes 300,00 of dues
+    // moved from 110: the club ends with 6.500,00 - 400,00.
     openAccount(110, 1500);
+    openAccount(120, 100);
     openAccount(130, 5000);
     post(-5000, 110, 0, 0, 130, {2013, 6, 10});
     KontoDTO closed = BuchungBO::getInstance().getKontoByNummer(clubID, 130).value();
     closed.Status = StatusNichtEroeffnet;
     BuchungBO::getInstance().updateKonto(closed);
+    post(-400, 550, 0, 0, 120, {2013, 7, 1});
+    post(-300, 140, 0, 0, 110, {2013, 9, 1});
 
     const TfdVermoegensaufstellung assets;
     std::vector<std::tuple<int, double, double>> rows;
     for (const auto& account : assets.accounts)
         rows.emplace_back(account.nummer, account.beginn, account.ende);
-    EXPECT_THAT(rows, ElementsAre(std::tuple(110, 1500, 6500), std::tuple(130, 5000, 0)));
+    EXPECT_THAT(rows, ElementsAre(std::tuple(110, 1500, 6200), std::tuple(120, 100, -300), std::tuple(130, 5000, 0),
+                                  std::tuple(140, 0, 300)));
     const QString text = pdfText(assets.GetDruckReport(), "statement-of-assets");
-    EXPECT_THAT(text, AllOf(HasText("130 Festgeld +5.000,00 +0,00 -5.000,00"),
-                            HasText("Summen Finanzkonten +6.500,00 +6.500,00 +0,00")));
+    EXPECT_THAT(text, AllOf(HasText("120 Rücklagenkonto +100,00 -300,00 -400,00"),
+                            HasText("130 Festgeld +5.000,00 +0,00 -5.000,00"),
+                            HasText("Summen Finanzkonten +6.600,00 +6.200,00 -400,00")));
 }
 
 } // namespace

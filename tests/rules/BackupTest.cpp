@@ -912,7 +912,7 @@ TEST_F(Backup, TakingOverAgainKeepsWhatHappenedInTheNewYear)
     InventarDTO sold = InventarBO::getInstance().getInventarList(next.ID).front();
     sold.Verkauft = 1;
     sold.VDatum = {2013, 6, 10};
-    calculateInventar(sold, next.RegisterJahr, 0);
+    calculateInventar(sold, next.RegisterJahr, {});
     InventarBO::getInstance().updateInventar(sold);
     const VereinDatenDTO before = clubs.getVereinDaten(next.ID);
 

@@ -15,10 +15,10 @@ InventarDTO asset(int nummer, double cost, QDate bought, int years, double rate,
             .InventarAltID = -1};
 }
 
-/// `partSold` of the special amount is a part sold, the rest special depreciation.
+/// `partsSold` make up part of the special amount, the rest is special depreciation.
 InventarDTO inYear(
     InventarDTO item, int year, const std::function<void(InventarDTO&)>& change = [](InventarDTO&) {},
-    double partSold = 0)
+    const PartsSold& partsSold = {})
 {
     item.BDatum = {year, 1, 1};
     if (item.ADatum.year() == year) {
@@ -26,7 +26,7 @@ InventarDTO inYear(
         item.ZDatum = item.ADatum;
     }
     change(item);
-    calculateInventar(item, year, partSold);
+    calculateInventar(item, year, partsSold);
     return item;
 }
 
@@ -59,7 +59,10 @@ TEST(Depreciation, YearValues)
         // A special depreciation comes on top of the 200,00; a part sold is written off no more from April on: 100,00
         // less 9 of the 47 months that were left, 19,15.
         {inYear(linear, 2011, specialOf100InApril), 833.33, 200, 533.33, 0},
-        {inYear(linear, 2011, specialOf100InApril, 100), 833.33, 180.85, 552.48, 0},
+        {inYear(linear, 2011, specialOf100InApril, {{100, {2011, 4, 1}}}), 833.33, 180.85, 552.48, 0},
+        // Sold in two parts, each from its own day on: 50,00 less 9 of 47 months, 9,57, and 50,00 less 3 of 41, 3,66.
+        {inYear(linear, 2011, specialOf100InApril, {{50, {2011, 4, 1}}, {50, {2011, 10, 1}}}), 833.33, 186.77, 546.56,
+         0},
         {inYear(asset(130, 10000, {2012, 7, 1}, 50, 2), 2013), 9900, 200, 9700, 0},
         {inYear(declining, 2012), 562.5, 140.62, 421.88, 0},
         {inYear(declining, 2017), 133.48, 44.49, 88.99, 0},

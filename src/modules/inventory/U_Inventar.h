@@ -5,6 +5,7 @@
 #include "forms/U_CustomMainForm.h"
 #include "rules/AssetEntry.h"
 #include "rules/AssetMovements.h"
+#include "rules/Depreciation.h"
 
 #include <set>
 
@@ -51,9 +52,9 @@ private:
     /// The entry with what follows from it: the rule's changes and the year's values.
     InventarDTO completed(AssetEntry::Rule* rule, const std::set<std::string>& refused) const;
     void apply(AssetEntry::Rule* rule);
-    /// The part of the asset's SBetrag that parts sold make up, with the movement of the booking that opened the
+    /// The parts sold that make up part of the asset's SBetrag, with the movement of the booking that opened the
     /// window.
-    double partSold(const InventarDTO& asset) const;
+    PartsSold partsSold(const InventarDTO& asset) const;
     void valueEntered(AssetField field, AssetEntry::Rule* rule);
     void numberEntered();
     void chooseClass();

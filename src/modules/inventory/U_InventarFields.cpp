@@ -110,18 +110,19 @@ InventarDTO TfrmInventar::enteredAsset(const std::set<std::string>& refused) con
     return refused.empty() ? asset() : InventarDTOA::toInventarDTO(BeforeRefusal(cdsDaten, settled, refused));
 }
 
-double TfrmInventar::partSold(const InventarDTO& asset) const
+PartsSold TfrmInventar::partsSold(const InventarDTO& asset) const
 {
-    double pending = 0;
+    PartSold pending;
     if (iBuchung && iBuchung->movement == AssetSpecialDisposal)
-        pending = iBuchung->mode == AssetBookingMode::Book ? std::abs(iBuchung->amount) : iBuchung->amount;
+        pending = {iBuchung->mode == AssetBookingMode::Book ? std::abs(iBuchung->amount) : iBuchung->amount,
+                   iBuchung->date};
     return InventarBO::getInstance().getSonderabgang(asset, pending);
 }
 
 void TfrmInventar::berechnen(InventarDTO changed, const std::set<std::string>& refused)
 {
     if (iInventarKonto)
-        calculateInventar(changed, QIRVerein->RegisterJahr, partSold(changed));
+        calculateInventar(changed, QIRVerein->RegisterJahr, partsSold(changed));
     ChangesTo row(cdsDaten, refused);
     InventarDTOA::toInventarEO(QIRVerein->ID, changed, row);
     // What follows is worked out from the values that were accepted.
@@ -134,7 +135,7 @@ InventarDTO TfrmInventar::completed(AssetEntry::Rule* rule, const std::set<std::
     if (rule)
         rule(entered, settled, QIRVerein->RegisterJahr);
     if (iInventarKonto)
-        calculateInventar(entered, QIRVerein->RegisterJahr, partSold(entered));
+        calculateInventar(entered, QIRVerein->RegisterJahr, partsSold(entered));
     return entered;
 }
 

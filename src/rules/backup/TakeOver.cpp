@@ -314,7 +314,8 @@ void takeAssets(const VereinDTO& club, const Data& previous, TakeOverReport&)
         asset.SDatum = thisYear.SDatum;
         asset.Verkauft = thisYear.Verkauft;
         asset.VDatum = thisYear.VDatum;
-        calculateInventar(asset, club.RegisterJahr, own ? InventarBO::getInstance().getSonderabgang(*own) : 0);
+        calculateInventar(asset, club.RegisterJahr,
+                          own ? InventarBO::getInstance().getSonderabgang(*own) : PartsSold());
         store(assets, club, asset, own);
     }
 }

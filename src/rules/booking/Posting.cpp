@@ -104,8 +104,9 @@ void followAsset(BuchungDTO& booking, const BuchungDTO& stored)
     const int year = QIRVerein.value().RegisterJahr;
     const double growth = movementGrowth(booking, stored);
     applyMovement(asset, {AssetBookingMode::Change, booking.InventarZweck, growth, booking.Datum}, year);
-    calculateInventar(asset, year,
-                      inventory.getSonderabgang(asset, booking.InventarZweck == AssetSpecialDisposal ? growth : 0));
+    calculateInventar(
+        asset, year,
+        inventory.getSonderabgang(asset, {booking.InventarZweck == AssetSpecialDisposal ? growth : 0, booking.Datum}));
     inventory.updateInventar(asset);
     booking.InventarBetrag = std::copysign(roundToCents(std::abs(stored.InventarBetrag) + growth), booking.Betrag);
 }

@@ -384,7 +384,7 @@ TEST_F(EuerAmountsTest, APartSoldLeavesTheBooksAndASpecialDepreciationTypedByHan
         asset.ABetrag = 1200;
         asset.ADatum = {2011, 1, 10};
         applyMovement(asset, {AssetBookingMode::Book, AssetSpecialDisposal, 100, {2013, 7, 1}}, 2013);
-        calculateInventar(asset, 2013, sold ? 100 : 0);
+        calculateInventar(asset, 2013, sold ? PartsSold{{100, {2013, 7, 1}}} : PartsSold());
         InventarBO::getInstance().insertInventar(asset);
         if (!sold)
             return;
@@ -422,6 +422,8 @@ TEST_F(EuerAmountsTest, APartSoldLeavesTheBooksAndASpecialDepreciationTypedByHan
     ASSERT_EQ(list.items.size(), 1);
     EXPECT_EQ(std::tuple(list.items[0].VBetrag, list.items[0].VDatum, list.items[0].SBetrag, list.SumAbschreibung),
               std::tuple(100, QDate(2013, 7, 1), 0, 213.33));
+    EXPECT_THAT(pdfText(list.GetDruckReport(), "asset-list"),
+                HasText("Sportgeräte - _ 1.100,00 lin 10 Jahre 960,00 0,00 100,00 113,33 0,00 746,67"));
     EXPECT_THAT(pdfText(TfrmEUERInventar().GetDruckReport(), "euer-asset-register"),
                 HasText("10 Andere 1.100,00 960,00 113,33 100,00 746,67"));
 }

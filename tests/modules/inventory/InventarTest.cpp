@@ -326,7 +326,11 @@ TEST_F(Inventar, SpecialDisposalsAreTakenBackOneByOne)
     const InventarDTO afterFirst = stored(untouched.ID);
     // The part sold is written off no more from August: 120,00 less 100,00 × 5 / 89 months left.
     EXPECT_EQ(std::tuple(afterFirst.SBetrag, afterFirst.Abschreibung), std::tuple(100, 114.38));
-    takeBack(book(AssetSpecialDisposal, 50, {2013, 4, 1}, untouched.ID), 50);
+    // A second part, sold in April, is written off no more from April, the first still from August: less 50,00 × 9 /
+    // 93 months left.
+    const BuchungDTO second = book(AssetSpecialDisposal, 50, {2013, 4, 1}, untouched.ID);
+    EXPECT_EQ(std::tuple(stored(untouched.ID).SBetrag, stored(untouched.ID).Abschreibung), std::tuple(150, 109.54));
+    takeBack(second, 50);
     EXPECT_EQ(stored(untouched.ID), afterFirst);
     takeBack(first, 100);
     EXPECT_EQ(stored(untouched.ID), untouched);

@@ -34,7 +34,7 @@ protected:
         asset.ADatum = {2011, 1, 10};
         asset.Verkauft = sold;
         asset.VDatum = {2013, 6, 1};
-        calculateInventar(asset, 2013, 0);
+        calculateInventar(asset, 2013, {});
         inventory.insertInventar(asset);
         return asset;
     }

@@ -227,7 +227,7 @@ TEST_F(Posting, ARedistributedPurchaseMovesItsAssetWithTheDeductibleInputVat)
         asset.Jahre = 10;
         asset.AbschreibungArt = LinearDepreciation;
         applyMovement(asset, {AssetBookingMode::Book, AssetPurchase, netAssetAmount(purchase), {2013, 1, 10}}, 2013);
-        calculateInventar(asset, 2013, 0);
+        calculateInventar(asset, 2013, {});
         InventarBO::getInstance().insertInventar(asset);
         purchase.InventarID = asset.ID;
         purchase.InventarZweck = AssetPurchase;
