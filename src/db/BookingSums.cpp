@@ -596,6 +596,20 @@ std::map<int, double> BookingSums::getEUERAnteile(EuerSum kind, int pVereinID, Q
     return bookings;
 }
 
+BookingSums::Purchases BookingSums::getEinkaeufe(int pVereinID, int pGKontoNr, QDate from, QDate to)
+{
+    Purchases purchases;
+    for (const EuerRow& row : euerRows(euer(pVereinID, from, to).counter(pGKontoNr))) {
+        if (row.sale || row.booking.Betrag >= 0)
+            continue;
+        for (const Sphere& s : Spheres) {
+            purchases.paid[s.index()] += row.amount[s.index()];
+            purchases.inputVat[s.index()] += row.vatApartOf(s);
+        }
+    }
+    return purchases;
+}
+
 bool BookingSums::hasOutputVat(int pVereinID, QDate from, QDate to)
 {
     return std::ranges::any_of(euerRows(euer(pVereinID, from, to)),
