@@ -1,13 +1,19 @@
 // The EÜR of bookings entered as the booking window enters them, held against the results of the spheres.
 
 #include "EuerBooks.h"
+#include "reports/euer/UD_EUERJournal.h"
 #include "reports/statements/SphereResults.h"
 #include "rules/booking/Entered.h"
 #include "rules/booking/Posting.h"
 
 namespace {
 
-class EuerByWindow : public EuerBooks {
+struct Setting {
+    const char* name;
+    int flatRate, vInEuer;
+};
+
+class EuerByWindow : public EuerBooks, public testing::WithParamInterface<Setting> {
 protected:
     QString post(double amount, int counter, int taxAccount, const Shares& shares = {0, 0, 0, 100})
     {
@@ -22,38 +28,44 @@ protected:
     }
 };
 
-TEST_F(EuerByWindow, TheProfitIsTheResultOfTheSpheresThatItCountsForEveryTaxAccount)
+TEST_P(EuerByWindow, TheProfitIsTheResultOfTheSpheresThatItCountsForEveryTaxAccount)
 {
     // 119,00 in or out, split V 40 / W 60, against the shared income account, the accounts of VAT paid and refunded
     // and the inventory: whatever the tax account, the EÜR's profit is the money that moved, and the results of its
-    // spheres; of an asset bought, only what the spheres count too. Under the flat rate, and with V left out.
-    const int taxAccounts[] = {0, 910, 911, 912, 913, 917, 921, 925, 930, 935, 936, 939, 940, 944, 950};
-    const struct {
-        const char* name;
-        int flatRate, vInEuer;
-    } settings[] = {{"", 0, 1}, {"flat rate", 1, 1}, {"V left out", 0, 0}};
-    for (const auto& setting : settings) {
-        changeStammdaten([&](StammdatenDTO& data) {
-            data.IsPauschal = setting.flatRate;
-            data.IsEuerVZugeordnet = setting.vInEuer;
-        });
-        for (const int taxAccount : taxAccounts) {
-            for (const int counter : {881, 675, 676, 677, 678, Accounts::Inventory}) {
-                for (const double amount : {119.0, -119.0}) {
-                    SCOPED_TRACE(
-                        QString("%1: %2 against %3, %4").arg(setting.name).arg(taxAccount).arg(counter).arg(amount));
-                    const sql::Transaction undone(database());
-                    ASSERT_EQ(post(amount, counter, taxAccount, {0, 40, 0, 60}), "");
-                    const auto spheres = sphereResults(clubYear());
-                    const double counted = spheres.back().result() + (setting.vInEuer ? spheres[1].result() : 0);
-                    const double profit = euer.getEuerSumme("6007202");
-                    EXPECT_NEAR(profit, counted, 0.005);
-                    if (counter != Accounts::Inventory)
-                        EXPECT_NEAR(profit, setting.vInEuer ? amount : 0.6 * amount, 0.005);
+    // spheres; of an asset bought, only what the spheres count too; and its journal lists what each line counts.
+    const Setting& setting = GetParam();
+    changeStammdaten([&](StammdatenDTO& data) {
+        data.IsPauschal = setting.flatRate;
+        data.IsEuerVZugeordnet = setting.vInEuer;
+    });
+    for (const int taxAccount : {0, 910, 912, 913, 917, 921, 925, 930, 935, 936, 939, 940, 944, 950}) {
+        for (const int counter : {881, 675, 676, 678, Accounts::Inventory}) {
+            for (const double amount : {119.0, -119.0}) {
+                SCOPED_TRACE(QString("%1 against %2, %3").arg(taxAccount).arg(counter).arg(amount));
+                const sql::Transaction undone(database());
+                ASSERT_EQ(post(amount, counter, taxAccount, {0, 40, 0, 60}), "");
+                const auto spheres = sphereResults(clubYear());
+                const double counted = spheres.back().result() + (setting.vInEuer ? spheres[1].result() : 0);
+                const double profit = euer.getEuerSumme("6007202");
+                EXPECT_NEAR(profit, counted, 0.005);
+                if (counter != Accounts::Inventory) {
+                    EXPECT_NEAR(profit, setting.vInEuer ? amount : 0.6 * amount, 0.005);
+                }
+                // The journal lists under each line what the line counts, expenses with a minus.
+                for (const auto kind : {NetReceipts, NetExpenses}) {
+                    for (const auto& group : TfdEuerJournal(kind).groups)
+                        EXPECT_NEAR(kind == NetReceipts ? group.netto() : -group.netto(), euer.getEuerSumme(group.line),
+                                    0.005)
+                            << group.line.Kennzahl.toStdString();
                 }
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, EuerByWindow,
+                         testing::Values(Setting{"WithoutFlatRate", 0, 1}, Setting{"UnderFlatRate", 1, 1},
+                                         Setting{"WithVLeftOut", 0, 0}),
+                         [](const testing::TestParamInfo<Setting>& info) { return std::string(info.param.name); });
 
 } // namespace
