@@ -146,6 +146,13 @@ const QStringList SphereSums = [] {
     return columns << "ABS(S_BETRAG)";
 }();
 
+/// Whether the EÜR states the booking's tax apart from its amount, where a sphere is liable to VAT.
+bool isVatApart(const BuchungDTO& booking)
+{
+    const Accounts::Trade trade = Accounts::tradeOf(booking.SKontoNR, booking.GKontoNr, booking.Betrag);
+    return booking.SProzent > 0 && Accounts::isVatOfItsOwn(booking.SKontoNR, trade) && !deductsNoInputVat(booking);
+}
+
 /// What the EÜR makes of a booking. It is a receipt where it is a sale or money paid back on one, by the one rule of
 /// the VAT; on an account that counts its receipts on a line of its own, money that comes in is a receipt there too.
 /// Anything else is an expense, or money back on one. Its tax is stated apart from the amount only where it is VAT of
@@ -176,10 +183,8 @@ struct EuerRow {
         }
         hasTax = !isZeroCents(values.at(column));
 
-        const Accounts::Trade trade = Accounts::tradeOf(booking.SKontoNR, booking.GKontoNr, booking.Betrag);
-        sale = Accounts::isSale(trade);
-        vatApart =
-            booking.SProzent > 0 && Accounts::isVatOfItsOwn(booking.SKontoNR, trade) && !deductsNoInputVat(booking);
+        sale = Accounts::isSale(Accounts::tradeOf(booking.SKontoNR, booking.GKontoNr, booking.Betrag));
+        vatApart = isVatApart(booking);
     }
 
     int account() const { return booking.GKontoNr; }
@@ -594,6 +599,11 @@ std::map<int, double> BookingSums::getEUERAnteile(EuerSum kind, int pVereinID, Q
             bookings[id] = part;
     }
     return bookings;
+}
+
+bool BookingSums::statesVatApart(const BuchungDTO& booking, const Sphere& sphere)
+{
+    return isVatApart(booking) && sphere.isLiable(booking);
 }
 
 BookingSums::Purchases BookingSums::getEinkaeufe(int pVereinID, int pGKontoNr, QDate from, QDate to)

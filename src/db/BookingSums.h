@@ -129,6 +129,9 @@ public:
     static std::map<int, double> getEUERAnteile(EuerSum kind, int pVereinID, QDate from, QDate to,
                                                 const PerSphere<int>& weights, const std::vector<int>& except = {},
                                                 const std::vector<int>& receiptsByAccount = {});
+    /// Whether the EÜR states the sphere's tax of the booking apart from its amount: VAT of the club's own that
+    /// counts, in a sphere liable to VAT. Elsewhere the tax stays in the amount.
+    static bool statesVatApart(const BuchungDTO& booking, const Sphere& sphere);
     /// The purchases on the counter account, by the one rule of the VAT: money paid back there on a sale is none, and
     /// their input VAT is only what the EÜR states apart from the amount.
     static Purchases getEinkaeufe(int pVereinID, int pGKontoNr, QDate from, QDate to);

@@ -63,6 +63,44 @@ TEST_P(EuerByWindow, TheProfitIsTheResultOfTheSpheresThatItCountsForEveryTaxAcco
     }
 }
 
+TEST_F(EuerByWindow, TheJournalShowsAsTaxOnlyWhatTheLinesStateApart)
+{
+    // In W alone. The tax that a booking on 940 or 950-954 keeps is its whole amount; input VAT that may not be
+    // deducted, or that the flat rate leaves no room for, stays in the expense, as does the tax that the club owes
+    // itself on a purchase.
+    const struct {
+        const char* name;
+        int flatRate;
+        double amount;
+        int counter, taxAccount;
+        double apart;
+    } cases[] = {
+        {"sale with VAT", 0, 119, 500, 910, 19},
+        {"purchase with input VAT", 0, -119, 610, 930, -19},
+        {"the same under the flat rate", 1, -119, 610, 930, 0},
+        {"the customer owes the VAT", 0, 119, 500, 950, 0},
+        {"special prepayment", 0, -500, 675, 940, 0},
+        {"input VAT not deductible", 0, -119, 610, 939, 0},
+        {"purchase within the EU", 0, -119, 550, 913, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const sql::Transaction undone(database());
+        changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = c.flatRate; });
+        ASSERT_EQ(post(c.amount, c.counter, c.taxAccount), "");
+        int entries = 0;
+        for (const auto kind : {NetReceipts, NetExpenses}) {
+            for (const auto& group : TfdEuerJournal(kind).groups) {
+                for (const auto& entry : group.entries) {
+                    EXPECT_NEAR(entry.abzSteuer, c.apart, 0.005) << group.line.Kennzahl.toStdString();
+                    ++entries;
+                }
+            }
+        }
+        EXPECT_GT(entries, 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Settings, EuerByWindow,
                          testing::Values(Setting{"WithoutFlatRate", 0, 1}, Setting{"UnderFlatRate", 1, 1},
                                          Setting{"WithVLeftOut", 0, 0}),
