@@ -146,6 +146,13 @@ const QStringList SphereSums = [] {
     return columns << "ABS(S_BETRAG)";
 }();
 
+/// Whether the EÜR states the booking's tax apart from its amount, where a sphere is liable to VAT.
+bool isVatApart(const BuchungDTO& booking)
+{
+    const Accounts::Trade trade = Accounts::tradeOf(booking.SKontoNR, booking.GKontoNr, booking.Betrag);
+    return booking.SProzent > 0 && Accounts::isVatOfItsOwn(booking.SKontoNR, trade) && !deductsNoInputVat(booking);
+}
+
 /// What the EÜR makes of a booking. It is a receipt where it is a sale or money paid back on one, by the one rule of
 /// the VAT; on an account that counts its receipts on a line of its own, money that comes in is a receipt there too.
 /// Anything else is an expense, or money back on one. Its tax is stated apart from the amount only where it is VAT of
@@ -176,10 +183,8 @@ struct EuerRow {
         }
         hasTax = !isZeroCents(values.at(column));
 
-        const Accounts::Trade trade = Accounts::tradeOf(booking.SKontoNR, booking.GKontoNr, booking.Betrag);
-        sale = Accounts::isSale(trade);
-        vatApart =
-            booking.SProzent > 0 && Accounts::isVatOfItsOwn(booking.SKontoNR, trade) && !deductsNoInputVat(booking);
+        sale = Accounts::isSale(Accounts::tradeOf(booking.SKontoNR, booking.GKontoNr, booking.Betrag));
+        vatApart = isVatApart(booking);
     }
 
     int account() const { return booking.GKontoNr; }
@@ -369,18 +374,9 @@ double BookingSums::BereichZuteilenAusgabe(int pVereinID, int sphere, QDate from
     return counters(Sum(pVereinID).period(from, to).finance().noInfo().expense(), 600, aKontoNr).of(amount, sphere);
 }
 
-double BookingSums::BereichZuteilenAbzugfaehigVorsteuer(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr,
-                                                        bool paidOnly)
+double BookingSums::BereichZuteilenAbzugfaehigVorsteuer(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr)
 {
-    Sum sum = Sum(pVereinID).period(from, to).finance();
-    // The tax that the club owes itself on a purchase, within the EU or under § 13b UStG, is deducted as it is owed:
-    // it is neither in the price nor paid, whether its booking or the information booking beside it carries it.
-    if (paidOnly) {
-        const QString taxAccount = "COALESCE(S_KONTO_NR, 0)";
-        sum.noInfo().where("NOT " + Accounts::betweenSql(taxAccount, Accounts::IntraCommunityAcquisition) + " AND NOT "
-                           + Accounts::betweenSql(taxAccount, Accounts::ReverseCharge));
-    }
-    return counters(sum, 600, aKontoNr).of(deductibleInputTax, sphere);
+    return counters(Sum(pVereinID).period(from, to).finance(), 600, aKontoNr).of(deductibleInputTax, sphere);
 }
 
 double BookingSums::getBereichEinnahme200to899(int pVereinID, int sphere, QDate from, QDate to)
@@ -603,6 +599,25 @@ std::map<int, double> BookingSums::getEUERAnteile(EuerSum kind, int pVereinID, Q
             bookings[id] = part;
     }
     return bookings;
+}
+
+bool BookingSums::statesVatApart(const BuchungDTO& booking, const Sphere& sphere)
+{
+    return isVatApart(booking) && sphere.isLiable(booking);
+}
+
+BookingSums::Purchases BookingSums::getEinkaeufe(int pVereinID, int pGKontoNr, QDate from, QDate to)
+{
+    Purchases purchases;
+    for (const EuerRow& row : euerRows(euer(pVereinID, from, to).counter(pGKontoNr))) {
+        if (row.sale || row.booking.Betrag >= 0)
+            continue;
+        for (const Sphere& s : Spheres) {
+            purchases.paid[s.index()] += row.amount[s.index()];
+            purchases.inputVat[s.index()] += row.vatApartOf(s);
+        }
+    }
+    return purchases;
 }
 
 bool BookingSums::hasOutputVat(int pVereinID, QDate from, QDate to)

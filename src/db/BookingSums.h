@@ -27,6 +27,10 @@ public:
         int account = 0;
         EuerAccountSums sums;
     };
+    /// Per sphere and negative: the money paid out for purchases on an account, and the input VAT deducted on them.
+    struct Purchases {
+        PerSphere<double> paid{}, inputVat{};
+    };
     /// The year sums of the EÜR's income. `Einnahme` is all money that comes in; `Betriebseinnahme` the receipts, less
     /// money paid back on them, and without money back on an expense, which lowers the expense instead.
     enum class EuerSum { Einnahme, Betriebseinnahme, SteuerFreiUmsatz, SteuerPflichtigNetto, SteuerPflichtigSteuer };
@@ -52,10 +56,8 @@ public:
     // The same by the sign of the whole booking; AllAccounts are those from 600 up
     static double BereichZuteilenEinnahme(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr);
     static double BereichZuteilenAusgabe(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr);
-    /// Counts information bookings too, which carry the input VAT of purchases abroad, unless `paidOnly`: then only
-    /// the input VAT paid with a price counts, and no tax that the club owes itself.
-    static double BereichZuteilenAbzugfaehigVorsteuer(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr,
-                                                      bool paidOnly = false);
+    /// Counts information bookings too, which carry the input VAT of purchases abroad.
+    static double BereichZuteilenAbzugfaehigVorsteuer(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr);
 
     // One sphere's part, information bookings included
     static double getBereichEinnahme200to899(int pVereinID, int sphere, QDate from, QDate to);
@@ -127,6 +129,12 @@ public:
     static std::map<int, double> getEUERAnteile(EuerSum kind, int pVereinID, QDate from, QDate to,
                                                 const PerSphere<int>& weights, const std::vector<int>& except = {},
                                                 const std::vector<int>& receiptsByAccount = {});
+    /// Whether the EÜR states the sphere's tax of the booking apart from its amount: VAT of the club's own that
+    /// counts, in a sphere liable to VAT. Elsewhere the tax stays in the amount.
+    static bool statesVatApart(const BuchungDTO& booking, const Sphere& sphere);
+    /// The purchases on the counter account, by the one rule of the VAT: money paid back there on a sale is none, and
+    /// their input VAT is only what the EÜR states apart from the amount.
+    static Purchases getEinkaeufe(int pVereinID, int pGKontoNr, QDate from, QDate to);
     /// Whether any sale of the period, in whichever sphere, carries VAT.
     static bool hasOutputVat(int pVereinID, QDate from, QDate to);
     /// What the EÜR lines add up over the period, per counter account; read at once with the year sums above.

@@ -16,10 +16,13 @@ QStringList splitExpressions(InformationBookings information)
         {"BETRAG", "BETRAG > 0" + noInfo},
         {"BETRAG", "BETRAG < 0" + noInfo},
         // The tax of a sale, or of money paid back on one, is VAT on turnover; that of a purchase, or of money back
-        // for one, is input VAT. Turnover on which the customer owes the tax carries none.
+        // for one, is input VAT. Turnover on which the customer owes the tax carries none, and the special prepayment
+        // is VAT paid ahead to the tax office: the tax that the booking keeps for either is its whole amount.
         {"STEUER", Accounts::isSaleSql() + " AND NOT "
                        + Accounts::betweenSql("COALESCE(S_KONTO_NR, 0)", Accounts::WithoutOwnVat) + noInfo},
-        {"STEUER", "NOT " + Accounts::isSaleSql() + (information == InformationBookings::LeftOut ? noInfo : QString())},
+        {"STEUER", "NOT " + Accounts::isSaleSql()
+                       + QString(" AND COALESCE(S_KONTO_NR, 0) <> %1").arg(Accounts::SpecialPrepayment)
+                       + (information == InformationBookings::LeftOut ? noInfo : QString())},
     };
     QStringList expressions;
     for (const auto& [column, condition] : parts) {
@@ -37,16 +40,24 @@ bool isResultAccount(const KontoDTO& account)
     return (group >= 2 && group <= 6) || group == 8 || account.Nummer == Accounts::Inventory;
 }
 
-PerSphere<double> inventoryInputVat(Period period)
+BookingSums::Purchases inventoryPurchases(Period period)
 {
-    // Only input VAT that was paid with the price: no money moved for the tax of a purchase within the EU or under
-    // § 13b UStG, owed and deducted at once, nor for the flat-rate input VAT of a sale.
-    PerSphere<double> tax;
-    for (const Sphere& sphere : Spheres) {
-        tax[sphere.index()] = BuchungBO::BereichZuteilenAbzugfaehigVorsteuer(QIRVerein->ID, sphere.number, period.begin,
-                                                                             period.end, Accounts::Inventory, true);
-    }
-    return tax;
+    // Only input VAT that was paid with the price: that of an information booking moved no money, such as the tax of
+    // a purchase within the EU, owed and deducted at once, or the flat-rate input VAT of a sale.
+    return BookingSums::getEinkaeufe(QIRVerein->ID, Accounts::Inventory, period.begin, period.end);
+}
+
+PerSphere<double> inventoryExpenses(const PerSphere<double>& ausgabe, const BookingSums::Purchases& purchases)
+{
+    PerSphere<double> expenses;
+    for (std::size_t i = 0; i < expenses.size(); ++i)
+        expenses[i] = roundToCents(ausgabe[i] - purchases.paid[i] + purchases.inputVat[i]);
+    return expenses;
+}
+
+double inventoryExpenses(double ausgabe, const BookingSums::Purchases& purchases)
+{
+    return roundToCents(ausgabe - totalOf(purchases.paid) + totalOf(purchases.inputVat));
 }
 
 std::map<int, AccountSplit> splitByAccount(InformationBookings information)
@@ -63,8 +74,11 @@ std::map<int, AccountSplit> splitByAccount(InformationBookings information)
             for (double& amount : account.*part)
                 amount = *sum++;
         }
-        if (number == Accounts::Inventory)
-            account.ausgabe = account.vSteuer = inventoryInputVat(clubYear());
+        if (number == Accounts::Inventory) {
+            const BookingSums::Purchases purchases = inventoryPurchases(clubYear());
+            account.ausgabe = inventoryExpenses(account.ausgabe, purchases);
+            account.vSteuer = purchases.inputVat;
+        }
     }
     return accounts;
 }

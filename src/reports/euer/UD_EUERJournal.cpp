@@ -22,9 +22,7 @@ Entry entryOf(const BuchungDTO& booking, const PerSphere<int>& weights, double c
             continue;
         entry.anteil += booking.*sphere.share;
         entry.betrag += booking.*sphere.amount;
-        // Where the club assesses the VAT itself, no money moves for the tax.
-        if (!Accounts::isSelfAssessed(booking.SKontoNR))
-            entry.abzSteuer += sphere.isDeductible(booking) ? booking.*sphere.tax : 0;
+        entry.abzSteuer += BuchungBO::statesVatApart(booking, sphere) ? booking.*sphere.tax : 0;
     }
     entry.counted = counted;
     return entry;
@@ -88,7 +86,7 @@ Band splitOf(const Entry& entry)
             fill(column, {QString("% ") + sphere.letter + " - Bereich", formatAmount(booking.*sphere.share),
                           withSign(booking.*sphere.amount), withSign(booking.*sphere.tax)});
             const QRectF box = cell(column, Deductible);
-            canvas.tickBox(tickAt(box.right() - TickSize, box), sphere.isDeductible(booking));
+            canvas.tickBox(tickAt(box.right() - TickSize, box), BuchungBO::statesVatApart(booking, sphere));
         }
         fill(last, {"% EÜR Anteil", formatAmount(entry.anteil), withSign(entry.betrag), withSign(entry.abzSteuer)});
         canvas.line(cell(0, Caption).bottomLeft(), cell(last, Caption).bottomRight(), 0.4, Grey);

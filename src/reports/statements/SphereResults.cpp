@@ -45,19 +45,20 @@ PerSphere<SphereResult> sphereResults(Period period)
     const int club = QIRVerein.value().ID;
     const PerSphere<double> depreciation =
         splitDepreciation(InventarBO::getInstance().getJahresabschluss(club), QIRVerein->Stammdaten);
-    const PerSphere<double> inputVat = inventoryInputVat(period);
 
+    PerSphere<double> ausgabe;
     PerSphere<SphereResult> results;
     for (const Sphere& sphere : Spheres) {
-        const auto sum = [&](auto of, int account) {
-            return of(club, sphere.number, period.begin, period.end, account);
+        const auto sum = [&](auto of) {
+            return of(club, sphere.number, period.begin, period.end, BuchungBO::AllAccounts);
         };
-        const int i = sphere.index();
-        results[i] = {sum(BuchungBO::BereichEinnahme, BuchungBO::AllAccounts),
-                      roundToCents(sum(BuchungBO::BereichAusgabe, BuchungBO::AllAccounts)
-                                   - sum(BuchungBO::BereichAusgabe, Accounts::Inventory) + inputVat[i]),
-                      depreciation[i]};
+        results[sphere.index()] = {.EINNAHME = sum(BuchungBO::BereichEinnahme),
+                                   .ABSCHREIBUNG = depreciation[sphere.index()]};
+        ausgabe[sphere.index()] = sum(BuchungBO::BereichAusgabe);
     }
+    const PerSphere<double> spent = inventoryExpenses(ausgabe, inventoryPurchases(period));
+    for (const Sphere& sphere : Spheres)
+        results[sphere.index()].AUSGABE = spent[sphere.index()];
     return results;
 }
 

@@ -18,8 +18,9 @@ TfdGVRrechnung::TfdGVRrechnung(ZeitType aZeittype, Period period)
          bookings.groupedBy("G_KONTO_NR", {"MAXVALUE(BETRAG, 0)", "MINVALUE(BETRAG, 0)"})) {
         if (!chart.has(number) || !isResultAccount(chart.accounts.at(number)))
             continue;
-        accounts.push_back({chart.accounts.at(number).KontoGroup.ID, number, chart.nameOf(number), sums[0],
-                            number == Accounts::Inventory ? totalOf(inventoryInputVat(period)) : sums[1]});
+        accounts.push_back(
+            {chart.accounts.at(number).KontoGroup.ID, number, chart.nameOf(number), sums[0],
+             number == Accounts::Inventory ? inventoryExpenses(sums[1], inventoryPurchases(period)) : sums[1]});
     }
     std::ranges::stable_sort(accounts, {}, &Account::group);
 }

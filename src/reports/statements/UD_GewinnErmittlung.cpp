@@ -8,7 +8,7 @@ TfdGewinnErmittlung::TfdGewinnErmittlung()
 {
     points = 9;
     // Here the ideal sphere deducts no input VAT, whatever its bookings say.
-    spheres.front().AUSGABE = roundToCents(spheres.front().AUSGABE - inventoryInputVat(period).front());
+    spheres.front().AUSGABE = roundToCents(spheres.front().AUSGABE - inventoryPurchases(period).inputVat.front());
 }
 
 void TfdGewinnErmittlung::layout(print::Listing& page) const

@@ -9,17 +9,18 @@ TfdKostenzusammenstellung::TfdKostenzusammenstellung()
     : TfrmCustomDruckHeadFootForm("Zusammenstellung Einnahmen und Ausgaben")
 {
     points = 9;
-    const PerSphere<double> inputVat = inventoryInputVat(period);
+    PerSphere<double> ausgabe;
     for (const Sphere& sphere : Spheres) {
         const auto sum = [&](auto of, int account = BuchungBO::AllAccounts) {
             return of(QIRVerein->ID, sphere.number, period.begin, period.end, account);
         };
         spheres[sphere.index()] = {sum(BuchungBO::BereichKontoEinnahme), sum(BuchungBO::BereichKontoAusgabe),
-                                   sum(BuchungBO::BereichZuteilenEinnahme),
-                                   roundToCents(sum(BuchungBO::BereichZuteilenAusgabe)
-                                                - sum(BuchungBO::BereichZuteilenAusgabe, Accounts::Inventory)
-                                                + inputVat[sphere.index()])};
+                                   sum(BuchungBO::BereichZuteilenEinnahme)};
+        ausgabe[sphere.index()] = sum(BuchungBO::BereichZuteilenAusgabe);
     }
+    const PerSphere<double> spent = inventoryExpenses(ausgabe, inventoryPurchases(period));
+    for (const Sphere& sphere : Spheres)
+        spheres[sphere.index()].ZUTEILENAUSGABE = spent[sphere.index()];
 }
 
 void TfdKostenzusammenstellung::layout(print::Listing& page) const
