@@ -242,7 +242,8 @@ double netAmount(const BuchungDTO& booking)
 
 double netAssetAmount(const BuchungDTO& booking)
 {
-    if (owesTaxOnTop(booking))
+    // Input VAT that may not be deducted is part of what the asset cost (§ 9b EStG).
+    if (owesTaxOnTop(booking) || booking.SKontoNR == Accounts::NonDeductibleInputVat)
         return booking.Betrag;
 
     // The tax that the return deducts, in whichever sphere, is no part of the asset's value.

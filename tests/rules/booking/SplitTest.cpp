@@ -141,6 +141,8 @@ TEST(Split, AnAssetCostsItsPriceWithoutTheTaxThatIsInIt)
     BuchungDTO flatRate = entered(-1190, 990, 930, 19, {0, 0, 0, 100});
     flatRate.IsPauschal = 1;
     EXPECT_EQ(netAssetAmount(flatRate), -1190);
+    // Input VAT that may not be deducted is part of what the asset cost (§ 9b EStG).
+    EXPECT_EQ(netAssetAmount(entered(-1190, 990, Accounts::NonDeductibleInputVat, 19, {0, 0, 0, 100})), -1190);
 }
 
 TEST(Split, CounterBookingOfEveryTaxAccount)
