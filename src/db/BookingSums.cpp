@@ -62,9 +62,12 @@ SphereSql onlyWhere(bool deductible, const char* column)
     };
 }
 
+/// The tax of the spheres whose tax counts. Whether the flat rate leaves no room for it is a matter of the booking, not
+/// of its spheres, so it is asked once and not once per sphere.
 QString deductibleTax()
 {
-    return overSpheres(onlyWhere(true, "STEUER"));
+    return "IIF(" + deductsNoInputVatSql() + ", 0, "
+           + overSpheres([](const Sphere& s) { return s.column("STEUER") + " * " + s.liableSql(); }) + ')';
 }
 
 QString accountExists(const QString& condition)
