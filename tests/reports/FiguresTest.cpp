@@ -21,6 +21,7 @@
 #include "rules/booking/Split.h"
 #include "rules/booking/TaxAccounts.h"
 #include "support/ClubTest.h"
+#include "support/Declared.h"
 #include "support/Pdf.h"
 #include "support/Ui.h"
 
@@ -526,19 +527,6 @@ protected:
         ASSERT_EQ(storeBooking({booking}), "");
     }
 
-    /// "Kz81=100,00 Kz63=7,00 Kz83=12,00": the rows that declare anything, and what is owed.
-    static QString declared(const VatReturn& figures)
-    {
-        QStringList rows;
-        for (const VatRow& row : figures.rows) {
-            if (row.baseKz != NoKennzahl && !isZeroCents(row.base))
-                rows << QString("Kz%1=%2").arg(row.baseKz).arg(formatAmount(row.base));
-            if (row.taxKz != NoKennzahl && !isZeroCents(row.tax))
-                rows << QString("Kz%1=%2").arg(row.taxKz).arg(formatAmount(row.tax));
-        }
-        return (rows << "Kz83=" + formatAmount(figures.rows.back().runningTotal)).join(' ');
-    }
-
     /// The output VAT of the return: what is owed, and what is deducted from it.
     static double outputVat(const VatReturn& figures)
     {
@@ -733,11 +721,7 @@ protected:
         BuchungDTO booking = entered(amount, counter, taxAccount, rate);
         booking.FKontoNr = financial;
         booking.Datum = date;
-        booking.IsPauschal = QIRVerein->Stammdaten.IsPauschal;
-        berechnen(booking);
-        booking.ID = BuchungBO::getInstance().getNextBuchungID(clubID);
-        booking.VereinID = clubID;
-        EXPECT_EQ(storeBooking({booking}), "");
+        EXPECT_EQ(storeEntered(booking), "");
     }
 };
 

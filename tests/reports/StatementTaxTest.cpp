@@ -19,13 +19,7 @@ class StatementTax : public ClubTest {
 protected:
     void post(double amount, int counter, int taxAccount, double rate)
     {
-        BuchungDTO booking = entered(amount, counter, taxAccount, rate);
-        booking.FKontoNr = 100;
-        booking.IsPauschal = QIRVerein->Stammdaten.IsPauschal;
-        berechnen(booking);
-        booking.ID = BuchungBO::getInstance().getNextBuchungID(clubID);
-        booking.VereinID = clubID;
-        EXPECT_EQ(storeBooking({booking}), "");
+        EXPECT_EQ(storeEntered(entered(amount, counter, taxAccount, rate)), "");
     }
 };
 

@@ -9,6 +9,7 @@
 #include "reports/journals/UD_SteuerfreiUmsaetze.h"
 #include "reports/journals/UD_UKontoJournal.h"
 #include "reports/journals/UD_VKontoJournal.h"
+#include "support/Declared.h"
 #include "support/Pdf.h"
 
 #include <QAbstractButton>
@@ -59,18 +60,7 @@ protected:
     }
 
     /// "Kz81=100,00 Kz63=7,00 Kz83=12,00": the rows that declare anything in March, and what is owed.
-    QString declared() const
-    {
-        const VatReturn figures = computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3));
-        QStringList rows;
-        for (const VatRow& row : figures.rows) {
-            if (row.baseKz != NoKennzahl && !isZeroCents(row.base))
-                rows << QString("Kz%1=%2").arg(row.baseKz).arg(formatAmount(row.base));
-            if (row.taxKz != NoKennzahl && !isZeroCents(row.tax))
-                rows << QString("Kz%1=%2").arg(row.taxKz).arg(formatAmount(row.tax));
-        }
-        return (rows << "Kz83=" + formatAmount(figures.total())).join(' ');
-    }
+    QString declared() const { return ::declared(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3))); }
 
     /// The output-VAT journal's VAT; the input-VAT journal's deductible input VAT and what it lists as not
     /// deductible; the non-deductible list; the tax-free list.

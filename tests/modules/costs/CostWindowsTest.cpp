@@ -332,13 +332,8 @@ TEST_F(CostWindows, TheGeneratedBookingsAreNotOfferedAndAmountsEnteredByHandAre)
 {
     // A purchase within the EU of 100,00, whose generated booking carries its 19,00 input VAT; a sale under the flat
     // rate, whose generated booking carries its flat-rate input VAT; a manual amount of 30,00, of which 10,00 is taken.
-    const auto store = [this](double amount, int counter, int taxAccount, int flatRate) {
-        BuchungDTO booking = entered(amount, counter, taxAccount, 19);
-        booking.IsPauschal = flatRate;
-        berechnen(booking);
-        booking.ID = BuchungBO::getInstance().getNextBuchungID(clubID);
-        booking.VereinID = clubID;
-        EXPECT_EQ(storeBooking({booking}), "");
+    const auto store = [](double amount, int counter, int taxAccount, int flatRate) {
+        EXPECT_EQ(storeEntered(entered(amount, counter, taxAccount, 19), flatRate), "");
     };
     store(-100, Expense, 913, 0);
     store(119, Income, 910, 1);

@@ -18,13 +18,8 @@ protected:
     QString post(double amount, int counter, int taxAccount, const Shares& shares = {0, 0, 0, 100})
     {
         BuchungDTO booking = entered(amount, counter, taxAccount, rateOf(taxAccount), shares);
-        booking.FKontoNr = 100;
         booking.Datum = {2013, 5, 17};
-        booking.IsPauschal = QIRVerein->Stammdaten.IsPauschal;
-        berechnen(booking);
-        booking.ID = BuchungBO::getInstance().getNextBuchungID(clubID);
-        booking.VereinID = clubID;
-        return storeBooking({booking});
+        return storeEntered(booking);
     }
 };
 
