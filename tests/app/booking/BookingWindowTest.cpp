@@ -649,6 +649,33 @@ TEST_F(BookingWindow, TheTaxAccountFieldThePickerAndTheChartEditorTakeTheSameTax
     });
 }
 
+TEST_F(BookingWindow, TheAccountForOtherRatesIsNotStoredAtSevenOrNineteenPercent)
+{
+    inJournal([&] {
+        // The rate typed first, then the account for other rates chosen from the picker: 909 keeps the 7 %. (Leaving
+        // the rate field would have led to 911.)
+        begin("0103", "107", "500");
+        enter("EditSPOZENT", "7\n");
+        expectWindow("frmKontenauswaehlen", [] {
+            selectRow(0, "909");
+            click("btnOK");
+        });
+        click("sbtSKonto");
+        EXPECT_EQ(textOf("EditSKONTONR") + ' ' + textOf("EditSPOZENT"), "909 7,00");
+        for (const int answer : {mrNo, mrYes}) {
+            expectMessage("Ein Steuersatz von 7 % gehört auf das Konto 911, das Konto 909 ist für andere Steuersätze.",
+                          answer);
+            click("btnSpeichern");
+            EXPECT_THAT(bookings(), IsEmpty());
+        }
+        EXPECT_EQ(focusedName(), "EditSPOZENT");
+        type("5\n");
+        save();
+        const BuchungDTO stored = bookings().back();
+        EXPECT_EQ(std::tuple(stored.SKontoNR, stored.SProzent, stored.SBetrag), std::tuple(909, 5.0, 5.1));
+    });
+}
+
 TEST_F(BookingWindow, RefusalsNameTheFaultAndLeadToItsField)
 {
     struct Refusal {
