@@ -84,6 +84,45 @@ protected:
     QString said;
 };
 
+TEST_F(VatByWindow, TheWindowShowsTheBaseOfASharedSaleThatTheReturnDeclares)
+{
+    // By hand: +1.190,00 at 19 % hold 1.000,00 and 190,00. Half lies in I, whose VAT does not count, so the return
+    // declares 500,00 and 95,00; under the flat rate 7 % of 500,00 beside it.
+    for (const int flatRate : {0, 1}) {
+        SCOPED_TRACE(flatRate);
+        database().execute("DELETE FROM BUCHUNG WHERE G_KONTO_NR <> " + QString::number(Accounts::OpeningBalance));
+        changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = flatRate; });
+        inJournal([&] {
+            begin("0103", "1190", "881");
+            enter("EditIANTEIL", "50\n0\n0\n50\n");
+            enter("EditSKONTONR", "910\n");
+            EXPECT_EQ(control("grbAuslaendischBuchung").isVisible(), flatRate == 1);
+            if (flatRate == 1) {
+                EXPECT_EQ(textOf("EditBemessungsGrundlage") + ' ' + textOf("editUSTBetrag"), "+500,00 +95,00");
+            }
+            expectConfirmation([&] {
+                EXPECT_EQ(textOf("editNetto") + " / " + textOf("editBemessungsgrundlage"), "+ 1.000,00 / + 500,00");
+                screenshot(QString("booking-confirmation-shared-sale-%1").arg(flatRate));
+            });
+            click("btnSpeichern");
+        });
+        const BuchungDTO b = bookings().front();
+        EXPECT_EQ((std::array{b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag}),
+                  (std::array{500.0, 95.0, flatRate == 1 ? 35.0 : 0.0}));
+        EXPECT_EQ(declared(), flatRate == 1 ? "Kz81=500,00 Kz63=35,00 Kz83=60,00" : "Kz81=500,00 Kz83=95,00");
+    }
+    // Wholly in W, base and net are one, and the confirmation shows the net alone.
+    changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = 0; });
+    inJournal([&] {
+        begin("0103", "119", "500");
+        expectConfirmation([] {
+            EXPECT_EQ(textOf("editNetto"), "+ 100,00");
+            EXPECT_EQ(currentWindow().findChild<QWidget*>("editBemessungsgrundlage"), nullptr);
+        });
+        click("btnSpeichern");
+    });
+}
+
 TEST_F(VatByWindow, WhatIsTypedIsStoredDeclaredAndListedAsTheReturnMakesIt)
 {
     struct Case {
@@ -113,7 +152,7 @@ TEST_F(VatByWindow, WhatIsTypedIsStoredDeclaredAndListedAsTheReturnMakesIt)
         {1, "107",   610, 911, "7", "0\n0\n0\n100\n",  { 100,   7,  7}, 935, "Kz86=100,00 Kz63=7,00 Kz83=0,00",     {  7, 0, 0, 0, 0}, nullptr},
         {1, "-116",  550, 909, "16", "", {-100, -16, -7}, 935, "Kz35=-100,00 Kz36=-16,00 Kz63=-7,00 Kz83=-9,00", {-16, 0, 0, 0, 0}, nullptr},
         // Half in the sphere not liable to VAT: that half is turnover free of VAT, without flat-rate input VAT.
-        {1, "119",   610, 910, "19", "50\n0\n0\n50\n", { 100, 9.5, 3.5}, 935, "Kz81=50,00 Kz63=3,50 Kz83=6,00", {9.5, 0, 0, 0, 59.5}, nullptr},
+        {1, "119",   610, 910, "19", "50\n0\n0\n50\n", {  50, 9.5, 3.5}, 935, "Kz81=50,00 Kz63=3,50 Kz83=6,00", {9.5, 0, 0, 0, 59.5}, nullptr},
         // Money out on a tax account of turnover is money paid back on a sale, not input VAT.
         {0, "-119",  500, 910, "19", "", {-100, -19,  0},   0, "Kz81=-100,00 Kz83=-19,00",            {-19, 0, 0, 0, 0}, Doubt},
         // Money in on an account of input VAT is money back on a purchase, whatever the counter account.
@@ -297,9 +336,9 @@ TEST_F(VatByWindow, NewSharesWorkTheBookingOutAgain)
         const char* declared;
         std::array<double, 5> lists;
     };
-    // By hand: 119,00 at 19 % hold 100,00 and 19,00, half of it in W; the booking keeps the input VAT it deducts.
+    // By hand: 119,00 at 19 % hold 100,00 and 19,00, half of it in W, which the return declares: base 50,00, VAT 9,50.
     const Case cases[] = {
-        {1, "119", 910, {100, 9.5, 3.5}, 1, "Kz81=50,00 Kz63=3,50 Kz83=6,00", {9.5, 0, 0, 0, 59.5}},
+        {1, "119", 910, {50, 9.5, 3.5}, 1, "Kz81=50,00 Kz63=3,50 Kz83=6,00", {9.5, 0, 0, 0, 59.5}},
         {0, "-119", 930, {-100, 0, -9.5}, 0, "Kz66=9,50 Kz83=-9,50", {0, 9.5, 9.5, 9.5, 0}},
     };
     for (const Case& c : cases) {
