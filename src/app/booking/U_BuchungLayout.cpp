@@ -38,6 +38,8 @@ TfrmBuchung::TfrmBuchung(int pFKontoNr) : TfrmCustomMainForm("frmBuchung", "Lauf
 
     middle->insertWidget(0, buildHeader());
     addEditArea(row({{buildEntryGroup(), 1}, keepRoomWhenHidden(buildVatReturnGroup())}));
+    lblAlteWerte->hide();
+    addEditArea(lblAlteWerte);
     addEditArea(keepRoomWhenHidden(grbAbrechnung));
     setStatus(SharesPanel, {});
     setUpJournal();

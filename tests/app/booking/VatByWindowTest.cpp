@@ -21,6 +21,8 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
+constexpr int AmountColumn = 4;
+
 class VatByWindow : public BookingWindow {
 protected:
     /// Types the booking: the counter account proposes, then the tax account and its rate are typed. Every message
@@ -56,6 +58,8 @@ protected:
             if (control("EditSPOZENT").isEnabled())
                 enter("EditSPOZENT", rate + '\n');
             click("btnSpeichern");
+            // What was just saved is what saving it again would make of it.
+            EXPECT_FALSE(control("lblAlteWerte").isVisible()) << textOf("lblAlteWerte").toStdString();
         });
     }
 
@@ -121,6 +125,78 @@ TEST_F(VatByWindow, TheWindowShowsTheBaseOfASharedSaleThatTheReturnDeclares)
         });
         click("btnSpeichern");
     });
+}
+
+TEST_F(VatByWindow, ABookingStoredByAnOlderRuleSaysSoUntilItIsSavedAgain)
+{
+    struct Case {
+        /// As an older version stored it, and its amount in the journal.
+        BuchungDTO stored;
+        const char* shown;
+        const char* said;
+        /// Base, VAT, input VAT once it is saved again.
+        std::array<double, 3> saved;
+        const char* asked;
+    };
+    const BuchungDTO row{.ID = 1,
+                         .BelegNr = 1,
+                         .Datum = {2013, 3, 1},
+                         .FKontoNr = 100,
+                         .FBuchungID = NoLink,
+                         .InventarID = NoLink,
+                         .SpendenQuittungID = NoLink,
+                         .VereinID = clubID};
+    const auto with = [&](auto change) {
+        BuchungDTO b = row;
+        change(b);
+        return b;
+    };
+    const Case cases[] = {
+        // Money back for a purchase on 930, which an older version took by its sign for a sale: 19,00 of VAT.
+        {with([](BuchungDTO& b) {
+             b.Betrag = b.WBetrag = 119, b.GKontoNr = 500, b.SKontoNR = 930, b.SProzent = 19, b.SBetrag = 19;
+             b.WAnteil = 100, b.WSteuer = 19, b.BemessungsGrundlage = 100, b.USTBetrag = 19;
+         }),
+         "+119,00",
+         "USt Betrag 19,00 statt 0,00; abzugsfähige Vorsteuer 0,00 statt 19,00",
+         {100, 0, 19},
+         "Berichtigung des Vorsteuerabzuges"},
+        // A sale half in I, whose VAT does not count, with the whole net as its base.
+        {with([](BuchungDTO& b) {
+             b.Betrag = 1190, b.GKontoNr = 881, b.SKontoNR = 910, b.SProzent = 19, b.SBetrag = 190;
+             b.IAnteil = b.WAnteil = 50, b.IBetrag = b.WBetrag = 595, b.ISteuer = b.WSteuer = 95;
+             b.BemessungsGrundlage = 1000, b.USTBetrag = 95;
+         }),
+         "+1.190,00",
+         "Umsatzsteuerbemessungsgrundlage 1.000,00 statt 500,00",
+         {500, 95, 0},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        database().execute("DELETE FROM BUCHUNG WHERE G_KONTO_NR <> " + QString::number(Accounts::OpeningBalance));
+        BuchungDTO stored = c.stored;
+        stored.ID = BuchungBO::getInstance().getNextBuchungID(clubID);
+        BuchungBO::getInstance().insertBuchung(stored);
+        inJournal([&] {
+            selectRow(AmountColumn, c.shown);
+            EXPECT_TRUE(control("lblAlteWerte").isVisible());
+            EXPECT_THAT(textOf("lblAlteWerte"), AllOf(HasText(c.said), HasText("mit \"Ändern\" und \"Speichern\""),
+                                                      HasText("\"Verteilung ändern\" (Kostenverteilung ändern)")));
+            screenshot(QString("booking-older-figures-%1").arg(stored.SKontoNR));
+            // The opening balance shows none.
+            selectRow(AmountColumn, "+1.000,00");
+            EXPECT_FALSE(control("lblAlteWerte").isVisible());
+            selectRow(AmountColumn, c.shown);
+            click("btnAendern");
+            if (c.asked)
+                expectMessage(c.asked, mrYes);
+            save();
+            EXPECT_FALSE(control("lblAlteWerte").isVisible());
+        });
+        const BuchungDTO b = bookings().front();
+        EXPECT_EQ((std::array{b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag}), c.saved);
+    }
 }
 
 TEST_F(VatByWindow, WhatIsTypedIsStoredDeclaredAndListedAsTheReturnMakesIt)
