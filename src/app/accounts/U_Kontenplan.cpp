@@ -16,9 +16,10 @@ const QString Explanation =
     "Bitte halten Sie diese Nummernkreise ein:\r\r"
     "100 - 199  Finanzkonten\r200 - 259  Ideeller Vereinsbereich\r260 - 279  Vermögensverwaltung\r"
     "280 - 499  Zweckbetriebsbereich\r500 - 598  Wirtschaftlicher Bereich\r600 - 899  Zuteilbare Aufwandskonten\r"
-    "909 - 954  Umsatzsteuerkonten\r990  Inventarkonto\r\r"
-    "Konten, die Sie selbst anlegen, brauchen einen eigenen Text.\r\r"
-    "Bitte prüfen Sie auch die Angaben zu Umsatz- und Vorsteuer.";
+    + QString("%1 - %2  Umsatzsteuerkonten\r").arg(Accounts::Tax.first).arg(Accounts::Tax.last)
+    + "990  Inventarkonto\r\r"
+      "Konten, die Sie selbst anlegen, brauchen einen eigenen Text.\r\r"
+      "Bitte prüfen Sie auch die Angaben zu Umsatz- und Vorsteuer.";
 
 const QString InvalidNumber =
     "Die von Ihnen eingegebe Kontonummer ist ungültig, es können nur Nummern kleiner als 899 vergeben werden.";

@@ -621,6 +621,7 @@ TEST_F(BookingWindow, TheTaxAccountFieldThePickerAndTheChartEditorTakeTheSameTax
             begin("0103", amount, counter);
             expectWindow("frmKontenauswaehlen", [&] {
                 EXPECT_EQ(gridColumn(0), taken);
+                screenshot("tax-account-picker");
                 click("btnAbbrechen");
             });
             click("sbtSKonto");
