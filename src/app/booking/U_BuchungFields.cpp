@@ -89,7 +89,7 @@ void TfrmBuchung::showOlderFigures(const BuchungDTO& row)
     lblAlteWerte->setVisible(!changes.isEmpty());
     if (changes.isEmpty())
         return;
-    lblAlteWerte->setText(
+    const QString notice =
         QString("Diese Buchung ist mit Werten einer früheren Berechnung gespeichert: %1. Sie behält sie, bis sie neu "
                 "berechnet wird: mit \"Ändern\" und \"Speichern\", bei den Konten %2 bis %3 und %4 auch mit "
                 "\"Verteilung ändern\" (Kostenverteilung ändern), das die Buchungen des Kontos mit ihren Anteilen "
@@ -97,7 +97,9 @@ void TfrmBuchung::showOlderFigures(const BuchungDTO& row)
             .arg(changes.join("; "))
             .arg(Accounts::Allocatable.first)
             .arg(Accounts::Allocatable.last)
-            .arg(Accounts::Inventory));
+            .arg(Accounts::Inventory);
+    if (lblAlteWerte->text() != notice)
+        lblAlteWerte->setText(notice);
 }
 
 void TfrmBuchung::EnableEditByGKonto(const BuchungDTO& row)
