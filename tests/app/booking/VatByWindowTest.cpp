@@ -171,6 +171,15 @@ TEST_F(VatByWindow, ABookingStoredByAnOlderRuleSaysSoUntilItIsSavedAgain)
          "Umsatzsteuerbemessungsgrundlage 1.000,00 statt 500,00",
          {500, 95, 0},
          nullptr},
+        // A purchase within the EU whose deduction of 19 % of 119,00 found no booking of its own on 931.
+        {with([](BuchungDTO& b) {
+             b.Betrag = b.WBetrag = -119, b.GKontoNr = 610, b.SKontoNR = 913, b.SProzent = 19, b.SBetrag = 22.61;
+             b.WAnteil = 100, b.WSteuer = 22.61, b.BemessungsGrundlage = -119, b.USTBetrag = b.VSTBetrag = 22.61;
+         }),
+         "-119,00",
+         "Informationsbuchung keine statt -22,61 auf 931",
+         {-119, 22.61, 22.61},
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.said);
@@ -194,8 +203,10 @@ TEST_F(VatByWindow, ABookingStoredByAnOlderRuleSaysSoUntilItIsSavedAgain)
             save();
             EXPECT_FALSE(control("lblAlteWerte").isVisible());
         });
-        const BuchungDTO b = bookings().front();
+        const std::vector<BuchungDTO> saved = bookings();
+        const BuchungDTO& b = saved.front();
         EXPECT_EQ((std::array{b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag}), c.saved);
+        EXPECT_EQ(saved.size(), b.SKontoNR == 913 ? 2u : 1u) << "with the deduction on 931";
     }
 }
 
