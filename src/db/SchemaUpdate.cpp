@@ -105,6 +105,11 @@ void addMissingSchema(sql::Connection& db)
                    "NULL, REGISTER_JAHR INTEGER NOT NULL, TABELLE VARCHAR(31) NOT NULL, LETZTE BIGINT NOT NULL, "
                    "CONSTRAINT PK_VERGEBENE_NUMMERN PRIMARY KEY (VEREIN_NUMMER, VEREIN_TYPE_ID, REGISTER_JAHR, "
                    "TABELLE))");
+    // What the last take-over wrote into a year, so that the next one keeps what the year changed since. One statement,
+    // so that a start that is killed leaves the table whole or not there.
+    if (!db.hasTable("UEBERNAHME_WERT"))
+        db.execute("CREATE TABLE UEBERNAHME_WERT (VEREIN_ID INTEGER NOT NULL, SCHLUESSEL VARCHAR(500) NOT NULL, "
+                   "WERT VARCHAR(2000) NOT NULL)");
     for (const QString table : {"BUCHUNG", "STAMMDATEN"}) {
         if (!db.hasColumn(table, "IS_PAUSCHAL"))
             db.execute("ALTER TABLE " + table + " ADD IS_PAUSCHAL INTEGER");
