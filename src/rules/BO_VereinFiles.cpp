@@ -338,11 +338,13 @@ bool VereinBO::wasTakenOver(int pVereinID)
 std::optional<QStringList> VereinBO::changesSinceTakeOver(int pVereinID, const QString& pFileName)
 {
     std::optional<QStringList> changes;
+    if (!wasTakenOver(pVereinID))
+        return changes;
     // Nothing is written: the take-over is tried and rolled back, for the record that it would write now.
     applyFile(pFileName, [&](const VereinDatenDTO& data) {
         const VereinDTO club = existingClub(pVereinID);
         const std::map<QString, QString> earlier = TakeOverRecordDAO::read(pVereinID);
-        if (earlier.empty() || !takeOverRefusal(club, data.Verein).isEmpty())
+        if (!takeOverRefusal(club, data.Verein).isEmpty())
             return QString();
         sql::Transaction trial(database());
         uebernameFromDaten(club, data, {});
