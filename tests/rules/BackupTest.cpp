@@ -1414,6 +1414,26 @@ TEST_F(Backup, TakingOverTheAccountsCopiesOnlyNamesAndPrintFlags)
     EXPECT_TRUE(clubs.getVereinDaten(next) == expected);
 }
 
+TEST_F(Backup, TheNamesThatTheAccountTakeOverWritesAreTakenAgainByTheNextTakeOver)
+{
+    // The old year renames 620 after each take-over; the new year leaves each name as it was written.
+    VereinDatenDTO previous = clubs.getVereinDaten(clubID);
+    const auto rename = [&](const QString& name) {
+        std::ranges::find(previous.KontoList, 620, &KontoDTO::Nummer)->Bezeichnung = name;
+        writeBackup(previous, backup);
+    };
+    rename("Büro");
+    const int next = createClub().ID;
+    ASSERT_EQ(clubs.uebernameFromFile(next, backup), "");
+    rename("Bürobedarf und Porto");
+    ASSERT_EQ(clubs.uebernameKontenFromFile(next, backup), "");
+    rename("Büromaterial");
+    TakeOverReport report;
+    ASSERT_EQ(clubs.uebernameFromFile(next, backup, {}, &report), "");
+    EXPECT_EQ(BuchungBO::getInstance().getKontoByNummer(next, 620).value().Bezeichnung, "Büromaterial");
+    EXPECT_TRUE(std::ranges::none_of(report.kept, [](const QString& line) { return line.startsWith("Konto 620"); }));
+}
+
 TEST_F(Backup, UpdatingAnEarlierVersionKeepsWhatTheUserEntered)
 {
     VereinDatenDTO data = clubs.getVereinDaten(clubID);

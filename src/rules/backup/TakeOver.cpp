@@ -696,6 +696,8 @@ QStringList changedSince(const std::map<QString, QString>& earlier, const std::m
 void uebernameKonten(const VereinDTO& club, const VereinDatenDTO& previous, const Progress& progress)
 {
     KontoDAO& accounts = DBXDAOFacotry->getKontoDAO();
+    // What it writes, the record of the year's take-over holds as written, so that the next one takes it again.
+    std::map<QString, QString> record = TakeOverRecordDAO::read(club.ID);
     int done = 0;
     for (const KontoDTO& old : previous.KontoList) {
         if (auto own = accounts.getKontoByNummer(club.ID, old.Nummer);
@@ -703,7 +705,14 @@ void uebernameKonten(const VereinDTO& club, const VereinDatenDTO& previous, cons
             own->SollDrucken = old.SollDrucken;
             own->Bezeichnung = old.Bezeichnung;
             accounts.update(*own);
+            if (!record.empty()) {
+                const QString key = QString("Konto %1|").arg(old.Nummer);
+                record[key + "Bezeichnung"] = recorded(old.Bezeichnung);
+                record[key + "Drucken"] = recorded(old.SollDrucken);
+            }
         }
         progress(qRound(100.0 * done++ / std::ssize(previous.KontoList)));
     }
+    if (!record.empty())
+        TakeOverRecordDAO::replace(club.ID, record);
 }
