@@ -80,6 +80,7 @@ public:
 
     void reject() override { done(mrCancel); }
 
+protected:
     void showEvent(QShowEvent* event) override
     {
         QDialog::showEvent(event);
@@ -87,7 +88,6 @@ public:
             focused->setFocus();
     }
 
-protected:
     /// Escape does nothing, so that no question is answered by habit. The keys that page a text scroll a long one,
     /// while the focus stays on the buttons.
     void keyPressEvent(QKeyEvent* event) override
