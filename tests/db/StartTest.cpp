@@ -108,10 +108,19 @@ TEST_F(Start, AnOlderDatabaseGetsRoomForWhatATakeOverWrote)
 {
     folder.addDatabase();
     start();
+    const auto hasIndex = [] {
+        return !database()
+                    .scalar("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UEBERNAHME_WERT_BY_VEREIN'")
+                    .isNull();
+    };
     database().execute("DROP TABLE UEBERNAHME_WERT");
     EXPECT_FALSE(failureOf([] { TakeOverRecordDAO::read(1); }).isEmpty());
-
     start();
+    EXPECT_TRUE(hasIndex());
+    // As a start leaves it that was killed after the table and before its index.
+    database().execute("DROP INDEX UEBERNAHME_WERT_BY_VEREIN");
+    start();
+    EXPECT_TRUE(hasIndex());
     const std::map<QString, QString> record{{"Stammdaten|Rechtsform", "12"}, {"Saldo|100", "288824"}};
     TakeOverRecordDAO::replace(1, record);
     start();
