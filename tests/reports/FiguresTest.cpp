@@ -353,7 +353,7 @@ TEST_F(Journals, TurnoverWithoutVatIsSummedAsTheReturnDeclaresIt)
 TEST_F(Journals, TheSplitByAccountCountsTaxByTradeNotBySign)
 {
     // 119,00 sold in W and 59,50 paid back: 9,50 of VAT and no input VAT. 119,00 spent in Z and 59,50 back: 9,50 of
-    // input VAT and no VAT. Also under the flat rate, where the spheres keep the same tax.
+    // input VAT and no VAT. Under the flat rate the VAT is the same, and no input VAT is deducted beside it.
     for (const int flat : {0, 1}) {
         SCOPED_TRACE(flat);
         flatRate = flat;
@@ -365,7 +365,7 @@ TEST_F(Journals, TheSplitByAccountCountsTaxByTradeNotBySign)
         const auto accounts = TfdKostenverteilung().accounts;
         const AccountSplit &sales = accounts.at(500), &purchases = accounts.at(360);
         EXPECT_EQ(std::tuple(sales.uSteuer[3], sales.vSteuer[3], purchases.uSteuer[2], purchases.vSteuer[2]),
-                  std::tuple(9.5, 0, 0, -9.5));
+                  std::tuple(9.5, 0, 0, flat ? 0 : -9.5));
     }
 }
 
@@ -602,9 +602,9 @@ TEST_F(VatFigures, EveryFigureOfABookingFollowsWhatTheReturnMakesOfIt)
         // The special prepayment is listed, and credited in December; under the flat rate it stays what it is.
         {940, 675, -500,  100, 0, {   0,   0, -500}, "Kz83=0,00",                          {  0, 500, 0, 0, 0}},
         {940, 500, -119,  100, 1, {   0,   0, -119}, "Kz83=0,00",                          {  0, 119, 0, 0, 0}},
-        // A sale paid back free of VAT, or without VAT of the club's own, is no purchase.
-        {921, 500, -119,    0, 0, {-119,   0,  0}, "Kz43=-119,00 Kz83=0,00",               {  0, 0, 0, 0, 0}},
-        {950, 500, -119,  100, 0, {-119,   0,  0}, "Kz42=-119,00 Kz83=0,00",               {  0, 0, 0, 0, 0}},
+        // A sale paid back free of VAT, or without VAT of the club's own, is no purchase: it lowers the tax-free turnover.
+        {921, 500, -119,    0, 0, {-119,   0,  0}, "Kz43=-119,00 Kz83=0,00",               {  0, 0, 0, 0, -119}},
+        {950, 500, -119,  100, 0, {-119,   0,  0}, "Kz42=-119,00 Kz83=0,00",               {  0, 0, 0, 0, -119}},
         {925, 500, -119,    0, 0, {-119,   0,  0}, "Kz83=0,00",                            {  0, 0, 0, 0, -119}},
         // Input VAT that no one deducts, and money back on it.
         {939, 610, -119,   19, 0, {-100,   0, -19}, "Kz83=0,00",                           {  0, 0, 0, 19, 0}},

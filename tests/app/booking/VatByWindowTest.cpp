@@ -129,10 +129,11 @@ TEST_F(VatByWindow, WhatIsTypedIsStoredDeclaredAndListedAsTheReturnMakesIt)
         // The special prepayment is listed; under the flat rate it is no VAT either.
         {0, "-500",  675, 940, "100", "", {  0,   0, -500}, 0, "Kz83=0,00",                           {  0, 500, 0, 0, 0}, nullptr},
         {1, "-119",  500, 940, "100", "", {  0,   0, -119}, 0, "Kz83=0,00",                           {  0, 119, 0, 0, 0}, nullptr},
-        // A sale paid back free of VAT or without VAT of the club's own holds no input VAT to check.
-        {0, "-119",  500, 921, "0", "",   {-119,  0,  0}, 937, "Kz43=-119,00 Kz83=0,00",              {  0, 0, 0, 0, 0}, Doubt},
-        {0, "-119",  500, 950, "100", "", {-119,  0,  0}, 931, "Kz42=-119,00 Kz83=0,00",              {  0, 0, 0, 0, 0}, Doubt},
-        {0, "-119",  500, 953, "100", "", {-119,  0,  0}, 931, "Kz21=-119,00 Kz83=0,00",              {  0, 0, 0, 0, 0}, Doubt},
+        // A sale paid back free of VAT or without VAT of the club's own holds no input VAT to check; it lowers the
+        // tax-free turnover.
+        {0, "-119",  500, 921, "0", "",   {-119,  0,  0}, 937, "Kz43=-119,00 Kz83=0,00",              {  0, 0, 0, 0, -119}, Doubt},
+        {0, "-119",  500, 950, "100", "", {-119,  0,  0}, 931, "Kz42=-119,00 Kz83=0,00",              {  0, 0, 0, 0, -119}, Doubt},
+        {0, "-119",  500, 953, "100", "", {-119,  0,  0}, 931, "Kz21=-119,00 Kz83=0,00",              {  0, 0, 0, 0, -119}, Doubt},
     };
     // clang-format on
     for (const Case& c : cases) {
