@@ -638,6 +638,15 @@ TEST_F(VatFigures, EveryFigureOfABookingFollowsWhatTheReturnMakesOfIt)
     }
 }
 
+TEST_F(VatFigures, VatOnTheAccountOfOtherRatesIsDeclaredAtWhateverRateItWasStored)
+{
+    // 107,00 on 909 at 7 %, as an older version or an import stored it: 7,00 of VAT, in the journal and the return.
+    enter(909, 520, 107, 7, 0);
+    EXPECT_EQ(journalOutputVat(), 7);
+    EXPECT_EQ(declared(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3))),
+              "Kz35=100,00 Kz36=7,00 Kz83=7,00");
+}
+
 TEST_F(VatFigures, OverAYearOfMixedBookingsTheJournalsAddUpToTheReturn)
 {
     struct Entry {

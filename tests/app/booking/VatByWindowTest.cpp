@@ -5,7 +5,9 @@
 #include "base/controls/QIRButton.h"
 #include "elster/VatReturn.h"
 #include "reports/journals/JournalBookings.h"
+#include "reports/journals/UD_Kostenverteilung.h"
 #include "reports/journals/UD_NichtabzugsfaehigVorsteuer.h"
+#include "reports/journals/UD_SKontoJournal.h"
 #include "reports/journals/UD_SteuerfreiUmsaetze.h"
 #include "reports/journals/UD_UKontoJournal.h"
 #include "reports/journals/UD_VKontoJournal.h"
@@ -47,7 +49,7 @@ protected:
             }
         });
         inJournal([&] {
-            begin("0103", amount, QString::number(counter));
+            begin(day, amount, QString::number(counter));
             if (!shares.isEmpty())
                 enter("EditIANTEIL", shares);
             // Some counter accounts fix their tax account, as the tax office's 675 does the special prepayment.
@@ -82,6 +84,8 @@ protected:
     }
 
     QString said;
+    /// The day that `book` types.
+    QString day = "0103";
 };
 
 TEST_F(VatByWindow, WhatIsTypedIsStoredDeclaredAndListedAsTheReturnMakesIt)
@@ -347,6 +351,92 @@ TEST_F(VatByWindow, ASphereSwitchedOffOwesNoVatAndDeductsNone)
     book("-119", 610, 930, "19", "0\n0\n50\n50\n");
     EXPECT_EQ(declared(), "Kz66=9,50 Kz83=-9,50");
     EXPECT_EQ(lists(), (std::array<double, 5>{0, 9.5, 9.5, 9.5, 107}));
+}
+
+// § 15 UStG: the ledger and the cost distribution take as input VAT what the return deducts, sphere by sphere.
+TEST_F(VatByWindow, TheLedgerAndTheCostDistributionTakeAsInputVatWhatTheReturnDeducts)
+{
+    struct Case {
+        int flatRate;
+        int counter, tax;
+        const char* shares;
+        double deducted;
+    };
+    // By hand: 119,00 at 19 % hold 19,00 of input VAT. None is deducted on 939 (§ 15 Abs. 1a UStG) nor beside the
+    // flat rate (§ 23a Abs. 1 UStG); of the half in I, which is not liable to VAT, none either.
+    const Case cases[] = {
+        {0, 550, 939, "", 0},
+        {1, 550, 930, "", 0},
+        {0, 610, 930, "50\n0\n0\n50\n", 9.5},
+        {0, 550, 930, "", 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tax << " against " << c.counter << ", flat rate " << c.flatRate);
+        database().execute("DELETE FROM BUCHUNG WHERE G_KONTO_NR <> " + QString::number(Accounts::OpeningBalance));
+        changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = c.flatRate; });
+        book("-119", c.counter, c.tax, "19", c.shares);
+        ASSERT_EQ(bookings().front().SKontoNR, c.tax) << said.toStdString();
+        const AccountSplit ledger = *TfdSKontoJournal(0, true).totals;
+        const AccountSplit costs = TfdKostenverteilung().accounts.at(c.counter);
+        const auto deductedInW = [](const AccountSplit& split) { return -split.vSteuer.back(); };
+        EXPECT_EQ(
+            std::tuple(-totalOf(ledger.vSteuer), deductedInW(ledger), -totalOf(costs.vSteuer), deductedInW(costs)),
+            std::tuple(c.deducted, c.deducted, c.deducted, c.deducted));
+        EXPECT_EQ(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3)).row(66).tax, c.deducted);
+    }
+}
+
+// A delivery in a triangular trade is declared whole (Kz 42), and so the tax-free list counts it, however shared.
+TEST_F(VatByWindow, TheTaxFreeListCountsTurnoverWithoutVatOfItsOwnWhole)
+{
+    for (const char* shares : {"0\n0\n0\n100\n", "50\n0\n0\n50\n"}) {
+        SCOPED_TRACE(shares);
+        database().execute("DELETE FROM BUCHUNG WHERE G_KONTO_NR <> " + QString::number(Accounts::OpeningBalance));
+        book("119", 610, 950, "100", shares);
+        EXPECT_EQ(declared(), "Kz42=119,00 Kz83=0,00");
+        EXPECT_EQ(lists()[4], 119);
+        EXPECT_THAT(pdfText(TfdSteuerfreiUmsaetze().GetDruckReport()),
+                    AllOf(HasText("119,00 100 / 610 100,00 950"), HasText("Summe 119,00")));
+    }
+}
+
+// § 48 Abs. 4 UStDV: the special prepayment that the tax office fixed is credited whole in the return for December,
+// with or without the flat rate, which replaces input VAT only, and however its booking is shared.
+TEST_F(VatByWindow, TheSpecialPrepaymentIsCreditedWholeInDecember)
+{
+    struct Case {
+        const char* name;
+        int flatRate, zLiable;
+        const char* shares;
+    };
+    const Case cases[] = {
+        {"without the flat rate", 0, 1, ""},
+        {"under the flat rate", 1, 1, ""},
+        {"half in Z, which is not liable", 0, 0, "0\n0\n50\n50\n"},
+    };
+    day = "1502";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database().execute("DELETE FROM BUCHUNG WHERE G_KONTO_NR <> " + QString::number(Accounts::OpeningBalance));
+        changeStammdaten([&](StammdatenDTO& data) {
+            data.IsPauschal = c.flatRate;
+            data.IsZAbzugfaehig = c.zLiable;
+        });
+        // 675 proposes 940 itself and locks it.
+        book("-500", 675, 0, "100", c.shares);
+        const std::vector<BuchungDTO> stored = bookings();
+        ASSERT_EQ(stored.size(), 1u) << said.toStdString();
+        EXPECT_EQ(std::tuple(stored.front().SKontoNR, stored.front().Datum), std::tuple(940, QDate(2013, 2, 15)));
+        EXPECT_EQ(::declared(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 12))),
+                  "Kz39=500,00 Kz83=-500,00");
+        EXPECT_EQ(::declared(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 2))), "Kz83=0,00");
+        const TfdVKontoJournal february(0, ZeitType::Month, ComputeZeitraum(2013, ZeitType::Month, 2));
+        ASSERT_EQ(february.bookings.size(), 1u);
+        const BuchungDTO& listed = february.bookings.front();
+        EXPECT_EQ(std::tuple(listed.SKontoNR, listed.Betrag, ofTaxedSpheres(listed, &Sphere::tax),
+                             ofUntaxedSpheres(listed, &Sphere::tax), february.vorauszahlung),
+                  std::tuple(940, -500, -500, 0, std::optional<double>(-500)));
+    }
 }
 
 } // namespace

@@ -124,6 +124,13 @@ TEST_F(EuerAmountsTest, OnlyAClubWithoutVatIsASmallBusiness)
              type("6000101", 800);
          },
          {{"6000101", 0}, {"6000401", 100}, {"6001201", 1'619}}},
+        // A sale on a tax account of turnover wholly in a sphere not liable to VAT charges none (§ 19 UStG).
+        {"a taxed account in a sphere not liable",
+         [&] {
+             noVat();
+             book(200, 119, 910, onlyI());
+         },
+         {{"6000101", 1'619}, {"6000201", 1'619}, {"6000401", 0}, {"6000601", 0}, {"6001201", 1'619}}},
         {"VAT in a sphere that the EÜR does not count",
          [&] {
              noVat();
@@ -187,6 +194,10 @@ TEST_F(EuerAmountsTest, EachBookingCountsOnTheSideThatTheVatRuleGivesIt)
              book(676, -100);
          },
          {{"6005101", 600}, {"6005001", 190}, {"6005301", 2'490}, {"6007202", 26'310}}},
+        // Whatever its counter account.
+        {"940 against an income",
+         added(500, -500, 940),
+         {{"6005101", 500}, {"6004901", 300}, {"6005001", 190}, {"6005301", 2'390}, {"6007202", 26'410}}},
         // A sale free of VAT paid back lowers the receipts, as one with VAT does.
         {"921 paid back",
          added(500, -119, 921),
