@@ -710,7 +710,8 @@ TEST_F(VatFigures, TheJournalsAgreeWithTheReturnForEveryTaxAccountAgainstEveryKi
                     EXPECT_EQ(journalOutputVat(), outputVat(figures));
                     const BuchungDTO b = BuchungBO::getInstance().getBuchungList(clubID).front();
                     if (account.declares == TaxAccount::ByTrade) {
-                        const bool sale = Accounts::isSale(tradeOf(b));
+                        // By hand: of these, the accounts of turnover make sales, the others purchases.
+                        const bool sale = std::ranges::count(std::array{909, 910, 911, 917, 926}, number) > 0;
                         EXPECT_TRUE(sale || isZeroCents(b.USTBetrag)) << b.USTBetrag;
                         EXPECT_TRUE(!sale || isZeroCents(b.VSTBetrag) || isFlatRateIncome(b)) << b.VSTBetrag;
                     }

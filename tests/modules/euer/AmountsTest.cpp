@@ -9,6 +9,8 @@
 #include "rules/Depreciation.h"
 #include "support/Pdf.h"
 
+#include <set>
+
 namespace {
 
 using Expected = std::map<QString, double>;
@@ -227,13 +229,18 @@ TEST_F(EuerAmountsTest, EveryTaxAccountCountsItsBookingOnceOnTheSideOfItsTrade)
 {
     // A sale, or money paid back on one, is a receipt whole; a purchase, or money back on one, an expense whole, its
     // input VAT included. Either way the profit is the money that moved.
-    const int taxAccounts[] = {0,   909, 910, 911, 912, 913, 917, 921, 922, 924, 925, 930,
-                               931, 933, 935, 936, 939, 940, 944, 946, 950, 951, 953};
-    for (const int taxAccount : taxAccounts) {
+    // By hand: on a tax account of turnover a booking is a sale whatever its sign and counter account, on one of
+    // purchases a purchase; without a tax account, and on the flat-rate account, the counter account says which: 500
+    // is an income, 550 and 610 are expenses.
+    const std::set<int> turnover{909, 910, 911, 917, 921, 922, 924, 925, 950, 951, 953};
+    const std::set<int> purchases{912, 913, 930, 931, 933, 936, 939, 940, 944, 946};
+    const std::set<int> byCounter{0, Accounts::FlatRateInputVat};
+    for (const std::set<int>* accounts : {&turnover, &purchases, &byCounter}) {
+        for (const int taxAccount : *accounts) {
         for (const int counter : {500, 550, 610}) {
             for (const double amount : {119.0, -119.0}) {
                 for (const int flatRate : {0, 1}) {
-                    const bool sale = Accounts::isSale(Accounts::tradeOf(taxAccount, counter, amount));
+                    const bool sale = accounts == &turnover || (accounts == &byCounter && counter == 500);
                     SCOPED_TRACE(QString("%1 against %2, %3, flat rate %4")
                                      .arg(taxAccount)
                                      .arg(counter)
@@ -247,6 +254,7 @@ TEST_F(EuerAmountsTest, EveryTaxAccountCountsItsBookingOnceOnTheSideOfItsTrade)
                           {{"6001201", sale ? amount : 0}, {"6005301", sale ? 0 : -amount}, {"6007202", amount}}}});
                 }
             }
+        }
         }
     }
 }
