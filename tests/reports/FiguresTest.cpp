@@ -24,6 +24,7 @@
 #include "support/Declared.h"
 #include "support/Pdf.h"
 #include "support/Ui.h"
+#include "support/VatCases.h"
 
 #include <valarray>
 
@@ -556,71 +557,29 @@ protected:
         }));
     }
 
+    /// The input VAT deducted, as the ledger and the cost distribution show it.
+    static std::array<double, 2> statementsDeducted()
+    {
+        return {roundToCents(-totalOf(TfdSKontoJournal(0, true).totals->vSteuer)),
+                roundToCents(-totalOf(totalOf(TfdKostenverteilung().accounts).vSteuer))};
+    }
+
     static constexpr Shares W{0, 0, 0, 100};
 };
 
 TEST_F(VatFigures, EveryFigureOfABookingFollowsWhatTheReturnMakesOfIt)
 {
-    struct Case {
-        int taxAccount, counter;
-        double amount, rate;
-        int flatRate;
-        /// Stored: base, VAT, input VAT.
-        std::array<double, 3> stored;
-        const char* declared;
-        /// The output-VAT journal's VAT; the input-VAT journal's deductible input VAT on 930 to 940 and what it lists
-        /// as not deductible; the non-deductible list; the tax-free list.
-        std::array<double, 5> lists;
-    };
-    // clang-format off
-    const Case cases[] = {
-        // Under the flat rate a tax account of turnover makes a sale against an expense, or an asset, too, and its
-        // flat-rate input VAT follows (§ 23a UStG: 7 % of the net turnover).
-        {910, 610,  119,   19, 1, { 100,  19,  7}, "Kz81=100,00 Kz63=7,00 Kz83=12,00",     { 19, 0, 0, 0, 0}},
-        {910, 550, -119,   19, 1, {-100, -19, -7}, "Kz81=-100,00 Kz63=-7,00 Kz83=-12,00",  {-19, 0, 0, 0, 0}},
-        {911, 610,  107,    7, 1, { 100,   7,  7}, "Kz86=100,00 Kz63=7,00 Kz83=0,00",      {  7, 0, 0, 0, 0}},
-        {909, 990, -116,   16, 1, {-100, -16, -7}, "Kz35=-100,00 Kz36=-16,00 Kz63=-7,00 Kz83=-9,00", {-16, 0, 0, 0, 0}},
-        // Without the flat rate the same figures, but for the flat rate.
-        {910, 610,  119,   19, 0, { 100,  19,  0}, "Kz81=100,00 Kz83=19,00",               { 19, 0, 0, 0, 0}},
-        {910, 500, -119,   19, 0, {-100, -19,  0}, "Kz81=-100,00 Kz83=-19,00",             {-19, 0, 0, 0, 0}},
-        // A sale on the flat-rate account that came in beside the flat rate declares no flat-rate input VAT.
-        {935, 500,  119,   19, 0, { 100,  19,  0}, "Kz81=100,00 Kz83=19,00",               { 19, 0, 0, 0, 0}},
-        // A purchase on the flat-rate account stored beside the flat rate, as the window no longer lets it be: the
-        // return deducts none of its input VAT, and neither do the journals.
-        {935, 610, -119,   19, 0, {   0,   0,  0}, "Kz83=0,00",                            {  0, 0, 19, 19, 0}},
-        {935, 550,  119,   19, 0, {   0,   0,  0}, "Kz83=0,00",                            {  0, 0, -19, -19, 0}},
-        // Money back on a purchase lowers the input VAT, against an income, 881 or an asset as against an expense.
-        {930, 500,  119,   19, 0, { 100,   0, 19}, "Kz66=-19,00 Kz83=19,00",               {  0, -19, 0, 0, 0}},
-        {931, 881,  119,   19, 0, { 100,   0, 19}, "Kz61=-19,00 Kz83=19,00",               {  0, -19, 0, 0, 0}},
-        {936, 990,  119,   19, 0, { 100,   0, 19}, "Kz67=-19,00 Kz83=19,00",               {  0, -19, 0, 0, 0}},
-        {930, 610,  119,   19, 0, { 100,   0, 19}, "Kz66=-19,00 Kz83=19,00",               {  0, -19, 0, 0, 0}},
-        // Under the flat rate it corrects nothing, and makes no turnover.
-        {930, 500,  119,   19, 1, { 100,   0,  0}, "Kz83=0,00",                            {  0, 0, -19, -19, 0}},
-        // The deduction of the tax owed lies on the generated booking.
-        {913, 610, -119,   19, 0, {-119, 22.61, 22.61}, "Kz89=119,00 Kz61=22,61 Kz83=0,00",              { 22.61, 22.61, 0, 0, 0}},
-        {944, 610, -119,   19, 0, {-119, 22.61, 22.61}, "Kz46=119,00 Kz47=22,61 Kz67=22,61 Kz83=0,00", { 22.61, 22.61, 0, 0, 0}},
-        // The special prepayment is listed, and credited in December; under the flat rate it stays what it is.
-        {940, 675, -500,  100, 0, {   0,   0, -500}, "Kz83=0,00",                          {  0, 500, 0, 0, 0}},
-        {940, 500, -119,  100, 1, {   0,   0, -119}, "Kz83=0,00",                          {  0, 119, 0, 0, 0}},
-        // A sale paid back free of VAT, or without VAT of the club's own, is no purchase: it lowers the tax-free turnover.
-        {921, 500, -119,    0, 0, {-119,   0,  0}, "Kz43=-119,00 Kz83=0,00",               {  0, 0, 0, 0, -119}},
-        {950, 500, -119,  100, 0, {-119,   0,  0}, "Kz42=-119,00 Kz83=0,00",               {  0, 0, 0, 0, -119}},
-        {925, 500, -119,    0, 0, {-119,   0,  0}, "Kz83=0,00",                            {  0, 0, 0, 0, -119}},
-        // Input VAT that no one deducts, and money back on it.
-        {939, 610, -119,   19, 0, {-100,   0, -19}, "Kz83=0,00",                           {  0, 0, 0, 19, 0}},
-        {939, 500,  119,   19, 0, { 100,   0, 19}, "Kz83=0,00",                            {  0, 0, 0, -19, 0}},
-    };
-    // clang-format on
     const Zeitraum march = ComputeZeitraum(2013, ZeitType::Month, 3);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(QString("%1 against %2, %3, flat rate %4")
+    for (const VatCase& c : VatCases) {
+        SCOPED_TRACE(QString("%1 against %2, %3, flat rate %4, %5 % in I")
                          .arg(c.taxAccount)
                          .arg(c.counter)
                          .arg(c.amount)
                          .arg(c.flatRate)
+                         .arg(c.inI)
                          .toStdString());
         database().execute("DELETE FROM BUCHUNG");
-        enter(c.taxAccount, c.counter, c.amount, c.rate, c.flatRate);
+        enter(c.taxAccount, c.counter, c.amount, c.rate, c.flatRate, {c.inI, 0, 0, 100 - c.inI});
         const BuchungDTO b = BuchungBO::getInstance().getBuchungList(clubID).front();
         EXPECT_EQ((std::array{b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag}), c.stored);
         const VatReturn figures = computeVatReturn(clubID, march);
@@ -635,6 +594,7 @@ TEST_F(VatFigures, EveryFigureOfABookingFollowsWhatTheReturnMakesOfIt)
                               roundToCents(sumOf(taxFree.bookings, TfdSteuerfreiUmsaetze::taxFreeAmount))}),
                   c.lists);
         EXPECT_EQ(journalOutputVat(), outputVat(figures));
+        EXPECT_EQ(statementsDeducted(), c.deducted);
     }
 }
 

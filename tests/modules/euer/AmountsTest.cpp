@@ -237,24 +237,24 @@ TEST_F(EuerAmountsTest, EveryTaxAccountCountsItsBookingOnceOnTheSideOfItsTrade)
     const std::set<int> byCounter{0, Accounts::FlatRateInputVat};
     for (const std::set<int>* accounts : {&turnover, &purchases, &byCounter}) {
         for (const int taxAccount : *accounts) {
-        for (const int counter : {500, 550, 610}) {
-            for (const double amount : {119.0, -119.0}) {
-                for (const int flatRate : {0, 1}) {
-                    const bool sale = accounts == &turnover || (accounts == &byCounter && counter == 500);
-                    SCOPED_TRACE(QString("%1 against %2, %3, flat rate %4")
-                                     .arg(taxAccount)
-                                     .arg(counter)
-                                     .arg(amount)
-                                     .arg(flatRate));
-                    expectLines(
-                        {{sale ? "receipt" : "expense",
-                          [=, this] {
-                              book(counter, amount, taxAccount, {0, 0, 0, 100}, 0, flatRate);
-                          },
-                          {{"6001201", sale ? amount : 0}, {"6005301", sale ? 0 : -amount}, {"6007202", amount}}}});
+            for (const int counter : {500, 550, 610}) {
+                for (const double amount : {119.0, -119.0}) {
+                    for (const int flatRate : {0, 1}) {
+                        const bool sale = accounts == &turnover || (accounts == &byCounter && counter == 500);
+                        SCOPED_TRACE(QString("%1 against %2, %3, flat rate %4")
+                                         .arg(taxAccount)
+                                         .arg(counter)
+                                         .arg(amount)
+                                         .arg(flatRate));
+                        expectLines(
+                            {{sale ? "receipt" : "expense",
+                              [=, this] {
+                                  book(counter, amount, taxAccount, {0, 0, 0, 100}, 0, flatRate);
+                              },
+                              {{"6001201", sale ? amount : 0}, {"6005301", sale ? 0 : -amount}, {"6007202", amount}}}});
+                    }
                 }
             }
-        }
         }
     }
 }
