@@ -343,6 +343,14 @@ TEST_F(VatByWindow, TheLedgerAndTheCostDistributionTakeAsInputVatWhatTheReturnDe
             std::tuple(-totalOf(ledger.vSteuer), deductedInW(ledger), -totalOf(costs.vSteuer), deductedInW(costs)),
             std::tuple(c.deducted, c.deducted, c.deducted, c.deducted));
         EXPECT_EQ(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3)).row(66).tax, c.deducted);
+        // As printed, W's part in the ledger's totals and the cost distribution's input VAT of the spheres.
+        const QString shot = QString("%1-%2-%3").arg(c.tax).arg(c.counter).arg(c.flatRate);
+        const double spentInW = *c.shares ? 59.5 : 119;
+        EXPECT_THAT(pdfText(TfdSKontoJournal(0, true).GetDruckReport(), "ledger-" + shot),
+                    HasText(QString("wirtschaftlicher Bereich 0,00 %1 0,00 %2")
+                                .arg(formatAmount(spentInW), formatAmount(c.deducted))));
+        EXPECT_THAT(pdfText(TfdKostenverteilung().GetDruckReport(), "cost-distribution-" + shot),
+                    HasText("Vorsteuer 0,00 0,00 0,00 " + formatAmount(c.deducted)));
     }
 }
 
@@ -355,7 +363,7 @@ TEST_F(VatByWindow, TheTaxFreeListCountsTurnoverWithoutVatOfItsOwnWhole)
         book("119", 610, 950, "100", shares);
         EXPECT_EQ(declared(), "Kz42=119,00 Kz83=0,00");
         EXPECT_EQ(lists()[4], 119);
-        EXPECT_THAT(pdfText(TfdSteuerfreiUmsaetze().GetDruckReport()),
+        EXPECT_THAT(pdfText(TfdSteuerfreiUmsaetze().GetDruckReport(), QString("tax-free-950-") + shares[0]),
                     AllOf(HasText("119,00 100 / 610 100,00 950"), HasText("Summe 119,00")));
     }
 }
@@ -391,6 +399,8 @@ TEST_F(VatByWindow, TheSpecialPrepaymentIsCreditedWholeInDecember)
                   "Kz39=500,00 Kz83=-500,00");
         EXPECT_EQ(::declared(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 2))), "Kz83=0,00");
         const TfdVKontoJournal february(0, ZeitType::Month, ComputeZeitraum(2013, ZeitType::Month, 2));
+        pdfText(february.GetDruckReport(),
+                QString("input-vat-journal-prepayment-%1-%2").arg(c.flatRate).arg(c.zLiable));
         ASSERT_EQ(february.bookings.size(), 1u);
         const BuchungDTO& listed = february.bookings.front();
         EXPECT_EQ(std::tuple(listed.SKontoNR, listed.Betrag, ofTaxedSpheres(listed, &Sphere::tax),
