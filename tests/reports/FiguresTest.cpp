@@ -668,6 +668,15 @@ TEST_F(VatFigures, TheJournalsAgreeWithTheReturnForEveryTaxAccountAgainstEveryKi
                     EXPECT_EQ(journalInputVat({930, 931, 936}),
                               roundToCents(figures.row(66).tax + figures.row(61).tax + figures.row(67).tax));
                     EXPECT_EQ(journalOutputVat(), outputVat(figures));
+                    // The cost distribution takes as input VAT what the return deducts of it. Of an asset it takes
+                    // only the input VAT paid with its price; 934 and 938 the return keeps "ohne Kz", and the
+                    // statements count them as the EÜR does.
+                    if (counter != Accounts::Inventory && number != 934 && number != 938) {
+                        double deducted = 0;
+                        for (const int kz : {66, 61, 62, 67, 59, 64})
+                            deducted += figures.row(kz).tax;
+                        EXPECT_EQ(statementsDeducted()[1], roundToCents(deducted));
+                    }
                     const BuchungDTO b = BuchungBO::getInstance().getBuchungList(clubID).front();
                     if (account.declares == TaxAccount::ByTrade) {
                         // By hand: of these, the accounts of turnover make sales, the others purchases.
