@@ -44,16 +44,6 @@ double inOrOut(const Sum& sum, int sphere, bool in)
     return sum.of(terms).at((in ? 0 : Spheres.size()) + sphereByNumber(sphere).index());
 }
 
-QString inputTax(const Sphere& s)
-{
-    return "MINVALUE(" + s.column("STEUER") + ", 0)";
-}
-
-QString deductibleInputTax(const Sphere& s)
-{
-    return inputTax(s) + " * " + s.deductibleSql();
-}
-
 /// A column of the spheres whose tax counts, or of those whose tax does not.
 SphereSql onlyWhere(bool deductible, const char* column)
 {
@@ -146,15 +136,8 @@ const QStringList SphereSums = [] {
         for (const Sphere& sphere : Spheres)
             columns << sphere.column(suffix);
     }
-    return columns << "ABS(S_BETRAG)";
+    return columns;
 }();
-
-/// Whether the EÜR states the booking's tax apart from its amount, where a sphere is liable to VAT.
-bool isVatApart(const BuchungDTO& booking)
-{
-    const Accounts::Trade trade = Accounts::tradeOf(booking.SKontoNR, booking.GKontoNr, booking.Betrag);
-    return booking.SProzent > 0 && Accounts::isVatOfItsOwn(booking.SKontoNR, trade) && !deductsNoInputVat(booking);
-}
 
 /// What the EÜR makes of a booking. It is a receipt where it is a sale or money paid back on one, by the one rule of
 /// the VAT; on an account that counts its receipts on a line of its own, money that comes in is a receipt there too.
@@ -163,9 +146,8 @@ bool isVatApart(const BuchungDTO& booking)
 struct EuerRow {
     BuchungDTO booking;
     bool sale = false;
-    bool vatApart = false;
     PerSphere<double> amount{}, tax{};
-    bool hasTax = false;
+    BookingFigures figures;
 
     /// The kind columns first, then the sums.
     explicit EuerRow(const std::vector<double>& values)
@@ -184,30 +166,33 @@ struct EuerRow {
             for (const Sphere& sphere : Spheres)
                 (*sums)[sphere.index()] = values.at(column++);
         }
-        hasTax = !isZeroCents(values.at(column));
+        for (const Sphere& sphere : Spheres) {
+            booking.*sphere.amount = amount[sphere.index()];
+            booking.*sphere.tax = tax[sphere.index()];
+        }
 
-        sale = Accounts::isSale(Accounts::tradeOf(booking.SKontoNR, booking.GKontoNr, booking.Betrag));
-        vatApart = isVatApart(booking);
+        figures = figuresOf(booking);
+        sale = figures.isSale();
     }
 
-    int account() const { return booking.GKontoNr; }
+    /// What the EÜR's lines count the row under: its counter account, but for the special prepayment.
+    int account() const
+    {
+        return booking.SKontoNR == Accounts::SpecialPrepayment ? Accounts::SpecialPrepayment : booking.GKontoNr;
+    }
     bool isReceipt(const std::vector<int>& receiptsByAccount) const
     {
         return sale || (booking.Betrag > 0 && std::ranges::count(receiptsByAccount, account()) > 0);
     }
     /// Whether the sphere's part is turnover liable to VAT, or input VAT deducted, whose tax is stated apart.
-    bool isTaxed(const Sphere& sphere) const { return vatApart && sphere.isLiable(booking); }
-    double vatApartOf(const Sphere& sphere) const { return isTaxed(sphere) ? tax[sphere.index()] : 0; }
-    /// Its tax is output VAT, as § 19 UStG asks: a purchase within the EU has its tax account among them, but is none.
-    bool isOutputVat() const
+    bool isTaxed(const Sphere& sphere) const { return figures.spheres[sphere.index()].vatApart; }
+    double vatApartOf(const Sphere& sphere) const
     {
-        const int taxAccount = booking.SKontoNR;
-        if (!hasTax)
-            return false;
-        if (taxAccount == Accounts::FlatRateInputVat)
-            return booking.Betrag != 0 && sale;
-        return Accounts::TurnoverTax.contains(taxAccount) && !Accounts::isSelfAssessed(taxAccount);
+        const SphereFigures& part = figures.spheres[sphere.index()];
+        return part.vatCharged + part.inputVatDeducted;
     }
+    /// Whether it charges VAT, as § 19 UStG asks: a sale wholly in spheres not liable charges none.
+    bool chargesVat() const { return !isZeroCents(figures.total(&SphereFigures::vatCharged)); }
 };
 
 std::vector<EuerRow> euerRows(const Sum& sum)
@@ -300,51 +285,11 @@ bool takesAccount(BookingSums::EuerSum kind, int account, const std::set<int>& c
     return (kind != Einnahme && kind != Betriebseinnahme) || chart.contains(account);
 }
 
-double ofAccounts(BookingSums::EuerSum kind, int pVereinID, const std::vector<int>& accounts, QDate from, QDate to,
-                  const PerSphere<int>& weights)
-{
-    double sum = 0;
-    for (const EuerRow& row : euerRows(euer(pVereinID, from, to))) {
-        if (accounts.empty() || std::ranges::count(accounts, row.account()) > 0)
-            sum += yearSumOf(kind, row, weights, {});
-    }
-    return sum;
-}
-
-Sum listed(int pVereinID, const BookingSums::AccountLists& accounts, double percent)
-{
-    Sum sum = Sum(pVereinID)
-                  .noInfo()
-                  .oneOf("F_KONTO_NR", accounts.pFKontoNr)
-                  .oneOf("G_KONTO_NR", accounts.pGKontoNr)
-                  .oneOf("S_KONTO_NR", accounts.pSKontoNr);
-    if (accounts.pFKontoNr.empty())
-        sum.finance();
-    if (percent >= 0)
-        return sum.where("S_PROZENT = ?", {percent});
-    return percent == BookingSums::RatesAboveZero ? sum.where("S_PROZENT > 0") : rate(sum, percent);
-}
-
 } // namespace
 
 double BookingSums::getFinanzKontoSaldo(int pVereinID, int pKontoNummer)
 {
     return Sum(pVereinID).where("F_KONTO_NR = ?", {pKontoNummer}).noInfo().of("BETRAG");
-}
-
-double BookingSums::getLineSaldo(int pVereinID, int pFKontoNr, int pID)
-{
-    return Sum(pVereinID).where("F_KONTO_NR = ? AND ID <= ?", {pFKontoNr, pID}).noInfo().of("BETRAG");
-}
-
-double BookingSums::getEinnahmeByKontoGroupID(int pVereinID, int pKontoGroupID, QDate from, QDate to)
-{
-    return BereichKontoEinnahme(pVereinID, pKontoGroupID, from, to, AllAccounts);
-}
-
-double BookingSums::getAusgabeByKontoGroupID(int pVereinID, int pKontoGroupID, QDate from, QDate to)
-{
-    return BereichKontoAusgabe(pVereinID, pKontoGroupID, from, to, AllAccounts);
 }
 
 double BookingSums::BereichKontoEinnahme(int pVereinID, int aKontoGrpID, QDate from, QDate to, int aKontoNr)
@@ -377,48 +322,6 @@ double BookingSums::BereichZuteilenAusgabe(int pVereinID, int sphere, QDate from
     return counters(Sum(pVereinID).period(from, to).finance().noInfo().expense(), 600, aKontoNr).of(amount, sphere);
 }
 
-double BookingSums::BereichZuteilenAbzugfaehigVorsteuer(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr)
-{
-    return counters(Sum(pVereinID).period(from, to).finance(), 600, aKontoNr).of(deductibleInputTax, sphere);
-}
-
-double BookingSums::getBereichEinnahme200to899(int pVereinID, int sphere, QDate from, QDate to)
-{
-    return inOrOut(Sum(pVereinID).period(from, to).finance().counterFrom(200), sphere, true);
-}
-
-double BookingSums::getBereichEinnahme600to899(int pVereinID, int sphere, QDate from, QDate to)
-{
-    return inOrOut(Sum(pVereinID).period(from, to).finance().counterFrom(600), sphere, true);
-}
-
-double BookingSums::getBereichAusgabe200to899(int pVereinID, int sphere, QDate from, QDate to)
-{
-    return inOrOut(Sum(pVereinID).period(from, to).finance().counterFrom(200), sphere, false);
-}
-
-double BookingSums::getBereichAusgabe600to899(int pVereinID, int sphere, QDate from, QDate to)
-{
-    return inOrOut(Sum(pVereinID).period(from, to).finance().counterFrom(600), sphere, false);
-}
-
-double BookingSums::getBereichAusgabeByGKontoNummer(int pVereinID, int sphere, QDate from, QDate to, int pGKontoNummer)
-{
-    return Sum(pVereinID).period(from, to).finance().counter(pGKontoNummer).of(negativeAmount, sphere);
-}
-
-double BookingSums::getBereichAbzugfaehigVSteuer600to899(int pVereinID, int sphere, QDate from, QDate to)
-{
-    return Sum(pVereinID).period(from, to).finance().counterFrom(600).of(
-        sphereByNumber(sphere).letter == 'I' ? inputTax : deductibleInputTax, sphere);
-}
-
-double BookingSums::getBereichAbzugfaehigVSteuerByGKontoNummer(int pVereinID, int sphere, QDate from, QDate to,
-                                                               int pGKontoNummer)
-{
-    return Sum(pVereinID).period(from, to).finance().counter(pGKontoNummer).of(deductibleInputTax, sphere);
-}
-
 double BookingSums::BereichBruttoSteuerVonSKontoUndSPozent(int pVereinID, int sphere, int aKontoNr, double aPozent,
                                                            QDate from, QDate to, bool isUSteuer, bool isFrei)
 {
@@ -426,35 +329,9 @@ double BookingSums::BereichBruttoSteuerVonSKontoUndSPozent(int pVereinID, int sp
         .of(onlyWhere(!isFrei, isUSteuer ? "STEUER" : "BETRAG"), sphere);
 }
 
-double BookingSums::getBereichAbzugfaehigUSteuerBySKontoNummerUndSProzent(int pVereinID, int sphere, int pSKontoNummer,
-                                                                          double pProzent, QDate from, QDate to)
-{
-    return ratePair(Sum(pVereinID).period(from, to).finance().taxAccount(pSKontoNummer), pProzent)
-        .of(onlyWhere(true, "STEUER"), sphere);
-}
-
-double BookingSums::getBereichNichtAbzugfaehigUSteuerBySKontoNummerUndSProzent(int pVereinID, int sphere,
-                                                                               int pSKontoNummer, double pProzent,
-                                                                               QDate from, QDate to)
-{
-    return ratePair(Sum(pVereinID).period(from, to).finance().taxAccount(pSKontoNummer), pProzent)
-        .of(onlyWhere(false, "STEUER"), sphere);
-}
-
-double BookingSums::getBereichBetragBySKontoNummerUndSProzent(int pVereinID, int sphere, int pSKontoNummer,
-                                                              double pProzent, QDate from, QDate to)
-{
-    return ratePair(Sum(pVereinID).period(from, to).finance().taxAccount(pSKontoNummer), pProzent).of(amount, sphere);
-}
-
 double BookingSums::BetragVonSKontoNr(int pVereinID, int aSKontoNr, QDate from, QDate to)
 {
     return Sum(pVereinID).period(from, to).finance().taxAccount(aSKontoNr).of("BETRAG");
-}
-
-double BookingSums::getBetragBySKontoNummer(int pVereinID, int pSKontoNr, QDate from, QDate to)
-{
-    return BetragVonSKontoNr(pVereinID, pSKontoNr, from, to);
 }
 
 double BookingSums::getSteuerVonSKontoNr(int pVereinID, int pSKontoNr, QDate from, QDate to)
@@ -467,11 +344,6 @@ double BookingSums::AbzugsfaehigVorsteuerVonSKontoNr(int pVereinID, int aSKontoN
     return taxAccounts(Sum(pVereinID).period(from, to).finance(), "BETWEEN 930 AND 938 AND S_KONTO_NR <> 933",
                        aSKontoNr)
         .of(deductibleTax());
-}
-
-double BookingSums::getAbzugsfaehigVorsteuerVonSKontoNr(int pVereinID, int pSKontoNr, QDate from, QDate to)
-{
-    return AbzugsfaehigVorsteuerVonSKontoNr(pVereinID, pSKontoNr, from, to);
 }
 
 double BookingSums::getUSTBetragVonSKontoNr(int pVereinID, int pSKontoNr, double pProzent, QDate from, QDate to)
@@ -504,33 +376,6 @@ BookingSums::Turnover BookingSums::SteuerPflichtigUmsatz(int pVereinID, int aSKo
                     aSPozent, deductibleTax());
 }
 
-BookingSums::Turnover BookingSums::getSteuerPflichtigUmsatzBySKontoNummer(int pVereinID, int pSKontoNr,
-                                                                          double pSProzent, QDate from, QDate to)
-{
-    return turnover(taxAccounts(Sum(pVereinID).period(from, to).finance(),
-                                "BETWEEN 910 AND 929 AND S_KONTO_NR NOT IN (915, 924, 925)", pSKontoNr)
-                        .where("S_PROZENT <> 0"),
-                    pSProzent, deductibleTax());
-}
-
-BookingSums::Turnover BookingSums::getInnergemeinschaftErwerbeBySKontoNummer(int pVereinID, int pSKontoNr,
-                                                                             double pSProzent, QDate from, QDate to,
-                                                                             bool pMitAbzug)
-{
-    Sum sum = taxAccounts(Sum(pVereinID).period(from, to).finance(), "IN (913, 914, 915)", pSKontoNr);
-    if (pMitAbzug)
-        sum.where("MIT_VST_ABZUG = 1");
-    if (pSProzent == 0)
-        sum.where("S_PROZENT = 0");
-    return turnover(sum, pSProzent, "S_BETRAG");
-}
-
-BookingSums::Turnover BookingSums::InnergemeinschaftErwerbe(int pVereinID, double aSPozent, QDate from, QDate to,
-                                                            bool aMitAbzug)
-{
-    return getInnergemeinschaftErwerbeBySKontoNummer(pVereinID, 915, aSPozent, from, to, aMitAbzug);
-}
-
 BookingSums::Turnover BookingSums::FlatRateSales(int pVereinID, double aSPozent, QDate from, QDate to)
 {
     // The information booking that carries the flat-rate input VAT repeats the sale's base.
@@ -545,36 +390,6 @@ double BookingSums::SteuerFreiUmsatz(int pVereinID, QDate from, QDate to)
     return taxAccounts(Sum(pVereinID).period(from, to).finance().noInfo().where("G_KONTO_NR + 0 > 199"),
                        OutputTaxAccounts, AllAccounts)
         .of("IIF(S_PROZENT = 0, BETRAG, " + overSpheres(onlyWhere(false, "BETRAG")) + ')');
-}
-
-double BookingSums::getSteuerFreiUmsatz(int pVereinID, QDate from, QDate to)
-{
-    const auto exempt = [](const Sphere& s) { return s.letter == 'I' ? amount(s) : onlyWhere(false, "BETRAG")(s); };
-    return Sum(pVereinID)
-        .period(from, to)
-        .finance()
-        .where("S_KONTO_NR BETWEEN 910 AND 929")
-        .of("IIF(S_KONTO_NR = 925, BETRAG, " + overSpheres(exempt) + ')');
-}
-
-double BookingSums::getEUEREinnahme(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)
-{
-    return getEUERSumme(EuerSum::Einnahme, pVereinID, from, to, weights);
-}
-
-double BookingSums::getEUERSteuerFreiUmsatz(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)
-{
-    return getEUERSumme(EuerSum::SteuerFreiUmsatz, pVereinID, from, to, weights);
-}
-
-double BookingSums::getEUERSteuerPflichtigNetto(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)
-{
-    return getEUERSumme(EuerSum::SteuerPflichtigNetto, pVereinID, from, to, weights);
-}
-
-double BookingSums::getEUERSteuerPflichtigSteuer(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)
-{
-    return getEUERSumme(EuerSum::SteuerPflichtigSteuer, pVereinID, from, to, weights);
 }
 
 double BookingSums::getEUERSumme(EuerSum kind, int pVereinID, QDate from, QDate to, const PerSphere<int>& weights,
@@ -604,16 +419,12 @@ std::map<int, double> BookingSums::getEUERAnteile(EuerSum kind, int pVereinID, Q
     return bookings;
 }
 
-bool BookingSums::statesVatApart(const BuchungDTO& booking, const Sphere& sphere)
-{
-    return isVatApart(booking) && sphere.isLiable(booking);
-}
-
 BookingSums::Purchases BookingSums::getEinkaeufe(int pVereinID, int pGKontoNr, QDate from, QDate to)
 {
     Purchases purchases;
     for (const EuerRow& row : euerRows(euer(pVereinID, from, to).counter(pGKontoNr))) {
-        if (row.sale || row.booking.Betrag >= 0)
+        // The special prepayment is VAT paid to the tax office, whatever its counter account.
+        if (row.sale || row.booking.Betrag >= 0 || row.account() != pGKontoNr)
             continue;
         for (const Sphere& s : Spheres) {
             purchases.paid[s.index()] += row.amount[s.index()];
@@ -626,25 +437,7 @@ BookingSums::Purchases BookingSums::getEinkaeufe(int pVereinID, int pGKontoNr, Q
 bool BookingSums::hasOutputVat(int pVereinID, QDate from, QDate to)
 {
     return std::ranges::any_of(euerRows(euer(pVereinID, from, to)),
-                               [](const EuerRow& row) { return isEuerAccount(row.account()) && row.isOutputVat(); });
-}
-
-double BookingSums::getEUERSteuerPflichtigUmsatz(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights)
-{
-    return getEUERSteuerPflichtigNetto(pVereinID, from, to, weights)
-           + getEUERSteuerPflichtigSteuer(pVereinID, from, to, weights);
-}
-
-double BookingSums::getEUERSteuerFreiUmsatz(int pVereinID, const std::vector<int>& pGKontoListe, QDate from, QDate to,
-                                            const PerSphere<int>& weights)
-{
-    return ofAccounts(EuerSum::SteuerFreiUmsatz, pVereinID, pGKontoListe, from, to, weights);
-}
-
-double BookingSums::getEUERSteuerPflichtigNetto(int pVereinID, const std::vector<int>& pGKontoListe, QDate from,
-                                                QDate to, const PerSphere<int>& weights)
-{
-    return ofAccounts(EuerSum::SteuerPflichtigNetto, pVereinID, pGKontoListe, from, to, weights);
+                               [](const EuerRow& row) { return isEuerAccount(row.account()) && row.chargesVat(); });
 }
 
 std::map<int, BookingSums::EuerBookingSums> BookingSums::getEUERBuchungSummen(int pVereinID, QDate from, QDate to,
@@ -668,25 +461,4 @@ std::map<int, BookingSums::EuerAccountSums> BookingSums::getEUERKontoSummen(int 
     for (const EuerRow& row : euerRows(euer(pVereinID, from, to)))
         addTo(accounts[row.account()], row, weights, receiptsByAccount);
     return accounts;
-}
-
-double BookingSums::getEinnahmeBrutto(int pVereinID, const AccountLists& accounts, double pProzent, QDate from,
-                                      QDate to)
-{
-    return listed(pVereinID, accounts, pProzent).period(from, to).income().of("BETRAG");
-}
-
-double BookingSums::getEinnahmeNetto(int pVereinID, const AccountLists& accounts, double pProzent, QDate from, QDate to)
-{
-    return listed(pVereinID, accounts, pProzent).period(from, to).income().of("BETRAG - " + deductibleTax());
-}
-
-double BookingSums::getAusgabeBrutto(int pVereinID, const AccountLists& accounts, double pProzent, QDate from, QDate to)
-{
-    return listed(pVereinID, accounts, pProzent).period(from, to).expense().of("BETRAG");
-}
-
-double BookingSums::getAusgabeNetto(int pVereinID, const AccountLists& accounts, double pProzent, QDate from, QDate to)
-{
-    return listed(pVereinID, accounts, pProzent).period(from, to).expense().of("BETRAG - " + deductibleTax());
 }

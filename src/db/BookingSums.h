@@ -2,7 +2,7 @@
 // days; `sphere` is a Sphere's number. Unless said otherwise, information bookings do not count.
 #pragma once
 
-#include "domain/Sphere.h"
+#include "domain/BookingFigures.h"
 
 #include <map>
 #include <vector>
@@ -13,7 +13,6 @@ public:
     /// Neither 19, 7 nor 0 percent.
     static constexpr double OtherRates = -1;
     static constexpr double AllRates = -2;
-    static constexpr double RatesAboveZero = -5;
 
     struct Turnover {
         double betrag;
@@ -34,19 +33,11 @@ public:
     /// The year sums of the EÜR's income. `Einnahme` is all money that comes in; `Betriebseinnahme` the receipts, less
     /// money paid back on them, and without money back on an expense, which lowers the expense instead.
     enum class EuerSum { Einnahme, Betriebseinnahme, SteuerFreiUmsatz, SteuerPflichtigNetto, SteuerPflichtigSteuer };
-    /// An empty list allows any account.
-    struct AccountLists {
-        std::vector<int> pFKontoNr, pGKontoNr, pSKontoNr;
-    };
 
     // Balances of a financial account, over the whole year
     static double getFinanzKontoSaldo(int pVereinID, int pKontoNummer);
-    /// Up to and including a booking, in the order of the IDs.
-    static double getLineSaldo(int pVereinID, int pFKontoNr, int pID);
 
     // Whole amounts by the group of the counter account
-    static double getEinnahmeByKontoGroupID(int pVereinID, int pKontoGroupID, QDate from, QDate to);
-    static double getAusgabeByKontoGroupID(int pVereinID, int pKontoGroupID, QDate from, QDate to);
     static double BereichKontoEinnahme(int pVereinID, int aKontoGrpID, QDate from, QDate to, int aKontoNr);
     static double BereichKontoAusgabe(int pVereinID, int aKontoGrpID, QDate from, QDate to, int aKontoNr);
 
@@ -56,39 +47,17 @@ public:
     // The same by the sign of the whole booking; AllAccounts are those from 600 up
     static double BereichZuteilenEinnahme(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr);
     static double BereichZuteilenAusgabe(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr);
-    /// Counts information bookings too, which carry the input VAT of purchases abroad.
-    static double BereichZuteilenAbzugfaehigVorsteuer(int pVereinID, int sphere, QDate from, QDate to, int aKontoNr);
-
-    // One sphere's part, information bookings included
-    static double getBereichEinnahme200to899(int pVereinID, int sphere, QDate from, QDate to);
-    static double getBereichEinnahme600to899(int pVereinID, int sphere, QDate from, QDate to);
-    static double getBereichAusgabe200to899(int pVereinID, int sphere, QDate from, QDate to);
-    static double getBereichAusgabe600to899(int pVereinID, int sphere, QDate from, QDate to);
-    static double getBereichAusgabeByGKontoNummer(int pVereinID, int sphere, QDate from, QDate to, int pGKontoNummer);
-    /// Takes the input VAT of sphere I as deductible whatever its flag.
-    static double getBereichAbzugfaehigVSteuer600to899(int pVereinID, int sphere, QDate from, QDate to);
-    static double getBereichAbzugfaehigVSteuerByGKontoNummer(int pVereinID, int sphere, QDate from, QDate to,
-                                                             int pGKontoNummer);
 
     // One sphere's part by tax account and rate. Any rate but 7 and 19 stands for all the others.
     /// The tax or the amount, of the parts that are free of tax or of those that are not.
     static double BereichBruttoSteuerVonSKontoUndSPozent(int pVereinID, int sphere, int aKontoNr, double aPozent,
                                                          QDate from, QDate to, bool isUSteuer, bool isFrei);
-    static double getBereichAbzugfaehigUSteuerBySKontoNummerUndSProzent(int pVereinID, int sphere, int pSKontoNummer,
-                                                                        double pProzent, QDate from, QDate to);
-    static double getBereichNichtAbzugfaehigUSteuerBySKontoNummerUndSProzent(int pVereinID, int sphere,
-                                                                             int pSKontoNummer, double pProzent,
-                                                                             QDate from, QDate to);
-    static double getBereichBetragBySKontoNummerUndSProzent(int pVereinID, int sphere, int pSKontoNummer,
-                                                            double pProzent, QDate from, QDate to);
 
     // By tax account, information bookings included
     static double BetragVonSKontoNr(int pVereinID, int aSKontoNr, QDate from, QDate to);
-    static double getBetragBySKontoNummer(int pVereinID, int pSKontoNr, QDate from, QDate to);
     static double getSteuerVonSKontoNr(int pVereinID, int pSKontoNr, QDate from, QDate to);
     /// AllAccounts are 930 to 938 without 933.
     static double AbzugsfaehigVorsteuerVonSKontoNr(int pVereinID, int aSKontoNr, QDate from, QDate to);
-    static double getAbzugsfaehigVorsteuerVonSKontoNr(int pVereinID, int pSKontoNr, QDate from, QDate to);
     // The values that bookings hold for the VAT pre-return; the rate is 19, 7, OtherRates or AllRates
     static double getUSTBetragVonSKontoNr(int pVereinID, int pSKontoNr, double pProzent, QDate from, QDate to);
     static double getVSTBetragVonSKontoNr(int pVereinID, int pSKontoNr, double pProzent, QDate from, QDate to);
@@ -99,45 +68,27 @@ public:
     /// Only the spheres whose tax counts; AllAccounts are 909 to 929.
     static Turnover SteuerPflichtigUmsatz(int pVereinID, int aSKontoNr, double aSPozent, QDate from, QDate to,
                                           const std::vector<int>& pGKontoNr = {});
-    static Turnover getSteuerPflichtigUmsatzBySKontoNummer(int pVereinID, int pSKontoNr, double pSProzent, QDate from,
-                                                           QDate to);
-    /// Purchases within the EU; AllAccounts are 913 to 915.
-    static Turnover getInnergemeinschaftErwerbeBySKontoNummer(int pVereinID, int pSKontoNr, double pSProzent,
-                                                              QDate from, QDate to, bool pMitAbzug);
-    static Turnover InnergemeinschaftErwerbe(int pVereinID, double aSPozent, QDate from, QDate to, bool aMitAbzug);
     /// Sales on the flat-rate account 935 at that rate: their net amounts and the whole VAT they declare.
     static Turnover FlatRateSales(int pVereinID, double aSPozent, QDate from, QDate to);
     static double SteuerFreiUmsatz(int pVereinID, QDate from, QDate to);
-    static double getSteuerFreiUmsatz(int pVereinID, QDate from, QDate to);
 
     // The sums of the EÜR. A sphere's weight is 1 when the EÜR counts it, else 0. A booking is a receipt where it is a
     // sale or money paid back on one (`Accounts::tradeOf`), and on the accounts `receiptsByAccount`, which count their
     // receipts on a line of their own, also where money comes in; else it is an expense, or money back on one.
-    static double getEUEREinnahme(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights);
-    static double getEUERSteuerFreiUmsatz(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights);
-    static double getEUERSteuerPflichtigNetto(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights);
-    static double getEUERSteuerPflichtigSteuer(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights);
-    static double getEUERSteuerPflichtigUmsatz(int pVereinID, QDate from, QDate to, const PerSphere<int>& weights);
-    static double getEUERSteuerFreiUmsatz(int pVereinID, const std::vector<int>& pGKontoListe, QDate from, QDate to,
-                                          const PerSphere<int>& weights);
-    static double getEUERSteuerPflichtigNetto(int pVereinID, const std::vector<int>& pGKontoListe, QDate from, QDate to,
-                                              const PerSphere<int>& weights);
-    /// One of the four above, without the bookings on the counter accounts `except`.
+    /// One of the year sums, without the bookings on the counter accounts `except`.
     static double getEUERSumme(EuerSum kind, int pVereinID, QDate from, QDate to, const PerSphere<int>& weights,
                                const std::vector<int>& except = {}, const std::vector<int>& receiptsByAccount = {});
     /// What that sum counts of each booking, by the booking's ID.
     static std::map<int, double> getEUERAnteile(EuerSum kind, int pVereinID, QDate from, QDate to,
                                                 const PerSphere<int>& weights, const std::vector<int>& except = {},
                                                 const std::vector<int>& receiptsByAccount = {});
-    /// Whether the EÜR states the sphere's tax of the booking apart from its amount: VAT of the club's own that
-    /// counts, in a sphere liable to VAT. Elsewhere the tax stays in the amount.
-    static bool statesVatApart(const BuchungDTO& booking, const Sphere& sphere);
     /// The purchases on the counter account, by the one rule of the VAT: money paid back there on a sale is none, and
     /// their input VAT is only what the EÜR states apart from the amount.
     static Purchases getEinkaeufe(int pVereinID, int pGKontoNr, QDate from, QDate to);
-    /// Whether any sale of the period, in whichever sphere, carries VAT.
+    /// Whether any sale of the period charges VAT (`figuresOf`): one wholly in spheres not liable charges none.
     static bool hasOutputVat(int pVereinID, QDate from, QDate to);
-    /// What the EÜR lines add up over the period, per counter account; read at once with the year sums above.
+    /// What the EÜR lines add up over the period, per counter account; read at once with the year sums above. The
+    /// special prepayment counts under its own account, `Accounts::SpecialPrepayment`, whatever its counter account.
     static std::map<int, EuerAccountSums> getEUERKontoSummen(int pVereinID, QDate from, QDate to,
                                                              const PerSphere<int>& weights,
                                                              const std::vector<int>& receiptsByAccount = {});
@@ -145,10 +96,4 @@ public:
     static std::map<int, EuerBookingSums> getEUERBuchungSummen(int pVereinID, QDate from, QDate to,
                                                                const PerSphere<int>& weights,
                                                                const std::vector<int>& receiptsByAccount = {});
-
-    // Gross and net over lists of accounts; the rate is one of 0 or more, OtherRates, AllRates or RatesAboveZero
-    static double getEinnahmeBrutto(int pVereinID, const AccountLists& accounts, double pProzent, QDate from, QDate to);
-    static double getEinnahmeNetto(int pVereinID, const AccountLists& accounts, double pProzent, QDate from, QDate to);
-    static double getAusgabeBrutto(int pVereinID, const AccountLists& accounts, double pProzent, QDate from, QDate to);
-    static double getAusgabeNetto(int pVereinID, const AccountLists& accounts, double pProzent, QDate from, QDate to);
 };

@@ -100,7 +100,11 @@ Amounts amountsOf(const Kennzahl& kz, int club, const Zeitraum& period)
         return {kz.base == none ? 0 : sales.betrag, sales.steuer};
     }
     case DomesticSales: {
-        const auto sales = BuchungBO::SteuerPflichtigUmsatz(club, kz.account, kz.rate, period.begin, period.end);
+        // The account of other rates declares whatever VAT its bookings charge: one stored there at 7 or 19 %, by an
+        // older version or an import, is VAT owed all the same. The flat-rate sales at 7 and 19 % have rows of their
+        // own.
+        const double ownRate = kz.rate == BookingSums::OtherRates ? BookingSums::AllRates : kz.rate;
+        const auto sales = BuchungBO::SteuerPflichtigUmsatz(club, kz.account, ownRate, period.begin, period.end);
         const auto flatRate = BuchungBO::FlatRateSales(club, kz.rate, period.begin, period.end);
         return {sales.betrag + flatRate.betrag, roundToCents(sales.steuer + flatRate.steuer)};
     }
@@ -113,8 +117,11 @@ Amounts amountsOf(const Kennzahl& kz, int club, const Zeitraum& period)
     case FlatRateInputTax: return {.deducted = atRate(BuchungBO::getVSTBetragVonSKontoNr)};
     case SpecialPrepayment:
         const int year = period.end.year();
-        if (period == ComputeZeitraum(year, ZeitType::Month, 12))
-            return amountsOf({kz.base, kz.tax, kz.account, InputTax}, club, ComputeZeitraum(year, ZeitType::Year));
+        // § 48 Abs. 4 UStDV: credited whole, however the booking is shared and with or without the flat rate, which
+        // replaces input VAT only.
+        if (const Zeitraum whole = ComputeZeitraum(year, ZeitType::Year);
+            period == ComputeZeitraum(year, ZeitType::Month, 12))
+            return {.deducted = -BuchungBO::getSteuerVonSKontoNr(club, kz.account, whole.begin, whole.end)};
     }
     return {};
 }

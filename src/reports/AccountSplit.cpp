@@ -8,28 +8,65 @@ namespace {
 constexpr std::array Parts{&AccountSplit::einnahme, &AccountSplit::ausgabe, &AccountSplit::uSteuer,
                            &AccountSplit::vSteuer};
 
-/// Four sums for each of `Parts`.
-QStringList splitExpressions(InformationBookings information)
-{
-    const QString noInfo = " AND COALESCE(IS_INFO, 0) = 0";
-    const std::pair<const char*, QString> parts[] = {
-        {"BETRAG", "BETRAG > 0" + noInfo},
-        {"BETRAG", "BETRAG < 0" + noInfo},
-        // The tax of a sale, or of money paid back on one, is VAT on turnover; that of a purchase, or of money back
-        // for one, is input VAT. Turnover on which the customer owes the tax carries none, and the special prepayment
-        // is VAT paid ahead to the tax office: the tax that the booking keeps for either is its whole amount.
-        {"STEUER", Accounts::isSaleSql() + " AND NOT "
-                       + Accounts::betweenSql("COALESCE(S_KONTO_NR, 0)", Accounts::WithoutOwnVat) + noInfo},
-        {"STEUER", "NOT " + Accounts::isSaleSql()
-                       + QString(" AND COALESCE(S_KONTO_NR, 0) <> %1").arg(Accounts::SpecialPrepayment)
-                       + (information == InformationBookings::LeftOut ? noInfo : QString())},
-    };
-    QStringList expressions;
-    for (const auto& [column, condition] : parts) {
-        for (const Sphere& sphere : Spheres)
-            expressions << "IIF(" + condition + ", " + sphere.column(column) + ", 0)";
+// The bookings are read grouped by what the rule of their figures asks of them, with the sums of the spheres'
+// amounts and taxes beside; the rule is worked out once per group.
+const QStringList KindColumns = [] {
+    QStringList columns{"G_KONTO_NR", "S_KONTO_NR", "SIGN(BETRAG)", "S_PROZENT", "IS_PAUSCHAL", "COALESCE(IS_INFO, 0)"};
+    for (const Sphere& sphere : Spheres) {
+        if (sphere.deductibleFlag)
+            columns << QString("IS_%1_ABZUGFAEHIG").arg(sphere.letter);
     }
-    return expressions;
+    return columns;
+}();
+
+const QStringList SphereSums = [] {
+    QStringList columns;
+    for (const char* suffix : {"BETRAG", "STEUER"}) {
+        for (const Sphere& sphere : Spheres)
+            columns << sphere.column(suffix);
+    }
+    return columns;
+}();
+
+struct Group {
+    BuchungDTO booking;
+    bool isInfo = false;
+
+    explicit Group(const std::vector<double>& values)
+    {
+        auto value = values.begin();
+        booking.GKontoNr = static_cast<int>(*value++);
+        booking.SKontoNR = static_cast<int>(*value++);
+        booking.Betrag = *value++; // its sign
+        booking.SProzent = *value++;
+        booking.IsPauschal = static_cast<int>(*value++);
+        isInfo = *value++ != 0;
+        for (const Sphere& sphere : Spheres) {
+            if (sphere.deductibleFlag)
+                booking.*sphere.deductibleFlag = static_cast<int>(*value++);
+        }
+        for (double BuchungDTO::*Sphere::*column : {&Sphere::amount, &Sphere::tax}) {
+            for (const Sphere& sphere : Spheres)
+                booking.*(sphere.*column) = *value++;
+        }
+    }
+};
+
+/// What the group adds to its account: the amounts of money that moved, the VAT that its sales charge and the input
+/// VAT that its purchases deduct, as the return takes them.
+void addTo(AccountSplit& account, const Group& group, InformationBookings information)
+{
+    const BookingFigures figures = figuresOf(group.booking);
+    for (const Sphere& sphere : Spheres) {
+        const std::size_t i = sphere.index();
+        const SphereFigures& part = figures.spheres[i];
+        if (!group.isInfo) {
+            (group.booking.Betrag > 0 ? account.einnahme : account.ausgabe)[i] += part.amount;
+            account.uSteuer[i] += part.vatCharged;
+        }
+        if (!group.isInfo || information == InformationBookings::InInputVat)
+            account.vSteuer[i] += part.inputVatDeducted;
+    }
 }
 
 } // namespace
@@ -64,21 +101,22 @@ std::map<int, AccountSplit> splitByAccount(InformationBookings information)
 {
     const ChartOfClub chart;
     std::map<int, AccountSplit> accounts;
-    for (const auto& [number, sums] :
-         Sum(QIRVerein->ID).finance().groupedBy("G_KONTO_NR", splitExpressions(information))) {
-        if (!chart.has(number) || !isResultAccount(chart.accounts.at(number)))
-            continue;
-        AccountSplit& account = accounts[number];
-        auto sum = sums.begin();
+    for (const std::vector<double>& values : Sum(QIRVerein->ID).finance().rowsBy(KindColumns, SphereSums)) {
+        const Group group(values);
+        const int number = group.booking.GKontoNr;
+        if (chart.has(number) && isResultAccount(chart.accounts.at(number)))
+            addTo(accounts[number], group, information);
+    }
+    for (auto& [number, account] : accounts) {
         for (const auto part : Parts) {
             for (double& amount : account.*part)
-                amount = *sum++;
+                amount = roundToCents(amount);
         }
-        if (number == Accounts::Inventory) {
-            const BookingSums::Purchases purchases = inventoryPurchases(clubYear());
-            account.ausgabe = inventoryExpenses(account.ausgabe, purchases);
-            account.vSteuer = purchases.inputVat;
-        }
+    }
+    if (const auto inventory = accounts.find(Accounts::Inventory); inventory != accounts.end()) {
+        const BookingSums::Purchases purchases = inventoryPurchases(clubYear());
+        inventory->second.ausgabe = inventoryExpenses(inventory->second.ausgabe, purchases);
+        inventory->second.vSteuer = purchases.inputVat;
     }
     return accounts;
 }

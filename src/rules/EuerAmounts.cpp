@@ -327,6 +327,9 @@ std::set<int> EuerAmounts::accountsOf(const EUERKontoDTO& line) const
             && (counting == countingLine.end() || counting->second == line.Kennzahl))
             accounts.insert(assignment.KontoNummer);
     }
+    // The special prepayment is VAT paid to the tax office, whatever its counter account.
+    if (line.Kennzahl == PaidVatKennzahl)
+        accounts.insert(Accounts::SpecialPrepayment);
     return accounts;
 }
 

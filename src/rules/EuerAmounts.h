@@ -11,6 +11,8 @@
 
 /// The line of the input VAT, which counts the tax of all accounts and the expenses of none.
 inline const QString InputTaxKennzahl = "6005001";
+/// "An das Finanzamt gezahlte und ggf. verrechnete Umsatzsteuer".
+inline const QString PaidVatKennzahl = "6005101";
 
 /// What a line counts of the bookings on its accounts. The input VAT has a rule of its own and counts no account.
 enum class Counted { Nothing, Receipts, Expenses };

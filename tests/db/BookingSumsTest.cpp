@@ -66,9 +66,6 @@ protected:
 TEST_F(Journal, BalancesAndSumsBySphere)
 {
     SUM(getFinanzKontoSaldo(1, 100), 825);
-    SUM(getLineSaldo(1, 100, 3), 1157);
-    SUM(getEinnahmeByKontoGroupID(1, 5, from, to), 238);
-    SUM(getAusgabeByKontoGroupID(1, 6, from, to), -576);
     SUM(BereichKontoEinnahme(1, 5, from, to, 501), 0);
     SUM(BereichEinnahme(1, I, from, to, -1), 50);
     SUM(BereichEinnahme(1, W, from, to, -1), 235);
@@ -77,15 +74,6 @@ TEST_F(Journal, BalancesAndSumsBySphere)
     SUM(BereichAusgabe(1, W, from, to, -1), -219);
     SUM(BereichZuteilenEinnahme(1, W, from, to, -1), 0);
     SUM(BereichZuteilenAusgabe(1, I, from, to, -1), -119);
-    SUM(BereichZuteilenAbzugfaehigVorsteuer(1, V, from, to, -1), 0);
-    SUM(BereichZuteilenAbzugfaehigVorsteuer(1, W, from, to, -1), -38);
-    SUM(getBereichEinnahme200to899(1, V, from, to), 119);
-    SUM(getBereichEinnahme600to899(1, V, from, to), 0);
-    SUM(getBereichAusgabe200to899(1, W, from, to), -238);
-    SUM(getBereichAusgabe600to899(1, Z, from, to), -238);
-    SUM(getBereichAusgabeByGKontoNummer(1, Z, from, to, 610), -119);
-    SUM(getBereichAbzugfaehigVSteuer600to899(1, I, from, to), -19);
-    SUM(getBereichAbzugfaehigVSteuerByGKontoNummer(1, I, from, to, 610), 0);
     SUM(BereichEinnahme(1, I, to, from, -1), 0);
 
     book(5, 200, 925, 0, {5, 0, 0, 0}, {});
@@ -97,9 +85,6 @@ TEST_F(Journal, SumsByTaxAccountAndRate)
     SUM(BereichBruttoSteuerVonSKontoUndSPozent(1, V, 910, 19, from, to, false, true), 119);
     SUM(BereichBruttoSteuerVonSKontoUndSPozent(1, V, 910, 19, from, to, true, false), 0);
     SUM(BereichBruttoSteuerVonSKontoUndSPozent(1, W, 909, 0, from, to, true, false), 16);
-    SUM(getBereichAbzugfaehigUSteuerBySKontoNummerUndSProzent(1, Z, 911, 7, from, to), 7);
-    SUM(getBereichNichtAbzugfaehigUSteuerBySKontoNummerUndSProzent(1, W, 910, 19, from, to), 0);
-    SUM(getBereichBetragBySKontoNummerUndSProzent(1, V, 910, 19, from, to), 119);
     SUM(BetragVonSKontoNr(1, 931, from, to), -19);
     SUM(getSteuerVonSKontoNr(1, 930, from, to), -95);
     SUM(AbzugsfaehigVorsteuerVonSKontoNr(1, 930, from, to), -57);
@@ -110,12 +95,7 @@ TEST_F(Journal, SumsByTaxAccountAndRate)
     SUM(SteuerPflichtigUmsatz(1, 910, 19, from, to).betrag, 100);
     SUM(SteuerPflichtigUmsatz(1, -1, S::OtherRates, from, to).steuer, 16);
     SUM(SteuerPflichtigUmsatz(1, -1, S::AllRates, from, to, {280, 500}).steuer, 26);
-    SUM(getSteuerPflichtigUmsatzBySKontoNummer(1, -1, S::AllRates, from, to).betrag, 300);
-    SUM(getInnergemeinschaftErwerbeBySKontoNummer(1, -1, 19, from, to, false).betrag, 100);
-    SUM(getInnergemeinschaftErwerbeBySKontoNummer(1, -1, 19, from, to, true).betrag, 0);
-    SUM(InnergemeinschaftErwerbe(1, 0, from, to, false).betrag, 0);
     SUM(SteuerFreiUmsatz(1, from, to), 169);
-    SUM(getSteuerFreiUmsatz(1, from, to), 169);
 }
 
 // The return cuts the base off to whole euros, so the least drift below it would cost one.
@@ -130,28 +110,23 @@ TEST_F(Journal, TheTaxBaseOfManyBookingsDoesNotDrift)
 TEST_F(Journal, SumsOfTheEuerAndOverLists)
 {
     const PerSphere<int> all{1, 1, 1, 1}, onlyW{0, 0, 0, 1};
-    SUM(getEUEREinnahme(1, from, to, all), 395); // 501 is not in the chart
-    SUM(getEUEREinnahme(1, from, to, {}), 0);
+    using enum S::EuerSum;
+    SUM(getEUERSumme(Einnahme, 1, from, to, all), 395); // 501 is not in the chart
+    SUM(getEUERSumme(Einnahme, 1, from, to, {}), 0);
     // The sale on 500 owes VAT in W only: the 119,00 of V, which is not liable to VAT, are free of it.
-    SUM(getEUERSteuerFreiUmsatz(1, from, to, all), 50 + 119);
-    SUM(getEUERSteuerFreiUmsatz(1, {280}, from, to, all), 0);
-    SUM(getEUERSteuerPflichtigUmsatz(1, from, to, onlyW), 235);
+    SUM(getEUERSumme(SteuerFreiUmsatz, 1, from, to, all), 50 + 119);
     // The purchase on 913 is no sale, and it is an expense at its price: no money moves for its tax.
-    SUM(getEUERSteuerPflichtigNetto(1, from, to, all), 100 + 100 + 100);
-    SUM(getEUERSteuerPflichtigNetto(1, {500}, from, to, onlyW), 100);
-    SUM(getEUERSteuerPflichtigSteuer(1, from, to, all), 7 + 19 + 16);
+    SUM(getEUERSumme(SteuerPflichtigNetto, 1, from, to, all), 100 + 100 + 100);
+    SUM(getEUERSumme(SteuerPflichtigNetto, 1, from, to, onlyW), 100 + 100);
+    SUM(getEUERSumme(SteuerPflichtigSteuer, 1, from, to, all), 7 + 19 + 16);
     // The amount of cost accounting alone, on 88, is no money paid.
     SUM(getEUERKontoSummen(1, from, to, all).at(610).netExpenses, 438 + 100);
     SUM(getEUERKontoSummen(1, from, to, all).at(610).inputTax, 19 + 19);
-    SUM(getEUERSumme(S::EuerSum::SteuerFreiUmsatz, 1, from, to, all, {200}), 119);
-    EXPECT_EQ(S::getEUERAnteile(S::EuerSum::SteuerPflichtigSteuer, 1, from, to, all),
+    SUM(getEUERSumme(SteuerFreiUmsatz, 1, from, to, all, {200}), 119);
+    EXPECT_EQ(S::getEUERAnteile(SteuerPflichtigSteuer, 1, from, to, all),
               (std::map<int, double>{{3, 7}, {4, 19}, {5, 16}}));
     EXPECT_TRUE(S::hasOutputVat(1, from, to));
     EXPECT_FALSE(S::hasOutputVat(1, to.addDays(1), to.addDays(2)));
-    SUM(getEinnahmeBrutto(1, {}, S::RatesAboveZero, from, to), 461);
-    SUM(getEinnahmeNetto(1, {.pSKontoNr = {910}}, 19, from, to), 219);
-    SUM(getAusgabeBrutto(1, {.pFKontoNr = {88}}, S::AllRates, from, to), -30);
-    SUM(getAusgabeNetto(1, {.pGKontoNr = {990}}, S::AllRates, from, to), -100);
 }
 
 } // namespace

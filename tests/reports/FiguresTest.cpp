@@ -24,6 +24,7 @@
 #include "support/Declared.h"
 #include "support/Pdf.h"
 #include "support/Ui.h"
+#include "support/VatCases.h"
 
 #include <valarray>
 
@@ -363,7 +364,7 @@ TEST_F(Journals, TurnoverWithoutVatIsSummedAsTheReturnDeclaresIt)
 TEST_F(Journals, TheSplitByAccountCountsTaxByTradeNotBySign)
 {
     // 119,00 sold in W and 59,50 paid back: 9,50 of VAT and no input VAT. 119,00 spent in Z and 59,50 back: 9,50 of
-    // input VAT and no VAT. Also under the flat rate, where the spheres keep the same tax.
+    // input VAT and no VAT. Under the flat rate the VAT is the same, and no input VAT is deducted beside it.
     for (const int flat : {0, 1}) {
         SCOPED_TRACE(flat);
         flatRate = flat;
@@ -375,7 +376,7 @@ TEST_F(Journals, TheSplitByAccountCountsTaxByTradeNotBySign)
         const auto accounts = TfdKostenverteilung().accounts;
         const AccountSplit &sales = accounts.at(500), &purchases = accounts.at(360);
         EXPECT_EQ(std::tuple(sales.uSteuer[3], sales.vSteuer[3], purchases.uSteuer[2], purchases.vSteuer[2]),
-                  std::tuple(9.5, 0, 0, -9.5));
+                  std::tuple(9.5, 0, 0, flat ? 0 : -9.5));
     }
 }
 
@@ -566,71 +567,29 @@ protected:
         }));
     }
 
+    /// The input VAT deducted, as the ledger and the cost distribution show it.
+    static std::array<double, 2> statementsDeducted()
+    {
+        return {roundToCents(-totalOf(TfdSKontoJournal(0, true).totals->vSteuer)),
+                roundToCents(-totalOf(totalOf(TfdKostenverteilung().accounts).vSteuer))};
+    }
+
     static constexpr Shares W{0, 0, 0, 100};
 };
 
 TEST_F(VatFigures, EveryFigureOfABookingFollowsWhatTheReturnMakesOfIt)
 {
-    struct Case {
-        int taxAccount, counter;
-        double amount, rate;
-        int flatRate;
-        /// Stored: base, VAT, input VAT.
-        std::array<double, 3> stored;
-        const char* declared;
-        /// The output-VAT journal's VAT; the input-VAT journal's deductible input VAT on 930 to 940 and what it lists
-        /// as not deductible; the non-deductible list; the tax-free list.
-        std::array<double, 5> lists;
-    };
-    // clang-format off
-    const Case cases[] = {
-        // Under the flat rate a tax account of turnover makes a sale against an expense, or an asset, too, and its
-        // flat-rate input VAT follows (§ 23a UStG: 7 % of the net turnover).
-        {910, 610,  119,   19, 1, { 100,  19,  7}, "Kz81=100,00 Kz63=7,00 Kz83=12,00",     { 19, 0, 0, 0, 0}},
-        {910, 550, -119,   19, 1, {-100, -19, -7}, "Kz81=-100,00 Kz63=-7,00 Kz83=-12,00",  {-19, 0, 0, 0, 0}},
-        {911, 610,  107,    7, 1, { 100,   7,  7}, "Kz86=100,00 Kz63=7,00 Kz83=0,00",      {  7, 0, 0, 0, 0}},
-        {909, 990, -116,   16, 1, {-100, -16, -7}, "Kz35=-100,00 Kz36=-16,00 Kz63=-7,00 Kz83=-9,00", {-16, 0, 0, 0, 0}},
-        // Without the flat rate the same figures, but for the flat rate.
-        {910, 610,  119,   19, 0, { 100,  19,  0}, "Kz81=100,00 Kz83=19,00",               { 19, 0, 0, 0, 0}},
-        {910, 500, -119,   19, 0, {-100, -19,  0}, "Kz81=-100,00 Kz83=-19,00",             {-19, 0, 0, 0, 0}},
-        // A sale on the flat-rate account that came in beside the flat rate declares no flat-rate input VAT.
-        {935, 500,  119,   19, 0, { 100,  19,  0}, "Kz81=100,00 Kz83=19,00",               { 19, 0, 0, 0, 0}},
-        // A purchase on the flat-rate account stored beside the flat rate, as the window no longer lets it be: the
-        // return deducts none of its input VAT, and neither do the journals.
-        {935, 610, -119,   19, 0, {   0,   0,  0}, "Kz83=0,00",                            {  0, 0, 19, 19, 0}},
-        {935, 550,  119,   19, 0, {   0,   0,  0}, "Kz83=0,00",                            {  0, 0, -19, -19, 0}},
-        // Money back on a purchase lowers the input VAT, against an income, 881 or an asset as against an expense.
-        {930, 500,  119,   19, 0, { 100,   0, 19}, "Kz66=-19,00 Kz83=19,00",               {  0, -19, 0, 0, 0}},
-        {931, 881,  119,   19, 0, { 100,   0, 19}, "Kz61=-19,00 Kz83=19,00",               {  0, -19, 0, 0, 0}},
-        {936, 990,  119,   19, 0, { 100,   0, 19}, "Kz67=-19,00 Kz83=19,00",               {  0, -19, 0, 0, 0}},
-        {930, 610,  119,   19, 0, { 100,   0, 19}, "Kz66=-19,00 Kz83=19,00",               {  0, -19, 0, 0, 0}},
-        // Under the flat rate it corrects nothing, and makes no turnover.
-        {930, 500,  119,   19, 1, { 100,   0,  0}, "Kz83=0,00",                            {  0, 0, -19, -19, 0}},
-        // The deduction of the tax owed lies on the generated booking.
-        {913, 610, -119,   19, 0, {-119, 22.61, 22.61}, "Kz89=119,00 Kz61=22,61 Kz83=0,00",              { 22.61, 22.61, 0, 0, 0}},
-        {944, 610, -119,   19, 0, {-119, 22.61, 22.61}, "Kz46=119,00 Kz47=22,61 Kz67=22,61 Kz83=0,00", { 22.61, 22.61, 0, 0, 0}},
-        // The special prepayment is listed, and credited in December; under the flat rate it stays what it is.
-        {940, 675, -500,  100, 0, {   0,   0, -500}, "Kz83=0,00",                          {  0, 500, 0, 0, 0}},
-        {940, 500, -119,  100, 1, {   0,   0, -119}, "Kz83=0,00",                          {  0, 119, 0, 0, 0}},
-        // A sale paid back free of VAT, or without VAT of the club's own, is no purchase.
-        {921, 500, -119,    0, 0, {-119,   0,  0}, "Kz43=-119,00 Kz83=0,00",               {  0, 0, 0, 0, 0}},
-        {950, 500, -119,  100, 0, {-119,   0,  0}, "Kz42=-119,00 Kz83=0,00",               {  0, 0, 0, 0, 0}},
-        {925, 500, -119,    0, 0, {-119,   0,  0}, "Kz83=0,00",                            {  0, 0, 0, 0, -119}},
-        // Input VAT that no one deducts, and money back on it.
-        {939, 610, -119,   19, 0, {-100,   0, -19}, "Kz83=0,00",                           {  0, 0, 0, 19, 0}},
-        {939, 500,  119,   19, 0, { 100,   0, 19}, "Kz83=0,00",                            {  0, 0, 0, -19, 0}},
-    };
-    // clang-format on
     const Zeitraum march = ComputeZeitraum(2013, ZeitType::Month, 3);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(QString("%1 against %2, %3, flat rate %4")
+    for (const VatCase& c : VatCases) {
+        SCOPED_TRACE(QString("%1 against %2, %3, flat rate %4, %5 % in I")
                          .arg(c.taxAccount)
                          .arg(c.counter)
                          .arg(c.amount)
                          .arg(c.flatRate)
+                         .arg(c.inI)
                          .toStdString());
         database().execute("DELETE FROM BUCHUNG");
-        enter(c.taxAccount, c.counter, c.amount, c.rate, c.flatRate);
+        enter(c.taxAccount, c.counter, c.amount, c.rate, c.flatRate, {c.inI, 0, 0, 100 - c.inI});
         const BuchungDTO b = BuchungBO::getInstance().getBuchungList(clubID).front();
         EXPECT_EQ((std::array{b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag}), c.stored);
         const VatReturn figures = computeVatReturn(clubID, march);
@@ -645,7 +604,17 @@ TEST_F(VatFigures, EveryFigureOfABookingFollowsWhatTheReturnMakesOfIt)
                               roundToCents(sumOf(taxFree.bookings, TfdSteuerfreiUmsaetze::taxFreeAmount))}),
                   c.lists);
         EXPECT_EQ(journalOutputVat(), outputVat(figures));
+        EXPECT_EQ(statementsDeducted(), c.deducted);
     }
+}
+
+TEST_F(VatFigures, VatOnTheAccountOfOtherRatesIsDeclaredAtWhateverRateItWasStored)
+{
+    // 107,00 on 909 at 7 %, as an older version or an import stored it: 7,00 of VAT, in the journal and the return.
+    enter(909, 520, 107, 7, 0);
+    EXPECT_EQ(journalOutputVat(), 7);
+    EXPECT_EQ(declared(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3))),
+              "Kz35=100,00 Kz36=7,00 Kz83=7,00");
 }
 
 TEST_F(VatFigures, OverAYearOfMixedBookingsTheJournalsAddUpToTheReturn)
@@ -709,9 +678,19 @@ TEST_F(VatFigures, TheJournalsAgreeWithTheReturnForEveryTaxAccountAgainstEveryKi
                     EXPECT_EQ(journalInputVat({930, 931, 936}),
                               roundToCents(figures.row(66).tax + figures.row(61).tax + figures.row(67).tax));
                     EXPECT_EQ(journalOutputVat(), outputVat(figures));
+                    // The cost distribution takes as input VAT what the return deducts of it. Of an asset it takes
+                    // only the input VAT paid with its price; 934 and 938 the return keeps "ohne Kz", and the
+                    // statements count them as the EÜR does.
+                    if (counter != Accounts::Inventory && number != 934 && number != 938) {
+                        double deducted = 0;
+                        for (const int kz : {66, 61, 62, 67, 59, 64})
+                            deducted += figures.row(kz).tax;
+                        EXPECT_EQ(statementsDeducted()[1], roundToCents(deducted));
+                    }
                     const BuchungDTO b = BuchungBO::getInstance().getBuchungList(clubID).front();
                     if (account.declares == TaxAccount::ByTrade) {
-                        const bool sale = Accounts::isSale(tradeOf(b));
+                        // By hand: of these, the accounts of turnover make sales, the others purchases.
+                        const bool sale = std::ranges::count(std::array{909, 910, 911, 917, 926}, number) > 0;
                         EXPECT_TRUE(sale || isZeroCents(b.USTBetrag)) << b.USTBetrag;
                         EXPECT_TRUE(!sale || isZeroCents(b.VSTBetrag) || isFlatRateIncome(b)) << b.VSTBetrag;
                     }

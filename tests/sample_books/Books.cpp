@@ -9,6 +9,8 @@
 #include "rules/BO_Verein.h"
 #include "sample_books/SampleBooks.h"
 
+#include <numeric>
+
 namespace {
 
 void expectEach(const QJsonValue& figures, const QString& name, const std::function<double(const QString& key)>& actual)
@@ -42,24 +44,37 @@ const SampleCheck sums("sums", [](const Sample& sample) {
         return BetriebWirtschaftBO::getInstance().getKostenstelleGesamtSaldo(id, key.toInt());
     });
 
+    const std::vector<BuchungDTO> journal = BuchungBO::getInstance().getBuchungList(id);
     for (const Sphere& s : Spheres) {
         std::map<QString, double> actual;
         for (const int account : {BookingSums::AllAccounts, Accounts::Inventory}) {
             const QString of = QString("(%1)").arg(account);
             actual["BereichEinnahme" + of] = BuchungBO::BereichEinnahme(id, s.number, from, to, account);
             actual["BereichAusgabe" + of] = BuchungBO::BereichAusgabe(id, s.number, from, to, account);
-            actual["BereichZuteilenAbzugfaehigVorsteuer" + of] =
-                BuchungBO::BereichZuteilenAbzugfaehigVorsteuer(id, s.number, from, to, account);
+            // The input VAT deducted on the shared accounts and the inventory, information bookings included: that of
+            // a purchase under § 13b UStG lies on the booking it generated, not on its own.
+            actual["inputVatDeducted" + of] =
+                std::accumulate(journal.begin(), journal.end(), 0.0, [&](double sum, const BuchungDTO& b) {
+                    const bool counted =
+                        account == BookingSums::AllAccounts
+                            ? b.GKontoNr >= Accounts::Allocatable.first && b.GKontoNr != Accounts::OpeningBalance
+                            : b.GKontoNr == account;
+                    return counted && Accounts::Financial.first <= b.FKontoNr && from <= b.Datum && b.Datum <= to
+                               ? sum + figuresOf(b).spheres[s.index()].inputVatDeducted
+                               : sum;
+                });
         }
         expectNamed(sample.expected["spheres"][QString(s.letter)], s.name, actual);
     }
 
     const PerSphere<int> all{1, 1, 1, 1};
-    expectNamed(sample.expected["euer"], "EÜR",
-                {{"getEUEREinnahme", BuchungBO::getEUEREinnahme(id, from, to, all)},
-                 {"getEUERSteuerFreiUmsatz", BuchungBO::getEUERSteuerFreiUmsatz(id, from, to, all)},
-                 {"getEUERSteuerPflichtigNetto", BuchungBO::getEUERSteuerPflichtigNetto(id, from, to, all)},
-                 {"getEUERSteuerPflichtigSteuer", BuchungBO::getEUERSteuerPflichtigSteuer(id, from, to, all)}});
+    using EuerSum = BookingSums::EuerSum;
+    expectNamed(
+        sample.expected["euer"], "EÜR",
+        {{"getEUEREinnahme", BuchungBO::getEUERSumme(EuerSum::Einnahme, id, from, to, all)},
+         {"getEUERSteuerFreiUmsatz", BuchungBO::getEUERSumme(EuerSum::SteuerFreiUmsatz, id, from, to, all)},
+         {"getEUERSteuerPflichtigNetto", BuchungBO::getEUERSumme(EuerSum::SteuerPflichtigNetto, id, from, to, all)},
+         {"getEUERSteuerPflichtigSteuer", BuchungBO::getEUERSumme(EuerSum::SteuerPflichtigSteuer, id, from, to, all)}});
     expectNamed(sample.expected["depreciation"], "depreciation",
                 {{"getGesamtAbschreibung", DBXDAOFacotry->getInventarDAO().getGesamtAbschreibung(id)},
                  {"getJahresabschluss", InventarBO::getInstance().getJahresabschluss(id)}});

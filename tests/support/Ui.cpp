@@ -59,6 +59,16 @@ void answer(const QPointer<QDialog>& dialog)
         dialog->QDialog::done(mrCancel);
 }
 
+/// Records what the program hands to the desktop. A test that puts another opener in its place has it put back when
+/// it ends, or the next test would open with that one.
+void recordOpenedUrls()
+{
+    setDesktopOpener([](const QUrl& url) {
+        urls << (url.isLocalFile() ? url.toLocalFile() : url.toString());
+        return true;
+    });
+}
+
 class Driver : public QObject, public testing::EmptyTestEventListener {
     bool eventFilter(QObject* object, QEvent* event) override
     {
@@ -73,6 +83,7 @@ class Driver : public QObject, public testing::EmptyTestEventListener {
     {
         failUnmet();
         urls.clear();
+        recordOpenedUrls();
     }
 };
 
@@ -115,10 +126,7 @@ void installUiDriver()
     auto* driver = new Driver;
     qApp->installEventFilter(driver);
     testing::UnitTest::GetInstance()->listeners().Append(driver);
-    setDesktopOpener([](const QUrl& url) {
-        urls << (url.isLocalFile() ? url.toLocalFile() : url.toString());
-        return true;
-    });
+    recordOpenedUrls();
 }
 
 AnyWindow::AnyWindow(std::function<void()> drive)

@@ -17,12 +17,14 @@ constexpr double CellWidth = 78;
 Entry entryOf(const BuchungDTO& booking, const PerSphere<int>& weights, double counted)
 {
     Entry entry{booking};
+    const BookingFigures figures = figuresOf(booking);
     for (const Sphere& sphere : Spheres) {
         if (weights[sphere.index()] != 1)
             continue;
+        const SphereFigures& part = figures.spheres[sphere.index()];
         entry.anteil += booking.*sphere.share;
-        entry.betrag += booking.*sphere.amount;
-        entry.abzSteuer += BuchungBO::statesVatApart(booking, sphere) ? booking.*sphere.tax : 0;
+        entry.betrag += part.amount;
+        entry.abzSteuer += part.vatCharged + part.inputVatDeducted;
     }
     entry.counted = counted;
     return entry;
@@ -86,7 +88,7 @@ Band splitOf(const Entry& entry)
             fill(column, {QString("% ") + sphere.letter + " - Bereich", formatAmount(booking.*sphere.share),
                           withSign(booking.*sphere.amount), withSign(booking.*sphere.tax)});
             const QRectF box = cell(column, Deductible);
-            canvas.tickBox(tickAt(box.right() - TickSize, box), BuchungBO::statesVatApart(booking, sphere));
+            canvas.tickBox(tickAt(box.right() - TickSize, box), statesVatApart(booking, sphere));
         }
         fill(last, {"% EÜR Anteil", formatAmount(entry.anteil), withSign(entry.betrag), withSign(entry.abzSteuer)});
         canvas.line(cell(0, Caption).bottomLeft(), cell(last, Caption).bottomRight(), 0.4, Grey);

@@ -6,8 +6,10 @@ namespace {
 
 double ofSpheres(const BuchungDTO& booking, double BuchungDTO::*Sphere::*value, bool taxed)
 {
+    // The special prepayment is VAT paid to the tax office, credited whole however the booking is shared.
+    const bool whole = booking.SKontoNR == Accounts::SpecialPrepayment;
     return sumOf(Spheres, [&](const Sphere& sphere) {
-        return sphere.isDeductible(booking) == taxed ? booking.*(sphere.*value) : 0;
+        return (whole || sphere.isDeductible(booking)) == taxed ? booking.*(sphere.*value) : 0;
     });
 }
 

@@ -2,40 +2,35 @@
 
 #include "reports/Amounts.h"
 #include "reports/journals/JournalBookings.h"
-#include "rules/booking/Proposals.h"
 #include "rules/booking/TaxAccounts.h"
 
 TfdSteuerfreiUmsaetze::TfdSteuerfreiUmsaetze()
     : TfrmCustomDruckHeadFootForm("Steuerfreie Umsätze"),
-      bookings(journalBookings(AllDates, &BuchungDTO::SKontoNR,
-                               // Money paid back on a sale lowers the turnover of its spheres, the tax-free part
-                               // as well as the taxed one. Money back for an expense is no turnover, with input VAT
-                               // or without, as under the flat rate.
-                               "S_KONTO_NR IN (?, ?) OR " + Accounts::isSaleSql() + " AND " + hasUntaxedPart("<> 0"),
-                               {Accounts::DeclaredTaxFree, Accounts::TaxFree}))
+      // Money paid back on a sale lowers the turnover of its spheres, the tax-free part as well as the taxed one.
+      // Money back for an expense is no turnover, with input VAT or without, as under the flat rate.
+      bookings(journalBookings(AllDates, &BuchungDTO::SKontoNR, Accounts::isSaleSql()))
 {
+    std::erase_if(bookings, [](const BuchungDTO& b) { return isZeroCents(taxFreeAmount(b)); });
 }
 
 namespace {
 
-/// Turnover tax-free under § 4 UStG counts whole, as the return declares it, in whatever sphere it lies.
-bool isWhollyFree(const BuchungDTO& booking)
-{
-    return booking.SKontoNR == Accounts::TaxFree || booking.SKontoNR == Accounts::DeclaredTaxFree
-           || Accounts::WithoutOwnVat.contains(booking.SKontoNR);
-}
-
 /// The share that the amount column counts, so that the two columns of a line agree.
 double taxFreeShare(const BuchungDTO& booking)
 {
-    return isWhollyFree(booking) ? 100 : ofUntaxedSpheres(booking, &Sphere::share);
+    const BookingFigures figures = figuresOf(booking);
+    return sumOf(Spheres, [&](const Sphere& sphere) {
+        return figures.spheres[sphere.index()].vatApart ? 0 : booking.*sphere.share;
+    });
 }
 
 } // namespace
 
+/// What the EÜR counts among the receipts free of VAT: the turnover tax-free, without VAT of the club's own, and the
+/// parts in spheres not liable to VAT.
 double TfdSteuerfreiUmsaetze::taxFreeAmount(const BuchungDTO& booking)
 {
-    return isWhollyFree(booking) ? booking.Betrag : ofUntaxedSpheres(booking, &Sphere::amount);
+    return roundToCents(figuresOf(booking).total(&SphereFigures::untaxedTurnover));
 }
 
 void TfdSteuerfreiUmsaetze::layout(print::Listing& page) const

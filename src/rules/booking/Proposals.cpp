@@ -81,8 +81,11 @@ void proposeTaxAccount(BuchungDTO& booking, const KontoDTO& account)
 {
     const Sphere* sphere = sphereOfAccount(account.Nummer);
     const bool expense = takesInputVatAccount(booking);
+    // The flat rate replaces the input VAT, not the special prepayment, which the return for December credits all
+    // the same (§ 48 Abs. 4 UStDV).
+    const bool flatRateReplaces = booking.IsPauschal == 1 && account.VSTKonto != Accounts::SpecialPrepayment;
     if (Accounts::Financial.contains(account.Nummer)
-        || (expense && (booking.IsPauschal == 1 || account.Nummer == UntaxedExpense)))
+        || (expense && (flatRateReplaces || account.Nummer == UntaxedExpense)))
         setTax(booking, Accounts::NoTax, 0);
     else if (expense)
         setTax(booking, account.VSTKonto, account.VSTProzent);

@@ -5,12 +5,15 @@
 #include "base/controls/QIRButton.h"
 #include "elster/VatReturn.h"
 #include "reports/journals/JournalBookings.h"
+#include "reports/journals/UD_Kostenverteilung.h"
 #include "reports/journals/UD_NichtabzugsfaehigVorsteuer.h"
+#include "reports/journals/UD_SKontoJournal.h"
 #include "reports/journals/UD_SteuerfreiUmsaetze.h"
 #include "reports/journals/UD_UKontoJournal.h"
 #include "reports/journals/UD_VKontoJournal.h"
 #include "support/Declared.h"
 #include "support/Pdf.h"
+#include "support/VatCases.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -49,7 +52,7 @@ protected:
             }
         });
         inJournal([&] {
-            begin("0103", amount, QString::number(counter));
+            begin(day, amount, QString::number(counter));
             if (!shares.isEmpty())
                 enter("EditIANTEIL", shares);
             // Some counter accounts fix their tax account, as the tax office's 675 does the special prepayment.
@@ -86,6 +89,8 @@ protected:
     }
 
     QString said;
+    /// The day that `book` types.
+    QString day = "0103";
 };
 
 TEST_F(VatByWindow, TheWindowShowsTheBaseOfASharedSaleThatTheReturnDeclares)
@@ -212,74 +217,34 @@ TEST_F(VatByWindow, ABookingStoredByAnOlderRuleSaysSoUntilItIsSavedAgain)
 
 TEST_F(VatByWindow, WhatIsTypedIsStoredDeclaredAndListedAsTheReturnMakesIt)
 {
-    struct Case {
-        int flatRate;
-        const char* amount;
-        int counter, tax;
-        const char* rate;
-        /// Typed from the share of I on, for a shared account.
-        const char* shares;
-        /// Stored: base, VAT, input VAT; and the tax account of the booking generated beside it, or 0.
-        std::array<double, 3> stored;
-        int generated;
-        const char* declared;
-        std::array<double, 5> lists;
-        /// A caution that must not be raised.
-        const char* unsaid;
-    };
-    const char* const Correction = "zu Ihren Ungunsten";
-    const char* const Doubt = "prüfen Sie hier den Vorsteuerabzug";
-    // By hand: 119,00 at 19 % holds 100,00 and 19,00, whose flat-rate input VAT is 7 % of 100,00 (§ 23a UStG). Of
-    // 119,00 with the tax owed on top (§ 1a, § 13b UStG) 19 % are 22,61, owed and deducted alike.
-    // clang-format off
-    const Case cases[] = {
-        // A tax account of turnover makes a sale against an expense or an asset too, with its flat-rate input VAT.
-        {1, "119",   610, 910, "19", "0\n0\n0\n100\n", { 100,  19,  7}, 935, "Kz81=100,00 Kz63=7,00 Kz83=12,00",    { 19, 0, 0, 0, 0}, nullptr},
-        {1, "-119",  550, 910, "19", "", {-100, -19, -7}, 935, "Kz81=-100,00 Kz63=-7,00 Kz83=-12,00", {-19, 0, 0, 0, 0}, nullptr},
-        {1, "107",   610, 911, "7", "0\n0\n0\n100\n",  { 100,   7,  7}, 935, "Kz86=100,00 Kz63=7,00 Kz83=0,00",     {  7, 0, 0, 0, 0}, nullptr},
-        {1, "-116",  550, 909, "16", "", {-100, -16, -7}, 935, "Kz35=-100,00 Kz36=-16,00 Kz63=-7,00 Kz83=-9,00", {-16, 0, 0, 0, 0}, nullptr},
-        // Half in the sphere not liable to VAT: that half is turnover free of VAT, without flat-rate input VAT.
-        {1, "119",   610, 910, "19", "50\n0\n0\n50\n", {  50, 9.5, 3.5}, 935, "Kz81=50,00 Kz63=3,50 Kz83=6,00", {9.5, 0, 0, 0, 59.5}, nullptr},
-        // Money out on a tax account of turnover is money paid back on a sale, not input VAT.
-        {0, "-119",  500, 910, "19", "", {-100, -19,  0},   0, "Kz81=-100,00 Kz83=-19,00",            {-19, 0, 0, 0, 0}, Doubt},
-        // Money in on an account of input VAT is money back on a purchase, whatever the counter account.
-        {0, "119",   500, 930, "19", "", { 100,   0, 19},   0, "Kz66=-19,00 Kz83=19,00",              {  0, -19, 0, 0, 0}, nullptr},
-        {0, "119",   881, 931, "19", "0\n0\n0\n100\n", { 100,   0, 19},   0, "Kz61=-19,00 Kz83=19,00",              {  0, -19, 0, 0, 0}, nullptr},
-        {0, "119",   881, 936, "19", "0\n0\n0\n100\n", { 100,   0, 19},   0, "Kz67=-19,00 Kz83=19,00",              {  0, -19, 0, 0, 0}, nullptr},
-        {0, "119",   500, 939, "19", "", { 100,   0, 19},   0, "Kz83=0,00",                           {  0, 0, 0, -19, 0}, nullptr},
-        // Under the flat rate nothing was deducted, so nothing is corrected.
-        {1, "119",   500, 930, "19", "", { 100,   0,  0},   0, "Kz83=0,00",                           {  0, 0, -19, -19, 0}, Correction},
-        // The deduction of the tax owed lies on the generated booking, which the journal lists.
-        {0, "-119",  610, 913, "19", "0\n0\n0\n100\n", {-119, 22.61, 22.61}, 931, "Kz89=119,00 Kz61=22,61 Kz83=0,00",            {22.61, 22.61, 0, 0, 0}, nullptr},
-        {0, "-119",  610, 944, "19", "0\n0\n0\n100\n", {-119, 22.61, 22.61}, 936, "Kz46=119,00 Kz47=22,61 Kz67=22,61 Kz83=0,00", {22.61, 22.61, 0, 0, 0}, nullptr},
-        // The special prepayment is listed; under the flat rate it is no VAT either.
-        {0, "-500",  675, 940, "100", "", {  0,   0, -500}, 0, "Kz83=0,00",                           {  0, 500, 0, 0, 0}, nullptr},
-        {1, "-119",  500, 940, "100", "", {  0,   0, -119}, 0, "Kz83=0,00",                           {  0, 119, 0, 0, 0}, nullptr},
-        // A sale paid back free of VAT or without VAT of the club's own holds no input VAT to check.
-        {0, "-119",  500, 921, "0", "",   {-119,  0,  0}, 937, "Kz43=-119,00 Kz83=0,00",              {  0, 0, 0, 0, 0}, Doubt},
-        {0, "-119",  500, 950, "100", "", {-119,  0,  0}, 931, "Kz42=-119,00 Kz83=0,00",              {  0, 0, 0, 0, 0}, Doubt},
-        {0, "-119",  500, 953, "100", "", {-119,  0,  0}, 931, "Kz21=-119,00 Kz83=0,00",              {  0, 0, 0, 0, 0}, Doubt},
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        SCOPED_TRACE(QString("%1 against %2 on %3, flat rate %4")
+    for (const VatCase& c : VatCases) {
+        if (c.generated < 0)
+            continue;
+        SCOPED_TRACE(QString("%1 against %2 on %3, flat rate %4, %5 % in I")
                          .arg(c.amount)
                          .arg(c.counter)
-                         .arg(c.tax)
+                         .arg(c.taxAccount)
                          .arg(c.flatRate)
+                         .arg(c.inI)
                          .toStdString());
         database().execute("DELETE FROM BUCHUNG WHERE G_KONTO_NR <> " + QString::number(Accounts::OpeningBalance));
         changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = c.flatRate; });
         said.clear();
-        book(c.amount, c.counter, c.tax, c.rate, c.shares);
+        // A shared account takes its shares from I on.
+        const QString shares =
+            Accounts::Allocatable.contains(c.counter) ? QString("%1\n0\n0\n%2\n").arg(c.inI).arg(100 - c.inI) : "";
+        book(formatAmount(c.amount), c.counter, c.taxAccount, formatAmount(c.rate), shares);
         const std::vector<BuchungDTO> stored = bookings();
         ASSERT_FALSE(stored.empty()) << said.toStdString();
         const BuchungDTO& b = stored.front();
-        EXPECT_EQ(std::tuple(b.GKontoNr, b.SKontoNR), std::tuple(c.counter, c.tax));
+        EXPECT_EQ(std::tuple(b.GKontoNr, b.SKontoNR), std::tuple(c.counter, c.taxAccount));
         EXPECT_EQ((std::array{b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag}), c.stored);
         EXPECT_EQ(stored.size() > 1 ? stored.at(1).SKontoNR : 0, c.generated);
         EXPECT_EQ(declared(), QString(c.declared));
         EXPECT_EQ(lists(), c.lists);
+        EXPECT_EQ((std::array{roundToCents(-totalOf(TfdSKontoJournal(0, true).totals->vSteuer)),
+                              roundToCents(-totalOf(totalOf(TfdKostenverteilung().accounts).vSteuer))}),
+                  c.deducted);
         if (c.unsaid) {
             EXPECT_THAT(said.toStdString(), Not(HasSubstr(c.unsaid)));
         }
@@ -472,6 +437,102 @@ TEST_F(VatByWindow, ASphereSwitchedOffOwesNoVatAndDeductsNone)
     book("-119", 610, 930, "19", "0\n0\n50\n50\n");
     EXPECT_EQ(declared(), "Kz66=9,50 Kz83=-9,50");
     EXPECT_EQ(lists(), (std::array<double, 5>{0, 9.5, 9.5, 9.5, 107}));
+}
+
+// § 15 UStG: the ledger and the cost distribution take as input VAT what the return deducts, sphere by sphere.
+TEST_F(VatByWindow, TheLedgerAndTheCostDistributionTakeAsInputVatWhatTheReturnDeducts)
+{
+    struct Case {
+        int flatRate;
+        int counter, tax;
+        const char* shares;
+        double deducted;
+    };
+    // By hand: 119,00 at 19 % hold 19,00 of input VAT. None is deducted on 939 (§ 15 Abs. 1a UStG) nor beside the
+    // flat rate (§ 23a Abs. 1 UStG); of the half in I, which is not liable to VAT, none either.
+    const Case cases[] = {
+        {0, 550, 939, "", 0},
+        {1, 550, 930, "", 0},
+        {0, 610, 930, "50\n0\n0\n50\n", 9.5},
+        {0, 550, 930, "", 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tax << " against " << c.counter << ", flat rate " << c.flatRate);
+        database().execute("DELETE FROM BUCHUNG WHERE G_KONTO_NR <> " + QString::number(Accounts::OpeningBalance));
+        changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = c.flatRate; });
+        book("-119", c.counter, c.tax, "19", c.shares);
+        ASSERT_EQ(bookings().front().SKontoNR, c.tax) << said.toStdString();
+        const AccountSplit ledger = *TfdSKontoJournal(0, true).totals;
+        const AccountSplit costs = TfdKostenverteilung().accounts.at(c.counter);
+        const auto deductedInW = [](const AccountSplit& split) { return -split.vSteuer.back(); };
+        EXPECT_EQ(
+            std::tuple(-totalOf(ledger.vSteuer), deductedInW(ledger), -totalOf(costs.vSteuer), deductedInW(costs)),
+            std::tuple(c.deducted, c.deducted, c.deducted, c.deducted));
+        EXPECT_EQ(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3)).row(66).tax, c.deducted);
+        // As printed, W's part in the ledger's totals and the cost distribution's input VAT of the spheres.
+        const QString shot = QString("%1-%2-%3").arg(c.tax).arg(c.counter).arg(c.flatRate);
+        const double spentInW = *c.shares ? 59.5 : 119;
+        EXPECT_THAT(pdfText(TfdSKontoJournal(0, true).GetDruckReport(), "ledger-" + shot),
+                    HasText(QString("wirtschaftlicher Bereich 0,00 %1 0,00 %2")
+                                .arg(formatAmount(spentInW), formatAmount(c.deducted))));
+        EXPECT_THAT(pdfText(TfdKostenverteilung().GetDruckReport(), "cost-distribution-" + shot),
+                    HasText("Vorsteuer 0,00 0,00 0,00 " + formatAmount(c.deducted)));
+    }
+}
+
+// A delivery in a triangular trade is declared whole (Kz 42), and so the tax-free list counts it, however shared.
+TEST_F(VatByWindow, TheTaxFreeListCountsTurnoverWithoutVatOfItsOwnWhole)
+{
+    for (const char* shares : {"0\n0\n0\n100\n", "50\n0\n0\n50\n"}) {
+        SCOPED_TRACE(shares);
+        database().execute("DELETE FROM BUCHUNG WHERE G_KONTO_NR <> " + QString::number(Accounts::OpeningBalance));
+        book("119", 610, 950, "100", shares);
+        EXPECT_EQ(declared(), "Kz42=119,00 Kz83=0,00");
+        EXPECT_EQ(lists()[4], 119);
+        EXPECT_THAT(pdfText(TfdSteuerfreiUmsaetze().GetDruckReport(), QString("tax-free-950-") + shares[0]),
+                    AllOf(HasText("119,00 100 / 610 100,00 950"), HasText("Summe 119,00")));
+    }
+}
+
+// § 48 Abs. 4 UStDV: the special prepayment that the tax office fixed is credited whole in the return for December,
+// with or without the flat rate, which replaces input VAT only, and however its booking is shared.
+TEST_F(VatByWindow, TheSpecialPrepaymentIsCreditedWholeInDecember)
+{
+    struct Case {
+        const char* name;
+        int flatRate, zLiable;
+        const char* shares;
+    };
+    const Case cases[] = {
+        {"without the flat rate", 0, 1, ""},
+        {"under the flat rate", 1, 1, ""},
+        {"half in Z, which is not liable", 0, 0, "0\n0\n50\n50\n"},
+    };
+    day = "1502";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database().execute("DELETE FROM BUCHUNG WHERE G_KONTO_NR <> " + QString::number(Accounts::OpeningBalance));
+        changeStammdaten([&](StammdatenDTO& data) {
+            data.IsPauschal = c.flatRate;
+            data.IsZAbzugfaehig = c.zLiable;
+        });
+        // 675 proposes 940 itself and locks it.
+        book("-500", 675, 0, "100", c.shares);
+        const std::vector<BuchungDTO> stored = bookings();
+        ASSERT_EQ(stored.size(), 1u) << said.toStdString();
+        EXPECT_EQ(std::tuple(stored.front().SKontoNR, stored.front().Datum), std::tuple(940, QDate(2013, 2, 15)));
+        EXPECT_EQ(::declared(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 12))),
+                  "Kz39=500,00 Kz83=-500,00");
+        EXPECT_EQ(::declared(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 2))), "Kz83=0,00");
+        const TfdVKontoJournal february(0, ZeitType::Month, ComputeZeitraum(2013, ZeitType::Month, 2));
+        pdfText(february.GetDruckReport(),
+                QString("input-vat-journal-prepayment-%1-%2").arg(c.flatRate).arg(c.zLiable));
+        ASSERT_EQ(february.bookings.size(), 1u);
+        const BuchungDTO& listed = february.bookings.front();
+        EXPECT_EQ(std::tuple(listed.SKontoNR, listed.Betrag, ofTaxedSpheres(listed, &Sphere::tax),
+                             ofUntaxedSpheres(listed, &Sphere::tax), february.vorauszahlung),
+                  std::tuple(940, -500, -500, 0, std::optional<double>(-500)));
+    }
 }
 
 } // namespace

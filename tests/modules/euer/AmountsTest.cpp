@@ -9,6 +9,8 @@
 #include "rules/Depreciation.h"
 #include "support/Pdf.h"
 
+#include <set>
+
 namespace {
 
 using Expected = std::map<QString, double>;
@@ -124,6 +126,13 @@ TEST_F(EuerAmountsTest, OnlyAClubWithoutVatIsASmallBusiness)
              type("6000101", 800);
          },
          {{"6000101", 0}, {"6000401", 100}, {"6001201", 1'619}}},
+        // A sale on a tax account of turnover wholly in a sphere not liable to VAT charges none (§ 19 UStG).
+        {"a taxed account in a sphere not liable",
+         [&] {
+             noVat();
+             book(200, 119, 910, onlyI());
+         },
+         {{"6000101", 1'619}, {"6000201", 1'619}, {"6000401", 0}, {"6000601", 0}, {"6001201", 1'619}}},
         {"VAT in a sphere that the EÜR does not count",
          [&] {
              noVat();
@@ -187,6 +196,10 @@ TEST_F(EuerAmountsTest, EachBookingCountsOnTheSideThatTheVatRuleGivesIt)
              book(676, -100);
          },
          {{"6005101", 600}, {"6005001", 190}, {"6005301", 2'490}, {"6007202", 26'310}}},
+        // Whatever its counter account.
+        {"940 against an income",
+         added(500, -500, 940),
+         {{"6005101", 500}, {"6004901", 300}, {"6005001", 190}, {"6005301", 2'390}, {"6007202", 26'410}}},
         // A sale free of VAT paid back lowers the receipts, as one with VAT does.
         {"921 paid back",
          added(500, -119, 921),
@@ -216,24 +229,30 @@ TEST_F(EuerAmountsTest, EveryTaxAccountCountsItsBookingOnceOnTheSideOfItsTrade)
 {
     // A sale, or money paid back on one, is a receipt whole; a purchase, or money back on one, an expense whole, its
     // input VAT included. Either way the profit is the money that moved.
-    const int taxAccounts[] = {0,   909, 910, 911, 912, 913, 917, 921, 922, 924, 925, 930,
-                               931, 933, 935, 936, 939, 940, 944, 946, 950, 951, 953};
-    for (const int taxAccount : taxAccounts) {
-        for (const int counter : {500, 550, 610}) {
-            for (const double amount : {119.0, -119.0}) {
-                for (const int flatRate : {0, 1}) {
-                    const bool sale = Accounts::isSale(Accounts::tradeOf(taxAccount, counter, amount));
-                    SCOPED_TRACE(QString("%1 against %2, %3, flat rate %4")
-                                     .arg(taxAccount)
-                                     .arg(counter)
-                                     .arg(amount)
-                                     .arg(flatRate));
-                    expectLines(
-                        {{sale ? "receipt" : "expense",
-                          [=, this] {
-                              book(counter, amount, taxAccount, {0, 0, 0, 100}, 0, flatRate);
-                          },
-                          {{"6001201", sale ? amount : 0}, {"6005301", sale ? 0 : -amount}, {"6007202", amount}}}});
+    // By hand: on a tax account of turnover a booking is a sale whatever its sign and counter account, on one of
+    // purchases a purchase; without a tax account, and on the flat-rate account, the counter account says which: 500
+    // is an income, 550 and 610 are expenses.
+    const std::set<int> turnover{909, 910, 911, 917, 921, 922, 924, 925, 950, 951, 953};
+    const std::set<int> purchases{912, 913, 930, 931, 933, 936, 939, 940, 944, 946};
+    const std::set<int> byCounter{0, Accounts::FlatRateInputVat};
+    for (const std::set<int>* accounts : {&turnover, &purchases, &byCounter}) {
+        for (const int taxAccount : *accounts) {
+            for (const int counter : {500, 550, 610}) {
+                for (const double amount : {119.0, -119.0}) {
+                    for (const int flatRate : {0, 1}) {
+                        const bool sale = accounts == &turnover || (accounts == &byCounter && counter == 500);
+                        SCOPED_TRACE(QString("%1 against %2, %3, flat rate %4")
+                                         .arg(taxAccount)
+                                         .arg(counter)
+                                         .arg(amount)
+                                         .arg(flatRate));
+                        expectLines(
+                            {{sale ? "receipt" : "expense",
+                              [=, this] {
+                                  book(counter, amount, taxAccount, {0, 0, 0, 100}, 0, flatRate);
+                              },
+                              {{"6001201", sale ? amount : 0}, {"6005301", sale ? 0 : -amount}, {"6007202", amount}}}});
+                    }
                 }
             }
         }

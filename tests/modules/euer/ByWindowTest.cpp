@@ -96,6 +96,16 @@ TEST_F(EuerByWindow, TheJournalShowsAsTaxOnlyWhatTheLinesStateApart)
     }
 }
 
+// § 19 UStG: a sale on a tax account of turnover wholly in a sphere not liable to VAT charges none, so the club stays
+// one that states its receipts on the small-business line.
+TEST_F(EuerByWindow, ASaleWhollyInASphereNotLiableChargesNoVat)
+{
+    ASSERT_EQ(post(119, 200, 910, {100, 0, 0, 0}), "");
+    EXPECT_FALSE(BookingSums::hasOutputVat(clubID, clubYear().begin, clubYear().end));
+    EXPECT_EQ(std::tuple(euer.getEuerSumme("6000101"), euer.getEuerSumme("6000401"), euer.getEuerSumme("6000601")),
+              std::tuple(119, 0, 0));
+}
+
 INSTANTIATE_TEST_SUITE_P(Settings, EuerByWindow,
                          testing::Values(Setting{"WithoutFlatRate", 0, 1}, Setting{"UnderFlatRate", 1, 1},
                                          Setting{"WithVLeftOut", 0, 0}),
