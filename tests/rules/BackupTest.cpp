@@ -899,6 +899,52 @@ TEST_F(Backup, TakingOverTwiceGivesTheSameYear)
     }
 }
 
+TEST_F(Backup, ATakeOverKeepsASpecialDepreciationInTheCostAndAPartSoldOutOfIt)
+{
+    // 1.200,00 from January 2010 over ten years, 100,00 off in the last year: once special depreciation, once a part
+    // sold, as its booking shows.
+    VereinDatenDTO previous = clubs.getVereinDaten(clubID);
+    const int year = previous.Verein.RegisterJahr;
+    const auto bought = [&](int id) {
+        InventarDTO asset{.ID = id,
+                          .Nummer = 400,
+                          .TeilNr = id,
+                          .AFA = 10,
+                          .Jahre = 10,
+                          .ABetrag = 1100,
+                          .ADatum = {year - 2, 1, 1},
+                          .BDatum = {year, 1, 1},
+                          .EDatum = {year, 12, 31},
+                          .SBetrag = 100,
+                          .SDatum = {year, 7, 1},
+                          .AbschreibungArt = LinearDepreciation,
+                          .InventarAltID = -1,
+                          .InventarGroupID = 4,
+                          .VereinID = clubID};
+        calculateInventar(asset, year, {});
+        return asset;
+    };
+    previous.InventarList = {bought(901), bought(902)};
+    previous.BuchungList.push_back({.ID = 9001,
+                                    .Datum = {year, 7, 1},
+                                    .Betrag = 100,
+                                    .GKontoNr = Accounts::Inventory,
+                                    .InventarZweck = AssetSpecialDisposal,
+                                    .InventarBetrag = 100,
+                                    .InventarID = 902,
+                                    .VereinID = clubID});
+    writeBackup(previous, backup);
+    const VereinDTO next = createClub();
+    ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup), "");
+
+    std::map<int, std::array<double, 4>> taken;
+    for (const InventarDTO& asset : InventarBO::getInstance().getInventarList(next.ID))
+        taken[asset.InventarAltID] = {asset.ABetrag, asset.BBetrag, asset.Abschreibung, asset.EBetrag};
+    // The straight-line depreciation goes on from the cost.
+    EXPECT_THAT(taken[901], ElementsAre(1200, 740, 120, 620));
+    EXPECT_EQ(taken[902][0], 1100);
+}
+
 TEST_F(Backup, TakingOverAgainKeepsWhatHappenedInTheNewYear)
 {
     VereinDatenDTO previous = clubs.getVereinDaten(clubID);

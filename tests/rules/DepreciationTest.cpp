@@ -87,4 +87,42 @@ TEST(Depreciation, YearValues)
                     ElementsAre(start, depreciation, end, disposal));
 }
 
+TEST(Depreciation, ASpecialDepreciationLeavesTheStraightLineFromTheCostForFiveYears)
+{
+    // 1.200,00 from January 2011 over ten years, 100,00 special in 2013: 120,00 a year from the cost through 2015, the
+    // fifth year; then the 500,00 left over the five years left, 100,00.
+    InventarDTO item = inYear(asset(400, 1200, {2011, 1, 1}, 10, 10), 2013, [](InventarDTO& item) {
+        item.SBetrag = 100, item.ABetrag -= 100, item.SDatum = {2013, 5, 1};
+    });
+    std::vector<std::array<double, 4>> years{{item.ABetrag, item.BBetrag, item.Abschreibung, item.EBetrag}};
+    for (int year = 2014; year <= 2016; ++year) {
+        // As the take-over carries it: the special depreciation has left the book value, not the cost.
+        item = {.Nummer = 400,
+                .AFA = 10,
+                .Jahre = 10,
+                .ABetrag = 1200,
+                .ADatum = {2011, 1, 1},
+                .BBetrag = item.EBetrag,
+                .BDatum = {year, 1, 1},
+                .AbschreibungArt = LinearDepreciation,
+                .InventarAltID = 1};
+        calculateInventar(item, year, {});
+        years.push_back({item.ABetrag, item.BBetrag, item.Abschreibung, item.EBetrag});
+    }
+    EXPECT_THAT(years, ElementsAre(ElementsAre(1100, 960, 120, 740), ElementsAre(1200, 740, 120, 620),
+                                   ElementsAre(1200, 620, 120, 500), ElementsAre(1200, 500, 100, 400)));
+    // The special depreciation of the years before counts against the fifth of the cost.
+    EXPECT_EQ(earlierSpecialDepreciation(item, 2016), 0);
+    item = {.Nummer = 400,
+            .AFA = 10,
+            .Jahre = 10,
+            .ABetrag = 1200,
+            .ADatum = {2011, 1, 1},
+            .BBetrag = 740,
+            .BDatum = {2014, 1, 1},
+            .AbschreibungArt = LinearDepreciation,
+            .InventarAltID = 1};
+    EXPECT_EQ(earlierSpecialDepreciation(item, 2014), 100);
+}
+
 } // namespace

@@ -54,7 +54,9 @@ constexpr TypePreset typePresets[] = {
 
 class MessageForm : public QDialog {
 public:
-    MessageForm(const QString& text, MessageType type, const std::set<MessageButton>& buttons) : QDialog(frontWindow())
+    MessageForm(const QString& text, MessageType type, const std::set<MessageButton>& buttons,
+                std::optional<MessageButton> onEnter)
+        : QDialog(frontWindow())
     {
         setObjectName("frmMessage");
         setWindowTitle(type == mtCustom ? QApplication::applicationName() : typePresets[type].title);
@@ -73,7 +75,7 @@ public:
         layout->setContentsMargins(16, 16, 16, 12);
         layout->setSpacing(14);
         layout->addLayout(message);
-        layout->addLayout(buttonRow(buttons));
+        layout->addLayout(buttonRow(buttons, onEnter));
     }
 
     void reject() override { done(mrCancel); }
@@ -132,7 +134,8 @@ private:
         return scroll;
     }
 
-    static QLayout* buttonRow(const std::set<MessageButton>& buttons)
+    /// Return presses the focused button: the first, or `onEnter`.
+    static QLayout* buttonRow(const std::set<MessageButton>& buttons, std::optional<MessageButton> onEnter)
     {
         auto* row = new QHBoxLayout;
         row->setSpacing(6);
@@ -142,6 +145,8 @@ private:
             button->setModalResult(buttonPresets[kind].result);
             button->setColorStyle(lcsAqua);
             row->addWidget(button);
+            if (kind == onEnter)
+                button->setFocus();
         }
         row->addStretch();
         return row;
@@ -150,9 +155,10 @@ private:
 
 } // namespace
 
-int StyledMessageDialog(const QString& text, MessageType type, const std::set<MessageButton>& buttons)
+int StyledMessageDialog(const QString& text, MessageType type, const std::set<MessageButton>& buttons,
+                        std::optional<MessageButton> onEnter)
 {
-    MessageForm form(text, type, buttons);
+    MessageForm form(text, type, buttons, onEnter);
     gMessageDialog = &form;
     return form.exec();
 }
@@ -162,7 +168,7 @@ void showMessage(const QString& text, MessageType type)
     StyledMessageDialog(text, type, {mbOK});
 }
 
-bool askYesNo(const QString& text, MessageType type)
+bool askYesNo(const QString& text, MessageType type, MessageButton onEnter)
 {
-    return StyledMessageDialog(text, type, {mbYes, mbNo}) == mrYes;
+    return StyledMessageDialog(text, type, {mbYes, mbNo}, onEnter) == mrYes;
 }

@@ -295,6 +295,7 @@ void takeBalances(const VereinDTO& club, const Data& previous, TakeOverReport& r
 void takeAssets(const VereinDTO& club, const Data& previous, TakeOverReport&)
 {
     InventarDAO& assets = DBXDAOFacotry->getInventarDAO();
+    const auto partsSold = InventarBO::getGebuchteSonderabgaenge(previous.BuchungList);
     for (const InventarDTO& old : previous.InventarList) {
         if (old.Verkauft >= 1)
             continue;
@@ -304,7 +305,11 @@ void takeAssets(const VereinDTO& club, const Data& previous, TakeOverReport&)
         InventarDTO asset = old;
         asset.InventarAltID = old.ID;
         asset.TeilNr = thisYear.TeilNr;
-        asset.ABetrag = old.ABetrag + thisYear.ZBetrag - thisYear.SBetrag;
+        // A special depreciation (§ 7g EStG) lessens the book value, not the cost, from which the straight-line
+        // depreciation goes on; a part sold has left the cost.
+        InventarDTO filed = old;
+        InventarBO::fileSonderabgang(filed, partsSold);
+        asset.ABetrag = roundToCents(old.ABetrag + filed.SBetrag + thisYear.ZBetrag - thisYear.SBetrag);
         asset.BBetrag = old.EBetrag;
         asset.BDatum = club.firstDay();
         asset.EDatum = club.lastDay();

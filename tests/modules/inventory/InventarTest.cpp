@@ -194,13 +194,13 @@ TEST_F(Inventar, ACorrectedSpecialDepreciationLeavesNoTraceOfTheWrongOne)
     inModule([] {
         click("btnAendern");
         enter("EditSBETRAG", "5000\n");
-        enter("EditSBETRAG", "480\n01.01.2013\n");
+        enter("EditSBETRAG", "240\n01.01.2013\n");
         ok();
     });
     // The special depreciation comes on top of the year's 120,00.
     const InventarDTO asset = stored(id);
     EXPECT_THAT((std::array{asset.ABetrag, asset.BBetrag, asset.Abschreibung, asset.EBetrag}),
-                ElementsAre(720, 960, 120, 360));
+                ElementsAre(960, 960, 120, 600));
 }
 
 TEST_F(Inventar, ARefusedEntryChangesNothingElseUntilItIsCorrected)
@@ -230,7 +230,7 @@ TEST_F(Inventar, ARefusedEntryChangesNothingElseUntilItIsCorrected)
         {"EditZDATUM", "31.02.2013", "01.05.2013", "EditZBETRAG", "50"},
         {"EditADATUM", "31.02.2012", "10.01.2012", "EditABETRAG", "1000"},
         {"EditABETRAG", "-5", "1.000", "EditJAHRE", "5"},
-        {"EditSBETRAG", "5000", "480", "EditZBETRAG", "50"},
+        {"EditSBETRAG", "5000", "240", "EditZBETRAG", "50"},
         {"EditZBETRAG", "-5000", "50", "EditSBETRAG", "100"},
     };
     for (const auto& slip : cases) {
@@ -262,16 +262,16 @@ TEST_F(Inventar, ARefusedEntryChangesNothingElseUntilItIsCorrected)
     // An entry that a later one makes right is taken then.
     const InventarDTO inTurn = saved([] {
         enter("EditZBETRAG", "10000\n");
-        enter("EditSBETRAG", "5000\n");
+        enter("EditSBETRAG", "2000\n");
     });
     inventory.updateInventar(original);
     EXPECT_EQ(saved([] {
-                  enter("EditSBETRAG", "5000\n");
+                  enter("EditSBETRAG", "2000\n");
                   enter("EditZBETRAG", "10000\n");
                   EXPECT_FALSE(isMarkedAsError(&control("EditSBETRAG")));
               }),
               inTurn);
-    EXPECT_EQ(inTurn.ABetrag, 6200);
+    EXPECT_EQ(inTurn.ABetrag, 9200);
 }
 
 TEST_F(Inventar, ACorrectedAdditionDateLeavesAnOlderAcquisitionAlone)
