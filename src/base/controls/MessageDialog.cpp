@@ -75,7 +75,12 @@ public:
         layout->setContentsMargins(16, 16, 16, 12);
         layout->setSpacing(14);
         layout->addLayout(message);
-        layout->addLayout(buttonRow(buttons, onEnter));
+        layout->addLayout(buttonRow(buttons));
+        // Return presses the focused button: the first, or the one asked for.
+        for (auto* button : findChildren<TQIRButton*>()) {
+            if (onEnter && button->ModalResult() == buttonPresets[*onEnter].result)
+                button->setFocus();
+        }
     }
 
     void reject() override { done(mrCancel); }
@@ -134,8 +139,7 @@ private:
         return scroll;
     }
 
-    /// Return presses the focused button: the first, or `onEnter`.
-    static QLayout* buttonRow(const std::set<MessageButton>& buttons, std::optional<MessageButton> onEnter)
+    static QLayout* buttonRow(const std::set<MessageButton>& buttons)
     {
         auto* row = new QHBoxLayout;
         row->setSpacing(6);
@@ -145,8 +149,6 @@ private:
             button->setModalResult(buttonPresets[kind].result);
             button->setColorStyle(lcsAqua);
             row->addWidget(button);
-            if (kind == onEnter)
-                button->setFocus();
         }
         row->addStretch();
         return row;

@@ -336,6 +336,61 @@ TEST_F(Inventar, SpecialDisposalsAreTakenBackOneByOne)
     EXPECT_EQ(stored(untouched.ID), untouched);
 }
 
+TEST_F(Inventar, APartSoldShowsAsTheDisposalThatTheStatementsFile)
+{
+    const int id = storeOlderAsset().ID;
+    const auto shown = [] {
+        return control("lblTeilverkauf").isVisible() ? textOf("lblTeilverkauf") + " " + textOf("lblTeilverkaufDatum")
+                                                     : QString("-");
+    };
+    inModule([&] { EXPECT_EQ(shown(), "-"); });
+    book(AssetSpecialDisposal, 100, {2013, 8, 1}, id, [&] {
+        EXPECT_EQ(shown(), "100,00 01.08.2013");
+        ok();
+    });
+    inModule([&] {
+        EXPECT_EQ(shown(), "100,00 01.08.2013");
+        screenshot("inventar-teilverkauf");
+    });
+    const InventarDTO filed = inventory.getInventarListAsFiled(clubID).at(0);
+    EXPECT_EQ(std::tuple(filed.VBetrag, filed.VDatum, filed.SBetrag), std::tuple(100, QDate(2013, 8, 1), 0));
+}
+
+TEST_F(Inventar, ASpecialDepreciationAboveAFifthOfTheCostIsQuestionedAndAPoolTakesNone)
+{
+    const int id = storeOlderAsset().ID;
+    inModule([] {
+        click("btnAendern");
+        enter("EditSBETRAG", "240\n");
+        EXPECT_EQ(textOf("lblGrenzen"), "");
+        enter("EditSBETRAG", "240,01\n");
+        EXPECT_EQ(textOf("lblGrenzen"),
+                  "Die Sonderabschreibung nach § 7g EStG beträgt höchstens 20 % der Anschaffungskosten: 240,00 €.");
+        screenshot("inventar-sonder-afa");
+        // Return answers "Nein": nothing is stored, and the amount is to be corrected.
+        expectWindow("frmMessage", [] {
+            EXPECT_THAT(textOf("lblMessage"), HasText("Wollen Sie das Inventar trotzdem speichern?"));
+            type("\n");
+        });
+        click("btnSpeichern");
+        EXPECT_EQ(focusedName(), "EditSBETRAG");
+        expectMessage("240,00 €", mrYes);
+        click("btnSpeichern");
+
+        click("btnNeu");
+        type("5013\nStühle\n");
+        enter("EditABETRAG", "500\n10.05.2013\n");
+        enter("EditSBETRAG", "100\n");
+        EXPECT_TRUE(isMarkedAsError(&control("EditSBETRAG")));
+        expectMessage("eine Sonderabschreibung ist nicht möglich (§ 6 Abs. 2a EStG)");
+        click("btnSpeichern");
+        EXPECT_EQ(focusedName(), "EditSBETRAG");
+        click("btnVerwerfen");
+    });
+    EXPECT_EQ(stored(id).SBetrag, 240.01);
+    EXPECT_EQ(inventory.getInventarList(clubID).size(), 1U);
+}
+
 TEST_F(Inventar, TheAcquisitionFollowsTheDateOfItsBooking)
 {
     BuchungDTO purchase = buy();
