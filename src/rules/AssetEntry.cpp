@@ -128,6 +128,8 @@ QString specialAboveItsShare(const InventarDTO& asset, int year, const PartsSold
                           .arg(formatAmount(most));
     if (!isZeroCents(earlier))
         message += QString(", davon %1 € in den Vorjahren").arg(formatAmount(earlier));
+    if (!isZeroCents(earlier) && !recordsEarlierSpecialDepreciation(asset))
+        message += " (aus dem Buchwert geschätzt, da die Daten des Vorjahres sie nicht nennen)";
     return message + ".";
 }
 

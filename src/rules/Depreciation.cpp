@@ -30,6 +30,12 @@ double poolYear(double cost)
     return roundToCents(PoolRate * cost);
 }
 
+/// A taken-over asset has years before this one in the books.
+bool hasEarlierYears(const InventarDTO& asset)
+{
+    return asset.InventarAltID != NoLink;
+}
+
 /// Whether the straight-line depreciation of the asset goes on from its cost while a special depreciation is possible.
 bool goesOnFromCost(const InventarDTO& asset, int year)
 {
@@ -37,16 +43,33 @@ bool goesOnFromCost(const InventarDTO& asset, int year)
            && !AssetNumbers::FixedRate.contains(asset.Nummer) && inSpecialDepreciationPeriod(asset, year);
 }
 
+/// Where the books of an earlier version did not record it, it is judged from the book value: what that lies below the
+/// straight line from the cost. A write-down for extraordinary wear or a part sold would be taken for one there.
+double earlierSpecialDepreciation(const InventarDTO& asset, int year, double acquisition);
+
 /// What the year's depreciation of the value at its start is taken from. A special depreciation (§ 7g EStG) comes
-/// beside the straight-line depreciation, which goes on from the cost through the five years as if there were none
-/// (§ 7g Abs. 5 EStG); only afterwards is the book value spread over the life left (§ 7a Abs. 9 EStG).
+/// beside the straight-line depreciation, which goes on through the five years as if there were none (§ 7g Abs. 5
+/// EStG): from the book value with the special depreciation of the years before. Only afterwards is the book value
+/// spread over the life left (§ 7a Abs. 9 EStG), as it is after a write-down for extraordinary wear (§ 7 Abs. 1 Satz
+/// 7 EStG) at any time.
+double earlierSpecialDepreciation(const InventarDTO& asset, int year, double acquisition)
+{
+    if (!hasEarlierYears(asset))
+        return 0;
+    if (asset.SBetragVorjahre)
+        return *asset.SBetragVorjahre;
+    if (!goesOnFromCost(asset, year))
+        return 0;
+    return std::max(0.0, roundToCents(getBeginnWert(asset, acquisition, year) - asset.BBetrag));
+}
+
 double startingBase(const InventarDTO& asset, double acquisition, int year)
 {
     if (AssetNumbers::FixedRate.contains(asset.Nummer))
         return acquisition;
     if (!goesOnFromCost(asset, year))
         return asset.BBetrag;
-    return std::max(asset.BBetrag, getBeginnWert(asset, acquisition, year));
+    return roundToCents(asset.BBetrag + earlierSpecialDepreciation(asset, year, acquisition));
 }
 
 /// A part sold is no longer written off from its own sale on. A special depreciation lessens none of the year's.
@@ -80,11 +103,14 @@ double specialDepreciation(const InventarDTO& asset, const PartsSold& partsSold)
     return std::max(0.0, roundToCents(special));
 }
 
+bool recordsEarlierSpecialDepreciation(const InventarDTO& asset)
+{
+    return !hasEarlierYears(asset) || asset.SBetragVorjahre.has_value();
+}
+
 double earlierSpecialDepreciation(const InventarDTO& asset, int year)
 {
-    if (asset.InventarAltID == NoLink || !goesOnFromCost(asset, year))
-        return 0;
-    return std::max(0.0, roundToCents(getBeginnWert(asset, acquisitionValue(asset), year) - asset.BBetrag));
+    return earlierSpecialDepreciation(asset, year, acquisitionValue(asset));
 }
 
 double getAbschreibung(const InventarDTO& asset, double aBetrag, QDate aBeginnDatum, AfterUsefulLife rest)

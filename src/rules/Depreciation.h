@@ -64,9 +64,10 @@ constexpr double SpecialShareOfCost = 0.2;
 bool inSpecialDepreciationPeriod(const InventarDTO& asset, int year);
 /// What of the asset's `SBetrag` is special depreciation, once the parts sold are taken out.
 double specialDepreciation(const InventarDTO& asset, const PartsSold& partsSold);
-/// The special depreciation taken in the years before, on an asset taken over: what its book value at the start of the
-/// year lies below the value that the straight-line depreciation from the cost leaves.
+/// The special depreciation taken in the years before, on an asset taken over, as the take-over recorded it.
 double earlierSpecialDepreciation(const InventarDTO& asset, int year);
+/// False where books or files of an earlier version left that unrecorded: then it is judged from the book value.
+bool recordsEarlierSpecialDepreciation(const InventarDTO& asset);
 
 /// Completes the asset's values for a year: start value, depreciation, end value and disposal. `partsSold` make up
 /// that much of `SBetrag` (InventarBO::getSonderabgang); the rest is special depreciation.

@@ -1,5 +1,6 @@
 #include "base/ProgramPaths.h"
 #include "base/QIRUtils.h"
+#include "db/DAO_Inventar.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "support/ClubTest.h"
@@ -101,6 +102,18 @@ TEST_F(Start, AnOlderDatabaseGetsRoomForTheWholePurposeOnAReceipt)
     const QString whole = QString("Förderung des Sports und der Jugend, ").repeated(6).left(200);
     store(2, whole);
     EXPECT_THAT(purposes(), ElementsAre("Förderung des Sports", whole));
+}
+
+TEST_F(Start, AnOlderDatabaseLeavesTheSpecialDepreciationOfEarlierYearsOfItsAssetsUnrecorded)
+{
+    folder.addDatabase();
+    start();
+    database().execute("ALTER TABLE INVENTAR DROP S_VORJAHRE");
+    database().execute("INSERT INTO INVENTAR (VEREIN_ID, ID, NUMMER, INVENTAR_ALT_ID) VALUES (1, 1, 400, 7)");
+
+    start();
+    EXPECT_TRUE(database().hasColumn("INVENTAR", "S_VORJAHRE"));
+    EXPECT_EQ(InventarDAO(database()).getInventarByAltID(1, 7).value().SBetragVorjahre, std::nullopt);
 }
 
 } // namespace

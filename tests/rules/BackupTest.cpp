@@ -937,12 +937,36 @@ TEST_F(Backup, ATakeOverKeepsASpecialDepreciationInTheCostAndAPartSoldOutOfIt)
     const VereinDTO next = createClub();
     ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup), "");
 
-    std::map<int, std::array<double, 4>> taken;
-    for (const InventarDTO& asset : InventarBO::getInstance().getInventarList(next.ID))
-        taken[asset.InventarAltID] = {asset.ABetrag, asset.BBetrag, asset.Abschreibung, asset.EBetrag};
-    // The straight-line depreciation goes on from the cost.
-    EXPECT_THAT(taken[901], ElementsAre(1200, 740, 120, 620));
-    EXPECT_EQ(taken[902][0], 1100);
+    const auto takenOver = [&] {
+        std::map<int, std::pair<std::array<double, 4>, std::optional<double>>> taken;
+        for (const InventarDTO& asset : InventarBO::getInstance().getInventarList(next.ID))
+            taken[asset.InventarAltID] = {{asset.ABetrag, asset.BBetrag, asset.Abschreibung, asset.EBetrag},
+                                          asset.SBetragVorjahre};
+        return taken;
+    };
+    auto taken = takenOver();
+    // The straight-line depreciation goes on from the cost. The special depreciation is recorded for the years to
+    // come; the part sold is none.
+    EXPECT_THAT(taken[901].first, ElementsAre(1200, 740, 120, 620));
+    EXPECT_EQ(taken[901].second, 100);
+    EXPECT_EQ(taken[902].first[0], 1100);
+    EXPECT_EQ(taken[902].second, 0);
+
+    // The record goes through a backup of the new year. A file of an earlier version lacks it: the year is then
+    // judged from its book values, which the window says.
+    const QString newYear = write("new-year.xqir", {});
+    writeBackup(clubs.getVereinDaten(next.ID), newYear);
+    const QByteArray written = readFile(newYear);
+    ASSERT_TRUE(written.contains("<SBetragVorjahre>100</SBetragVorjahre>"));
+    ASSERT_EQ(clubs.loadFromFile(next.ID, newYear), "");
+    EXPECT_EQ(takenOver(), taken);
+    QByteArray earlier = written;
+    earlier.replace("<SBetragVorjahre>100</SBetragVorjahre>", "").replace("<SBetragVorjahre>0</SBetragVorjahre>", "");
+    ASSERT_EQ(clubs.loadFromFile(next.ID, write("earlier.xqir", earlier)), "");
+    taken = takenOver();
+    EXPECT_EQ(std::pair(taken[901].second, taken[902].second),
+              std::pair(std::optional<double>(), std::optional<double>()));
+    EXPECT_THAT(taken[901].first, ElementsAre(1200, 740, 120, 620));
 }
 
 TEST_F(Backup, TakingOverAgainKeepsWhatHappenedInTheNewYear)

@@ -310,6 +310,10 @@ void takeAssets(const VereinDTO& club, const Data& previous, TakeOverReport&)
         InventarDTO filed = old;
         InventarBO::fileSonderabgang(filed, partsSold);
         asset.ABetrag = roundToCents(old.ABetrag + filed.SBetrag + thisYear.ZBetrag - thisYear.SBetrag);
+        // The special depreciation of the years before, to be held against the fifth of the cost. An asset bought in
+        // the old year had none before it, whatever an older file records.
+        const std::optional<double> before = old.InventarAltID == NoLink ? 0.0 : old.SBetragVorjahre;
+        asset.SBetragVorjahre = before ? std::optional(roundToCents(*before + filed.SBetrag)) : std::nullopt;
         asset.BBetrag = old.EBetrag;
         asset.BDatum = club.firstDay();
         asset.EDatum = club.lastDay();
