@@ -129,7 +129,7 @@ QString specialAboveItsShare(const InventarDTO& asset, int year, const PartsSold
     if (!isZeroCents(earlier))
         message += QString(", davon %1 € in den Vorjahren").arg(formatAmount(earlier));
     if (!isZeroCents(earlier) && !recordsEarlierSpecialDepreciation(asset))
-        message += " (aus dem Buchwert geschätzt, da die Daten des Vorjahres sie nicht nennen)";
+        message += " (aus dem Buchwert geschätzt)";
     return message + ".";
 }
 

@@ -139,8 +139,7 @@ TEST(Depreciation, OnlyTheRecordedSpecialDepreciationLiftsTheBaseOfTheStraightLi
     } cases[] = {
         {"special depreciation", 100, 120, 740, 100, fifth + "."},
         {"write-down", 0, 107.50, 752.50, 0, ""},
-        {"unrecorded", std::nullopt, 120, 740, 100,
-         fifth + " (aus dem Buchwert geschätzt, da die Daten des Vorjahres sie nicht nennen)."},
+        {"unrecorded", std::nullopt, 120, 740, 100, fifth + " (aus dem Buchwert geschätzt)."},
     };
     for (const auto& one : cases) {
         InventarDTO item = takenOver(2013, 860, one.earlier);

@@ -391,6 +391,34 @@ TEST_F(Inventar, ASpecialDepreciationAboveAFifthOfTheCostIsQuestionedAndAPoolTak
     EXPECT_EQ(inventory.getInventarList(clubID).size(), 1U);
 }
 
+TEST_F(Inventar, TheFifthOfTheCostCountsTheRecordedSpecialDepreciationOfEarlierYearsAndSaysWhereItIsJudged)
+{
+    // Taken over into 2013 at 860,00 after a write-down of 100,00 in 2012. Recorded, no special depreciation came
+    // before, and 240,00 is the fifth of 1.200,00. Unrecorded, by a file of an earlier version, the 100,00 below the
+    // straight line are judged to be one, and the window says so.
+    InventarDTO asset = storeOlderAsset();
+    asset.InventarAltID = 5;
+    asset.BBetrag = 860;
+    for (const std::optional<double> earlier : {std::optional(0.0), std::optional<double>()}) {
+        SCOPED_TRACE(earlier.has_value());
+        asset.SBetragVorjahre = earlier;
+        inventory.updateInventar(asset);
+        inModule([&] {
+            click("btnAendern");
+            enter("EditSBETRAG", "240\n");
+            if (earlier) {
+                EXPECT_EQ(textOf("lblGrenzen"), "");
+            } else {
+                EXPECT_EQ(textOf("lblGrenzen"),
+                          "Die Sonderabschreibung nach § 7g EStG beträgt höchstens 20 % der Anschaffungskosten: "
+                          "240,00 €, davon 100,00 € in den Vorjahren (aus dem Buchwert geschätzt).");
+                screenshot("inventar-sonder-afa-geschaetzt");
+            }
+            click("btnVerwerfen");
+        });
+    }
+}
+
 TEST_F(Inventar, TheAcquisitionFollowsTheDateOfItsBooking)
 {
     BuchungDTO purchase = buy();
