@@ -11,6 +11,9 @@
 
 /// The line of the input VAT, which counts the tax of all accounts and the expenses of none.
 inline const QString InputTaxKennzahl = "6005001";
+/// The line of the VAT paid to the tax office. What the VAT return paid of the tax owed on an asset and not deducted is
+/// part of the asset's cost, which its depreciation counts.
+inline const QString VatPaidKennzahl = "6005101";
 
 /// What a line counts of the bookings on its accounts. The input VAT has a rule of its own and counts no account.
 enum class Counted { Nothing, Receipts, Expenses };

@@ -255,8 +255,7 @@ double netAssetAmount(const BuchungDTO& booking)
         const double tax = booking.*sphere.tax;
         if (!onTop && sphere.isDeductible(booking))
             cost -= tax;
-        else if (onTop && !sphere.isDeductible(booking))
-            cost += std::copysign(std::abs(tax), booking.Betrag);
+        cost += taxOwedNotDeducted(booking, sphere, tax);
     }
     return roundToCents(cost);
 }
