@@ -924,7 +924,11 @@ TEST_F(Backup, ATakeOverKeepsASpecialDepreciationInTheCostAndAPartSoldOutOfIt)
         calculateInventar(asset, year, {});
         return asset;
     };
-    previous.InventarList = {bought(901), bought(902)};
+    // An asset that the old year took over from a file of an earlier version has no record to carry on.
+    InventarDTO unrecorded = bought(903);
+    unrecorded.InventarAltID = 5;
+    unrecorded.SBetragVorjahre.reset();
+    previous.InventarList = {bought(901), bought(902), unrecorded};
     previous.BuchungList.push_back({.ID = 9001,
                                     .Datum = {year, 7, 1},
                                     .Betrag = 100,
@@ -951,6 +955,7 @@ TEST_F(Backup, ATakeOverKeepsASpecialDepreciationInTheCostAndAPartSoldOutOfIt)
     EXPECT_EQ(taken[901].second, 100);
     EXPECT_EQ(taken[902].first[0], 1100);
     EXPECT_EQ(taken[902].second, 0);
+    EXPECT_EQ(taken[903].second, std::nullopt);
 
     // The record goes through a backup of the new year. A file of an earlier version lacks it: the year is then
     // judged from its book values, which the window says.
