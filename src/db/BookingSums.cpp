@@ -186,6 +186,14 @@ struct EuerRow {
     }
     /// Whether the sphere's part is turnover liable to VAT, or input VAT deducted, whose tax is stated apart.
     bool isTaxed(const Sphere& sphere) const { return figures.spheres[sphere.index()].vatApart; }
+    /// Of a purchase of an asset. It leaves the club with the VAT return, whose payment the EÜR counts as VAT paid.
+    /// Money back on an asset counts as a receipt of its own, as it does for the statements (getEinkaeufe).
+    double taxInAssetCostOf(const Sphere& sphere) const
+    {
+        if (account() != Accounts::Inventory || sale || booking.Betrag >= 0)
+            return 0;
+        return -taxOwedNotDeducted(booking, sphere, tax[sphere.index()]);
+    }
     double vatApartOf(const Sphere& sphere) const
     {
         const SphereFigures& part = figures.spheres[sphere.index()];
@@ -221,6 +229,7 @@ void addTo(BookingSums::EuerAccountSums& sums, const EuerRow& row, const PerSphe
             continue;
         const double amount = row.amount[s.index()];
         const double net = amount - row.vatApartOf(s);
+        sums.taxInAssetCost += row.taxInAssetCostOf(s);
         if (receipt) {
             sums.grossReceipts += amount;
             sums.netReceipts += net;
@@ -429,6 +438,7 @@ BookingSums::Purchases BookingSums::getEinkaeufe(int pVereinID, int pGKontoNr, Q
         for (const Sphere& s : Spheres) {
             purchases.paid[s.index()] += row.amount[s.index()];
             purchases.inputVat[s.index()] += row.vatApartOf(s);
+            purchases.taxInCost[s.index()] += row.taxInAssetCostOf(s);
         }
     }
     return purchases;

@@ -21,6 +21,9 @@ public:
     /// Expenses are positive.
     struct EuerAccountSums {
         double grossReceipts = 0, netReceipts = 0, grossExpenses = 0, netExpenses = 0, inputTax = 0;
+        /// The tax owed on purchases of assets that may not be deducted: part of their cost, written off with them,
+        /// and so no expense when the VAT return pays it to the tax office.
+        double taxInAssetCost = 0;
     };
     struct EuerBookingSums {
         int account = 0;
@@ -29,6 +32,8 @@ public:
     /// Per sphere and negative: the money paid out for purchases on an account, and the input VAT deducted on them.
     struct Purchases {
         PerSphere<double> paid{}, inputVat{};
+        /// Positive: the tax owed on them that is part of their cost (EuerAccountSums::taxInAssetCost).
+        PerSphere<double> taxInCost{};
     };
     /// The year sums of the EÜR's income. `Einnahme` is all money that comes in; `Betriebseinnahme` the receipts, less
     /// money paid back on them, and without money back on an expense, which lowers the expense instead.

@@ -116,6 +116,12 @@ void addMissingSchema(sql::Connection& db)
         if (!db.hasColumn(table, "IS_PAUSCHAL"))
             db.execute("ALTER TABLE " + table + " ADD IS_PAUSCHAL INTEGER");
     }
+    // The take-over records the special depreciation of the years before; rows of earlier versions have none.
+    if (!db.hasColumn("INVENTAR", "S_VORJAHRE")) {
+        sql::Transaction transaction(db);
+        db.execute("ALTER TABLE INVENTAR ADD S_VORJAHRE NUMERIC(18, 2)");
+        transaction.commit();
+    }
     // A receipt states the club's whole purpose, which the master data hold with up to 200 characters.
     constexpr int PurposeLength = 200;
     const Value purposeLength =

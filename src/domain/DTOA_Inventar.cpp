@@ -6,6 +6,9 @@ namespace {
 
 using namespace fields;
 
+/// Files of this version and later name the special depreciation of the years before; older ones may lack it.
+constexpr int EarlierSpecialDepreciationRecorded = 31;
+
 // clang-format off
 const FieldTable<InventarKontoDTO> classFields{
     {&InventarKontoDTO::ID,          column("ID"),          element("ID"),          piece(0)},
@@ -51,6 +54,8 @@ const FieldTable<InventarDTO> inventarFields{
     {&InventarDTO::ZDatum,          column("Z_DATUM"),           element("ZDatum"),              piece(14)},
     {&InventarDTO::SBetrag,         column("S_BETRAG"),          element("SBetrag"),             piece(15)},
     {&InventarDTO::SDatum,          column("S_DATUM"),           element("SDatum"),              piece(16)},
+    {&InventarDTO::SBetragVorjahre, column("S_VORJAHRE"),        element("SBetragVorjahre"),     inRecord({}),
+     lackedBefore(EarlierSpecialDepreciationRecorded)},
     {&InventarDTO::VBetrag,         column("V_BETRAG"),          element("VBetrag"),             piece(17)},
     {&InventarDTO::VDatum,          column("V_DATUM"),           element("VDatum"),              piece(18)},
     {&InventarDTO::Abschreibung,    column("ABSCHREIBUNG"),      element("Abschreibung"),        piece(19)},

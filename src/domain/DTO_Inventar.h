@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 enum DepreciationKind { LinearDepreciation = 1, DecliningDepreciation = 2, ManualDepreciation = 3 };
 
 struct InventarGroupDTO {
@@ -54,6 +56,9 @@ struct InventarDTO {
     /// Special depreciation in the year.
     double SBetrag = 0;
     QDate SDatum;
+    /// The special depreciation of the years before (§ 7g EStG), without the parts sold, as each take-over added the
+    /// old year's to what that year carried. None where books or files of an earlier version did not record it.
+    std::optional<double> SBetragVorjahre = 0.0;
     /// The book value that leaves with a sale.
     double VBetrag = 0;
     QDate VDatum;

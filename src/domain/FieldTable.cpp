@@ -23,6 +23,9 @@ void assign(Member member, const Value& value)
 {
     std::visit(
         Overloaded{[&](int* field) { *field = value.toInt(); }, [&](double* field) { *field = value.toDouble(); },
+                   [&](std::optional<double>* field) {
+                       *field = value.isNull() ? std::nullopt : std::optional(value.toDouble());
+                   },
                    [&](QString* field) { *field = value.toString(); }, [&](QDate* field) { *field = value.toDate(); }},
         member);
 }
@@ -72,17 +75,18 @@ std::optional<qsizetype> decimalsOf(QStringView text, NumberForm form)
 
 QString reasonFor(Member member, const QString& text, const Forms& forms, NumberForm form)
 {
+    const auto amount = [&] {
+        const auto decimals = decimalsOf(text, form);
+        if (!parseNumber(text))
+            return QString("ist keine Zahl");
+        if (!decimals)
+            return QString("ist keine Zahl der Form 1234,56");
+        if (*decimals > forms.decimals)
+            return QString("hat mehr als %1 Nachkommastellen").arg(forms.decimals);
+        return "ist größer als " + formatAmount(AmountLimit - 0.01);
+    };
     return std::visit(Overloaded{[](int*) { return QString("ist keine ganze Zahl"); },
-                                 [&](double*) {
-                                     const auto decimals = decimalsOf(text, form);
-                                     if (!parseNumber(text))
-                                         return QString("ist keine Zahl");
-                                     if (!decimals)
-                                         return QString("ist keine Zahl der Form 1234,56");
-                                     if (*decimals > forms.decimals)
-                                         return QString("hat mehr als %1 Nachkommastellen").arg(forms.decimals);
-                                     return "ist größer als " + formatAmount(AmountLimit - 0.01);
-                                 },
+                                 [&](double*) { return amount(); }, [&](std::optional<double>*) { return amount(); },
                                  [](auto*) { return QString("ist kein gültiges Datum"); }},
                       member);
 }
@@ -102,6 +106,10 @@ void assignText(Member member, const QString& text, const Forms& forms, bool str
                 NumberForm form)
 {
     const bool isText = std::holds_alternative<QString*>(member);
+    if (std::holds_alternative<std::optional<double>*>(member) && text.trimmed().isEmpty()) {
+        assign(member, Value());
+        return;
+    }
     if (!isText && !strict && text.trimmed().isEmpty()) {
         // The writer gives every number and date a value, also "no date".
         UnreadTexts::note({place, QString(), "ist leer"});
@@ -116,21 +124,27 @@ void assignText(Member member, const QString& text, const Forms& forms, bool str
         UnreadTexts::note({place, text.left(40), reasonFor(member, text, forms, form)});
         return forms.unreadable;
     };
-    assign(member,
-           std::visit(Overloaded{[&](int*) { return parsed(parseInteger(text)); },
-                                 [&](double*) { return parsed(parseAmount(text, forms.decimals, form)); },
-                                 [&](QDate*) { return parsed(readDate(text)); }, [&](auto*) { return Value(text); }},
-                      member));
+    assign(
+        member,
+        std::visit(Overloaded{[&](int*) { return parsed(parseInteger(text)); },
+                              [&](double*) { return parsed(parseAmount(text, forms.decimals, form)); },
+                              [&](std::optional<double>*) { return parsed(parseAmount(text, forms.decimals, form)); },
+                              [&](QDate*) { return parsed(readDate(text)); }, [&](auto*) { return Value(text); }},
+                   member));
 }
 
 Value valueOf(Member member)
 {
-    return std::visit([](auto* field) { return Value(*field); }, member);
+    return std::visit(Overloaded{[](std::optional<double>* field) { return *field ? Value(**field) : Value(); },
+                                 [](auto* field) { return Value(*field); }},
+                      member);
 }
 
 QString textOf(Member member)
 {
     const Value value = valueOf(member);
+    if (std::holds_alternative<std::optional<double>*>(member))
+        return value.isNull() ? QString() : value.toString();
     return value.isNull() ? formatDate(ZeroDate) : value.toString();
 }
 

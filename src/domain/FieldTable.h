@@ -120,7 +120,8 @@ public:
 /// The part of a field table that does not depend on the entity's type.
 class AnyTable {
 public:
-    using Member = std::variant<int*, double*, QString*, QDate*>;
+    /// An optional amount is NULL in a row and an empty text in a file where it has no value.
+    using Member = std::variant<int*, double*, std::optional<double>*, QString*, QDate*>;
 
     struct Field {
         Forms forms;

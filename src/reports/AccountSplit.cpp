@@ -88,13 +88,13 @@ PerSphere<double> inventoryExpenses(const PerSphere<double>& ausgabe, const Book
 {
     PerSphere<double> expenses;
     for (std::size_t i = 0; i < expenses.size(); ++i)
-        expenses[i] = roundToCents(ausgabe[i] - purchases.paid[i] + purchases.inputVat[i]);
+        expenses[i] = roundToCents(ausgabe[i] - purchases.paid[i] + purchases.inputVat[i] + purchases.taxInCost[i]);
     return expenses;
 }
 
 double inventoryExpenses(double ausgabe, const BookingSums::Purchases& purchases)
 {
-    return roundToCents(ausgabe - totalOf(purchases.paid) + totalOf(purchases.inputVat));
+    return roundToCents(ausgabe - totalOf(purchases.paid) + totalOf(purchases.inputVat) + totalOf(purchases.taxInCost));
 }
 
 std::map<int, AccountSplit> splitByAccount(InformationBookings information)

@@ -22,7 +22,8 @@ inline double totalOf(const PerSphere<double>& parts)
 bool isResultAccount(const KontoDTO& account);
 
 /// A purchase on the inventory account is no expense; only its deductible input VAT is. Money paid back there on a
-/// sale is one, as on any income account.
+/// sale is one, as on any income account. The tax owed on it that is part of its cost is written off with the asset:
+/// it takes back as much of the VAT paid to the tax office.
 BookingSums::Purchases inventoryPurchases(Period period);
 /// What is spent of `ausgabe`, money paid out that holds that on the inventory account: the price of its purchases
 /// leaves, their input VAT stays.

@@ -1,6 +1,7 @@
 #include "rules/AssetEntry.h"
 
 #include "platform/Decimal.h"
+#include "platform/GermanFormat.h"
 #include "rules/BO_Inventar.h"
 #include "rules/Depreciation.h"
 
@@ -98,9 +99,11 @@ void AssetEntry::manualFlag(InventarDTO& asset, const InventarDTO&, int)
     asset.AbschreibungArt = asset.Geaendert == 1 ? ManualDepreciation : LinearDepreciation;
 }
 
-QString outsideClassLimits(const InventarDTO& asset)
+QString outsideClassLimits(const InventarDTO& asset, int year, double inputVat)
 {
-    const std::int64_t cost = toCents(asset.ABetrag);
+    if (asset.ADatum.year() != year)
+        return {};
+    const std::int64_t cost = toCents(asset.ABetrag) - toCents(std::abs(inputVat));
     if (asset.Nummer >= AssetNumbers::FirstPool && (cost < 150'01 || cost > 1000'00))
         return "Der Anschaffungsbetrag liegt außerhalb der Grenzen des Sammelpostens: 150,01 € bis 1.000,00 € netto "
                "(§ 6 Abs. 2a EStG).";
@@ -110,10 +113,31 @@ QString outsideClassLimits(const InventarDTO& asset)
     return {};
 }
 
-std::vector<AssetFault> faultsOf(const InventarDTO& asset, int year)
+QString specialAboveItsShare(const InventarDTO& asset, int year, const PartsSold& partsSold)
+{
+    const double special = specialDepreciation(asset, partsSold);
+    if (isZeroCents(special) || asset.Nummer >= AssetNumbers::FirstPool)
+        return {};
+    // The cost with this year's addition, before the year's special depreciation; a part sold has left it.
+    const double most = roundToCents(SpecialShareOfCost * (asset.ABetrag + special));
+    const double earlier = earlierSpecialDepreciation(asset, year);
+    if (compareCents(special + earlier, most) <= 0)
+        return {};
+    QString message = QString("Die Sonderabschreibung nach § 7g EStG beträgt höchstens 20 % der Anschaffungskosten: "
+                              "%1 €")
+                          .arg(formatAmount(most));
+    if (!isZeroCents(earlier))
+        message += QString(", davon %1 € in den Vorjahren").arg(formatAmount(earlier));
+    if (!isZeroCents(earlier) && !recordsEarlierSpecialDepreciation(asset))
+        message += " (aus dem Buchwert geschätzt)";
+    return message + ".";
+}
+
+std::vector<AssetFault> faultsOf(const InventarDTO& asset, int year, const PartsSold& partsSold)
 {
     const auto outsideYear = [year](double amount, QDate date) { return !isZeroCents(amount) && date.year() != year; };
     const bool specialTooHigh = asset.SBetrag > 0 && valueBeforeDepreciation(asset, year) < 0;
+    const bool special = !isZeroCents(specialDepreciation(asset, partsSold));
     // The acquisition amount follows these two, and is not to be blamed for them.
     const bool pulledDown = specialTooHigh || (asset.ZBetrag < 0 && acquisitionValue(asset) > 0);
 
@@ -133,6 +157,10 @@ std::vector<AssetFault> faultsOf(const InventarDTO& asset, int year)
                                                            "versehen sein!"}},
         {specialTooHigh,                   {SpecialAmount, "Der Sonder-AfA-Betrag darf nicht höher als der Buchwert sein!",
                                                            "Der Sonder-AfA-Betrag darf nicht höher als der Buchwert sein"}},
+        {special && asset.Nummer >= AssetNumbers::FirstPool,
+                                           {SpecialAmount, "Ein Sammelposten wird nur mit einem Fünftel im Jahr "
+                                                           "abgeschrieben; eine Sonderabschreibung ist nicht möglich "
+                                                           "(§ 6 Abs. 2a EStG)."}},
         {outsideYear(asset.SBetrag, asset.SDatum), {SpecialDate, "Sonderabschreibung nur im aktuellen Jahr möglich!"}},
         {asset.VBetrag < 0,                {DisposalAmount, "Der Abgangsbetrag darf mit keinem Minuszeichen "
                                                             "versehen sein!"}},

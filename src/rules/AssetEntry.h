@@ -6,6 +6,7 @@
 
 #include "domain/DTO_Inventar.h"
 #include "domain/DTO_Verein.h"
+#include "rules/Depreciation.h"
 
 #include <optional>
 
@@ -53,10 +54,17 @@ struct AssetFault {
     QString hint = message;
 };
 
-/// Where the asset's acquisition amount lies outside what its class may hold: a low-value asset, in a class at 100 %,
-/// up to 410,00 (§ 6 Abs. 2 EStG), a pool from 150,01 to 1.000,00 (§ 6 Abs. 2a EStG). Empty where it lies within. It
-/// keeps nothing from being stored: the class is the treasurer's choice.
-QString outsideClassLimits(const InventarDTO& asset);
+/// Where the asset's cost less the input VAT that it holds, `inputVat`, lies outside what its class may hold: a
+/// low-value asset, in a class at 100 %, up to 410,00 (§ 6 Abs. 2 EStG), a pool from 150,01 to 1.000,00 (§ 6 Abs. 2a
+/// EStG). The limits are those of the year of the acquisition, in which the class is chosen; empty in any other year
+/// and where the cost lies within. It keeps nothing from being stored: the class is the treasurer's choice.
+QString outsideClassLimits(const InventarDTO& asset, int year, double inputVat);
 
-/// All that keeps the asset from being stored, in the order in which it is to be reported.
-std::vector<AssetFault> faultsOf(const InventarDTO& asset, int year);
+/// Where the special depreciation of the year, with that of the years before, exceeds a fifth of the cost (§ 7g Abs. 5
+/// EStG): the reason, to be confirmed before the asset is stored, since a write-down for extraordinary wear (§ 7 Abs. 1
+/// Satz 7 EStG) is entered here too. Empty where it does not.
+QString specialAboveItsShare(const InventarDTO& asset, int year, const PartsSold& partsSold);
+
+/// All that keeps the asset from being stored, in the order in which it is to be reported. `partsSold` make up that
+/// much of its `SBetrag`.
+std::vector<AssetFault> faultsOf(const InventarDTO& asset, int year, const PartsSold& partsSold);

@@ -4,6 +4,7 @@
 #include "platform/Decimal.h"
 #include "platform/Log.h"
 #include "rules/BO_Buchung.h"
+#include "rules/booking/Split.h"
 
 void InventarBO::deleteInventar(int pVereinID, int pInventarID)
 {
@@ -75,6 +76,32 @@ std::map<int, double> InventarBO::getGebuchteSonderabgaenge(int pVereinID)
                                            {pVereinID, Accounts::Inventory, AssetSpecialDisposal}))
         disposals[row.integer("INVENTAR_ID")] = row.number("BETRAG");
     return disposals;
+}
+
+std::map<int, double> InventarBO::getGebuchteSonderabgaenge(std::span<const BuchungDTO> bookings)
+{
+    std::map<int, double> disposals;
+    for (const BuchungDTO& booking : bookings) {
+        if (booking.GKontoNr == Accounts::Inventory && booking.InventarZweck == AssetSpecialDisposal
+            && booking.IsInfo == 0)
+            disposals[booking.InventarID] =
+                roundToCents(disposals[booking.InventarID] + std::abs(booking.InventarBetrag));
+    }
+    return disposals;
+}
+
+double InventarBO::getEnthalteneVorsteuer(const InventarDTO& asset, double pending)
+{
+    double held = std::abs(pending);
+    for (const BuchungDTO& booking : BuchungBO::getInstance().getBuchungListeByInventarID(asset.VereinID, asset.ID)) {
+        const bool buys = booking.InventarZweck == AssetPurchase || booking.InventarZweck == AssetAddition;
+        const double moved = netAssetAmount(booking);
+        if (!buys || booking.GKontoNr != Accounts::Inventory || booking.IsInfo != 0 || isZeroCents(moved))
+            continue;
+        // Of what the user let the booking move, if less than its amount.
+        held += std::abs(inputVatInAsset(booking) * booking.InventarBetrag / moved);
+    }
+    return roundToCents(held);
 }
 
 PartsSold InventarBO::getSonderabgang(const InventarDTO& asset, PartSold pending)

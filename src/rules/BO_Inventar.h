@@ -82,7 +82,12 @@ public:
     std::vector<InventarDTO> getInventarListAsFiled(int pVereinID);
     /// The net amounts of each asset's bookings of the disposal's purpose, by asset ID, for fileSonderabgang().
     std::map<int, double> getGebuchteSonderabgaenge(int pVereinID);
+    /// The same, of the bookings given.
+    static std::map<int, double> getGebuchteSonderabgaenge(std::span<const BuchungDTO> bookings);
     static void fileSonderabgang(InventarDTO& asset, const std::map<int, double>& booked);
+    /// The input VAT that the asset's cost holds, since it was not deducted: of the bookings of its purchase and
+    /// additions, with `pending` of a booking not yet stored. Without the sign.
+    double getEnthalteneVorsteuer(const InventarDTO& asset, double pending = 0);
 
     /// Class numbers. The sums that take them are over the assets of the club in work.
     using Numbers = std::vector<AccountRange>;

@@ -1,5 +1,6 @@
 #include "rules/Depreciation.h"
 
+#include "domain/DTO_Buchung.h"
 #include "platform/Decimal.h"
 #include "platform/GermanFormat.h"
 
@@ -29,24 +30,88 @@ double poolYear(double cost)
     return roundToCents(PoolRate * cost);
 }
 
-/// A part sold is no longer written off from its own sale on. A special depreciation (§ 7g EStG) comes on top of the
-/// straight-line depreciation and lessens none of it (§ 7a Abs. 9, § 7g Abs. 5 EStG).
-double depreciationOfYear(const InventarDTO& asset, double acquisition, const PartsSold& partsSold)
+/// A taken-over asset has years before this one in the books.
+bool hasEarlierYears(const InventarDTO& asset)
+{
+    return asset.InventarAltID != NoLink;
+}
+
+/// Whether the straight-line depreciation of the asset goes on from its cost while a special depreciation is possible.
+bool goesOnFromCost(const InventarDTO& asset, int year)
+{
+    return asset.AbschreibungArt == LinearDepreciation && asset.Nummer < AssetNumbers::FirstPool
+           && !AssetNumbers::FixedRate.contains(asset.Nummer) && inSpecialDepreciationPeriod(asset, year);
+}
+
+/// Where the books of an earlier version did not record it, it is judged from the book value: what that lies below the
+/// straight line from the cost. A write-down for extraordinary wear or a part sold would be taken for one there.
+double earlierSpecialDepreciation(const InventarDTO& asset, int year, double acquisition);
+
+/// What the year's depreciation of the value at its start is taken from. A special depreciation (§ 7g EStG) comes
+/// beside the straight-line depreciation, which goes on through the five years as if there were none (§ 7g Abs. 5
+/// EStG): from the book value with the special depreciation of the years before. Only afterwards is the book value
+/// spread over the life left (§ 7a Abs. 9 EStG), as it is after a write-down for extraordinary wear (§ 7 Abs. 1 Satz
+/// 7 EStG) at any time.
+double earlierSpecialDepreciation(const InventarDTO& asset, int year, double acquisition)
+{
+    if (!hasEarlierYears(asset))
+        return 0;
+    if (asset.SBetragVorjahre)
+        return *asset.SBetragVorjahre;
+    if (!goesOnFromCost(asset, year))
+        return 0;
+    return std::max(0.0, roundToCents(getBeginnWert(asset, acquisition, year) - asset.BBetrag));
+}
+
+double startingBase(const InventarDTO& asset, double acquisition, int year)
+{
+    if (AssetNumbers::FixedRate.contains(asset.Nummer))
+        return acquisition;
+    if (!goesOnFromCost(asset, year))
+        return asset.BBetrag;
+    return roundToCents(asset.BBetrag + earlierSpecialDepreciation(asset, year, acquisition));
+}
+
+/// A part sold is no longer written off from its own sale on. A special depreciation lessens none of the year's.
+double depreciationOfYear(const InventarDTO& asset, int year, double acquisition, const PartsSold& partsSold)
 {
     if (asset.Nummer >= AssetNumbers::FirstPool)
         return poolYear(asset.ABetrag);
     const auto from = [&](QDate date, double amount, AfterUsefulLife rest = AfterUsefulLife::NothingMore) {
         return date.isValid() ? getAbschreibung(asset, amount, date, rest) : 0;
     };
-    double depreciation =
-        from(asset.BDatum, AssetNumbers::FixedRate.contains(asset.Nummer) ? acquisition : asset.BBetrag)
-        + from(asset.ZDatum, asset.ZBetrag, AfterUsefulLife::WrittenOffWhole);
+    double depreciation = from(asset.BDatum, startingBase(asset, acquisition, year))
+                          + from(asset.ZDatum, asset.ZBetrag, AfterUsefulLife::WrittenOffWhole);
     for (const PartSold& part : partsSold)
         depreciation -= from(part.date, part.amount);
     return roundToCents(depreciation);
 }
 
 } // namespace
+
+bool inSpecialDepreciationPeriod(const InventarDTO& asset, int year)
+{
+    return asset.ADatum.isValid() && year >= asset.ADatum.year()
+           && year <= asset.ADatum.year() + SpecialPeriodYears - 1;
+}
+
+double specialDepreciation(const InventarDTO& asset, const PartsSold& partsSold)
+{
+    double special = asset.SBetrag;
+    for (const PartSold& part : partsSold)
+        special -= part.amount;
+    return std::max(0.0, roundToCents(special));
+}
+
+bool recordsEarlierSpecialDepreciation(const InventarDTO& asset)
+{
+    return !hasEarlierYears(asset) || asset.SBetragVorjahre.has_value();
+}
+
+double earlierSpecialDepreciation(const InventarDTO& asset, int year)
+{
+    return earlierSpecialDepreciation(asset, year, acquisitionValue(asset));
+}
 
 double getAbschreibung(const InventarDTO& asset, double aBetrag, QDate aBeginnDatum, AfterUsefulLife rest)
 {
@@ -108,7 +173,7 @@ void calculateInventar(InventarDTO& asset, int year, const PartsSold& partsSold)
         const double acquisition = acquisitionValue(asset);
         if (asset.InventarAltID == -1)
             asset.BBetrag = getBeginnWert(asset, acquisition, year);
-        asset.Abschreibung = std::max(0.0, depreciationOfYear(asset, acquisition, partsSold));
+        asset.Abschreibung = std::max(0.0, depreciationOfYear(asset, year, acquisition, partsSold));
     }
 
     const double available = valueBeforeDepreciation(asset, year);

@@ -57,6 +57,18 @@ struct PartSold {
 };
 using PartsSold = std::vector<PartSold>;
 
+/// A special depreciation (§ 7g Abs. 5 EStG) may be taken in the year of the acquisition and the four years after it,
+/// up to a fifth of the cost in all.
+constexpr int SpecialPeriodYears = 5;
+constexpr double SpecialShareOfCost = 0.2;
+bool inSpecialDepreciationPeriod(const InventarDTO& asset, int year);
+/// What of the asset's `SBetrag` is special depreciation, once the parts sold are taken out.
+double specialDepreciation(const InventarDTO& asset, const PartsSold& partsSold);
+/// The special depreciation taken in the years before, on an asset taken over, as the take-over recorded it.
+double earlierSpecialDepreciation(const InventarDTO& asset, int year);
+/// False where books or files of an earlier version left that unrecorded: then it is judged from the book value.
+bool recordsEarlierSpecialDepreciation(const InventarDTO& asset);
+
 /// Completes the asset's values for a year: start value, depreciation, end value and disposal. `partsSold` make up
 /// that much of `SBetrag` (InventarBO::getSonderabgang); the rest is special depreciation.
 void calculateInventar(InventarDTO& asset, int year, const PartsSold& partsSold);

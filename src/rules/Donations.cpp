@@ -140,7 +140,7 @@ QString wordsOf(const SpendQuittungDTO& receipt)
 
 QString wordsAfter(const QString& words, double before, double amount)
 {
-    return typedByUser(words, before) ? words : wordsOfAmount(amount);
+    return sameCents(before, amount) ? words : wordsOfAmount(amount);
 }
 
 QString followBooking(SpendQuittungDTO& receipt, const BuchungDTO& booking)
@@ -155,8 +155,7 @@ QString followBooking(SpendQuittungDTO& receipt, const BuchungDTO& booking)
     }
     const bool typedWordsOutdated =
         typedByUser(receipt.Buchstaben, receipt.Betrag) && !sameCents(receipt.Betrag, booking.Betrag);
-    receipt.Buchstaben = typedWordsOutdated ? wordsOfAmount(booking.Betrag)
-                                            : wordsAfter(receipt.Buchstaben, receipt.Betrag, booking.Betrag);
+    receipt.Buchstaben = wordsAfter(receipt.Buchstaben, receipt.Betrag, booking.Betrag);
     receipt.BuchungID = booking.ID;
     receipt.Betrag = booking.Betrag;
     receipt.Datum = booking.Datum;

@@ -27,8 +27,9 @@ void deleteReceipt(int pVereinID, int pSpendQuittungID);
 
 /// The amount in words that a receipt carries: what the user typed, or else the words of its amount.
 QString wordsOf(const SpendQuittungDTO& receipt);
-/// The words for an amount that has changed from `before`: empty words, and those that spelt out `before`, follow the
-/// new amount; words that the user typed stay.
+/// The words for an amount that has changed from `before`. A receipt states its amount in figures and in words (§ 50
+/// Abs. 1 EStDV), so the words of `before`, typed or not, give way to those of the new amount; they stay while the
+/// amount does.
 QString wordsAfter(const QString& words, double before, double amount);
 
 /// Gives the receipt the booking's amount and date: what a receipt confirms is what its booking shows. The purpose

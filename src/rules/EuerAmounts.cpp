@@ -128,6 +128,10 @@ double EuerAmounts::compute(int kennzahl, const EUERKontoDTO& line)
     double amount = 0;
     for (const int account : accountsOf(line))
         amount += sums[account].*field;
+    if (line.Kennzahl == PaidVatKennzahl) {
+        for (const auto& [account, sum] : sums)
+            amount -= sum.taxInAssetCost;
+    }
     return amount;
 }
 
@@ -344,6 +348,9 @@ std::map<int, double> EuerAmounts::fromAccounts(const EUERKontoDTO& line) const
                                                                        weightsOf(line), receiptsByAccount)) {
         if (accounts.contains(booking.account) && !isZeroCents(booking.sums.*field))
             bookings[id] = sign * booking.sums.*field;
+        // The purchase of an asset takes back the tax in its cost.
+        if (line.Kennzahl == PaidVatKennzahl && !isZeroCents(booking.sums.taxInAssetCost))
+            bookings[id] += booking.sums.taxInAssetCost;
     }
     return bookings;
 }

@@ -11,7 +11,8 @@
 
 /// The line of the input VAT, which counts the tax of all accounts and the expenses of none.
 inline const QString InputTaxKennzahl = "6005001";
-/// "An das Finanzamt gezahlte und ggf. verrechnete Umsatzsteuer".
+/// "An das Finanzamt gezahlte und ggf. verrechnete Umsatzsteuer". What the VAT return paid of the tax owed on an asset
+/// and not deducted is part of the asset's cost, which its depreciation counts.
 inline const QString PaidVatKennzahl = "6005101";
 
 /// What a line counts of the bookings on its accounts. The input VAT has a rule of its own and counts no account.

@@ -1,6 +1,7 @@
 #include "base/ProgramPaths.h"
 #include "base/QIRUtils.h"
 #include "db/DAO_Uebernahme.h"
+#include "db/DAO_Inventar.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "support/ClubTest.h"
@@ -125,6 +126,18 @@ TEST_F(Start, AnOlderDatabaseGetsRoomForWhatATakeOverWrote)
     TakeOverRecordDAO::replace(1, record);
     start();
     EXPECT_EQ(TakeOverRecordDAO::read(1), record);
+}
+
+TEST_F(Start, AnOlderDatabaseLeavesTheSpecialDepreciationOfEarlierYearsOfItsAssetsUnrecorded)
+{
+    folder.addDatabase();
+    start();
+    database().execute("ALTER TABLE INVENTAR DROP S_VORJAHRE");
+    database().execute("INSERT INTO INVENTAR (VEREIN_ID, ID, NUMMER, INVENTAR_ALT_ID) VALUES (1, 1, 400, 7)");
+
+    start();
+    EXPECT_TRUE(database().hasColumn("INVENTAR", "S_VORJAHRE"));
+    EXPECT_EQ(InventarDAO(database()).getInventarByAltID(1, 7).value().SBetragVorjahre, std::nullopt);
 }
 
 } // namespace

@@ -87,8 +87,8 @@ TEST(Adapters, OldRecordsAreReadByPlace)
     EXPECT_EQ(InventarKontoDTOA::toInventarKontoDTO(99, numbered(8)),
               (InventarKontoDTO{0, 1, "2", 3, 4, 5, {6}, 7, 0, 99}));
     EXPECT_EQ(InventarDTOA::toInventarDTO(99, numbered(26, {{8, date}})),
-              (InventarDTO{0,  1,  2,  "4", 5,  6,  7,  day, 9,  {}, 11, {}, 13,
-                           {}, 15, {}, 17,  {}, 19, 20, 21,  22, 23, 25, 24, 99}));
+              (InventarDTO{0,  1,  2,  "4", 5,  6,  7,  day, 9,  {}, 11, {}, 13, {}, 15, {}, std::nullopt,
+                           17, {}, 19, 20,  21, 22, 23, 25,  24, 99}));
     EXPECT_EQ(SpenderDTOA::toSpenderDTO(99, numbered(15)),
               (SpenderDTO{0, 1, "", "", "2", "3", QDate::currentDate(), -1, 99}));
     EXPECT_EQ(SpendQuittungDTOA::toSpendQuittungDTO(99, numbered(23, {{3, date}})),

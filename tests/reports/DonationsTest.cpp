@@ -105,14 +105,17 @@ TEST_F(DonationReports, ACollectiveReceiptHoldsTheMoneyOfItsYearAndDonorsOfTheSa
         receipt.Erstattung = 0;
     });
     storeReceipt(adam, 40, [](SpendQuittungDTO& receipt) { receipt.Datum = {2012, 12, 30}; });
-    storeDonor("Ida", "Adam");
+    storeReceipt(storeDonor("Ida", "Adam"), 10);
+    // A donor who gave nothing of it gets no letter.
+    storeDonor("Otto", "Ohnegabe");
     const QStringList pages = pdfPages(TfdSammelspendenbescheinigung({}).GetDruckReport(), "collective-receipt");
     ASSERT_EQ(pages.size(), 2);
     // Neither the gift in kind of 80,00 nor the gift of the year before.
     EXPECT_THAT(pages[0].simplified(),
                 HasText("von Aufwendungen (ja/nein) Betrag "
                         "03.11.2013 ja 25,00 € 12 15.05.2013 nein 300,00 € Gesamtspende 325,00 €"));
-    EXPECT_THAT(pages[1], HasText("Gesamtspende 0,00 €"));
+    EXPECT_THAT(pages[1].simplified(), HasText("Ida Adam, "));
+    EXPECT_THAT(pages[1].simplified(), HasText("nein 10,00 € Gesamtspende 10,00 €"));
 }
 
 TEST_F(DonationReports, AReceiptAndTheCollectiveReceiptPrintWhatItsBookingShows)
@@ -123,7 +126,8 @@ TEST_F(DonationReports, AReceiptAndTheCollectiveReceiptPrintWhatItsBookingShows)
         QString single, collective;
     } cases[] = {
         {250, "250,00 € zweihundertfünfzig Euro 15.05.2013", "12 15.05.2013 nein 250,00 € Gesamtspende 250,00 €"},
-        {-250, "Der Betrag einer Zuwendungsbestätigung muss größer als 0 sein.", "Betrag Gesamtspende 0,00 €"},
+        {-250, "Der Betrag einer Zuwendungsbestätigung muss größer als 0 sein.",
+         "Im Kalenderjahr 2013 sind keine Geldzuwendungen bestätigt"},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.booked);
@@ -154,9 +158,9 @@ TEST_F(DonationReports, ADonorWhoseAddressRecordIsLostKeepsHisGiftsInTheLists)
     VereinBO::getInstance().deleteAdresse(clubID, SpendBO::getInstance().getSpender(clubID, lost)->AdresseID);
     storeReceipt(lost, 35);
     const QStringList pages = pdfPages(TfdSammelspendenbescheinigung({}).GetDruckReport());
-    ASSERT_EQ(pages.size(), 2);
-    EXPECT_THAT(pages[1].simplified(), HasText("Nina Ohneadresse, "));
-    EXPECT_THAT(pages[1].simplified(), HasText("15.05.2013 nein 35,00 € Gesamtspende 35,00 €"));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_THAT(pages[0].simplified(), HasText("Nina Ohneadresse, "));
+    EXPECT_THAT(pages[0].simplified(), HasText("15.05.2013 nein 35,00 € Gesamtspende 35,00 €"));
     EXPECT_THAT(flatText(TfdSpendenliste()), HasText("Nina Ohneadresse 15.05.2013 Geldzuwendung Förderung des Sports "
                                                      "35,00 fünfunddreißig Euro"));
 }

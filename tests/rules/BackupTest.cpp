@@ -902,6 +902,81 @@ TEST_F(Backup, TakingOverTwiceGivesTheSameYear)
     }
 }
 
+TEST_F(Backup, ATakeOverKeepsASpecialDepreciationInTheCostAndAPartSoldOutOfIt)
+{
+    // 1.200,00 from January 2010 over ten years, 100,00 off in the last year: once special depreciation, once a part
+    // sold, as its booking shows.
+    VereinDatenDTO previous = clubs.getVereinDaten(clubID);
+    const int year = previous.Verein.RegisterJahr;
+    const auto bought = [&](int id) {
+        InventarDTO asset{.ID = id,
+                          .Nummer = 400,
+                          .TeilNr = id,
+                          .AFA = 10,
+                          .Jahre = 10,
+                          .ABetrag = 1100,
+                          .ADatum = {year - 2, 1, 1},
+                          .BDatum = {year, 1, 1},
+                          .EDatum = {year, 12, 31},
+                          .SBetrag = 100,
+                          .SDatum = {year, 7, 1},
+                          .AbschreibungArt = LinearDepreciation,
+                          .InventarAltID = -1,
+                          .InventarGroupID = 4,
+                          .VereinID = clubID};
+        calculateInventar(asset, year, {});
+        return asset;
+    };
+    // An asset that the old year took over from a file of an earlier version has no record to carry on.
+    InventarDTO unrecorded = bought(903);
+    unrecorded.InventarAltID = 5;
+    unrecorded.SBetragVorjahre.reset();
+    previous.InventarList = {bought(901), bought(902), unrecorded};
+    previous.BuchungList.push_back({.ID = 9001,
+                                    .Datum = {year, 7, 1},
+                                    .Betrag = 100,
+                                    .GKontoNr = Accounts::Inventory,
+                                    .InventarZweck = AssetSpecialDisposal,
+                                    .InventarBetrag = 100,
+                                    .InventarID = 902,
+                                    .VereinID = clubID});
+    writeBackup(previous, backup);
+    const VereinDTO next = createClub();
+    ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup), "");
+
+    const auto takenOver = [&] {
+        std::map<int, std::pair<std::array<double, 4>, std::optional<double>>> taken;
+        for (const InventarDTO& asset : InventarBO::getInstance().getInventarList(next.ID))
+            taken[asset.InventarAltID] = {{asset.ABetrag, asset.BBetrag, asset.Abschreibung, asset.EBetrag},
+                                          asset.SBetragVorjahre};
+        return taken;
+    };
+    auto taken = takenOver();
+    // The straight-line depreciation goes on from the cost. The special depreciation is recorded for the years to
+    // come; the part sold is none.
+    EXPECT_THAT(taken[901].first, ElementsAre(1200, 740, 120, 620));
+    EXPECT_EQ(taken[901].second, 100);
+    EXPECT_EQ(taken[902].first[0], 1100);
+    EXPECT_EQ(taken[902].second, 0);
+    EXPECT_EQ(taken[903].second, std::nullopt);
+
+    // The record goes through a backup of the new year. A file of an earlier version lacks it: the year is then
+    // judged from its book values, which the window says.
+    const QString newYear = write("new-year.xqir", {});
+    writeBackup(clubs.getVereinDaten(next.ID), newYear);
+    const QByteArray written = readFile(newYear);
+    ASSERT_TRUE(written.contains("<SBetragVorjahre>100</SBetragVorjahre>"));
+    ASSERT_EQ(clubs.loadFromFile(next.ID, newYear), "");
+    EXPECT_EQ(takenOver(), taken);
+    QByteArray earlier = written;
+    earlier.replace("<SBetragVorjahre>100</SBetragVorjahre>", "").replace("<SBetragVorjahre>0</SBetragVorjahre>", "");
+    ASSERT_EQ(clubs.loadFromFile(next.ID, write("earlier.xqir", earlier)), "");
+    taken = takenOver();
+    EXPECT_EQ(std::pair(taken[901].second, taken[902].second),
+              std::pair(std::optional<double>(), std::optional<double>()));
+    EXPECT_THAT(taken[901].first, ElementsAre(1200, 740, 120, 620));
+}
+
 TEST_F(Backup, TakingOverAgainKeepsWhatHappenedInTheNewYear)
 {
     VereinDatenDTO previous = clubs.getVereinDaten(clubID);

@@ -1,5 +1,7 @@
 #include "rules/Depreciation.h"
 
+#include "rules/AssetEntry.h"
+
 #include "support/Testing.h"
 
 namespace {
@@ -85,6 +87,72 @@ TEST(Depreciation, YearValues)
     for (const auto& [item, start, depreciation, end, disposal] : cases)
         EXPECT_THAT((std::array{item.BBetrag, item.Abschreibung, item.EBetrag, item.VBetrag}),
                     ElementsAre(start, depreciation, end, disposal));
+}
+
+/// 1.200,00 from January 2011 over ten years, as the take-over carries it into `year`: cost, book value at the start
+/// and the special depreciation of the years before.
+InventarDTO takenOver(int year, double bookValue, std::optional<double> earlierSpecial)
+{
+    return {.Nummer = 400,
+            .AFA = 10,
+            .Jahre = 10,
+            .ABetrag = 1200,
+            .ADatum = {2011, 1, 1},
+            .BBetrag = bookValue,
+            .BDatum = {year, 1, 1},
+            .SBetragVorjahre = earlierSpecial,
+            .AbschreibungArt = LinearDepreciation,
+            .InventarAltID = 1};
+}
+
+TEST(Depreciation, ASpecialDepreciationLeavesTheStraightLineFromTheCostForFiveYears)
+{
+    // 100,00 special in 2013: 120,00 a year from the cost through 2015, the fifth year; then the 500,00 left over the
+    // five years left, 100,00.
+    InventarDTO item = inYear(asset(400, 1200, {2011, 1, 1}, 10, 10), 2013, [](InventarDTO& item) {
+        item.SBetrag = 100, item.ABetrag -= 100, item.SDatum = {2013, 5, 1};
+    });
+    std::vector<std::array<double, 4>> years{{item.ABetrag, item.BBetrag, item.Abschreibung, item.EBetrag}};
+    for (int year = 2014; year <= 2016; ++year) {
+        item = takenOver(year, item.EBetrag, 100);
+        calculateInventar(item, year, {});
+        years.push_back({item.ABetrag, item.BBetrag, item.Abschreibung, item.EBetrag});
+    }
+    EXPECT_THAT(years, ElementsAre(ElementsAre(1100, 960, 120, 740), ElementsAre(1200, 740, 120, 620),
+                                   ElementsAre(1200, 620, 120, 500), ElementsAre(1200, 500, 100, 400)));
+}
+
+TEST(Depreciation, OnlyTheRecordedSpecialDepreciationLiftsTheBaseOfTheStraightLine)
+{
+    // 2013, taken over. 100,00 special in 2012 leaves 860,00, and so does a write-down of 100,00 for extraordinary
+    // wear beside the 120,00, typed in 2012: after that the 860,00 are spread over the 96 months left, 107,50. Books of
+    // an earlier version record neither, and the book value below the straight line (960,00) is taken for a special
+    // depreciation. A special depreciation of 240,00 in 2013 is the fifth of the cost only beside none before.
+    const QString fifth =
+        "Die Sonderabschreibung nach § 7g EStG beträgt höchstens 20 % der Anschaffungskosten: 240,00 €, davon 100,00 € "
+        "in den Vorjahren";
+    const struct {
+        const char* what;
+        std::optional<double> earlier;
+        double depreciation, end, judgedEarlier;
+        QString notice;
+    } cases[] = {
+        {"special depreciation", 100, 120, 740, 100, fifth + "."},
+        {"write-down", 0, 107.50, 752.50, 0, ""},
+        {"unrecorded", std::nullopt, 120, 740, 100, fifth + " (aus dem Buchwert geschätzt)."},
+    };
+    for (const auto& one : cases) {
+        InventarDTO item = takenOver(2013, 860, one.earlier);
+        calculateInventar(item, 2013, {});
+        EXPECT_EQ(std::tuple(item.Abschreibung, item.EBetrag, earlierSpecialDepreciation(item, 2013)),
+                  std::tuple(one.depreciation, one.end, one.judgedEarlier))
+            << one.what;
+        EXPECT_EQ(recordsEarlierSpecialDepreciation(item), one.earlier.has_value()) << one.what;
+
+        item.SBetrag = 240, item.ABetrag -= 240, item.SDatum = {2013, 5, 1};
+        calculateInventar(item, 2013, {});
+        EXPECT_EQ(specialAboveItsShare(item, 2013, {}), one.notice) << one.what;
+    }
 }
 
 } // namespace

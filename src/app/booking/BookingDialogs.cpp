@@ -43,7 +43,7 @@ bool bookMovement(BuchungDTO& booking)
     double applied = net;
     if (TfrmInventarliste::DoIt(booking.InventarID, booking.InventarZweck, net) != mrOk
         || TfrmInventar::DoIt(AssetBookingMode::Book, booking.InventarID, booking.InventarZweck, applied, booking.Datum,
-                              booking.Bemerkung)
+                              booking.Bemerkung, inputVatInAsset(booking))
                != mrOk)
         return false;
     // What leaves with a sale is the book value, which says nothing about the booking.

@@ -185,7 +185,8 @@ bool TfrmSpend::requitedField()
     if (const QString refusal = checkExemptionFields(receipt, &column); !refusal.isEmpty())
         return refuse(fieldOf(column), refusal, mtError);
     const QString stale = staleNoticeWarning(receipt);
-    if (stale.isEmpty() || askYesNo(stale + "\r\rWollen Sie die Spendenquittung trotzdem speichern?", mtWarning))
+    // The tax office does not accept such a receipt: Return keeps it from being saved.
+    if (stale.isEmpty() || askYesNo(stale + "\r\rWollen Sie die Spendenquittung trotzdem speichern?", mtWarning, mbNo))
         return true;
     focus(fieldOf("FREISTELLUNG_ERSTELLT_AM"));
     return false;
@@ -232,9 +233,22 @@ QWidget* TfrmSpend::fieldOf(const QString& column)
 
 void TfrmSpend::followAmount(const Dataset::Change& change)
 {
+    const bool amountChanged = change.kind == Dataset::Change::Field && change.field == "BETRAG";
+    // An amount being typed has its words once it has been entered.
+    if (amountChanged && editBetrag->hasFocus())
+        return;
     const double amount = cdsDaten.isEmpty() ? 0 : cdsDaten.number("BETRAG");
-    if (change.kind == Dataset::Change::Field && change.field == "BETRAG" && cdsDaten.isEditing())
+    if (amountChanged && cdsDaten.isEditing())
         cdsDaten.set("BUCHSTABEN", wordsAfter(cdsDaten.text("BUCHSTABEN"), amountOfWords, amount));
+    amountOfWords = amount;
+}
+
+void TfrmSpend::amountEntered()
+{
+    if (!editing || !cdsDaten.isEditing())
+        return;
+    const double amount = cdsDaten.number("BETRAG");
+    cdsDaten.set("BUCHSTABEN", wordsAfter(cdsDaten.text("BUCHSTABEN"), amountOfWords, amount));
     amountOfWords = amount;
 }
 

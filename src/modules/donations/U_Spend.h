@@ -45,7 +45,9 @@ private:
     void anzeigen();
     void showDonor();
     void showBooking();
+    /// The words of the amount follow it (§ 50 Abs. 1 EStDV): they are those of a new amount, and stay while it does.
     void followAmount(const Dataset::Change& change);
+    void amountEntered();
     void dateEntered(DataEdit* edit);
     void printReceipt();
     void btnSpenderClick();

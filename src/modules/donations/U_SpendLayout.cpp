@@ -42,6 +42,7 @@ TfrmSpend::TfrmSpend() : TfrmCustomMainForm("frmSpend", "Spendenliste")
     layout()->setContentsMargins(8, 8, 8, 8);
     buildLists();
     cdsDaten.watch(this, [this](const Dataset::Change& change) { followAmount(change); });
+    onExit(editBetrag, [this] { amountEntered(); });
 }
 
 void TfrmSpend::buildLists()

@@ -1,6 +1,7 @@
 #include "modules/inventory/U_Inventar.h"
 
 #include "domain/DTOA_Inventar.h"
+#include "platform/Decimal.h"
 #include "platform/GermanFormat.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Inventar.h"
@@ -14,11 +15,12 @@ int TfrmInventar::DoIt(int& pKommvon)
 }
 
 int TfrmInventar::DoIt(AssetBookingMode mode, int& pInventarID, int pInventarGang, double& pBuchBetrag,
-                       QDate pBuchDatum, QString& pBemerkung)
+                       QDate pBuchDatum, QString& pBemerkung, double pVorsteuer)
 {
     TfrmInventar form;
     form.iBuchung = {mode, pInventarGang, pBuchBetrag, pBuchDatum};
     form.iBuchBemerkung = pBemerkung;
+    form.iVorsteuer = pVorsteuer;
     if (mode == AssetBookingMode::Change || pInventarGang != AssetPurchase) {
         form.iInventar = InventarBO::getInstance().getInventar(QIRVerein->ID, pInventarID);
         // Older books hold bookings whose asset is gone. They can be changed and deleted all the same.
@@ -85,7 +87,41 @@ void TfrmInventar::dscDatenDataChange()
     }
     for (TQIRButton* action : {btnAendern, btnLoeschen})
         action->setEnabled(!editing && !cdsDaten.isEmpty());
-    lblGrenzen->setText(cdsDaten.isEmpty() ? QString() : outsideClassLimits(asset()));
+    const InventarDTO shown = cdsDaten.isEmpty() ? InventarDTO() : asset();
+    QStringList notices;
+    if (!cdsDaten.isEmpty())
+        notices << classLimits(shown) << specialAboveItsShare(shown, QIRVerein->RegisterJahr, partsSold(shown));
+    notices.removeAll(QString());
+    lblGrenzen->setText(notices.join('\n'));
+    showPartsSold(shown);
+}
+
+QString TfrmInventar::classLimits(const InventarDTO& asset)
+{
+    // Only a booking that buys or adds to the asset holds input VAT of its cost.
+    const bool adds = iBuchung && iBuchung->mode == AssetBookingMode::Book
+                      && (iBuchung->movement == AssetPurchase || iBuchung->movement == AssetAddition);
+    const int year = QIRVerein->RegisterJahr;
+    if (asset.ADatum.year() != year)
+        return {};
+    return outsideClassLimits(asset, year,
+                              InventarBO::getInstance().getEnthalteneVorsteuer(asset, adds ? iVorsteuer : 0));
+}
+
+void TfrmInventar::showPartsSold(const InventarDTO& asset)
+{
+    double sold = 0;
+    if (asset.ID != 0) {
+        for (const PartSold& part : partsSold(asset))
+            sold += part.amount;
+    }
+    InventarDTO filed = asset;
+    InventarBO::fileSonderabgang(filed, {{asset.ID, sold}});
+    const bool any = !isZeroCents(sold);
+    for (QLabel* shown : {lblTeilverkaufText, lblTeilverkauf, lblTeilverkaufDatum})
+        shown->setVisible(any);
+    lblTeilverkauf->setText(any ? formatAmount(sold) : QString());
+    lblTeilverkaufDatum->setText(any ? formatDate(filed.VDatum) : QString());
 }
 
 void TfrmInventar::EnableEdit()
@@ -157,16 +193,21 @@ bool TfrmInventar::requitedField()
     checkEntries();
 
     // What was typed is judged first, since calculating would overwrite some of it.
-    std::vector<AssetFault> faults = faultsOf(asset(), QIRVerein->RegisterJahr);
+    std::vector<AssetFault> faults = faultsOf(asset(), QIRVerein->RegisterJahr, partsSold(asset()));
     if (faults.empty()) {
         InventarDTO complete = asset();
         if (complete.VBetrag > 0)
             complete.Verkauft = 1;
         berechnen(complete);
-        faults = faultsOf(asset(), QIRVerein->RegisterJahr);
+        faults = faultsOf(asset(), QIRVerein->RegisterJahr, partsSold(asset()));
     }
-    if (faults.empty())
-        return true;
+    if (faults.empty()) {
+        const QString beyond = specialAboveItsShare(asset(), QIRVerein->RegisterJahr, partsSold(asset()));
+        if (beyond.isEmpty() || askYesNo(beyond + "\r\rWollen Sie das Inventar trotzdem speichern?", mtWarning, mbNo))
+            return true;
+        focus(edits.at(AssetField::SpecialAmount));
+        return false;
+    }
 
     const AssetFault& fault = faults.front();
     if (fault.field == AssetField::Life)

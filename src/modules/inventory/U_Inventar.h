@@ -14,8 +14,9 @@ public:
     /// As a module. The result may be the code of the next one.
     static int DoIt(int& pKommvon);
     /// For a booking. OK stores the asset and hands back its ID, its description and movedAmount().
+    /// `pVorsteuer` is the input VAT that the booking's amount holds, since it is not deducted.
     static int DoIt(AssetBookingMode mode, int& pInventarID, int pInventarGang, double& pBuchBetrag, QDate pBuchDatum,
-                    QString& pBemerkung);
+                    QString& pBemerkung, double pVorsteuer = 0);
 
 private:
     TfrmInventar();
@@ -59,10 +60,16 @@ private:
     void numberEntered();
     void chooseClass();
     void showHint(const QWidget* field);
+    /// Where the cost less the input VAT that it holds lies outside the limits of the asset's class.
+    QString classLimits(const InventarDTO& asset);
+    /// The parts sold as the statements show them: with the disposals, by their amount and date.
+    void showPartsSold(const InventarDTO& asset);
 
     /// The movement, when a booking has opened the window, and the booking's text.
     std::optional<AssetBooking> iBuchung;
     QString iBuchBemerkung;
+    /// The input VAT that the booking's amount holds.
+    double iVorsteuer = 0;
     /// The asset before that movement; none for a purchase.
     std::optional<InventarDTO> iInventar;
     /// The class of the asset being edited. Without one nothing is calculated.
@@ -82,8 +89,11 @@ private:
     QWidget* panJahre;
     DataRadioButton* rbtLinear;
     DataRadioButton* rbtManuell;
-    /// Where the acquisition amount lies outside the limits of the asset's class.
+    /// Where the cost lies outside the limits of the asset's class, or the special depreciation above its share.
     QLabel* lblGrenzen = named<QLabel>("lblGrenzen");
+    QLabel* lblTeilverkaufText = named<QLabel>("lblTeilverkaufText");
+    QLabel* lblTeilverkauf = named<QLabel>("lblTeilverkauf");
+    QLabel* lblTeilverkaufDatum = named<QLabel>("lblTeilverkaufDatum");
     DataCheckBox* chbGebraucht = named<DataCheckBox>("chbGebraucht", cdsDaten, "GEBRAUCHT", "Gebrauchtes WG");
     DataCheckBox* chbGeaendert =
         named<DataCheckBox>("chbGeaendert", cdsDaten, "GEAENDERT", "Daten vom Benutzer geändert!");

@@ -153,7 +153,7 @@ void TfrmInventar::valueEntered(AssetField field, AssetEntry::Rule* rule)
         return;
     DataEdit* edit = edits.at(field);
     const auto hintFor = [this](const InventarDTO& judged, AssetField wanted) {
-        const std::vector<AssetFault> faults = faultsOf(judged, QIRVerein->RegisterJahr);
+        const std::vector<AssetFault> faults = faultsOf(judged, QIRVerein->RegisterJahr, partsSold(judged));
         const auto found = std::ranges::find(faults, wanted, &AssetFault::field);
         return found == faults.end() ? QString() : found->hint;
     };

@@ -133,6 +133,13 @@ QLayout* TfrmInventar::buildValues()
     movements->addLine("Zugang", input(AdditionAmount, "Z_BETRAG"), input(AdditionDate, "Z_DATUM"));
     movements->addLine("Sonderabschreibung", input(SpecialAmount, "S_BETRAG"), input(SpecialDate, "S_DATUM"));
     movements->addLine("Abgang", input(DisposalAmount, "V_BETRAG"), input(DisposalDate, "V_DATUM"));
+    // A part sold is booked as a special disposal, but the statements file it with the disposals.
+    lblTeilverkaufText->setText("Teilverkauf");
+    lblTeilverkauf->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int sold = movements->rowCount();
+    movements->addWidget(lblTeilverkaufText, sold, 0);
+    movements->addWidget(lblTeilverkauf, sold, 1);
+    movements->addWidget(lblTeilverkaufDatum, sold, 2);
     for (const AssetField date : {AcquisitionDate, AdditionDate, SpecialDate, DisposalDate})
         edits[date]->setUnreadableReason(
             QString("Die Eingabe \"%1\"ist ungültig, es können nur Zahlen als %2 eingegeben "

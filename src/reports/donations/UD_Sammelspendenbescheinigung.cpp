@@ -44,8 +44,6 @@ void addLetter(print::Listing& letter, const Donor& donor, const VereinDTO& club
     for (const Donor::Gift& gift : donor.gifts)
         letter.row({gift.belegNr, formatDate(gift.Datum), gift.Erstattung == 0 ? "ja" : "nein",
                     formatAmount(gift.Betrag) + " €"});
-    if (donor.gifts.empty())
-        letter.row({});
     letter.together([&] {
         letter.row({{"Gesamtspende", 3}, formatAmount(sumOf(donor.gifts, &Donor::Gift::Betrag)) + " €"},
                    print::RowStyle::Total);
@@ -54,13 +52,14 @@ void addLetter(print::Listing& letter, const Donor& donor, const VereinDTO& club
 }
 
 /// A collective receipt confirms money and fees only, and only of its calendar year; a gift in kind has a receipt of
-/// its own, and what its booking no longer shows as given is no gift.
+/// its own, and what its booking no longer shows as given is no gift. A donor who gave none of it gets no letter.
 std::vector<Donor> ofCalendarYear(std::vector<Donor> donors, int year)
 {
     for (Donor& donor : donors)
         std::erase_if(donor.gifts, [year](const Donor::Gift& gift) {
             return gift.SpendArt != MoneyDonation || gift.Datum.year() != year || !checkReceiptAmount(gift).isEmpty();
         });
+    std::erase_if(donors, [](const Donor& donor) { return donor.gifts.empty(); });
     return donors;
 }
 
@@ -81,6 +80,8 @@ print::Document TfdSammelspendenbescheinigung::GetDruckReport() const
         addLetter(letters, donor, *QIRVerein);
     }
     if (donors.empty())
-        letters.paragraph(QString("Im Kalenderjahr %1 sind noch keine Spender angelegt.").arg(QIRVerein->RegisterJahr));
+        letters.paragraph(QString("Im Kalenderjahr %1 sind keine Geldzuwendungen bestätigt, für die eine "
+                                  "Sammelbestätigung erstellt werden kann.")
+                              .arg(QIRVerein->RegisterJahr));
     return {.pages = std::move(letters).paginate(TextArea, TextArea, [](auto&&...) {})};
 }

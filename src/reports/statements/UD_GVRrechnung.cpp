@@ -18,9 +18,15 @@ TfdGVRrechnung::TfdGVRrechnung(ZeitType aZeittype, Period period)
          bookings.groupedBy("G_KONTO_NR", {"MAXVALUE(BETRAG, 0)", "MINVALUE(BETRAG, 0)"})) {
         if (!chart.has(number) || !isResultAccount(chart.accounts.at(number)))
             continue;
-        accounts.push_back(
-            {chart.accounts.at(number).KontoGroup.ID, number, chart.nameOf(number), sums[0],
-             number == Accounts::Inventory ? inventoryExpenses(sums[1], inventoryPurchases(period)) : sums[1]});
+        double einnahme = sums[0], ausgabe = sums[1];
+        if (number == Accounts::Inventory) {
+            ausgabe = inventoryExpenses(ausgabe, inventoryPurchases(period));
+            // The tax in the cost of assets takes back more of the VAT paid than their input VAT spent: a column of
+            // expenses shows no amount that lowers them.
+            einnahme += std::max(ausgabe, 0.0);
+            ausgabe = std::min(ausgabe, 0.0);
+        }
+        accounts.push_back({chart.accounts.at(number).KontoGroup.ID, number, chart.nameOf(number), einnahme, ausgabe});
     }
     std::ranges::stable_sort(accounts, {}, &Account::group);
 }

@@ -380,6 +380,7 @@ void takeBalances(const VereinDTO& club, const Data& previous, Judge& judge)
 void takeAssets(const VereinDTO& club, const Data& previous, Judge&)
 {
     InventarDAO& assets = DBXDAOFacotry->getInventarDAO();
+    const auto partsSold = InventarBO::getGebuchteSonderabgaenge(previous.BuchungList);
     for (const InventarDTO& old : previous.InventarList) {
         if (old.Verkauft >= 1)
             continue;
@@ -389,7 +390,15 @@ void takeAssets(const VereinDTO& club, const Data& previous, Judge&)
         InventarDTO asset = old;
         asset.InventarAltID = old.ID;
         asset.TeilNr = thisYear.TeilNr;
-        asset.ABetrag = old.ABetrag + thisYear.ZBetrag - thisYear.SBetrag;
+        // A special depreciation (§ 7g EStG) lessens the book value, not the cost, from which the straight-line
+        // depreciation goes on; a part sold has left the cost.
+        InventarDTO filed = old;
+        InventarBO::fileSonderabgang(filed, partsSold);
+        asset.ABetrag = roundToCents(old.ABetrag + filed.SBetrag + thisYear.ZBetrag - thisYear.SBetrag);
+        // The special depreciation of the years before, to be held against the fifth of the cost. An asset bought in
+        // the old year had none before it, whatever an older file records.
+        const std::optional<double> before = old.InventarAltID == NoLink ? 0.0 : old.SBetragVorjahre;
+        asset.SBetragVorjahre = before ? std::optional(roundToCents(*before + filed.SBetrag)) : std::nullopt;
         asset.BBetrag = old.EBetrag;
         asset.BDatum = club.firstDay();
         asset.EDatum = club.lastDay();

@@ -4,6 +4,7 @@
 #include "rules/booking/Proposals.h"
 #include "rules/booking/TaxAccounts.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -244,13 +245,24 @@ double netAmount(const BuchungDTO& booking)
 
 double netAssetAmount(const BuchungDTO& booking)
 {
-    // Input VAT that may not be deducted is part of what the asset cost (§ 9b EStG).
-    if (owesTaxOnTop(booking) || booking.SKontoNR == Accounts::NonDeductibleInputVat)
+    // Input VAT that may not be deducted is part of what the asset cost (§ 9b Abs. 1 EStG).
+    if (booking.SKontoNR == Accounts::NonDeductibleInputVat)
         return booking.Betrag;
 
-    // The tax that the return deducts, in whichever sphere, is no part of the asset's value.
-    double net = booking.Betrag;
-    for (const Sphere& sphere : Spheres)
-        net -= sphere.isDeductible(booking) ? booking.*sphere.tax : 0;
-    return roundToCents(net);
+    // The tax that the return deducts, in whichever sphere, is no part of the asset's value. Where the club owes the
+    // tax on top of the price, the price holds none, and what of it the club may not deduct adds to the cost.
+    const bool onTop = owesTaxOnTop(booking);
+    double cost = booking.Betrag;
+    for (const Sphere& sphere : Spheres) {
+        const double tax = booking.*sphere.tax;
+        if (!onTop && sphere.isDeductible(booking))
+            cost -= tax;
+        cost += taxOwedNotDeducted(booking, sphere, tax);
+    }
+    return roundToCents(cost);
+}
+
+double inputVatInAsset(const BuchungDTO& booking)
+{
+    return roundToCents(netAssetAmount(booking) - netAmount(booking));
 }

@@ -52,5 +52,8 @@ double taxableTurnover(const BuchungDTO& booking);
 /// The amount without the tax it holds. Where the club owes the tax itself, on top of the price, the amount holds none.
 double netAmount(const BuchungDTO& booking);
 
-/// The amount without the tax that the return deducts: what a booking on the inventory account moves.
+/// The amount without the tax that the return deducts: what a booking on the inventory account moves. Tax that the club
+/// owes on top of the price and may not deduct is part of it.
 double netAssetAmount(const BuchungDTO& booking);
+/// The input VAT that the booking's asset amount holds, since it is not deducted; with the sign of the amount.
+double inputVatInAsset(const BuchungDTO& booking);

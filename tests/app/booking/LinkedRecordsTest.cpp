@@ -3,6 +3,7 @@
 
 #include "reports/donations/UD_Sammelspendenbescheinigung.h"
 #include "reports/donations/UD_SpendQuittung.h"
+#include "reports/inventory/UD_Inventar.h"
 #include "rules/BO_BetriebWirtschaft.h"
 #include "rules/BO_Inventar.h"
 #include "support/Donors.h"
@@ -184,6 +185,78 @@ TEST_F(AssetBookings, ASaveThatFailsOrIsCancelledMovesNothing)
         EXPECT_EQ(asset(), bought);
         EXPECT_EQ(bookings().at(1).InventarID, NoLink);
     });
+}
+
+TEST_F(AssetBookings, AnAssetIsJudgedByItsCostWithoutInputVatAndKeepsWhatIsNotDeducted)
+{
+    // 476,00 with 19 % in I, which is not liable: 400,00 net, a low-value asset. 1.178,10 under the flat rate in W:
+    // 990,00 net, within the pool. 595,00 in I is 500,00 net, above 410,00. Each costs what was paid.
+    const struct {
+        bool flatRate;
+        const char *amount, *sphere, *number;
+        double cost;
+        bool warned;
+    } cases[] = {
+        {false, "-476", "sbtIAnteil", "4000", 476, false},
+        {true, "-1178,10", "sbtWAnteil", "5013", 1178.10, false},
+        {false, "-595", "sbtIAnteil", "4000", 595, true},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.amount);
+        changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = one.flatRate; });
+        inJournal([&] {
+            begin("1505", one.amount, "990");
+            click(one.sphere);
+            // The flat rate proposes no tax account: the treasurer names the input VAT that the price holds.
+            if (one.flatRate) {
+                enter("EditSKONTONR", "930\n");
+                enter("EditSPOZENT", "19\n");
+                expectMessage("Pauschalierung");
+            }
+            save([&] {
+                expectOK("frmInventarliste");
+                expectWindow("frmInventar", [&] {
+                    type(QString(one.number) + "\n");
+                    EXPECT_EQ(textOf("lblGrenzen").contains("netto"), one.warned) << textOf("lblGrenzen");
+                    if (!one.warned)
+                        screenshot(QString("inventar-netto-") + one.number);
+                    click("btnOK");
+                });
+            });
+        });
+        EXPECT_EQ(asset().ABetrag, one.cost);
+        inventory.deleteInventar(clubID, asset().ID);
+    }
+}
+
+TEST_F(AssetBookings, TaxOwedOnAPurchaseThatIsNotDeductedIsPartOfTheCost)
+{
+    // 1.000,00 with 913: under the flat rate in W, and without it in I. The cost is 1.190,00, and from June over five
+    // years 7/60 of it are written off, 138,83.
+    for (const bool flatRate : {true, false}) {
+        SCOPED_TRACE(flatRate);
+        changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = flatRate; });
+        inJournal([&] {
+            begin("0106", "-1000", "990");
+            click(flatRate ? "sbtWAnteil" : "sbtIAnteil");
+            enter("EditSKONTONR", "913\n");
+            if (flatRate)
+                expectMessage("Pauschalierung");
+            save([] {
+                expectOK("frmInventarliste");
+                expectWindow("frmInventar", [] {
+                    type("152\nZaun\n");
+                    EXPECT_EQ(textOf("EditABETRAG") + " " + textOf("EditABSCHREIBUNG"), "1.190,00 138,83");
+                    click("btnOK");
+                });
+            });
+        });
+        EXPECT_EQ(std::tuple(asset().ABetrag, asset().Abschreibung, bookings().at(0).InventarBetrag),
+                  std::tuple(1190, 138.83, -1190));
+        EXPECT_THAT(pdfText(TfdInventar().GetDruckReport()).simplified(),
+                    HasText("Zäune aus Holz - Zaun 1.190,00 lin 5 Jahre 0,00 1.190,00 0,00 138,83 0,00 1.051,17"));
+        inventory.deleteInventar(clubID, asset().ID);
+    }
 }
 
 class DonationBookings : public BookingWindow {
@@ -381,6 +454,30 @@ TEST_F(DonationBookings, TheReceiptShowsTheBookingItIsMadeForWhichThenOffersItAs
         EXPECT_EQ(textOf("sbtSpend"), "Quittung\rändern");
     });
     EXPECT_EQ(receipts().size(), 2);
+}
+
+TEST_F(DonationBookings, WordsTypedForOneAmountGiveWayToThoseOfTheNext)
+{
+    inJournal([&] {
+        begin("1505", "101", "210");
+        save([] {
+            expectReceiptQuestion();
+            expectWindow("frmSpend", [] {
+                expectOK("frmSpenderListe");
+                click("btnSpender");
+                enter("editBuchstaben", "hunderteins\n");
+                enter("editBetrag", "202\n");
+                EXPECT_EQ(textOf("editBuchstaben"), "zweihundertzwei Euro");
+                screenshot("spend-buchung-worte");
+                expectMessage(AmountQuestion, mrYes);
+                click("btnOK");
+            });
+        });
+    });
+    EXPECT_EQ(std::tuple(bookings().at(0).Betrag, receipts().at(0).Betrag, receipts().at(0).Buchstaben),
+              std::tuple(202, 202, QString("zweihundertzwei Euro")));
+    EXPECT_THAT(pdfText(TfdSpendQuittung(receipts().at(0).ID, false).GetDruckReport(), "receipt-202").simplified(),
+                HasText("202,00 € zweihundertzwei Euro"));
 }
 
 TEST_F(DonationBookings, AReceiptWrittenLaterChangesTheAmountAsASaveWould)

@@ -232,8 +232,13 @@ TEST_F(Spend, ATickedStatementNeedsItsBlanksAndAnOldNoticeIsNamed)
             if (!one.refusal.isEmpty())
                 expectMessage(one.refusal);
             if (!one.warning.isEmpty()) {
-                expectMessage(one.warning + "\rNach § 63 Abs. 5 AO", mrNo);
+                // The tax office does not accept such a receipt: Return answers "Nein".
+                expectWindow("frmMessage", [&] {
+                    EXPECT_THAT(textOf("lblMessage"), HasText(one.warning + "\nNach § 63 Abs. 5 AO"));
+                    type("\n");
+                });
                 click("btnSpeichern");
+                EXPECT_TRUE(control("btnSpeichern").isEnabled());
                 expectMessage("trotzdem speichern?", mrYes);
             }
             click("btnSpeichern");
@@ -313,7 +318,7 @@ TEST_F(Spend, AReceiptNamesTheDonorsWholeAddress)
     EXPECT_EQ(receipts().back().SpenderID, adam);
 }
 
-TEST_F(Spend, TheWindowWritesTheAmountInWordsAndKeepsWhatTheUserTyped)
+TEST_F(Spend, TheWindowWritesTheAmountInWordsAndTheyFollowTheAmount)
 {
     expectWindow("frmSpend", [] {
         chooseDonor("Adam");
@@ -330,6 +335,15 @@ TEST_F(Spend, TheWindowWritesTheAmountInWordsAndKeepsWhatTheUserTyped)
         enter("editBuchstaben", "hundertundeins\n");
         enter("editBetrag", "101,00\n");
         EXPECT_EQ(textOf("editBuchstaben"), "hundertundeins");
+        // Words typed for 101,00 do not stay beside another amount.
+        enter("editBetrag", "202\n");
+        EXPECT_EQ(textOf("editBuchstaben"), "zweihundertzwei Euro");
+        click("btnSpeichern");
+
+        click("btnNeu");
+        chooseDonor("Adam");
+        enter("editBetrag", "101\n");
+        enter("editBuchstaben", "hundertundeins\n");
         click("btnSpeichern");
 
         // Words that were emptied are written again on saving.
@@ -343,7 +357,8 @@ TEST_F(Spend, TheWindowWritesTheAmountInWordsAndKeepsWhatTheUserTyped)
     std::vector<QString> words;
     for (const SpendQuittungDTO& receipt : receipts())
         words.push_back(receipt.Buchstaben);
-    EXPECT_THAT(words, ElementsAre("einundzwanzig Euro", "hundertundeins", "eine Million Euro"));
+    EXPECT_THAT(words,
+                ElementsAre("einundzwanzig Euro", "zweihundertzwei Euro", "hundertundeins", "eine Million Euro"));
 }
 
 TEST_F(Spend, AReceiptIsForAnAmountAboveZeroOnly)

@@ -4,6 +4,8 @@
 #include "elster/XDBA_Einnahmenueberschussrechnung.h"
 #include "reports/euer/UD_EUERInventar.h"
 #include "reports/inventory/UD_Inventar.h"
+#include "reports/statements/SphereResults.h"
+#include "reports/statements/UD_GVRrechnung.h"
 #include "rules/AssetEntry.h"
 #include "rules/AssetMovements.h"
 #include "rules/Depreciation.h"
@@ -371,6 +373,41 @@ TEST_F(EuerAmountsTest, APurchaseOnWhichTheClubOwesTheVatIsAnExpenseAtItsPrice)
                          expected});
     }
     expectLines(cases);
+}
+
+TEST_F(EuerAmountsTest, TaxOwedOnAnAssetAndNotDeductedIsWrittenOffWithItAndNoVatPaid)
+{
+    // 1.000,00 paid on 990 with 913 under the flat rate in W, and 190,00 paid to the tax office with the VAT return:
+    // 1.190,00 leave the club, and the asset costs as much. From June over five years 138,83 are written off; the
+    // 190,00 are in them and no VAT paid. So 138,83 more expenses and nothing on 6005101.
+    bookYear();
+    book(990, -1'000, 913, {0, 0, 0, 100}, 0, 1);
+    book(596, -190);
+    InventarDTO fence = newAsset(*QIRVerein);
+    fence.Nummer = 152;
+    fence.Jahre = 5;
+    fence.AbschreibungArt = LinearDepreciation;
+    fence.ABetrag = fence.ZBetrag = 1'190;
+    fence.ADatum = fence.ZDatum = {2013, 6, 1};
+    calculateInventar(fence, 2013, {});
+    ASSERT_EQ(fence.Abschreibung, 138.83);
+    InventarBO::getInstance().insertInventar(fence);
+
+    expectLines(
+        {{"913 under the flat rate",
+          [] {},
+          {{"6002101", 538.83}, {"6005101", 0}, {"6005001", 190}, {"6005301", 2'028.83}, {"6007202", 26'771.17}}}});
+    const std::map<int, double> paid = euer.getEuerBuchungen(PaidVatKennzahl);
+    EXPECT_THAT(paid, ElementsAre(testing::Pair(testing::_, 190), testing::Pair(testing::_, -190)));
+    // The annual statement of the spheres: 1.190,00 on 550 and 300,00 on 591 spent in W; the price of the asset and
+    // the tax in its cost are written off.
+    const SphereResult w = sphereResults(clubYear()).back();
+    EXPECT_EQ(std::tuple(w.AUSGABE, w.ABSCHREIBUNG, w.result()), std::tuple(-1'490, 538.83, 26'771.17));
+    // The statement by account, without depreciation: of the 190,00 paid on 596 the inventory takes back as much.
+    const auto accounts = TfdGVRrechnung(ZeitType::Year, clubYear()).accounts;
+    const auto inventory = std::ranges::find(accounts, Accounts::Inventory, &TfdGVRrechnung::Account::nummer);
+    ASSERT_NE(inventory, accounts.end());
+    EXPECT_EQ(std::pair(inventory->einnahme, inventory->ausgabe), std::pair(190.0, 0.0));
 }
 
 TEST_F(EuerAmountsTest, VatPaidForAnyPeriodIsVatPaidAndWhatComesBackAReceipt)

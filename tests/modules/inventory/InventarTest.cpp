@@ -194,13 +194,13 @@ TEST_F(Inventar, ACorrectedSpecialDepreciationLeavesNoTraceOfTheWrongOne)
     inModule([] {
         click("btnAendern");
         enter("EditSBETRAG", "5000\n");
-        enter("EditSBETRAG", "480\n01.01.2013\n");
+        enter("EditSBETRAG", "240\n01.01.2013\n");
         ok();
     });
     // The special depreciation comes on top of the year's 120,00.
     const InventarDTO asset = stored(id);
     EXPECT_THAT((std::array{asset.ABetrag, asset.BBetrag, asset.Abschreibung, asset.EBetrag}),
-                ElementsAre(720, 960, 120, 360));
+                ElementsAre(960, 960, 120, 600));
 }
 
 TEST_F(Inventar, ARefusedEntryChangesNothingElseUntilItIsCorrected)
@@ -230,7 +230,7 @@ TEST_F(Inventar, ARefusedEntryChangesNothingElseUntilItIsCorrected)
         {"EditZDATUM", "31.02.2013", "01.05.2013", "EditZBETRAG", "50"},
         {"EditADATUM", "31.02.2012", "10.01.2012", "EditABETRAG", "1000"},
         {"EditABETRAG", "-5", "1.000", "EditJAHRE", "5"},
-        {"EditSBETRAG", "5000", "480", "EditZBETRAG", "50"},
+        {"EditSBETRAG", "5000", "240", "EditZBETRAG", "50"},
         {"EditZBETRAG", "-5000", "50", "EditSBETRAG", "100"},
     };
     for (const auto& slip : cases) {
@@ -262,16 +262,16 @@ TEST_F(Inventar, ARefusedEntryChangesNothingElseUntilItIsCorrected)
     // An entry that a later one makes right is taken then.
     const InventarDTO inTurn = saved([] {
         enter("EditZBETRAG", "10000\n");
-        enter("EditSBETRAG", "5000\n");
+        enter("EditSBETRAG", "2000\n");
     });
     inventory.updateInventar(original);
     EXPECT_EQ(saved([] {
-                  enter("EditSBETRAG", "5000\n");
+                  enter("EditSBETRAG", "2000\n");
                   enter("EditZBETRAG", "10000\n");
                   EXPECT_FALSE(isMarkedAsError(&control("EditSBETRAG")));
               }),
               inTurn);
-    EXPECT_EQ(inTurn.ABetrag, 6200);
+    EXPECT_EQ(inTurn.ABetrag, 9200);
 }
 
 TEST_F(Inventar, ACorrectedAdditionDateLeavesAnOlderAcquisitionAlone)
@@ -334,6 +334,89 @@ TEST_F(Inventar, SpecialDisposalsAreTakenBackOneByOne)
     EXPECT_EQ(stored(untouched.ID), afterFirst);
     takeBack(first, 100);
     EXPECT_EQ(stored(untouched.ID), untouched);
+}
+
+TEST_F(Inventar, APartSoldShowsAsTheDisposalThatTheStatementsFile)
+{
+    const int id = storeOlderAsset().ID;
+    const auto shown = [] {
+        return control("lblTeilverkauf").isVisible() ? textOf("lblTeilverkauf") + " " + textOf("lblTeilverkaufDatum")
+                                                     : QString("-");
+    };
+    inModule([&] { EXPECT_EQ(shown(), "-"); });
+    book(AssetSpecialDisposal, 100, {2013, 8, 1}, id, [&] {
+        EXPECT_EQ(shown(), "100,00 01.08.2013");
+        ok();
+    });
+    inModule([&] {
+        EXPECT_EQ(shown(), "100,00 01.08.2013");
+        screenshot("inventar-teilverkauf");
+    });
+    const InventarDTO filed = inventory.getInventarListAsFiled(clubID).at(0);
+    EXPECT_EQ(std::tuple(filed.VBetrag, filed.VDatum, filed.SBetrag), std::tuple(100, QDate(2013, 8, 1), 0));
+}
+
+TEST_F(Inventar, ASpecialDepreciationAboveAFifthOfTheCostIsQuestionedAndAPoolTakesNone)
+{
+    const int id = storeOlderAsset().ID;
+    inModule([] {
+        click("btnAendern");
+        enter("EditSBETRAG", "240\n");
+        EXPECT_EQ(textOf("lblGrenzen"), "");
+        enter("EditSBETRAG", "240,01\n");
+        EXPECT_EQ(textOf("lblGrenzen"),
+                  "Die Sonderabschreibung nach § 7g EStG beträgt höchstens 20 % der Anschaffungskosten: 240,00 €.");
+        screenshot("inventar-sonder-afa");
+        // Return answers "Nein": nothing is stored, and the amount is to be corrected.
+        expectWindow("frmMessage", [] {
+            EXPECT_THAT(textOf("lblMessage"), HasText("Wollen Sie das Inventar trotzdem speichern?"));
+            type("\n");
+        });
+        click("btnSpeichern");
+        EXPECT_EQ(focusedName(), "EditSBETRAG");
+        expectMessage("240,00 €", mrYes);
+        click("btnSpeichern");
+
+        click("btnNeu");
+        type("5013\nStühle\n");
+        enter("EditABETRAG", "500\n10.05.2013\n");
+        enter("EditSBETRAG", "100\n");
+        EXPECT_TRUE(isMarkedAsError(&control("EditSBETRAG")));
+        expectMessage("eine Sonderabschreibung ist nicht möglich (§ 6 Abs. 2a EStG)");
+        click("btnSpeichern");
+        EXPECT_EQ(focusedName(), "EditSBETRAG");
+        click("btnVerwerfen");
+    });
+    EXPECT_EQ(stored(id).SBetrag, 240.01);
+    EXPECT_EQ(inventory.getInventarList(clubID).size(), 1U);
+}
+
+TEST_F(Inventar, TheFifthOfTheCostCountsTheRecordedSpecialDepreciationOfEarlierYearsAndSaysWhereItIsJudged)
+{
+    // Taken over into 2013 at 860,00 after a write-down of 100,00 in 2012. Recorded, no special depreciation came
+    // before, and 240,00 is the fifth of 1.200,00. Unrecorded, by a file of an earlier version, the 100,00 below the
+    // straight line are judged to be one, and the window says so.
+    InventarDTO asset = storeOlderAsset();
+    asset.InventarAltID = 5;
+    asset.BBetrag = 860;
+    for (const std::optional<double> earlier : {std::optional(0.0), std::optional<double>()}) {
+        SCOPED_TRACE(earlier.has_value());
+        asset.SBetragVorjahre = earlier;
+        inventory.updateInventar(asset);
+        inModule([&] {
+            click("btnAendern");
+            enter("EditSBETRAG", "240\n");
+            if (earlier) {
+                EXPECT_EQ(textOf("lblGrenzen"), "");
+            } else {
+                EXPECT_EQ(textOf("lblGrenzen"),
+                          "Die Sonderabschreibung nach § 7g EStG beträgt höchstens 20 % der Anschaffungskosten: "
+                          "240,00 €, davon 100,00 € in den Vorjahren (aus dem Buchwert geschätzt).");
+                screenshot("inventar-sonder-afa-geschaetzt");
+            }
+            click("btnVerwerfen");
+        });
+    }
 }
 
 TEST_F(Inventar, TheAcquisitionFollowsTheDateOfItsBooking)

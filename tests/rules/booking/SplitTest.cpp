@@ -146,6 +146,30 @@ TEST(Split, AnAssetCostsItsPriceWithoutTheTaxThatIsInIt)
     EXPECT_EQ(netAssetAmount(entered(-1190, 990, Accounts::NonDeductibleInputVat, 19, {0, 0, 0, 100})), -1190);
 }
 
+TEST(Split, TaxOwedOnAPurchaseThatMayNotBeDeductedBelongsToTheCost)
+{
+    // Under the flat rate in W, and in I, which is not liable to VAT; in Z the tax is deducted. Money paid back lowers
+    // the cost by as much.
+    const struct {
+        int account;
+        double price;
+        Shares shares;
+        int flatRate;
+        double cost, held;
+    } cases[] = {
+        {913, -1000, {0, 0, 0, 100}, 1, -1190, -190}, {913, -1000, {100, 0, 0, 0}, 0, -1190, -190},
+        {944, -1000, {0, 0, 0, 100}, 1, -1190, -190}, {944, -1000, {100, 0, 0, 0}, 0, -1190, -190},
+        {913, -1000, {0, 0, 100, 0}, 0, -1000, 0},    {913, -1000, {50, 0, 50, 0}, 0, -1095, -95},
+        {913, 1000, {100, 0, 0, 0}, 0, 1190, 190},    {930, -476, {100, 0, 0, 0}, 0, -476, -76},
+    };
+    for (const auto& one : cases) {
+        BuchungDTO booking = entered(one.price, 990, one.account, 19, one.shares);
+        booking.IsPauschal = one.flatRate;
+        EXPECT_EQ(netAssetAmount(booking), one.cost) << one.account << " " << one.price;
+        EXPECT_EQ(inputVatInAsset(booking), one.held) << one.account << " " << one.price;
+    }
+}
+
 TEST(Split, CounterBookingOfEveryTaxAccount)
 {
     const std::map<int, std::vector<int>> accountsByCounter{{931, {913, 914, 915, 923, 924, 950, 953, 954}},

@@ -54,6 +54,7 @@ CREATE TABLE INVENTAR (
     Z_DATUM           DATE,
     S_BETRAG          NUMERIC(18, 2),
     S_DATUM           DATE,
+    S_VORJAHRE        NUMERIC(18, 2),
     V_BETRAG          NUMERIC(18, 2),
     V_DATUM           DATE,
     ABSCHREIBUNG      NUMERIC(18, 2),
