@@ -79,7 +79,7 @@ TfrmEUER::TfrmEUER()
     btnSend->setText("Senden an FA ");
     btnSend->setEnabled(false);
     addButtons({button(
-                    "btnzuruecksetzen", "Zurücksetzen", [this] { btnzuruecksetzenClick(); }, "discard"),
+                    "btnzuruecksetzen", "&Zurücksetzen", [this] { btnzuruecksetzenClick(); }, "discard"),
                 BtnTest, btnSend, btnSeitenansicht, btnDrucken});
     moUpDn = true;
     resize(WindowSize);
