@@ -517,7 +517,7 @@ TEST_F(ElsterDialogs, ThePrepaymentIsKeptInWholeEurosEvenWithoutTheLibrary)
     ASSERT_TRUE(QFile::remove(folder.path("libericapi.so")));
     inPrepaymentDialog([] {
         enter("EditKZX", "13.580,16\n1234.56");
-        control<QCheckBox>("chkKZ26").click();
+        click("chkKZ26");
         expectMessage("ELSTER Telemodul DLL's not found");
         click("btnSend");
         click("btnOK");
