@@ -172,7 +172,30 @@ DataRadioButton::DataRadioButton(Dataset& source, std::string name, int ownValue
         setAutoExclusive(selected);
         setChecked(selected);
         setAutoExclusive(true);
+        reachByTab();
     });
+}
+
+void DataRadioButton::reachByTab()
+{
+    // Tab goes to the chosen button of a group and the arrows to the others, as Qt has it; but where none is chosen
+    // yet, Qt lets Tab pass over them all. And a button of one group that takes the focus takes Tab from the buttons of
+    // every group below the same parent, so each group is set again.
+    const auto buttons = window()->findChildren<DataRadioButton*>();
+    for (DataRadioButton* button : buttons) {
+        const bool noneChosen = std::ranges::none_of(buttons, [button](const DataRadioButton* other) {
+            return other->parentWidget() == button->parentWidget() && other->field == button->field
+                   && other->isChecked();
+        });
+        const bool reached = noneChosen || button->isChecked();
+        button->setFocusPolicy(reached ? Qt::StrongFocus : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
+    }
+}
+
+void DataRadioButton::focusInEvent(QFocusEvent* event)
+{
+    QRadioButton::focusInEvent(event);
+    reachByTab();
 }
 
 void DataRadioButton::nextCheckState()

@@ -89,8 +89,11 @@ public:
 
 protected:
     void nextCheckState() override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void reachByTab();
+
     QPointer<Dataset> dataset;
     std::string field;
     int value;
