@@ -237,6 +237,18 @@ TEST_F(BookingWindow, ATransferIsChangedAndDeletedFromEitherSide)
     EXPECT_THAT(bookings(), IsEmpty());
 }
 
+TEST_F(BookingWindow, TheQuestionBeforeDeletingNamesTheBooking)
+{
+    inJournal([&] {
+        begin("0104", "-12,5", "610");
+        enter("EditBEMERKUNG", "Porto");
+        save();
+        expectMessage("löschen ?\r\rBeleg Nr. 7 vom 01.04.2013 über -12,50 €\rPorto", mrNo);
+        click("btnLoeschen");
+    });
+    EXPECT_EQ(bookings().size(), 1u);
+}
+
 TEST_F(BookingWindow, ASplitAmountIsBookedToTheLastCent)
 {
     inJournal([&] {
