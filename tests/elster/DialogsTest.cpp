@@ -211,13 +211,13 @@ TEST_F(ElsterDialogs, TheCopyOfThePdfSaysWhatBecameOfIt)
     EXPECT_EQ(readFile(saved + ".pdf"), readFile(ElsterBO::printFile()));
 }
 
-TEST_F(ElsterDialogs, WithOurLibraryTestAndSendFailEachUnderItsName)
+TEST_F(ElsterDialogs, WithOurLibraryTestAndSendFailEachUnderItsNameAndWithTheLibrarysReason)
 {
     const auto testAndSend = [](const char* test, const char* send) {
         return [=] {
             for (const auto& [action, failure] : {std::pair(test, TestFailure), {send, SendFailure}}) {
                 expectPin();
-                expectMessage(failure);
+                expectMessage(failure + "\r\rNicht übermittelt");
                 click(action);
             }
         };
@@ -225,6 +225,17 @@ TEST_F(ElsterDialogs, WithOurLibraryTestAndSendFailEachUnderItsName)
     inVatDialog(testAndSend("btnTest", "btnSenden"));
     inPrepaymentDialog(testAndSend("BtnTest", "btnSend"));
     inExtensionDialog(testAndSend("BtnTest", "btnSend"));
+}
+
+TEST_F(ElsterDialogs, ARefusalWithoutAWordNamesItsCode)
+{
+    ScriptedEric eric;
+    eric.refuse(&ElsterQO::BearbeiteVorgang);
+    inExtensionDialog([] {
+        expectPin();
+        expectMessage(TestFailure + "\r\rFehlercode 4711");
+        click("BtnTest");
+    });
 }
 
 TEST_F(ElsterDialogs, NothingIsSentAfterARefusal)

@@ -202,8 +202,8 @@ void TfrmEUER::TabEuerChange()
 void TfrmEUER::refreshPanels()
 {
     // A new club counts no sphere yet, and its EÜR would be empty without a word.
-    const bool countsNone = std::ranges::none_of(
-        Spheres, [](const Sphere& sphere) { return QIRVerein->Stammdaten.*sphere.inEuer == 1; });
+    const bool countsNone =
+        std::ranges::none_of(Spheres, [](const Sphere& sphere) { return QIRVerein->Stammdaten.*sphere.inEuer == 1; });
     lblKeinBereich->setText(countsNone ? QString("Die EÜR rechnet keinen Vereinsbereich mit und bleibt daher leer. Die "
                                                  "Bereiche I, V, Z und W wählen Sie unter \"Vereinsbereiche in der "
                                                  "EÜR\" im Fenster \"EÜR Info\", das sich vor der EÜR öffnet "
