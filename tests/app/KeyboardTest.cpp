@@ -50,6 +50,8 @@
 #include "modules/inventory/U_Inventarliste.h"
 #include "modules/inventory/U_Inventarplan.h"
 #include "modules/inventory/U_Inventarverteilen.h"
+#include "platform/GermanFormat.h"
+#include "platform/widgets/DataControls.h"
 #include "platform/widgets/EntryField.h"
 #include "reports/centre/U_Auswertung.h"
 #include "reports/centre/U_Drucken.h"
@@ -64,6 +66,7 @@
 #include "reports/statements/U_GVZeitAuswaehlen.h"
 #include "reports/vat/U_VormeldungZeitAuswaehlen.h"
 #include "support/ClubTest.h"
+#include "support/TypedDates.h"
 #include "support/Ui.h"
 
 #include <QDialog>
@@ -280,6 +283,45 @@ TEST_P(EveryWindow, GivesEachButtonThatLeavesOrUndoesAnAccelerator)
                 missing << caption;
         }
         EXPECT_THAT(missing, IsEmpty());
+    });
+    window.open();
+}
+
+TEST_P(EveryWindow, ReadsEveryDateFieldAsTheOthersDo)
+{
+    const Window& window = GetParam();
+    AnyWindow others([] {});
+    expectWindow(window.name, [&] {
+        window.prepare();
+        QWidget& shown = currentWindow();
+        // The table reads two-digit years as of 2013.
+        setYearOfShortDates([] { return 2013; });
+        const QScopeGuard restore([] { setYearOfShortDates(yearInWork); });
+        for (QLineEdit* edit : shown.findChildren<QLineEdit*>()) {
+            auto* bound = dynamic_cast<DataEdit*>(edit);
+            if (!(bound && bound->holdsDate()) && !dynamic_cast<OptionalDateField*>(edit))
+                continue;
+            if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly())
+                continue;
+            const QString name = edit->objectName();
+            const QString caption = fieldCaption(*edit);
+            EXPECT_FALSE(caption.isEmpty()) << name;
+            for (const auto& [typed, date] : typedDates) {
+                enter(name, typed);
+                type("\t");
+                if (!shown.isVisible())
+                    return;
+                if (date.isValid()) {
+                    EXPECT_EQ(edit->text(), formatDate(date)) << name << ": " << typed;
+                } else {
+                    EXPECT_THAT(markOf(edit),
+                                HasText("\"" + QString(typed) + "\" im Feld \"" + caption + "\" ist kein"))
+                        << name << ": " << typed;
+                }
+            }
+            // Left as it was found: a date of the year.
+            enter(name, "1.7.13\t");
+        }
     });
     window.open();
 }

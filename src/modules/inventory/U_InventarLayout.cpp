@@ -31,8 +31,10 @@ public:
         text->setBuddy(amount);
         addWidget(text, line, 0);
         addWidget(digits(amount, AmountDigits), line, 1);
-        if (date)
+        if (date) {
+            date->setAccessibleName(QString(caption) + ", Datum");
             addWidget(digits(date, DateDigits), line, 2);
+        }
     }
 };
 
@@ -133,11 +135,6 @@ QLayout* TfrmInventar::buildValues()
     movements->addLine("Zugang", input(AdditionAmount, "Z_BETRAG"), input(AdditionDate, "Z_DATUM"));
     movements->addLine("Sonderabschreibung", input(SpecialAmount, "S_BETRAG"), input(SpecialDate, "S_DATUM"));
     movements->addLine("Abgang", input(DisposalAmount, "V_BETRAG"), input(DisposalDate, "V_DATUM"));
-    for (const AssetField date : {AcquisitionDate, AdditionDate, SpecialDate, DisposalDate})
-        edits[date]->setUnreadableReason(
-            QString("Die Eingabe \"%1\"ist ungültig, es können nur Zahlen als %2 eingegeben "
-                    "werden.")
-                .arg("%1", date == AcquisitionDate ? "Anschaffungsdatum" : "Datum"));
 
     auto* year = new ValueTable;
     year->addLine("Jahresbeginn", input(StartValue, "B_BETRAG"), result("B_DATUM"));

@@ -99,15 +99,20 @@ void DataEdit::takeText()
     dataset->set(field, typed.value.value_or(valueOnEntry));
 }
 
+bool DataEdit::holdsDate() const
+{
+    return dataset && !parser && dataset->field(field).kind == Value::Kind::Date;
+}
+
 DataEdit::Reading DataEdit::parse(const QString& typed) const
 {
     const ColumnInfo& column = dataset->field(field);
     if (typed.isEmpty())
         return {column.kind == Value::Kind::Text ? Value(typed) : Value(), {}};
-    const QString invalid = (!unreadableForm.isEmpty()          ? unreadableForm
-                             : column.kind == Value::Kind::Date ? QString("Die Eingabe \"%1\" ist kein gültiges Datum.")
-                                                                : QString("Die Eingabe \"%1\" ist nicht gültig."))
-                                .arg(typed);
+    const QString invalid = !unreadableForm.isEmpty() ? unreadableForm.arg(typed)
+                            : column.kind == Value::Kind::Date
+                                ? dateRefusal(typed, *this)
+                                : QString("Die Eingabe \"%1\" ist nicht gültig.").arg(typed);
     if (parser) {
         const std::optional<Value> value = parser(typed);
         return {value, value ? QString() : invalid};

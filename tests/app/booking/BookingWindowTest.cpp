@@ -618,7 +618,7 @@ TEST_F(BookingWindow, RefusalsNameTheFaultAndLeadToItsField)
     };
     const Refusal refusals[] = {
         {"EditBELEGNR", "-1", "1", "Belegnummer ist nicht gültig", mrOk},
-        {"EditDATUM", "3102", "2802", "Die Eingabe \"3102\" ist kein gültiges Datum.", mrOk},
+        {"EditDATUM", "3102", "2802", "Die Eingabe \"3102\" im Feld \"Datum\" ist kein gültiges Datum.", mrOk},
         {"EditBETRAG", "1234567890123", "-10", "Der Betrag 1234567890123 hat zu viele Stellen", mrOk},
         {"EditBETRAG", "1.2.3", "-10", "Die Eingabe \"1.2.3\" ist keine Zahl.", mrOk, true},
         {"EditBELEGNR", "1234567890", "1", "Die Zahl 1234567890 hat zu viele Stellen", mrOk, true},
