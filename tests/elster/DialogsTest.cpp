@@ -233,7 +233,11 @@ TEST_F(ElsterDialogs, ARefusalWithoutAWordNamesItsCode)
     eric.refuse(&ElsterQO::BearbeiteVorgang);
     inExtensionDialog([] {
         expectPin();
-        expectMessage(TestFailure + "\r\rFehlercode 4711");
+        expectWindow("frmMessage", [] {
+            screenshot("elster-test-refused");
+            EXPECT_THAT(textOf("lblMessage"), HasText(TestFailure + "\n\nFehlercode 4711"));
+            type("\n");
+        });
         click("BtnTest");
     });
 }

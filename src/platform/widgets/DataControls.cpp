@@ -183,9 +183,9 @@ DataRadioButton::DataRadioButton(Dataset& source, std::string name, int ownValue
 
 void DataRadioButton::reachByTab()
 {
-    // Tab goes to the chosen button of a group and the arrows to the others, as Qt has it; but where none is chosen
-    // yet, Qt lets Tab pass over them all. And a button of one group that takes the focus takes Tab from the buttons of
-    // every group below the same parent, so each group is set again.
+    // Tab goes to the chosen button of a group, or to each of a group without one, and the arrows to the others. Qt
+    // has it so, but a radio button that takes the focus takes Tab from the buttons of every group below the same
+    // parent, and Tab would then pass over them: so each group is set again.
     const auto buttons = window()->findChildren<DataRadioButton*>();
     for (DataRadioButton* button : buttons) {
         const bool noneChosen = std::ranges::none_of(buttons, [button](const DataRadioButton* other) {

@@ -243,7 +243,12 @@ TEST_F(BookingWindow, TheQuestionBeforeDeletingNamesTheBooking)
         begin("0104", "-12,5", "610");
         enter("EditBEMERKUNG", "Porto");
         save();
-        expectMessage("löschen ?\r\rBeleg Nr. 7 vom 01.04.2013 über -12,50 €\rPorto", mrNo);
+        // Escape says no, as the No button does.
+        expectWindow("frmMessage", [] {
+            screenshot("delete-question");
+            EXPECT_THAT(textOf("lblMessage"), HasText("löschen ?\n\nBeleg Nr. 7 vom 01.04.2013 über -12,50 €\nPorto"));
+            press(Qt::Key_Escape);
+        });
         click("btnLoeschen");
     });
     EXPECT_EQ(bookings().size(), 1u);

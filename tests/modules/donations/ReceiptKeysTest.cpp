@@ -20,7 +20,7 @@ protected:
                        .VereinID = clubID};
 };
 
-TEST_F(ReceiptKeys, TabReachesTheWaiverWhetherOrNotOneIsChosen)
+TEST_F(ReceiptKeys, TabReachesTheWaiverPastTheChosenStatement)
 {
     int id = NoLink;
     expectWindow("frmSpend", [] {
@@ -29,18 +29,21 @@ TEST_F(ReceiptKeys, TabReachesTheWaiverWhetherOrNotOneIsChosen)
             click("btnOK");
         });
         click("btnSpender");
-        for (const bool chosen : {false, true}) {
-            control("editBuchstaben").setFocus();
-            QStringList reached;
-            for (int step = 0; step < 40 && !reached.contains("rbtJa") && !reached.contains("rbtNein"); ++step) {
-                type("\t");
-                reached << focusedName();
-            }
-            EXPECT_TRUE(reached.contains("rbtJa") || reached.contains("rbtNein")) << reached.join(' ').toStdString();
-            // Space chooses the button that has the focus, and the arrows move between the two.
-            type(" ");
-            EXPECT_TRUE(control<QRadioButton>(focusedName()).isChecked()) << chosen;
+        // The chosen statement of the exemption, a radio button of another group below the same parent, comes first.
+        control("editBuchstaben").setFocus();
+        QStringList reached;
+        for (int step = 0; step < 40 && !reached.contains("rbtJa") && !reached.contains("rbtNein"); ++step) {
+            type("\t");
+            reached << focusedName();
         }
+        EXPECT_TRUE(reached.contains("rbtFoerderung1")) << reached.join(' ').toStdString();
+        EXPECT_TRUE(reached.contains("rbtJa") || reached.contains("rbtNein")) << reached.join(' ').toStdString();
+        screenshot("receipt-waiver");
+        // The arrows move to the other answer and choose it.
+        const QString other = focusedName() == "rbtJa" ? "rbtNein" : "rbtJa";
+        press(focusedName() == "rbtJa" ? Qt::Key_Right : Qt::Key_Left);
+        EXPECT_EQ(focusedName(), other);
+        EXPECT_TRUE(control<QRadioButton>(other).isChecked());
         click("btnAbbrechen");
     });
     TfrmSpend::DoID(id, booking);
