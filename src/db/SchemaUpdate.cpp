@@ -105,6 +105,13 @@ void addMissingSchema(sql::Connection& db)
                    "NULL, REGISTER_JAHR INTEGER NOT NULL, TABELLE VARCHAR(31) NOT NULL, LETZTE BIGINT NOT NULL, "
                    "CONSTRAINT PK_VERGEBENE_NUMMERN PRIMARY KEY (VEREIN_NUMMER, VEREIN_TYPE_ID, REGISTER_JAHR, "
                    "TABELLE))");
+    // What the last take-over wrote into a year, so that the next one keeps what the year changed since. Each statement
+    // is whole or not done, so a start that is killed before the index leaves it to the next.
+    if (!db.hasTable("UEBERNAHME_WERT"))
+        db.execute("CREATE TABLE UEBERNAHME_WERT (VEREIN_ID INTEGER NOT NULL, SCHLUESSEL VARCHAR(500) NOT NULL, "
+                   "WERT VARCHAR(2000) NOT NULL)");
+    if (db.scalar("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UEBERNAHME_WERT_BY_VEREIN'").isNull())
+        db.execute("CREATE INDEX UEBERNAHME_WERT_BY_VEREIN ON UEBERNAHME_WERT (VEREIN_ID)");
     for (const QString table : {"BUCHUNG", "STAMMDATEN"}) {
         if (!db.hasColumn(table, "IS_PAUSCHAL"))
             db.execute("ALTER TABLE " + table + " ADD IS_PAUSCHAL INTEGER");

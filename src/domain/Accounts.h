@@ -77,6 +77,22 @@ constexpr int SpecialPrepayment = 940;
 constexpr AccountRange InputVatAndPrepayment{InputVat.first, SpecialPrepayment};
 /// Turnover on which the club owes no VAT of its own: the customer owes it, or it is not taxable here.
 constexpr AccountRange WithoutOwnVat{950, 954};
+/// Unberechtigt ausgewiesene Steuer (§ 14c UStG), the last tax account of turnover that a booking can carry.
+constexpr int UndueVat = 926;
+
+/// The tax accounts that a booking can carry, and so the ones that an account of the chart can propose and the
+/// account picker lists: turnover, input VAT and the special prepayment, the tax owed under § 13b UStG, and turnover
+/// without VAT of the club's own. The numbers between them (927 to 929, 941 to 943, 949) carry no booking.
+constexpr AccountRange BookableTax[] = {
+    {TurnoverTax.first, UndueVat}, InputVatAndPrepayment, ReverseCharge, WithoutOwnVat};
+constexpr bool isBookableTaxAccount(int number)
+{
+    for (const AccountRange& range : BookableTax) {
+        if (range.contains(number))
+            return true;
+    }
+    return false;
+}
 
 /// The tax accounts of turnover: with output VAT, free of it, or without VAT of the club's own. A booking on one is
 /// a sale, or by a negative amount money paid back on one, whatever its counter account, as the return declares it.

@@ -9,6 +9,7 @@
 #include "domain/DTO_Spender.h"
 #include "domain/DTO_Verein.h"
 
+#include <map>
 #include <vector>
 
 struct VereinDatenDTO {
@@ -28,6 +29,8 @@ struct VereinDatenDTO {
     std::vector<AdresseDTO> AdresseList;
     std::vector<EUERKontoDTO> EuerKontoList;
     std::vector<EUERKontoMapDTO> EuerKontoMapList;
+    /// What the last take-over of the previous year wrote into this year, by key; empty where none of this version did.
+    std::map<QString, QString> Uebernahme;
 
     static constexpr int LastVersionWithoutEuer = 25;
     bool hasEuer() const { return DateiVersion > LastVersionWithoutEuer; }

@@ -17,6 +17,15 @@ inline QString betweenSql(const QString& column, AccountRange range)
     return QString("%1 BETWEEN %2 AND %3").arg(column).arg(range.first).arg(range.last);
 }
 
+/// `isBookableTaxAccount` as an SQL condition on the column that holds an account number.
+inline QString isBookableTaxAccountSql(const QString& column)
+{
+    QStringList ranges;
+    for (const AccountRange& range : BookableTax)
+        ranges << betweenSql(column, range);
+    return '(' + ranges.join(" OR ") + ')';
+}
+
 /// `isSale(tradeOf(tax account, counter account, amount))` as an SQL condition on a booking.
 inline QString isSaleSql()
 {

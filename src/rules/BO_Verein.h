@@ -107,6 +107,14 @@ public:
     /// `pBericht`, where given, gets what the take-over set and kept.
     QString uebernameFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent = {},
                               TakeOverReport* pBericht = nullptr);
+    /// Where a take-over of this version seeded the year: what the old year of the backup changed since, a line each
+    /// (none where nothing changed). Nothing where no record of that take-over exists or the file is refused.
+    std::optional<QStringList> changesSinceTakeOver(int pVereinID, const QString& pFileName);
+    /// Whether the backup holds money on a financial account or an asset that is not sold, which a take-over brings.
+    /// False where it cannot be read.
+    bool holdsBalancesOrAssets(const QString& pFileName);
+    /// Whether a take-over of this version seeded the year.
+    static bool wasTakenOver(int pVereinID);
     /// Where the program holds the year of the backup too: each financial account whose closing balance in the file
     /// differs from the one in the program, a line each. Empty where none differs.
     QString closingBalancesBesideHeldYear(int pVereinID, const QString& pFileName);

@@ -1,6 +1,7 @@
 // The operations of VereinBO that write and read files.
 
 #include "base/ProgramPaths.h"
+#include "db/DAO_Uebernahme.h"
 #include "platform/Decimal.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
@@ -313,6 +314,44 @@ QString VereinBO::checkUebernameFile(int pVereinID, const QString& pFileName)
     // Nothing is written, so the transaction that it commits is empty.
     return applyFile(pFileName,
                      [&](const VereinDatenDTO& data) { return takeOverRefusal(existingClub(pVereinID), data.Verein); });
+}
+
+bool VereinBO::holdsBalancesOrAssets(const QString& pFileName)
+{
+    bool holds = false;
+    applyFile(pFileName, [&](const VereinDatenDTO& data) {
+        holds = std::ranges::any_of(data.InventarList, [](const InventarDTO& asset) { return asset.Verkauft < 1; })
+                || std::ranges::any_of(data.KontoList, [&](const KontoDTO& konto) {
+                       return Accounts::Financial.contains(konto.Nummer)
+                              && !isZeroCents(BuchungBO::getFinanzKontoSaldo(konto.Nummer, data.BuchungList));
+                   });
+        return QString();
+    });
+    return holds;
+}
+
+bool VereinBO::wasTakenOver(int pVereinID)
+{
+    return TakeOverRecordDAO::exists(pVereinID);
+}
+
+std::optional<QStringList> VereinBO::changesSinceTakeOver(int pVereinID, const QString& pFileName)
+{
+    std::optional<QStringList> changes;
+    if (!wasTakenOver(pVereinID))
+        return changes;
+    // Nothing is written: the take-over is tried and rolled back, for the record that it would write now.
+    applyFile(pFileName, [&](const VereinDatenDTO& data) {
+        const VereinDTO club = existingClub(pVereinID);
+        const std::map<QString, QString> earlier = TakeOverRecordDAO::read(pVereinID);
+        if (!takeOverRefusal(club, data.Verein).isEmpty())
+            return QString();
+        sql::Transaction trial(database());
+        uebernameFromDaten(club, data, {});
+        changes = changedSince(earlier, TakeOverRecordDAO::read(pVereinID));
+        return QString();
+    });
+    return changes;
 }
 
 QString VereinBO::closingBalancesBesideHeldYear(int pVereinID, const QString& pFileName)

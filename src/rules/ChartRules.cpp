@@ -3,6 +3,7 @@
 #include "platform/Decimal.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_EUER.h"
+#include "rules/booking/TaxAccounts.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ constexpr NumberDefaults numberDefaults[] = {
     {{Accounts::SphereV.first, Accounts::HighestBookable}, 910, 930, 19},
     {{Accounts::Inventory, Accounts::Inventory}, 910, 930, 19},
 };
-
-bool isAmong(int nummer, std::initializer_list<AccountRange> ranges)
-{
-    return std::ranges::any_of(ranges, [=](AccountRange range) { return range.contains(nummer); });
-}
 
 void setStatus(int pVereinID, int nummer, const QString& status)
 {
@@ -57,26 +53,10 @@ bool isStorableNumber(int nummer)
     return AccountRange{1, Accounts::HighestBookable}.contains(nummer);
 }
 
-bool isValidVatAccount(int nummer, Checked when)
-{
-    return isAmong(nummer, {{0, 0}, {909, 928}, {940, 940}, {945, 947}, {950, 952}})
-           || (when == Checked::WhileTyping && (nummer == -1 || nummer == 934));
-}
-
-bool isValidInputVatAccount(int nummer)
-{
-    return isAmong(nummer, {{-1, 0}, {929, 933}, {935, 940}});
-}
-
 std::optional<double> fixedRateOf(int taxAccount)
 {
-    switch (taxAccount) {
-    case 910:
-    case 913: return 19;
-    case 911:
-    case 914: return 7;
-    default: return {};
-    }
+    const TaxAccount::Rate rate = ::taxAccount(taxAccount).rate;
+    return rate.kind == TaxAccount::Rate::Fixed ? std::optional(rate.percent) : std::nullopt;
 }
 
 void createAccount(const KontoDTO& konto)

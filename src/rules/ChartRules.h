@@ -9,11 +9,7 @@
 bool applyNumberDefaults(KontoDTO& konto, bool isNew);
 bool isStorableNumber(int nummer);
 
-/// While typing, a little more is let pass than on saving.
-enum class Checked { WhileTyping, OnSaving };
-bool isValidVatAccount(int nummer, Checked when);
-bool isValidInputVatAccount(int nummer);
-/// The rate that a tax account dictates, if any.
+/// The rate that a tax account dictates, if any, as a booking on it takes it.
 std::optional<double> fixedRateOf(int taxAccount);
 
 /// Stores a new account in the place of a free number, if there is one, and puts it on the EÜR's catch-all line.

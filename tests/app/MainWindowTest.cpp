@@ -1,9 +1,12 @@
 #include "app/Startup.h"
 #include "app/U_HauptDialog.h"
+#include "app/data/PreviousYear.h"
 #include "base/ProgramPaths.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/widgets/Shell.h"
+#include "platform/xml/Reader.h"
+#include "platform/xml/Writer.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Verein.h"
 #include "support/ClubTest.h"
@@ -30,10 +33,7 @@ void blockBackup()
 
 void expectNewClub(const QString& name, const QString& number)
 {
-    expectWindow("frmNeuerVerein", [=] {
-        expectMessage(TakeOverQuestion, mrNo);
-        type("S\n" + name + '\n' + number + "\n\n");
-    });
+    expectWindow("frmNeuerVerein", [=] { type("S\n" + name + '\n' + number + "\n\n"); });
 }
 
 class FirstStart : public DatabaseTest {
@@ -82,7 +82,6 @@ TEST_F(FirstStart, CreatesAClubThatHasTypeNameAndNumber)
             type(keys);
         }
         screenshot("neuer-verein");
-        expectMessage(TakeOverQuestion, mrNo);
         type("\n\n");
     });
     window.Show();
@@ -102,15 +101,46 @@ TEST_F(FirstStart, RefusesANumberTooLongForTheNameOfItsBackup)
             screenshot("nummer-zu-lang");
         });
         type("S\nTSV\n" + QString(80, QChar(0x20ac)) + "\n\n");
-        expectMessage(TakeOverQuestion, mrNo);
         enter("editNummer", "7\n\n");
     });
     window.Show();
     EXPECT_EQ(QIRVerein->Nummer, "7");
 }
 
-TEST_F(FirstStart, TakesOverTheBackupOrTheInstallationThatTheUserPointsAt)
+TEST_F(FirstStart, AsksAboutTheOldProgramOnlyWhereThePreviousYearHoldsBalancesOrAssets)
 {
+    // The year before as a backup in the data folder, once without bookings and assets, and once as it was.
+    const QString kept = ProgramPaths::dataFile("2012_1_101-21-1_sicherung.xqir");
+    xml::Element empty = xml::parse(readFile(sampleFile()));
+    for (xml::Element& list : empty.children) {
+        if (list.name == "Buchungs" || list.name == "Inventars")
+            list.children.clear();
+    }
+    replaceFile(kept, xml::serialize(empty));
+    expectWindow("frmNeuerVerein", [] { type("S\nTSV\n101-21-1\n\n"); });
+    window.Show();
+    EXPECT_FALSE(BuchungBO::getInstance().getEroeffenungsbuchung(QIRVerein->ID, 100));
+    VereinBO::getInstance().deleteVerein(QIRVerein->ID);
+    QIRVerein.reset();
+
+    QFile::remove(kept);
+    QFile::copy(sampleFile(), kept);
+    TfrmHauptDialog again;
+    expectWindow("frmNeuerVerein", [] {
+        expectMessage(TakeOverQuestion, mrYes);
+        expectMessage("Inventarliste prüfen");
+        expectMessage("Datenübernahme wird erfolgreich durchgeführt");
+        type("S\nTSV\n101-21-1\n\n");
+    });
+    again.Show();
+    EXPECT_EQ(QIRVerein->Vorsetzende.Name, "Größl");
+    EXPECT_EQ(BuchungBO::getInstance().getGesamteSaldo(QIRVerein->ID, 100), 2'888.24);
+}
+
+TEST_F(FirstStart, FindsTheBackupOrTheInstallationThatTheUserPointsAt)
+{
+    expectWindow("frmNeuerVerein", [] { type("S\nTSV\n101-21-1\n\n"); });
+    window.Show();
     QDir().mkpath(folder.path("leer"));
     replaceFile(folder.path("leer/Vorta2011"), QByteArray());
     replaceFile(folder.path("kaputt.xqir"), QByteArray("<Verein"));
@@ -119,8 +149,7 @@ TEST_F(FirstStart, TakesOverTheBackupOrTheInstallationThatTheUserPointsAt)
     QFile::copy(sampleFile(), folder.path("alt/DATA/2012_1_101-21-1_sicherung.xqir"));
     replaceFile(folder.path("beschaedigt.xqir"), readFile(sampleFile()).replace("<Betrag>1500<", "<Betrag>12x,50<"));
     replaceFile(folder.path("leer.xqir"), readFile(sampleFile()).replace("<Betrag>1500<", "<Betrag><"));
-    expectWindow("frmNeuerVerein", [&] {
-        expectMessage(TakeOverQuestion, mrYes);
+    {
         expectMessage("keine Daten aus dem Jahr 2012");
         expectFileDialog(folder.path("leer/Vorta2011"));
         expectMessage("keine Daten aus dem Jahr 2012");
@@ -143,12 +172,9 @@ TEST_F(FirstStart, TakesOverTheBackupOrTheInstallationThatTheUserPointsAt)
             control<QLineEdit>("fileNameEdit").setText(folder.path("alt"));
             static_cast<QDialog&>(dialog).accept();
         });
-        expectMessage("Inventarliste prüfen");
-        expectMessage("Datenübernahme wird erfolgreich durchgeführt");
-        type("S\nTSV\n101-21-1\n\n");
-    });
-    window.Show();
-    EXPECT_EQ(QIRVerein->Vorsetzende.Name, "Größl");
+    }
+    EXPECT_EQ(searchPreviousYear(*QIRVerein, previousYearFolders(*QIRVerein)),
+              folder.path("alt/DATA/2012_1_101-21-1_sicherung.xqir"));
 }
 
 TEST_F(MainWindow, BacksUpTheClubThatIsLeft)

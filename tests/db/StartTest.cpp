@@ -1,5 +1,6 @@
 #include "base/ProgramPaths.h"
 #include "base/QIRUtils.h"
+#include "db/DAO_Uebernahme.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "support/ClubTest.h"
@@ -101,6 +102,29 @@ TEST_F(Start, AnOlderDatabaseGetsRoomForTheWholePurposeOnAReceipt)
     const QString whole = QString("Förderung des Sports und der Jugend, ").repeated(6).left(200);
     store(2, whole);
     EXPECT_THAT(purposes(), ElementsAre("Förderung des Sports", whole));
+}
+
+TEST_F(Start, AnOlderDatabaseGetsRoomForWhatATakeOverWrote)
+{
+    folder.addDatabase();
+    start();
+    const auto hasIndex = [] {
+        return !database()
+                    .scalar("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UEBERNAHME_WERT_BY_VEREIN'")
+                    .isNull();
+    };
+    database().execute("DROP TABLE UEBERNAHME_WERT");
+    EXPECT_FALSE(failureOf([] { TakeOverRecordDAO::read(1); }).isEmpty());
+    start();
+    EXPECT_TRUE(hasIndex());
+    // As a start leaves it that was killed after the table and before its index.
+    database().execute("DROP INDEX UEBERNAHME_WERT_BY_VEREIN");
+    start();
+    EXPECT_TRUE(hasIndex());
+    const std::map<QString, QString> record{{"Stammdaten|Rechtsform", "12"}, {"Saldo|100", "288824"}};
+    TakeOverRecordDAO::replace(1, record);
+    start();
+    EXPECT_EQ(TakeOverRecordDAO::read(1), record);
 }
 
 } // namespace

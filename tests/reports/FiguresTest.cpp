@@ -211,6 +211,16 @@ TEST_F(Journals, InputVatIsDeductibleOnlyInTaxedSpheres)
     EXPECT_EQ(split.parts[1].marker + split.parts[2].marker, "*");
 }
 
+TEST_F(Journals, TheStatementNamesTheAdjustmentOfInputVatAsTheChartDoes)
+{
+    // 50,00 of input VAT deducted afterwards under § 15a UStG, wholly in W: Kz 64.
+    book(-50, 610, 933, 100, W);
+    EXPECT_EQ(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 3)).row(64).tax, 50);
+    EXPECT_THAT(
+        pdfText(TfdVKontoJournal(0, ZeitType::Year, clubYear()).GetDruckReport(), "input-vat-statement"),
+        AllOf(HasText("933 Vorsteuerberichtigung § 15a UStG (Kz 64) 50,00 50,00 0,00"), Not(HasText("innergem"))));
+}
+
 TEST_F(Journals, TheInputVatOfTheIdealSphereIsDeductedWhereTheBookingCountsIt)
 {
     deductibleInI = 1;

@@ -29,7 +29,10 @@
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Optional;
+using testing::UnorderedElementsAre;
 
 QByteArray block(const QByteArray& text)
 {
@@ -1083,6 +1086,275 @@ TEST_F(Backup, TakingOverAgainKeepsWhatTheNewYearChangedAndNamesIt)
                               "Spender Sören O'Brien, Straße: \"Neue Gasse\" (Vorjahr: \"Lindenstraße\")"}));
 }
 
+/// The old year taken over into the new one, which then changes each kind of value that a take-over writes, to the
+/// value that a new year starts with among others; the old year is corrected after the take-over where the new year
+/// left the value as it was written.
+class TakeOverAgain : public Backup {
+protected:
+    TakeOverAgain()
+    {
+        // Open and empty in the old year, so that the new year may close it.
+        openFinancialAccount(clubs.getVerein(clubID).value(), 130, 0);
+        previous = clubs.getVereinDaten(clubID);
+        StammdatenDTO& master = previous.Verein.Stammdaten;
+        master.IsZAbzugfaehig = 0;
+        master.RechtsformId = 12;
+        master.IsPauschal = 1;
+        master.IsZertifikatPinSpeihert = 1;
+        master.IsEuerVZugeordnet = 1;
+        for (KontoDTO& konto : previous.KontoList) {
+            if (konto.Nummer == 610 || konto.Nummer == 620)
+                konto.IstManuell = 1;
+            if (konto.Nummer == 620)
+                konto.SollDrucken = 1;
+        }
+        previous.InventarKontoList.front().IstManuell = 1;
+        previous.PlanungList.push_back({.ID = 900,
+                                        .Jahr = 2013,
+                                        .KontoNummer = 620,
+                                        .KostenstelleNummer = 1,
+                                        .PlanBetrag = 300,
+                                        .Bemerkung = "Bürobedarf"});
+        writeBackup(previous, backup);
+        next = createClub();
+        EXPECT_EQ(clubs.uebernameFromFile(next.ID, backup), "");
+        EXPECT_THAT(linesOf(610, next.ID), ElementsAre("6003301"));
+        changeNewYear();
+        correctOldYear();
+    }
+
+    void changeNewYear()
+    {
+        VereinDTO club = clubs.getVerein(next.ID).value();
+        StammdatenDTO& master = club.Stammdaten;
+        const StammdatenDTO fresh;
+        master.IsZAbzugfaehig = fresh.IsZAbzugfaehig;
+        master.RechtsformId = fresh.RechtsformId;
+        master.IsPauschal = fresh.IsPauschal;
+        master.IsZertifikatPinSpeihert = fresh.IsZertifikatPinSpeihert;
+        master.IsEuerVZugeordnet = fresh.IsEuerVZugeordnet;
+        club.Vorsetzende.Name = "Neumann";
+        club.Berater.Adresse.ORT = "Neustadt";
+        club.Finanzamt.Adresse.TELEFON_NUMMER.clear();
+        club.Adresse.STRASSE = "Mühlweg";
+        clubs.updateVerein(club);
+
+        BuchungBO& journal = BuchungBO::getInstance();
+        KontoDTO konto620 = journal.getKontoByNummer(next.ID, 620).value();
+        konto620.Bezeichnung = "Porto und Telefon";
+        konto620.VSTProzent = 0;
+        konto620.SollDrucken = 0;
+        journal.updateKonto(konto620);
+        redistribute(next.ID, 610, {100, 0, 0, 0});
+        ASSERT_TRUE(closeFinancialAccount(next.ID, 130));
+
+        InventarKontoDTO assetClass =
+            InventarBO::getInstance()
+                .getInventarKontoByInventarNummer(next.ID, previous.InventarKontoList.front().InventarNr)
+                .value();
+        assetClass.Bezeichnung = "Sportgeräte Halle";
+        assetClass.Jahre = 0;
+        InventarBO::getInstance().updateInventarKonto(assetClass);
+
+        BetriebWirtschaftBO& costs = BetriebWirtschaftBO::getInstance();
+        KostenstelleDTO centre = costs.getKostenstelleByNummer(next.ID, 1).value();
+        centre.Bezeichnung = "Jugendabteilung";
+        costs.updateKostenstelle(centre);
+        const std::vector<PlanungDTO> lines = costs.getPlanungList(next.ID, 1, 2013);
+        PlanungDTO plan = *std::ranges::find(lines, 620, &PlanungDTO::KontoNummer);
+        plan.PlanBetrag = 0;
+        costs.updatePlanung(plan);
+
+        const SpenderDTO donor = SpendBO::getInstance().getSpender(next.ID, "O'Brien", "Sören").value();
+        AdresseDTO address = clubs.getAdresse(next.ID, donor.AdresseID).value();
+        address.STRASSE = "Neue Gasse";
+        address.PLZ.clear();
+        clubs.updateAdresse(next.ID, address);
+
+        // Moved in the window of the other expenses.
+        EuerKontoDAO& euer = DBXDAOFacotry->getEuerKontoDAO();
+        euer.deleteEuerKontoMap({"6003301", 610, next.ID});
+        euer.insertEuerKontoMap({"6004901", 610, next.ID});
+    }
+
+    /// Where the new year left the value as the take-over wrote it.
+    void correctOldYear()
+    {
+        previous.Verein.Stammdaten.Vereinszweck = "Förderung des Sports und der Jugend";
+        previous.Verein.Vorsetzende.Vorname = "Anna";
+        for (KontoDTO& konto : previous.KontoList) {
+            if (konto.Nummer == 620)
+                konto.USTProzent = 7;
+        }
+        std::ranges::find(previous.PlanungList, 900, &PlanungDTO::ID)->Bemerkung = "Porto";
+        const SpenderDTO donor = *std::ranges::find(previous.SpenderList, "O'Brien", &SpenderDTO::Name);
+        std::ranges::find(previous.AdresseList, donor.AdresseID, &AdresseDTO::ID)->ORT = "Altstadt";
+        writeBackup(previous, backup);
+    }
+
+    /// Every change of the new year stays and is named; every correction of the old year comes.
+    void expectBothYears(const TakeOverReport& report)
+    {
+        const VereinDTO club = clubs.getVerein(next.ID).value();
+        const StammdatenDTO fresh;
+        EXPECT_EQ(club.Stammdaten.IsZAbzugfaehig, fresh.IsZAbzugfaehig);
+        EXPECT_EQ(club.Stammdaten.RechtsformId, fresh.RechtsformId);
+        EXPECT_EQ(club.Stammdaten.IsPauschal, fresh.IsPauschal);
+        EXPECT_EQ(club.Stammdaten.IsZertifikatPinSpeihert, fresh.IsZertifikatPinSpeihert);
+        EXPECT_EQ(club.Stammdaten.IsEuerVZugeordnet, fresh.IsEuerVZugeordnet);
+        EXPECT_EQ(club.Stammdaten.Vereinszweck, "Förderung des Sports und der Jugend");
+        EXPECT_EQ(club.Vorsetzende.Name, "Neumann");
+        EXPECT_EQ(club.Vorsetzende.Vorname, "Anna");
+        EXPECT_EQ(club.Berater.Adresse.ORT, "Neustadt");
+        EXPECT_EQ(club.Finanzamt.Adresse.TELEFON_NUMMER, "");
+        EXPECT_EQ(club.Adresse.STRASSE, "Mühlweg");
+
+        BuchungBO& journal = BuchungBO::getInstance();
+        const KontoDTO konto620 = journal.getKontoByNummer(next.ID, 620).value();
+        EXPECT_EQ(konto620.Bezeichnung, "Porto und Telefon");
+        EXPECT_EQ(konto620.VSTProzent, 0);
+        EXPECT_EQ(konto620.SollDrucken, 0);
+        EXPECT_EQ(konto620.USTProzent, 7);
+        EXPECT_EQ(sharesOf(journal.getKontoByNummer(next.ID, 610).value()), (Shares{100, 0, 0, 0}));
+        EXPECT_FALSE(journal.getKontoByNummer(next.ID, 130).value().Status.isEmpty());
+        EXPECT_THAT(linesOf(610, next.ID), ElementsAre("6004901"));
+
+        const InventarKontoDTO assetClass =
+            InventarBO::getInstance()
+                .getInventarKontoByInventarNummer(next.ID, previous.InventarKontoList.front().InventarNr)
+                .value();
+        EXPECT_EQ(assetClass.Bezeichnung, "Sportgeräte Halle");
+        EXPECT_EQ(assetClass.Jahre, 0);
+
+        BetriebWirtschaftBO& costs = BetriebWirtschaftBO::getInstance();
+        EXPECT_EQ(costs.getKostenstelleByNummer(next.ID, 1).value().Bezeichnung, "Jugendabteilung");
+        const std::vector<PlanungDTO> lines = costs.getPlanungList(next.ID, 1, 2013);
+        const PlanungDTO plan = *std::ranges::find(lines, 620, &PlanungDTO::KontoNummer);
+        EXPECT_EQ(plan.PlanBetrag, 0);
+        EXPECT_EQ(plan.Bemerkung, "Porto");
+
+        const SpenderDTO donor = SpendBO::getInstance().getSpender(next.ID, "O'Brien", "Sören").value();
+        const AdresseDTO address = clubs.getAdresse(next.ID, donor.AdresseID).value();
+        EXPECT_EQ(address.STRASSE, "Neue Gasse");
+        EXPECT_EQ(address.PLZ, "");
+        EXPECT_EQ(address.ORT, "Altstadt");
+
+        EXPECT_FALSE(report.unrecorded);
+        const InventarKontoDTO& oldClass = previous.InventarKontoList.front();
+        EXPECT_THAT(
+            report.kept,
+            IsSupersetOf(QStringList{
+                "Stammdaten, Zweckbetrieb umsatzsteuerpflichtig: 1 (Vorjahr: 0)",
+                "Stammdaten, Rechtsform: 83 (Vorjahr: 12)",
+                "Stammdaten, Vorsteuerpauschale: 0 (Vorjahr: 1)",
+                "Stammdaten, PIN speichern: 0 (Vorjahr: 1)",
+                "Stammdaten, EÜR Vermögensverwaltung: 0 (Vorjahr: 1)",
+                "Vorsitzende, Name: \"Neumann\" (Vorjahr: \"Größl\")",
+                "Berater, Anschrift, Ort: \"Neustadt\" (Vorjahr: \"" + previous.Verein.Berater.Adresse.ORT + "\")",
+                "Finanzamt, Anschrift, Telefon: \"\" (Vorjahr: \"" + previous.Verein.Finanzamt.Adresse.TELEFON_NUMMER
+                    + "\")",
+                "Anschrift des Vereins, Straße: \"Mühlweg\" (Vorjahr: \"" + previous.Verein.Adresse.STRASSE + "\")",
+                "Konto 620 Porto und Telefon, Bezeichnung: \"Porto und Telefon\" (Vorjahr: \""
+                    + oldKonto(620).Bezeichnung + "\")",
+                "Konto 620 Porto und Telefon, VSt. %: 0,00 (Vorjahr: " + formatAmount(oldKonto(620).VSTProzent) + ")",
+                "Konto 620 Porto und Telefon, Drucken: 0 (Vorjahr: 1)",
+                "Konto 610 Strom & Heizung, Anteil ideeller Bereich: 100,00 (Vorjahr: 33,33)",
+                "Konto 130 " + oldKonto(130).Bezeichnung + ", Status: \""
+                    + journal.getKontoByNummer(next.ID, 130).value().Status + "\" (Vorjahr: \"\")",
+                "EÜR, Konto 610: 6004901 (Vorjahr: 6003301)",
+                QString("Inventarkonto %1, Bezeichnung: \"Sportgeräte Halle\" (Vorjahr: \"%2\")")
+                    .arg(oldClass.InventarNr)
+                    .arg(oldClass.Bezeichnung),
+                QString("Inventarkonto %1, Jahre: 0 (Vorjahr: %2)").arg(oldClass.InventarNr).arg(oldClass.Jahre),
+                "Kostenstelle 1, Bezeichnung: \"Jugendabteilung\" (Vorjahr: \"Fußball\")",
+                "Planung 2013, Kostenstelle 1, Konto 620, Planbetrag: 0,00 (Vorjahr: 300,00)",
+                "Spender Sören O'Brien, Straße: \"Neue Gasse\" (Vorjahr: \"Lindenstraße\")",
+                "Spender Sören O'Brien, PLZ: \"\" (Vorjahr: \"" + donorAddress().PLZ + "\")",
+            }));
+    }
+
+    KontoDTO oldKonto(int nummer) const { return *std::ranges::find(previous.KontoList, nummer, &KontoDTO::Nummer); }
+
+    AdresseDTO donorAddress() const
+    {
+        const SpenderDTO donor = *std::ranges::find(previous.SpenderList, "O'Brien", &SpenderDTO::Name);
+        return *std::ranges::find(previous.AdresseList, donor.AdresseID, &AdresseDTO::ID);
+    }
+
+    VereinDatenDTO previous;
+    VereinDTO next;
+};
+
+TEST_F(TakeOverAgain, KeepsEveryChangeOfTheNewYearAlsoBackToAStartValueAndTakesTheOldYearsCorrections)
+{
+    // Asked before, the take-over names what the old year changed since, and changes nothing.
+    const VereinDatenDTO before = clubs.getVereinDaten(next.ID);
+    EXPECT_THAT(clubs.changesSinceTakeOver(next.ID, backup).value_or(QStringList{"kein Eintrag"}),
+                UnorderedElementsAre("Konto 620: USt. %", "Planung 2013, Kostenstelle 1, Konto 620: Bemerkung",
+                                     "Spender Sören O'Brien, Anschrift: Ort", "Stammdaten: Vereinszweck",
+                                     "Vorsitzende: Vorname"));
+    EXPECT_TRUE(clubs.getVereinDaten(next.ID) == before);
+
+    TakeOverReport report;
+    ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup, {}, &report), "");
+    expectBothYears(report);
+    EXPECT_THAT(clubs.changesSinceTakeOver(next.ID, backup), Optional(IsEmpty()));
+    EXPECT_EQ(clubs.changesSinceTakeOver(createClub("2").ID, backup), std::nullopt);
+}
+
+TEST_F(TakeOverAgain, AYearBackedUpAndRestoredKnowsWhatTheTakeOverWrote)
+{
+    // The books lose the record; the restore brings it back.
+    const QString newYear = folder.path("2013.xqir");
+    writeBackup(clubs.getVereinDaten(next.ID), newYear);
+    database().execute("DELETE FROM UEBERNAHME_WERT WHERE VEREIN_ID = ?", {next.ID});
+    ASSERT_FALSE(clubs.wasTakenOver(next.ID));
+    ASSERT_EQ(clubs.loadFromFile(next.ID, newYear), "");
+    EXPECT_TRUE(clubs.wasTakenOver(next.ID));
+
+    TakeOverReport report;
+    ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup, {}, &report), "");
+    expectBothYears(report);
+}
+
+TEST_F(TakeOverAgain, WithoutTheRecordOfAnEarlierVersionTheTakeOverGuessesAsBeforeAndSaysSo)
+{
+    database().execute("DELETE FROM UEBERNAHME_WERT WHERE VEREIN_ID = ?", {next.ID});
+    TakeOverReport report;
+    ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup, {}, &report), "");
+    EXPECT_TRUE(report.unrecorded);
+    EXPECT_THAT(report.text(), HasText("Eine frühere Übernahme in dieses Jahr ist nicht aufgezeichnet"));
+    // A value of its own stays; one set back to the start value cannot be told from one never set.
+    const VereinDTO club = clubs.getVerein(next.ID).value();
+    EXPECT_EQ(club.Vorsetzende.Name, "Neumann");
+    EXPECT_EQ(club.Stammdaten.IsZAbzugfaehig, 0);
+    EXPECT_TRUE(clubs.wasTakenOver(next.ID));
+}
+
+TEST_F(TakeOverAgain, AKilledTakeOverLeavesTheYearAndItsRecordWhollyBeforeOrAfter)
+{
+    const QString newYear = folder.path("2013.xqir");
+    writeBackup(clubs.getVereinDaten(next.ID), newYear);
+    const VereinDatenDTO before = clubs.getVereinDaten(next.ID);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(clubs.uebernameFromFile(next.ID, backup), "");
+    const auto takes = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const VereinDatenDTO after = clubs.getVereinDaten(next.ID);
+    ASSERT_FALSE(after.Uebernahme == before.Uebernahme);
+
+    std::mt19937 random(34);
+    int finished = 0;
+    for (int round = 0; round < 6; ++round) {
+        ASSERT_EQ(clubs.loadFromFile(next.ID, newYear), "");
+        runAndKill([&] { clubs.uebernameFromFile(next.ID, backup); }, takes * (round * 100 + random() % 100) / 500);
+        const VereinDatenDTO now = clubs.getVereinDaten(next.ID);
+        EXPECT_TRUE(now == before || now == after) << round;
+        finished += now == after;
+    }
+    // The early moments come before the end.
+    EXPECT_LT(finished, 6);
+}
+
 TEST_F(Backup, AnOlderCopyOfTheYearThatTheProgramHoldsNamesTheAccountsWhoseClosingBalancesDiffer)
 {
     writeBackup(clubs.getVereinDaten(clubID), backup);
@@ -1140,6 +1412,26 @@ TEST_F(Backup, TakingOverTheAccountsCopiesOnlyNamesAndPrintFlags)
     EXPECT_THAT(clubs.uebernameKontenFromFile(clubID, backup), HasText("Jahr 2011"));
     ASSERT_EQ(clubs.uebernameKontenFromFile(next, backup), "");
     EXPECT_TRUE(clubs.getVereinDaten(next) == expected);
+}
+
+TEST_F(Backup, TheNamesThatTheAccountTakeOverWritesAreTakenAgainByTheNextTakeOver)
+{
+    // The old year renames 620 after each take-over; the new year leaves each name as it was written.
+    VereinDatenDTO previous = clubs.getVereinDaten(clubID);
+    const auto rename = [&](const QString& name) {
+        std::ranges::find(previous.KontoList, 620, &KontoDTO::Nummer)->Bezeichnung = name;
+        writeBackup(previous, backup);
+    };
+    rename("Büro");
+    const int next = createClub().ID;
+    ASSERT_EQ(clubs.uebernameFromFile(next, backup), "");
+    rename("Bürobedarf und Porto");
+    ASSERT_EQ(clubs.uebernameKontenFromFile(next, backup), "");
+    rename("Büromaterial");
+    TakeOverReport report;
+    ASSERT_EQ(clubs.uebernameFromFile(next, backup, {}, &report), "");
+    EXPECT_EQ(BuchungBO::getInstance().getKontoByNummer(next, 620).value().Bezeichnung, "Büromaterial");
+    EXPECT_TRUE(std::ranges::none_of(report.kept, [](const QString& line) { return line.startsWith("Konto 620"); }));
 }
 
 TEST_F(Backup, UpdatingAnEarlierVersionKeepsWhatTheUserEntered)

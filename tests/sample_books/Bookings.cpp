@@ -3,6 +3,7 @@
 
 #include "db/DAOFactory_DBX.h"
 #include "domain/ClubInWork.h"
+#include "platform/Decimal.h"
 #include "rules/BO_Buchung.h"
 #include "rules/booking/Generated.h"
 #include "rules/booking/Proposals.h"
@@ -34,13 +35,18 @@ BuchungDTO recomputed(BuchungDTO booking)
 }
 
 /// The program that wrote the sample kept the tax of a booking in the field of VAT where money came in, and in that of
-/// input VAT where it went out. Money back on a purchase and money paid back on a sale are compared as it kept them:
-/// their figures stay until they are saved again, and the return reads neither field of them.
+/// input VAT where it went out, and the whole net amount of a sale as its base, also where part of it lies in a sphere
+/// whose VAT does not count. Such bookings are compared as it kept them: their figures stay until they are saved
+/// again, and the return reads none of those fields of them.
 BuchungDTO asTheSampleKeepsIt(BuchungDTO booking)
 {
+    if (taxAccount(booking.SKontoNR).declares != TaxAccount::ByTrade || booking.IsManuell == 1)
+        return booking;
     const bool keptByTheSign = Accounts::isSale(tradeOf(booking)) == (booking.Betrag > 0);
-    if (taxAccount(booking.SKontoNR).declares == TaxAccount::ByTrade && booking.IsManuell == 0 && !keptByTheSign)
+    if (!keptByTheSign)
         std::swap(booking.USTBetrag, booking.VSTBetrag);
+    if (Accounts::isSale(tradeOf(booking)))
+        booking.BemessungsGrundlage = roundToCents(booking.Betrag - booking.SBetrag);
     return booking;
 }
 

@@ -3,18 +3,20 @@
 #include "app/accounts/AccountList.h"
 #include "app/accounts/U_Kontenplan.h"
 #include "app/accounts/U_KontoEroeffnen.h"
+#include "domain/Sphere.h"
 
 namespace {
 
 struct List {
     const char* searchSubject;
-    const char* condition;
+    QString condition;
 };
 
+/// Either field of the booking window takes any tax account that a booking can carry: the one rule says whether its
+/// tax is VAT or input VAT.
 const std::map<AccountKind, List> lists{
-    {AccountKind::Vat,
-     {"USt Konto", "NUMMER BETWEEN 910 AND 929 OR NUMMER IN (-1, 934, 940, 945, 946, 947, 950, 951, 952)"}},
-    {AccountKind::InputVat, {"VSt Konto", "NUMMER BETWEEN 930 AND 938 OR NUMMER IN (-1, 940)"}},
+    {AccountKind::Vat, {"USt Konto", Accounts::isBookableTaxAccountSql("NUMMER")}},
+    {AccountKind::InputVat, {"VSt Konto", Accounts::isBookableTaxAccountSql("NUMMER")}},
     {AccountKind::Counter, {"Gegenkonto", "NUMMER BETWEEN 100 AND 899 OR NUMMER = 990"}},
     {AccountKind::Nominal, {"", "NUMMER BETWEEN 200 AND 899 OR NUMMER = 990"}},
 };

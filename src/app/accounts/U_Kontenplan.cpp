@@ -8,6 +8,7 @@
 #include "rules/BO_Buchung.h"
 #include "rules/ChartRules.h"
 #include "rules/booking/Checks.h"
+#include "rules/booking/TaxAccounts.h"
 
 namespace {
 
@@ -15,9 +16,10 @@ const QString Explanation =
     "Bitte halten Sie diese Nummernkreise ein:\r\r"
     "100 - 199  Finanzkonten\r200 - 259  Ideeller Vereinsbereich\r260 - 279  Vermögensverwaltung\r"
     "280 - 499  Zweckbetriebsbereich\r500 - 598  Wirtschaftlicher Bereich\r600 - 899  Zuteilbare Aufwandskonten\r"
-    "909 - 954  Umsatzsteuerkonten\r990  Inventarkonto\r\r"
-    "Konten, die Sie selbst anlegen, brauchen einen eigenen Text.\r\r"
-    "Bitte prüfen Sie auch die Angaben zu Umsatz- und Vorsteuer.";
+    + QString("%1 - %2  Umsatzsteuerkonten\r").arg(Accounts::Tax.first).arg(Accounts::Tax.last)
+    + "990  Inventarkonto\r\r"
+      "Konten, die Sie selbst anlegen, brauchen einen eigenen Text.\r\r"
+      "Bitte prüfen Sie auch die Angaben zu Umsatz- und Vorsteuer.";
 
 const QString InvalidNumber =
     "Die von Ihnen eingegebe Kontonummer ist ungültig, es können nur Nummern kleiner als 899 vergeben werden.";
@@ -144,9 +146,7 @@ void TfrmKontenplan::editUSteuerNrExit()
     if (!editing)
         return;
     const int account = cdsDaten.integer("UST_KONTO_NUMMER");
-    MarkEditError(editUSteuerNr, isValidVatAccount(account, Checked::WhileTyping)
-                                     ? QString()
-                                     : invalidTaxAccount(editUSteuerNr, "USt"));
+    MarkEditError(editUSteuerNr, mayBeTaxAccount(account) ? QString() : invalidTaxAccount(editUSteuerNr, "USt"));
     if (const auto rate = fixedRateOf(account))
         cdsDaten.set("UST_PROZENT", *rate);
 }
@@ -154,7 +154,7 @@ void TfrmKontenplan::editUSteuerNrExit()
 void TfrmKontenplan::editVStNrExit()
 {
     if (editing)
-        MarkEditError(editVStNr, isValidInputVatAccount(cdsDaten.integer("VST_KONTO_NUMMER"))
+        MarkEditError(editVStNr, mayBeTaxAccount(cdsDaten.integer("VST_KONTO_NUMMER"))
                                      ? QString()
                                      : invalidTaxAccount(editVStNr, "VSt"));
 }
@@ -173,9 +173,9 @@ bool TfrmKontenplan::requitedField()
                                             "denn so heißen nur freie Kontonummern.")
                                         .arg(konto.Nummer)
                                         .arg(BezeichnungFrei));
-    if (!isValidVatAccount(konto.USTKonto, Checked::OnSaving))
+    if (!mayBeTaxAccount(konto.USTKonto))
         return refuse(editUSteuerNr, invalidTaxAccount(editUSteuerNr, "USt"));
-    if (!isValidInputVatAccount(konto.VSTKonto))
+    if (!mayBeTaxAccount(konto.VSTKonto))
         return refuse(editVStNr, invalidTaxAccount(editVStNr, "VSt"));
     for (const auto& [rate, edit] : {std::pair{konto.USTProzent, editUStPozent}, {konto.VSTProzent, editVstPozent}}) {
         if (const QString refusal = checkRate(rate); !refusal.isEmpty())

@@ -70,6 +70,7 @@ private:
     void EnableEditBySKonto(const BuchungDTO& row);
     void VisibleByGKonto(const BuchungDTO& row);
     void VisibleBySKonto(const BuchungDTO& row);
+    void showOlderFigures(const BuchungDTO& row);
     void showSplit(const BuchungDTO& row);
 
     // The entry fields
@@ -127,6 +128,8 @@ private:
     QLabel* lblFkontoBez = label({}, "lblFkontoBez");
     QLabel* sttZeilesaldo = label({}, "sttZeilesaldo");
     QLabel* sttGesamtsaldo = label({}, "sttGesamtsaldo");
+    /// Says where the stored figures of the booking shown are not what saving it again would make of them.
+    QLabel* lblAlteWerte = paragraph({}, "lblAlteWerte");
 
     DataEdit* EditBELEGNR = field("EditBELEGNR", "BELEG_NR");
     DataEdit* EditDATUM = field("EditDATUM", "DATUM");

@@ -1,9 +1,11 @@
 #include "app/booking/U_Buchung.h"
+#include "rules/booking/Posting.h"
 
 #include "app/accounts/U_Kontenauswaehlen.h"
 #include "app/booking/U_AuslaendischBuchung.h"
 #include "platform/Decimal.h"
 #include "platform/GermanFormat.h"
+#include "rules/BO_Buchung.h"
 #include "rules/BO_Spend.h"
 #include "rules/Donations.h"
 #include "rules/booking/Proposals.h"
@@ -69,6 +71,35 @@ void TfrmBuchung::showControls()
     VisibleByGKonto(row);
     VisibleBySKonto(row);
     showSplit(row);
+    showOlderFigures(row);
+}
+
+void TfrmBuchung::showOlderFigures(const BuchungDTO& row)
+{
+    // While the booking is being entered, what it shows is worked out anew.
+    if (editing) {
+        if (!iBuchung)
+            lblAlteWerte->hide();
+        return;
+    }
+    std::optional<BuchungDTO> generated;
+    if (row.FBuchungID != NoLink && !Accounts::Financial.contains(row.GKontoNr))
+        generated = BuchungBO::getInstance().getBuchung(row.VereinID, row.FBuchungID);
+    const QStringList changes = cdsDaten.isEmpty() ? QStringList() : figuresWorkedOutAnew(row, generated);
+    lblAlteWerte->setVisible(!changes.isEmpty());
+    if (changes.isEmpty())
+        return;
+    const QString notice =
+        QString("Diese Buchung ist mit Werten einer früheren Berechnung gespeichert: %1. Sie behält sie, bis sie neu "
+                "berechnet wird: mit \"Ändern\" und \"Speichern\", bei den Konten %2 bis %3 und %4 auch mit "
+                "\"Verteilung ändern\" (Kostenverteilung ändern), das die Buchungen des Kontos mit ihren Anteilen "
+                "neu berechnet.")
+            .arg(changes.join("; "))
+            .arg(Accounts::Allocatable.first)
+            .arg(Accounts::Allocatable.last)
+            .arg(Accounts::Inventory);
+    if (lblAlteWerte->text() != notice)
+        lblAlteWerte->setText(notice);
 }
 
 void TfrmBuchung::EnableEditByGKonto(const BuchungDTO& row)

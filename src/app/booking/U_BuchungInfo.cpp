@@ -40,6 +40,13 @@ QLayout* bookingFields(Dataset& booking, const BuchungDTO& shown)
         {"USt./VSt. %", field("EditSPOZENT", booking, "S_PROZENT", 8)},
         {"USt./VSt.Betrag", field("EditSBETRAG", booking, "S_BETRAG", AmountDigits)},
         {"Netto", fixedText("editNetto", formatWithPlus(netAmount(shown)), AmountDigits)}};
+    // Of a sale shared with a sphere whose VAT does not count, the return declares only the other spheres' part.
+    const TaxAccount::Declares declares = taxAccount(shown.SKontoNR).declares;
+    if ((declares == TaxAccount::ByTrade || declares == TaxAccount::FlatInput) && shown.SKontoNR > Accounts::NoTax
+        && Accounts::isSale(tradeOf(shown)) && !sameCents(shown.BemessungsGrundlage, netAmount(shown)))
+        amounts.push_back(
+            {"davon steuerpflichtig (USt-VA)",
+             fixedText("editBemessungsgrundlage", formatWithPlus(shown.BemessungsGrundlage), AmountDigits)});
     if (showsDeductibleInputVat(shown))
         amounts.push_back({"abzugsfähige Vorsteuer", field("EditVStBetrag", booking, "VST_BETRAG", AmountDigits)});
 

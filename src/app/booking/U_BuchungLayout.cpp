@@ -38,6 +38,9 @@ TfrmBuchung::TfrmBuchung(int pFKontoNr) : TfrmCustomMainForm("frmBuchung", "Lauf
 
     middle->insertWidget(0, buildHeader());
     addEditArea(row({{buildEntryGroup(), 1}, keepRoomWhenHidden(buildVatReturnGroup())}));
+    // Its room is kept, so that moving through the journal does not lay the window out anew.
+    lblAlteWerte->hide();
+    addEditArea(keepRoomWhenHidden(lblAlteWerte));
     addEditArea(keepRoomWhenHidden(grbAbrechnung));
     setStatus(SharesPanel, {});
     setUpJournal();

@@ -1,5 +1,6 @@
 #include "app/club/U_NeuerVerein.h"
 
+#include "app/StatusLine.h"
 #include "app/data/PreviousYear.h"
 #include "rules/BO_Verein.h"
 
@@ -81,9 +82,15 @@ void TfrmNeuerVerein::btnOKClick()
     VereinBO::getInstance().insertVerein(club);
     createdID = club.ID;
 
-    // The club is there now, whatever becomes of the take-over.
-    if (askYesNo("Wollen Sie die Saldenstände der Finanzkonten und die Inventarliste \r"
-                 "aus dem alten Programm übernehmen?"))
-        runAction([&] { searchAndTakeOver(club, previousYearFolders(club)); });
+    // The club is there now, whatever becomes of the take-over. The question is asked only where the previous year's
+    // backup lies where the program looks for it and holds balances or assets to take.
+    if (const QString file = findPreviousYear(club, previousYearFolders(club));
+        !file.isEmpty() && VereinBO::getInstance().holdsBalancesOrAssets(file)
+        && askYesNo("Wollen Sie die Saldenstände der Finanzkonten und die Inventarliste \r"
+                    "aus dem alten Programm übernehmen?"))
+        runAction([&] {
+            Gauge unseen;
+            takeOver(club.ID, file, "Datenübernahme wird erfolgreich durchgeführt", unseen);
+        });
     done(mrOk);
 }

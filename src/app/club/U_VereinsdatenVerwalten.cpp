@@ -51,7 +51,9 @@ void TfrmVereinsverwalten::btnOKClick()
 void TfrmVereinsverwalten::offerTakeOver(const VereinDTO& club)
 {
     const auto before = VereinBO::getInstance().getVerein(club.Nummer, club.VereinType.ID, club.RegisterJahr - 1);
-    if (!before || !askYesNo("Wollen Sie die Daten aus dem alten Jahr übernehmen?"))
+    // A year that a take-over seeded already is asked about by the take-over, where the old year changed since.
+    const bool again = VereinBO::getInstance().wasTakenOver(club.ID);
+    if (!before || (!again && !askYesNo("Wollen Sie die Daten aus dem alten Jahr übernehmen?")))
         return;
     // The year that is being left has bookings that its backup does not have yet.
     if (isClubInWork(before->ID))

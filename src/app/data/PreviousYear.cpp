@@ -31,13 +31,20 @@ QString findBackup(const QString& programFolder, const VereinDTO& club, int year
     return VereinBO::findSicherung(pathIgnoringCase(programFolder, "Data"), {club.Nummer, club.VereinType.ID, year});
 }
 
+QString findPreviousYear(const VereinDTO& club, const QStringList& programFolders)
+{
+    for (const QString& folder : programFolders) {
+        if (const QString file = findBackup(folder, club, club.RegisterJahr - 1); !file.isEmpty())
+            return file;
+    }
+    return {};
+}
+
 QString searchPreviousYear(const VereinDTO& club, const QStringList& programFolders)
 {
     const int year = club.RegisterJahr - 1;
-    for (const QString& folder : programFolders) {
-        if (const QString file = findBackup(folder, club, year); !file.isEmpty())
-            return file;
-    }
+    if (const QString file = findPreviousYear(club, programFolders); !file.isEmpty())
+        return file;
     const QString notFound = QString("Für den %1 \"%2\" wurden keine Daten aus dem Jahr %3 gefunden.\r\r"
                                      "Wählen Sie die Sicherung des Jahres %3, oder den Ordner oder das Programm der "
                                      "Installation, in der sie liegt. Bitte wählen Sie den richtigen Programmpfad aus!")
@@ -77,8 +84,22 @@ QStringList previousYearFolders(const VereinDTO& club)
     return {gProgrammPfad, defaultProgramFolder(club.RegisterJahr - 1)};
 }
 
-void takeOver(int pVereinID, const QString& file, const QString& success, Gauge& gauge)
+void takeOver(int pVereinID, const QString& file, const QString& success, Gauge& gauge, const QString& question)
 {
+    // A year that a take-over seeded already is asked about only where the old year changed since.
+    if (const auto changes = VereinBO::getInstance().changesSinceTakeOver(pVereinID, file); !changes) {
+        if (!question.isEmpty() && !askYesNo(namingFile(question, file)))
+            return;
+    } else if (changes->isEmpty()) {
+        return showMessage(namingFile("Das Vorjahr hat sich seit der letzten Übernahme nicht geändert. Es ist nichts "
+                                      "zu übernehmen.",
+                                      file));
+    } else if (!askYesNo(namingFile("Das Vorjahr hat sich seit der letzten Übernahme geändert:\r" + changes->join('\r')
+                                        + "\r\rWollen Sie es erneut übernehmen? Was das neue Jahr seither selbst "
+                                          "geändert hat, bleibt.",
+                                    file))) {
+        return;
+    }
     // An older copy of a year that the program still holds would open the new year with what that year no longer
     // closes with.
     if (const QString differing = VereinBO::getInstance().closingBalancesBesideHeldYear(pVereinID, file);
@@ -88,7 +109,8 @@ void takeOver(int pVereinID, const QString& file, const QString& success, Gauge&
                                     + differing
                                     + "\r\rWollen Sie die Salden der Sicherung trotzdem übernehmen?\r"
                                       "Mit \"Nein\" wird nichts übernommen.",
-                                file)))
+                                file),
+                     mtConfirmation, mbNo))
         return;
     TakeOverReport report;
     const QString refusal = gauge.follow([&](const Progress& progress) {

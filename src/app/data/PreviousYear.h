@@ -17,6 +17,8 @@ QString chooseProgramFolder(const QString& start = {});
 
 /// The club's automatic backup of that year in an installation; empty when there is none.
 QString findBackup(const QString& programFolder, const VereinDTO& club, int year);
+/// The previous year's backup in the first of these installations that holds one; empty when none does.
+QString findPreviousYear(const VereinDTO& club, const QStringList& programFolders);
 /// The previous year's backup in one of these installations, or else the one that the user chooses, directly or by the
 /// folder of its installation or the program in it. A chosen backup of another club or year is refused, and the user
 /// asked again. Empty when the user gives up.
@@ -31,6 +33,8 @@ QStringList previousYearFolders(const VereinDTO& club);
 
 extern const QString TakeOverSuccess;
 
-/// Takes the backup over into the club, which need not be the one in work, and tells the user how it went.
-void takeOver(int pVereinID, const QString& file, const QString& success, Gauge& gauge);
+/// Takes the backup over into the club, which need not be the one in work, and tells the user how it went. Where a
+/// take-over seeded the year already, the user is asked only where the old year changed since, and told so where it did
+/// not; else the `question`, if any, is asked first.
+void takeOver(int pVereinID, const QString& file, const QString& success, Gauge& gauge, const QString& question = {});
 void searchAndTakeOver(const VereinDTO& club, const QStringList& programFolders);

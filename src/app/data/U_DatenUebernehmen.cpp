@@ -13,8 +13,12 @@ QString backupOfPreviousYear()
     return searchPreviousYear(*QIRVerein, previousYearFolders(*QIRVerein));
 }
 
+// The search may have found the file by itself, so the question names it.
+const QString OverwriteQuestion = "Wollen Sie die bisher gebuchten Daten wirklich überschreiben?\r\r"
+                                  "Achtung: Die bisher gebuchten Daten gehen für immer verloren!";
+
 /// A file of another club or year is refused before the user is asked to give up the data of this one.
-bool mayTakeOver(const QString& file)
+bool isOfPreviousYear(const QString& file)
 {
     if (file.isEmpty())
         return false;
@@ -22,10 +26,13 @@ bool mayTakeOver(const QString& file)
         showMessage(refusal, mtError);
         return false;
     }
-    // The search may have found the file by itself, so the question names it.
-    return askYesNo(namingFile("Wollen Sie die bisher gebuchten Daten wirklich überschreiben?\r\r"
-                               "Achtung: Die bisher gebuchten Daten gehen für immer verloren!",
-                               file));
+    return true;
+}
+
+void takeOverFile(const QString& file, Gauge& gauge)
+{
+    if (isOfPreviousYear(file))
+        takeOver(QIRVerein->ID, file, TakeOverSuccess, gauge, OverwriteQuestion);
 }
 
 } // namespace
@@ -56,20 +63,18 @@ TfrmDatenUebernehmen::TfrmDatenUebernehmen()
 
 void TfrmDatenUebernehmen::btnOKClick()
 {
-    if (const QString file = chooseFileToOpen(FormCaption, "QIR Datei (*.xqir)", QDir::homePath()); mayTakeOver(file))
-        takeOver(QIRVerein->ID, file, TakeOverSuccess, *gagDatenUebernehmen);
+    takeOverFile(chooseFileToOpen(FormCaption, "QIR Datei (*.xqir)", QDir::homePath()), *gagDatenUebernehmen);
 }
 
 void TfrmDatenUebernehmen::btnVereinsVortaClick()
 {
-    if (const QString file = backupOfPreviousYear(); mayTakeOver(file))
-        takeOver(QIRVerein->ID, file, TakeOverSuccess, *gagDatenUebernehmen);
+    takeOverFile(backupOfPreviousYear(), *gagDatenUebernehmen);
 }
 
 void TfrmDatenUebernehmen::btnKontoPlanClick()
 {
     const QString file = backupOfPreviousYear();
-    if (!mayTakeOver(file))
+    if (!isOfPreviousYear(file) || !askYesNo(namingFile(OverwriteQuestion, file)))
         return;
     const QString refusal = gagDatenUebernehmen->follow([&](const auto& progress) {
         return VereinBO::getInstance().uebernameKontenFromFile(QIRVerein->ID, file, progress);

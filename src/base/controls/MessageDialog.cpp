@@ -59,7 +59,9 @@ constexpr TypePreset typePresets[] = {
 
 class MessageForm : public QDialog {
 public:
-    MessageForm(const QString& text, MessageType type, const std::set<MessageButton>& buttons) : QDialog(frontWindow())
+    MessageForm(const QString& text, MessageType type, const std::set<MessageButton>& buttons,
+                std::optional<MessageButton> preferred)
+        : QDialog(frontWindow())
     {
         setObjectName("frmMessage");
         setWindowTitle(type == mtCustom ? QApplication::applicationName() : typePresets[type].title);
@@ -78,12 +80,19 @@ public:
         layout->setContentsMargins(16, 16, 16, 12);
         layout->setSpacing(14);
         layout->addLayout(message);
-        layout->addLayout(buttonRow(buttons));
+        layout->addLayout(buttonRow(buttons, preferred));
     }
 
     void reject() override { done(mrCancel); }
 
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        if (focused)
+            focused->setFocus();
+    }
+
     /// Escape answers as Cancel does, or else No, or OK where that is the only answer; it never says yes. The keys
     /// that page a text scroll a long one, while the focus stays on the buttons.
     void keyPressEvent(QKeyEvent* event) override
@@ -109,6 +118,8 @@ protected:
     }
 
 private:
+    QPointer<QWidget> focused;
+
     TQIRButton* escapeAnswer() const
     {
         const QList<TQIRButton*> buttons = findChildren<TQIRButton*>();
@@ -154,7 +165,8 @@ private:
         return scroll;
     }
 
-    static QLayout* buttonRow(const std::set<MessageButton>& buttons)
+    /// Return answers with the focused button: the first, or the one preferred.
+    QLayout* buttonRow(const std::set<MessageButton>& buttons, std::optional<MessageButton> preferred)
     {
         auto* row = new QHBoxLayout;
         row->setSpacing(6);
@@ -164,6 +176,8 @@ private:
             button->setModalResult(buttonPresets[kind].result);
             button->setColorStyle(lcsAqua);
             row->addWidget(button);
+            if (kind == preferred)
+                focused = button;
         }
         row->addStretch();
         return row;
@@ -234,9 +248,10 @@ private:
 
 } // namespace
 
-int StyledMessageDialog(const QString& text, MessageType type, const std::set<MessageButton>& buttons)
+int StyledMessageDialog(const QString& text, MessageType type, const std::set<MessageButton>& buttons,
+                        std::optional<MessageButton> preferred)
 {
-    MessageForm form(text, type, buttons);
+    MessageForm form(text, type, buttons, preferred);
     gMessageDialog = &form;
     const TypedAhead ahead(form);
     return form.exec();
@@ -247,7 +262,7 @@ void showMessage(const QString& text, MessageType type)
     StyledMessageDialog(text, type, {mbOK});
 }
 
-bool askYesNo(const QString& text, MessageType type)
+bool askYesNo(const QString& text, MessageType type, MessageButton preferred)
 {
-    return StyledMessageDialog(text, type, {mbYes, mbNo}) == mrYes;
+    return StyledMessageDialog(text, type, {mbYes, mbNo}, preferred) == mrYes;
 }

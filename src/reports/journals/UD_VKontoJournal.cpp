@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int IntraCommunityPurchase = 933, Prepayment = Accounts::SpecialPrepayment;
+/// Vorsteuerberichtigung § 15a UStG: the return declares it in a field of its own (Kz 64), after the other input VAT.
+constexpr int InputVatAdjustment = 933, Prepayment = Accounts::SpecialPrepayment;
 
 /// As positive amounts, so that a refund shows with a minus.
 struct Sums {
@@ -91,7 +92,7 @@ void TfdVKontoJournal::layoutStatement(print::Listing& page) const
     };
     // The sums hold what the return deducts; an account "ohne Kz" is shown below them, outside.
     const auto isDeducted = [](int number) { return number != Prepayment && deductsInputVatOf(number); };
-    const auto isOrdinary = [=](int number) { return isDeducted(number) && number != IntraCommunityPurchase; };
+    const auto isOrdinary = [=](int number) { return isDeducted(number) && number != InputVatAdjustment; };
 
     page.heading("Abrechnung Vorsteuer");
     page.table({{"Zusammenstellung der Vorsteuerbeträge"},
@@ -105,9 +106,9 @@ void TfdVKontoJournal::layoutStatement(print::Listing& page) const
     }
     page.row(Sums(onAccounts(isOrdinary)).line("Summe "), RowStyle::Subtotal);
 
-    auto purchases = onAccounts([](int number) { return number == IntraCommunityPurchase; });
-    auto cells = Sums(purchases).line("933 innergem. Erwerb");
-    if (purchases.empty())
+    auto adjustments = onAccounts([](int number) { return number == InputVatAdjustment; });
+    auto cells = Sums(adjustments).line(QString::number(InputVatAdjustment) + ' ' + chart.nameOf(InputVatAdjustment));
+    if (adjustments.empty())
         cells.resize(1);
     page.row(cells);
     page.row(Sums(onAccounts(isDeducted)).line("Summe"), RowStyle::GrandTotal);

@@ -20,6 +20,35 @@
 namespace {
 
 const QString RootName = "Verein";
+/// After the lists, where readers of earlier versions pass it by: what the last take-over wrote into the year.
+const QString RecordName = "Uebernahme";
+
+void writeTakeOverRecord(const std::map<QString, QString>& record, xml::Writer& writer)
+{
+    writer.begin(RecordName);
+    xml::Element item{.name = "Wert"};
+    for (const auto& [key, value] : record) {
+        item.children.clear();
+        item.add("Schluessel", key);
+        item.add("Inhalt", value);
+        writer.write(item);
+    }
+    writer.end();
+}
+
+std::map<QString, QString> readTakeOverRecord(const xml::Element& list)
+{
+    std::map<QString, QString> record;
+    for (const xml::Element& item : list.children) {
+        const xml::Element* key = item.find("Schluessel");
+        const xml::Element* value = item.find("Inhalt");
+        if (item.name != "Wert" || !key || !value || !record.emplace(key->text, value->text).second)
+            throw Error(QString("Die Sicherung ist beschädigt. %1 Nr. %2 ist kein Wert, den eine Übernahme schrieb.")
+                            .arg(RecordName)
+                            .arg(&item - list.children.data() + 1));
+    }
+    return record;
+}
 
 /// "Buchung Nr. 5 (ID 17)", by the place in its list.
 QString nameOf(const char* itemName, qsizetype index, const QString& id)
@@ -199,6 +228,7 @@ void writeBackup(const VereinDatenDTO& data, const QString& path, const Progress
             writer.end();
             progress(list.percent);
         }
+        writeTakeOverRecord(data.Uebernahme, writer);
         writer.finish();
     });
     progress(100);
@@ -218,7 +248,15 @@ VereinDatenDTO readBackup(const QString& path)
     fields::UnreadTexts unread;
     Keys keys[std::size(lists)];
     bool present[std::size(lists)] = {};
+    bool recordSeen = false;
     while (reader.nextChild()) {
+        if (reader.name() == RecordName) {
+            if (recordSeen)
+                throw Error(QString("Die Sicherung ist beschädigt. %1 steht zweimal.").arg(RecordName));
+            recordSeen = true;
+            data.Uebernahme = readTakeOverRecord(reader.readElement());
+            continue;
+        }
         const auto list =
             std::ranges::find_if(lists, [&](const List& candidate) { return candidate.name == reader.name(); });
         if (list == std::end(lists)) {

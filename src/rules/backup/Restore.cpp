@@ -1,6 +1,7 @@
 #include "rules/backup/Restore.h"
 
 #include "db/DAOFactory_DBX.h"
+#include "db/DAO_Uebernahme.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ VereinDatenDTO readLists(int pVereinID)
     forEachTable(data, [&](const auto& table, auto& list, int) { list = table.list(pVereinID); });
     data.EuerKontoList = DBXDAOFacotry->getEuerKontoDAO().getEuerKontenListe(pVereinID);
     data.EuerKontoMapList = DBXDAOFacotry->getEuerKontoDAO().getEuerKontoMapListe(pVereinID);
+    data.Uebernahme = TakeOverRecordDAO::read(pVereinID);
     return data;
 }
 
@@ -63,6 +65,8 @@ void replaceLists(int pVereinID, const VereinDatenDTO& data, const Progress& pro
         euer.deleteEuerKontoMap(pVereinID);
         euer.insertEuerKontoMapListe(data.EuerKontoMapList, pVereinID);
     }
+    // A restored year knows what the take-over wrote into it; a file without the record leaves none behind either.
+    TakeOverRecordDAO::replace(pVereinID, data.Uebernahme);
 }
 
 void loadFromDaten(int pVereinID, const VereinDatenDTO& data, const Progress& progress)

@@ -1,5 +1,6 @@
 #include "rules/backup/TakeOver.h"
 
+#include "db/DAO_Uebernahme.h"
 #include "domain/DTOA_Konto.h"
 #include "platform/Decimal.h"
 #include "platform/GermanFormat.h"
@@ -8,6 +9,8 @@
 #include "rules/BO_Inventar.h"
 #include "rules/BO_Verein.h"
 #include "rules/Depreciation.h"
+
+#include <QCryptographicHash>
 
 #include <deque>
 #include <set>
@@ -35,6 +38,10 @@ QString TakeOverReport::text() const
         parts << "Eröffnungssalden der Finanzkonten:\r" + balances.join('\r');
     if (!kept.isEmpty())
         parts << "Diese Angaben hat das neue Jahr selbst, sie bleiben statt der des Vorjahres:\r" + kept.join('\r');
+    if (unrecorded)
+        parts << "Eine frühere Übernahme in dieses Jahr ist nicht aufgezeichnet (ein älteres Programm kann sie gemacht "
+                 "haben). Als Angabe des neuen Jahres gilt daher nur, was weder dem Vorjahr noch dem Anfangswert "
+                 "gleicht.";
     return parts.join("\r\r");
 }
 
@@ -83,22 +90,75 @@ QString shown(double amount)
     return formatAmount(amount);
 }
 
-/// Where the new year holds a value that is neither the old year's nor the one that every new year starts with, the
-/// club set it in the new year: it stays, and the report names it beside the old year's. What the new year left as it
-/// started comes from the old year.
+/// A value as the record of the take-over holds it: compared as `same` compares it.
+QString recorded(const QString& text)
+{
+    return text;
+}
+QString recorded(QDate date)
+{
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+}
+QString recorded(int number)
+{
+    return QString::number(number);
+}
+QString recorded(double amount)
+{
+    return QString::number(toCents(amount));
+}
+
+/// What the last take-over wrote, and what this one writes.
+class Judge {
+public:
+    Judge(const std::map<QString, QString>& earlier, TakeOverReport& report)
+        : written(earlier), report(report), earlier(earlier.empty() ? nullptr : &earlier)
+    {
+    }
+
+    /// Whether the new year set the value `own` of that key itself: it differs from what the last take-over wrote.
+    /// Where no record names the key, `guess` is the judgement.
+    bool setHere(const QString& key, const QString& own, bool guess) const
+    {
+        if (earlier) {
+            if (const auto found = earlier->find(key); found != earlier->end())
+                return found->second != own;
+        }
+        return guess;
+    }
+
+    bool isRecorded() const { return earlier; }
+    void write(const QString& key, const QString& value) { written[key] = value; }
+
+    /// What a take-over did not write again this time, it still wrote last.
+    std::map<QString, QString> written;
+    TakeOverReport& report;
+
+private:
+    const std::map<QString, QString>* earlier;
+};
+
+/// Records each value of the old year that the take-over writes under `key` and the field's label. Where the new year
+/// holds a value that differs from what the last take-over wrote there, the club set it in the new year: it stays, and
+/// the report names it beside the old year's. A value left as written takes the old year's. Where no record names the
+/// value and `guess` allows, the club set what is neither the old year's nor the value that every new year starts
+/// with. `own` is the new year's counterpart, if it has one.
 template <class Entity, std::size_t Count>
-void keepOwn(Entity& taken, const Entity& own, const Labelled<Entity> (&fields)[Count], const QString& what,
-             TakeOverReport& report)
+void keepOwn(Entity& taken, const Entity* own, const Labelled<Entity> (&fields)[Count], const QString& key,
+             const QString& what, Judge& judge, bool guess = true)
 {
     static const Entity fresh{};
     for (const auto& [label, field] : fields) {
         std::visit(
             [&](auto member) {
-                if (same(own.*member, taken.*member) || same(own.*member, fresh.*member))
+                const QString at = key + '|' + label;
+                judge.write(at, recorded(taken.*member));
+                if (!own || same(own->*member, taken.*member)
+                    || !judge.setHere(at, recorded(own->*member), guess && !same(own->*member, fresh.*member)))
                     return;
-                report.kept
-                    << QString("%1, %2: %3 (Vorjahr: %4)").arg(what, label, shown(own.*member), shown(taken.*member));
-                taken.*member = own.*member;
+                judge.report.kept
+                    << QString("%1, %2: %3 (Vorjahr: %4)").arg(what, label, shown(own->*member), shown(taken.*member));
+                taken.*member = own->*member;
             },
             field);
     }
@@ -164,7 +224,19 @@ const Labelled<KontoDTO> accountFields[] = {
     {"Bezeichnung", &KontoDTO::Bezeichnung}, {"USt. Konto", &KontoDTO::USTKonto}, {"USt. %", &KontoDTO::USTProzent},
     {"VSt. Konto", &KontoDTO::VSTKonto}, {"VSt. %", &KontoDTO::VSTProzent},
 };
+/// Judged only against the record: before it, the rules of opening and printing decided them.
+const Labelled<KontoDTO> printAndStateFields[] = {
+    {"Drucken", &KontoDTO::SollDrucken}, {"Status", &KontoDTO::Status},
+};
 const Labelled<KontoDTO> nameField[] = {{"Bezeichnung", &KontoDTO::Bezeichnung}};
+const Labelled<InventarKontoDTO> assetClassFields[] = {
+    {"Bezeichnung", &InventarKontoDTO::Bezeichnung}, {"AfA %", &InventarKontoDTO::AFA},
+    {"Jahre", &InventarKontoDTO::Jahre}, {"Art", &InventarKontoDTO::Art}, {"Drucken", &InventarKontoDTO::SollDrucken},
+};
+const Labelled<SpenderDTO> donorFields[] = {
+    {"Nummer", &SpenderDTO::SpenderNr}, {"Namensvorsatz", &SpenderDTO::NameVorsatz},
+    {"Namenszusatz", &SpenderDTO::NameZusatz}, {"Geburtsdatum", &SpenderDTO::Geburtsdatum},
+};
 const Labelled<KontoDTO> shareFields[] = {
     {"Anteil ideeller Bereich", &KontoDTO::IAnteil}, {"Anteil Vermögensverwaltung", &KontoDTO::VAnteil},
     {"Anteil Zweckbetrieb", &KontoDTO::ZAnteil}, {"Anteil wirtschaftlicher Bereich", &KontoDTO::WAnteil},
@@ -172,21 +244,26 @@ const Labelled<KontoDTO> shareFields[] = {
 // clang-format on
 
 /// The shares of a shared expense go together: the new year's stay whole where it set any of them.
-void keepOwnShares(KontoDTO& taken, const KontoDTO& own, TakeOverReport& report)
+void keepOwnShares(KontoDTO& taken, const KontoDTO* own, const QString& key, Judge& judge, bool guess)
 {
-    const bool sameShares = std::ranges::all_of(shareFields, [&](const Labelled<KontoDTO>& share) {
-        const auto member = std::get<double KontoDTO::*>(share.field);
-        return sameCents(own.*member, taken.*member);
-    });
-    if (sameShares)
-        return;
-    const QString what = QString("Konto %1 %2").arg(own.Nummer).arg(own.Bezeichnung);
+    bool sameShares = true, setHere = false;
     for (const auto& [label, field] : shareFields) {
         const auto member = std::get<double KontoDTO::*>(field);
-        if (!sameCents(own.*member, taken.*member))
-            report.kept << QString("%1, %2: %3 (Vorjahr: %4)")
-                               .arg(what, label, formatAmount(own.*member), formatAmount(taken.*member));
-        taken.*member = own.*member;
+        judge.write(key + '|' + label, recorded(taken.*member));
+        if (own) {
+            sameShares = sameShares && sameCents(own->*member, taken.*member);
+            setHere = setHere || judge.setHere(key + '|' + label, recorded(own->*member), guess);
+        }
+    }
+    if (!own || sameShares || !setHere)
+        return;
+    const QString what = QString("Konto %1 %2").arg(own->Nummer).arg(own->Bezeichnung);
+    for (const auto& [label, field] : shareFields) {
+        const auto member = std::get<double KontoDTO::*>(field);
+        if (!sameCents(own->*member, taken.*member))
+            judge.report.kept << QString("%1, %2: %3 (Vorjahr: %4)")
+                                     .arg(what, label, formatAmount(own->*member), formatAmount(taken.*member));
+        taken.*member = own->*member;
     }
 }
 
@@ -216,7 +293,7 @@ void store(Dao& table, const VereinDTO& club, Entity entity, const std::optional
     counterpart ? table.update(entity) : table.insert(entity);
 }
 
-void takeAccounts(const VereinDTO& club, const Data& previous, TakeOverReport& report)
+void takeAccounts(const VereinDTO& club, const Data& previous, Judge& judge)
 {
     KontoDAO& accounts = DBXDAOFacotry->getKontoDAO();
     for (KontoDTO old : previous.KontoList) {
@@ -229,21 +306,24 @@ void takeAccounts(const VereinDTO& club, const Data& previous, TakeOverReport& r
         // An account that was opened in the new year stays open.
         if (own && isOpenedFinancial(*own) && !isFree && old.IstManuell == 1)
             old.Status.clear();
-        // The name, taxes and shares that the club gave the account in the new year are its own.
-        const bool changedHere = own && !isFree && own->IstManuell == 1;
+        // Without a record, the name, taxes and shares are the club's own where it marked the account as its own. A
+        // free number has no shares or taxes that could go with the old account's name.
+        const KontoDTO* counterpart = own && !isFree ? &*own : nullptr;
+        const bool changedHere = counterpart && own->IstManuell == 1;
+        const QString key = QString("Konto %1").arg(old.Nummer);
         const QString what = own ? QString("Konto %1 %2").arg(own->Nummer).arg(own->Bezeichnung) : QString();
-        // A free number has no shares or taxes that could go with the old account's name.
         if (!own || old.IstManuell == 1 || isOpenedFinancial(old) || isFree) {
-            if (changedHere) {
-                keepOwnShares(old, *own, report);
-                keepOwn(old, *own, accountFields, what, report);
-            }
+            keepOwnShares(old, counterpart, key, judge, changedHere);
+            keepOwn(old, counterpart, accountFields, key, what, judge, changedHere);
+            keepOwn(old, counterpart, printAndStateFields, key, what, judge, false);
             store(accounts, club, old, own);
-        } else if (!KontoDTOA::equal(*own, old)) {
-            if (changedHere)
-                keepOwn(old, *own, nameField, what, report);
-            own->Bezeichnung = old.Bezeichnung;
-            accounts.update(*own);
+        } else {
+            // Only the name comes from the old year.
+            KontoDTO named = *own;
+            named.Bezeichnung = old.Bezeichnung;
+            keepOwn(named, counterpart, nameField, key, what, judge, changedHere);
+            if (!KontoDTOA::equal(*own, named))
+                accounts.update(named);
         }
     }
 }
@@ -256,8 +336,9 @@ bool isBookedIn(int nummer, const Data& previous)
 
 /// Money that lay on an account at the end of the old year lies there at the start of the new one, also where the old
 /// year moved it away and closed the account: an opening balance left from an earlier take-over would count it twice.
-void takeBalances(const VereinDTO& club, const Data& previous, TakeOverReport& report)
+void takeBalances(const VereinDTO& club, const Data& previous, Judge& judge)
 {
+    TakeOverReport& report = judge.report;
     BuchungBO& journal = BuchungBO::getInstance();
     const auto openingOf = [&](int nummer) {
         const auto opening = journal.getEroeffenungsbuchung(club.ID, nummer);
@@ -270,12 +351,16 @@ void takeBalances(const VereinDTO& club, const Data& previous, TakeOverReport& r
             continue;
         const double closing = BuchungBO::getFinanzKontoSaldo(old.Nummer, previous.BuchungList);
         const auto before = openingOf(old.Nummer);
+        // An opening balance that the old year carries is what an earlier take-over leaves, one of an older version
+        // where it left no record.
+        report.unrecorded = report.unrecorded || (before && !judge.isRecorded());
         // An account that the old year emptied and closed brings nothing; an opening balance of nothing would only
         // book the closed account in the new year.
         if (!before && !old.Status.isEmpty() && isZeroCents(closing))
             continue;
         carried.insert(old.Nummer);
         journal.setOpeningBalance(club, old.Nummer, closing);
+        judge.write(QString("Saldo|%1").arg(old.Nummer), recorded(closing));
         const QString account = QString("%1 %2: ").arg(old.Nummer).arg(old.Bezeichnung);
         if (!before)
             report.balances << account + formatAmount(closing) + " eingetragen";
@@ -292,7 +377,7 @@ void takeBalances(const VereinDTO& club, const Data& previous, TakeOverReport& r
     }
 }
 
-void takeAssets(const VereinDTO& club, const Data& previous, TakeOverReport&)
+void takeAssets(const VereinDTO& club, const Data& previous, Judge&)
 {
     InventarDAO& assets = DBXDAOFacotry->getInventarDAO();
     for (const InventarDTO& old : previous.InventarList) {
@@ -320,28 +405,31 @@ void takeAssets(const VereinDTO& club, const Data& previous, TakeOverReport&)
     }
 }
 
-void takeAssetClasses(const VereinDTO& club, const Data& previous, TakeOverReport&)
+void takeAssetClasses(const VereinDTO& club, const Data& previous, Judge& judge)
 {
     InventarKontoDAO& classes = DBXDAOFacotry->getInventarKontoDAO();
-    for (const InventarKontoDTO& old : previous.InventarKontoList) {
+    for (InventarKontoDTO old : previous.InventarKontoList) {
         const auto own = classes.getInventarKontoByNummer(club.ID, old.InventarNr);
-        if (old.Bezeichnung != BezeichnungFrei && (!own || old.IstManuell == 1))
+        if (old.Bezeichnung != BezeichnungFrei && (!own || old.IstManuell == 1)) {
+            keepOwn(old, own ? &*own : nullptr, assetClassFields, QString("Inventarkonto %1").arg(old.InventarNr),
+                    QString("Inventarkonto %1").arg(old.InventarNr), judge, false);
             store(classes, club, old, own);
+        }
     }
 }
 
-void takeCostCentres(const VereinDTO& club, const Data& previous, TakeOverReport& report)
+void takeCostCentres(const VereinDTO& club, const Data& previous, Judge& judge)
 {
     KostenstelleDAO& centres = DBXDAOFacotry->getKostenstelleDAO();
     for (KostenstelleDTO old : previous.KostenstelleList) {
         const auto own = centres.getKostenstelleByNummer(club.ID, old.Nummer);
-        if (own)
-            keepOwn(old, *own, costCentreFields, QString("Kostenstelle %1").arg(old.Nummer), report);
+        const QString what = QString("Kostenstelle %1").arg(old.Nummer);
+        keepOwn(old, own ? &*own : nullptr, costCentreFields, what, what, judge);
         store(centres, club, old, own);
     }
 }
 
-void takePlans(const VereinDTO& club, const Data& previous, TakeOverReport& report)
+void takePlans(const VereinDTO& club, const Data& previous, Judge& judge)
 {
     // A cost centre may plan an account on several lines. Each line takes the place of one line of the same cost
     // centre, account and year, in their order, so that every line carries over and a second take-over doubles none.
@@ -349,6 +437,7 @@ void takePlans(const VereinDTO& club, const Data& previous, TakeOverReport& repo
     std::map<std::tuple<int, int, int>, std::deque<PlanungDTO>> own;
     for (const PlanungDTO& line : plans.list(club.ID, {}, {}, "ID"))
         own[{line.KostenstelleNummer, line.KontoNummer, line.Jahr}].push_back(line);
+    std::map<std::tuple<int, int, int>, int> taken;
     for (PlanungDTO old : previous.PlanungList) {
         if (old.Jahr < club.RegisterJahr)
             continue;
@@ -357,18 +446,20 @@ void takePlans(const VereinDTO& club, const Data& previous, TakeOverReport& repo
         if (!same.empty()) {
             counterpart = same.front();
             same.pop_front();
-            keepOwn(old, *counterpart, planFields,
-                    QString("Planung %1, Kostenstelle %2, Konto %3")
-                        .arg(old.Jahr)
-                        .arg(old.KostenstelleNummer)
-                        .arg(old.KontoNummer),
-                    report);
         }
+        const QString what = QString("Planung %1, Kostenstelle %2, Konto %3")
+                                 .arg(old.Jahr)
+                                 .arg(old.KostenstelleNummer)
+                                 .arg(old.KontoNummer);
+        // The second line of an account is recorded apart from the first.
+        const int line = ++taken[{old.KostenstelleNummer, old.KontoNummer, old.Jahr}];
+        keepOwn(old, counterpart ? &*counterpart : nullptr, planFields,
+                line == 1 ? what : what + QString(", Zeile %1").arg(line), what, judge);
         store(plans, club, old, counterpart);
     }
 }
 
-void takeDonors(const VereinDTO& club, const Data& previous, TakeOverReport& report)
+void takeDonors(const VereinDTO& club, const Data& previous, Judge& judge)
 {
     SpenderDAO& donors = DBXDAOFacotry->getSpenderDAO();
     AdresseDAO& addresses = DBXDAOFacotry->getAdresseDAO();
@@ -380,6 +471,7 @@ void takeDonors(const VereinDTO& club, const Data& previous, TakeOverReport& rep
     for (const AdresseDTO& address : previous.AdresseList)
         oldAddresses.emplace(address.ID, address);
 
+    std::map<std::pair<QString, QString>, int> taken;
     for (SpenderDTO old : previous.SpenderList) {
         std::optional<SpenderDTO> own;
         if (const auto [first, end] = unmatched.equal_range({old.Name, old.Vorname}); first != end)
@@ -388,31 +480,55 @@ void takeDonors(const VereinDTO& club, const Data& previous, TakeOverReport& rep
         const auto ownAddress = own ? addresses.getAdresse(club.ID, own->AdresseID) : std::nullopt;
         AdresseDTO address =
             oldAddresses.contains(old.AdresseID) ? oldAddresses[old.AdresseID] : ownAddress.value_or(AdresseDTO{});
-        if (ownAddress)
-            keepOwn(address, *ownAddress, addressFields, QString("Spender %1 %2").arg(old.Vorname, old.Name).trimmed(),
-                    report);
+        const QString what = QString("Spender %1 %2").arg(old.Vorname, old.Name).trimmed();
+        // Namesakes are two people, recorded apart by their order.
+        const int namesake = ++taken[{old.Name, old.Vorname}];
+        const QString key = namesake == 1 ? what : what + QString(", %1.").arg(namesake);
+        keepOwn(old, own ? &*own : nullptr, donorFields, key, what, judge, false);
+        keepOwn(address, ownAddress ? &*ownAddress : nullptr, addressFields, key + ", Anschrift", what, judge);
         old.AdresseID = address.ID = ownAddress ? ownAddress->ID : addresses.getID(club.ID);
         ownAddress ? addresses.update(club.ID, address) : addresses.insert(club.ID, address);
         store(donors, club, old, own);
     }
 }
 
-void takeEuerAssignments(const VereinDTO& club, const Data& previous, TakeOverReport&)
+void takeEuerAssignments(const VereinDTO& club, const Data& previous, Judge& judge)
 {
+    // The old year's choice takes the place of the new year's, for each account and kind of reckoning at once: on two
+    // lines of one kind it would count twice.
     EuerKontoDAO& euer = DBXDAOFacotry->getEuerKontoDAO();
-    std::set<std::pair<int, int>> moved;
+    std::map<std::pair<int, int>, QStringList> chosen;
     for (const EUERKontoMapDTO& old : previous.EuerKontoMapList) {
-        const auto line = euer.getEuerKonto(old.Kennzahl, club.ID);
-        if (!line)
-            continue;
-        // The old year's choice takes the place of the default; on two lines of one kind it would count twice.
-        if (moved.emplace(old.KontoNummer, line->RechnungsWeise).second) {
-            for (const EUERKontoMapDTO& own : euer.getEuerKontoMapListe(old.KontoNummer, club.ID)) {
-                if (euer.getEuerKonto(own.Kennzahl, club.ID).value_or(*line).RechnungsWeise == line->RechnungsWeise)
-                    euer.deleteEuerKontoMap(own);
+        if (const auto line = euer.getEuerKonto(old.Kennzahl, club.ID))
+            chosen[{old.KontoNummer, line->RechnungsWeise}] << old.Kennzahl;
+    }
+    for (auto& [account, lines] : chosen) {
+        const auto& [nummer, kind] = account;
+        std::vector<EUERKontoMapDTO> own;
+        QStringList ownLines;
+        for (const EUERKontoMapDTO& assignment : euer.getEuerKontoMapListe(nummer, club.ID)) {
+            const auto line = euer.getEuerKonto(assignment.Kennzahl, club.ID);
+            if (!line || line->RechnungsWeise == kind) {
+                own.push_back(assignment);
+                ownLines << assignment.Kennzahl;
             }
         }
-        euer.insertEuerKontoMap({old.Kennzahl, old.KontoNummer, club.ID});
+        lines.sort();
+        ownLines.sort();
+        const QString key = QString("EÜR Konto %1|Zeile %2").arg(nummer).arg(kind);
+        judge.write(key, lines.join(','));
+        // Moved to another line in the new year, the account stays there; where no record tells, as before, not.
+        if (ownLines != lines && judge.setHere(key, ownLines.join(','), false)) {
+            judge.report.kept << QString("EÜR, Konto %1: %2 (Vorjahr: %3)")
+                                     .arg(nummer)
+                                     .arg(ownLines.isEmpty() ? QString("keine Zeile") : ownLines.join(", "),
+                                          lines.join(", "));
+            continue;
+        }
+        for (const EUERKontoMapDTO& assignment : own)
+            euer.deleteEuerKontoMap(assignment);
+        for (const QString& kennzahl : lines)
+            euer.insertEuerKontoMap({kennzahl, nummer, club.ID});
     }
 }
 
@@ -428,7 +544,7 @@ struct Stage {
     const char* start;
     const char* end;
     int percent;
-    void (*run)(const VereinDTO& club, const Data& previous, TakeOverReport& report);
+    void (*run)(const VereinDTO& club, const Data& previous, Judge& judge);
 };
 
 VereinBO& clubs()
@@ -438,44 +554,43 @@ VereinBO& clubs()
 
 /// A party of the club's master data with its address, as the take-over writes it.
 template <class Party, std::size_t Count>
-Party kept(Party taken, const Party& own, const Labelled<Party> (&fields)[Count], const QString& what,
-           TakeOverReport& report)
+Party kept(Party taken, const Party& own, const Labelled<Party> (&fields)[Count], const QString& what, Judge& judge)
 {
-    keepOwn(taken, own, fields, what, report);
-    keepOwn(taken.Adresse, own.Adresse, addressFields, what + ", Anschrift", report);
+    keepOwn(taken, &own, fields, what, what, judge);
+    keepOwn(taken.Adresse, &own.Adresse, addressFields, what + ", Anschrift", what + ", Anschrift", judge);
     return taken;
 }
 
 // `club` holds the new year's parties and master data as they were before the take-over.
 
-void takeChair(const VereinDTO& club, const Data& previous, TakeOverReport& report)
+void takeChair(const VereinDTO& club, const Data& previous, Judge& judge)
 {
     clubs().updateVorsizende(
-        club.ID, kept(renumbered(previous).Vorsetzende, club.Vorsetzende, chairFields, "Vorsitzende", report));
+        club.ID, kept(renumbered(previous).Vorsetzende, club.Vorsetzende, chairFields, "Vorsitzende", judge));
 }
 
-void takeTaxOffice(const VereinDTO& club, const Data& previous, TakeOverReport& report)
+void takeTaxOffice(const VereinDTO& club, const Data& previous, Judge& judge)
 {
     clubs().updateFinanzamt(club.ID,
-                            kept(renumbered(previous).Finanzamt, club.Finanzamt, taxOfficeFields, "Finanzamt", report));
+                            kept(renumbered(previous).Finanzamt, club.Finanzamt, taxOfficeFields, "Finanzamt", judge));
 }
 
-void takeClubAddress(const VereinDTO& club, const Data& previous, TakeOverReport& report)
+void takeClubAddress(const VereinDTO& club, const Data& previous, Judge& judge)
 {
     AdresseDTO address = renumbered(previous).Adresse;
-    keepOwn(address, club.Adresse, addressFields, "Anschrift des Vereins", report);
+    keepOwn(address, &club.Adresse, addressFields, "Anschrift des Vereins", "Anschrift des Vereins", judge);
     clubs().updateAdresse(club.ID, address);
 }
 
-void takeAdviser(const VereinDTO& club, const Data& previous, TakeOverReport& report)
+void takeAdviser(const VereinDTO& club, const Data& previous, Judge& judge)
 {
-    clubs().updateBerater(club.ID, kept(renumbered(previous).Berater, club.Berater, adviserFields, "Berater", report));
+    clubs().updateBerater(club.ID, kept(renumbered(previous).Berater, club.Berater, adviserFields, "Berater", judge));
 }
 
-void takeMasterData(const VereinDTO& club, const Data& previous, TakeOverReport& report)
+void takeMasterData(const VereinDTO& club, const Data& previous, Judge& judge)
 {
     StammdatenDTO masterData = renumbered(previous).Stammdaten;
-    keepOwn(masterData, club.Stammdaten, masterDataFields, "Stammdaten", report);
+    keepOwn(masterData, &club.Stammdaten, masterDataFields, "Stammdaten", "Stammdaten", judge);
     clubs().updateStammdaten(club.ID, masterData);
 }
 
@@ -497,24 +612,92 @@ const Stage stages[] = {
 };
 // clang-format on
 
+/// The bookings of the old year, told apart by what they book: a repeated take-over tells whether they changed.
+void recordBookings(const Data& previous, Judge& judge)
+{
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (const BuchungDTO& b : previous.BuchungList) {
+        const QString line = QString("%1;%2;%3;%4;%5;%6;%7;%8;%9")
+                                 .arg(b.ID)
+                                 .arg(b.BelegNr)
+                                 .arg(recorded(b.Datum))
+                                 .arg(toCents(b.Betrag))
+                                 .arg(b.GKontoNr)
+                                 .arg(b.FKontoNr)
+                                 .arg(b.SKontoNR)
+                                 .arg(toCents(b.SBetrag))
+                                 .arg(b.Bemerkung);
+        digest.addData(line.toUtf8().append('\n'));
+    }
+    judge.write("Buchungen|Anzahl", QString::number(previous.BuchungList.size()));
+    judge.write("Buchungen|Prüfsumme", QString::fromLatin1(digest.result().toHex()));
+}
+
 } // namespace
 
 TakeOverReport uebernameFromDaten(const VereinDTO& club, const VereinDatenDTO& previous, const Progress& progress)
 {
     TakeOverReport report;
+    const std::map<QString, QString> earlier = TakeOverRecordDAO::read(club.ID);
+    Judge judge(earlier, report);
     progress(0);
     for (const Stage& stage : stages) {
         Log::debug(stage.start);
-        stage.run(club, previous, report);
+        stage.run(club, previous, judge);
         Log::debug(stage.end);
         progress(stage.percent);
     }
+    recordBookings(previous, judge);
+    TakeOverRecordDAO::replace(club.ID, judge.written);
     return report;
+}
+
+QStringList changedSince(const std::map<QString, QString>& earlier, const std::map<QString, QString>& now)
+{
+    const auto valueIn = [](const std::map<QString, QString>& record, const QString& key) {
+        const auto found = record.find(key);
+        return found == record.end() ? std::optional<QString>() : std::optional(found->second);
+    };
+    std::set<QString> keys;
+    for (const auto* record : {&earlier, &now}) {
+        for (const auto& [key, value] : *record)
+            keys.insert(key);
+    }
+    QStringList bookings, balances, masterData;
+    std::map<QString, QStringList> fieldsOf;
+    std::vector<QString> order;
+    for (const QString& key : keys) {
+        const auto before = valueIn(earlier, key), after = valueIn(now, key);
+        if (before == after)
+            continue;
+        const qsizetype bar = key.lastIndexOf('|');
+        const QString what = key.left(bar), field = key.mid(bar + 1);
+        const auto amount = [](const std::optional<QString>& cents) {
+            return cents ? formatAmount(cents->toLongLong() / 100.0) : QString("keiner");
+        };
+        if (what == "Buchungen") {
+            if (bookings.isEmpty())
+                bookings << QString("Buchungen des Vorjahres: %1, bei der letzten Übernahme %2")
+                                .arg(valueIn(now, "Buchungen|Anzahl").value_or("0"),
+                                     valueIn(earlier, "Buchungen|Anzahl").value_or("0"));
+        } else if (what == "Saldo") {
+            balances << QString("Schlusssaldo %1: von %2 auf %3").arg(field, amount(before), amount(after));
+        } else {
+            if (!fieldsOf.contains(what))
+                order.push_back(what);
+            fieldsOf[what] << field;
+        }
+    }
+    for (const QString& what : order)
+        masterData << QString("%1: %2").arg(what, fieldsOf[what].join(", "));
+    return bookings + balances + masterData;
 }
 
 void uebernameKonten(const VereinDTO& club, const VereinDatenDTO& previous, const Progress& progress)
 {
     KontoDAO& accounts = DBXDAOFacotry->getKontoDAO();
+    // What it writes, the record of the year's take-over holds as written, so that the next one takes it again.
+    std::map<QString, QString> record = TakeOverRecordDAO::read(club.ID);
     int done = 0;
     for (const KontoDTO& old : previous.KontoList) {
         if (auto own = accounts.getKontoByNummer(club.ID, old.Nummer);
@@ -522,7 +705,14 @@ void uebernameKonten(const VereinDTO& club, const VereinDatenDTO& previous, cons
             own->SollDrucken = old.SollDrucken;
             own->Bezeichnung = old.Bezeichnung;
             accounts.update(*own);
+            if (!record.empty()) {
+                const QString key = QString("Konto %1|").arg(old.Nummer);
+                record[key + "Bezeichnung"] = recorded(old.Bezeichnung);
+                record[key + "Drucken"] = recorded(old.SollDrucken);
+            }
         }
         progress(qRound(100.0 * done++ / std::ssize(previous.KontoList)));
     }
+    if (!record.empty())
+        TakeOverRecordDAO::replace(club.ID, record);
 }

@@ -9,13 +9,20 @@
 struct TakeOverReport {
     QStringList balances;
     QStringList kept;
+    /// The year holds what an earlier take-over left, but no record of what it wrote: what the new year set itself was
+    /// guessed.
+    bool unrecorded = false;
 
     QString text() const;
 };
 
 /// Accounts, opening balances, assets and their classes, cost centres, plans, donors, EÜR assignments and master data.
-/// Taken over again, the year keeps what it changed itself.
+/// Taken over again, the year keeps what it changed itself since the last take-over, whose record this one replaces.
 TakeOverReport uebernameFromDaten(const VereinDTO& club, const VereinDatenDTO& previous, const Progress& progress);
+
+/// What the old year changed between the take-overs that wrote these records: a line for the bookings, one for each
+/// closing balance and one for each record of master data, with the fields that changed.
+QStringList changedSince(const std::map<QString, QString>& earlier, const std::map<QString, QString>& now);
 
 /// Only the names and print flags of the accounts that the club has.
 void uebernameKonten(const VereinDTO& club, const VereinDatenDTO& previous, const Progress& progress);

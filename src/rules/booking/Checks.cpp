@@ -107,16 +107,28 @@ std::optional<Finding> cautionFor(const BuchungDTO& booking)
     return {};
 }
 
-Finding wrongRate(int number)
+Finding wrongRate(int number, double percent)
 {
-    constexpr std::array Tolerant{909, 911};
+    // A fixed rate is set again by every computation, so a booking on 911 cannot keep 19 %. An account for other
+    // rates would keep 7 or 19 %, which belong on their own account and field of the return.
+    constexpr int Tolerant = 911;
     const TaxAccount::Rate rate = taxAccount(number).rate;
-    const QString rule =
-        rate.kind == TaxAccount::Rate::Fixed
-            ? QString("Bei Buchungen auf \"%1\" darf der Steuersatz nur %2% betragen!").arg(number).arg(rate.percent)
-            : "Auf Konto " + QString::number(number) + " sind Buchungen mit 7%  und 19% nicht möglich!";
-    return finding(std::ranges::count(Tolerant, number) ? Finding::ChangeRateOrKeep : Finding::ChangeRate,
-                   "Bitte beachten!\r\r" + rule, "\r\rWollen Sie das Steuersatz ändern?");
+    if (rate.kind == TaxAccount::Rate::Fixed)
+        return finding(number == Tolerant ? Finding::ChangeRateOrKeep : Finding::ChangeRate,
+                       "Bitte beachten!\r\r"
+                           + QString("Bei Buchungen auf \"%1\" darf der Steuersatz nur %2% betragen!")
+                                 .arg(number)
+                                 .arg(rate.percent),
+                       "\r\rWollen Sie das Steuersatz ändern?");
+    return finding(Finding::ChangeRate,
+                   "Bitte beachten!\r\rAuf Konto " + QString::number(number)
+                       + " sind Buchungen mit 7%  und 19% nicht möglich!\r"
+                       + QString("Ein Steuersatz von %1 % gehört auf das Konto %2, das Konto %3 ist für andere "
+                                 "Steuersätze.")
+                             .arg(formatGeneral(percent))
+                             .arg(taxAccountForRate(number, percent))
+                             .arg(number),
+                   "\r\rWollen Sie das Steuersatz ändern?");
 }
 
 } // namespace
@@ -160,7 +172,7 @@ std::vector<Finding> checkTaxAccount(const BuchungDTO& booking, const std::optio
     if (const QString refusal = checkRate(booking.SProzent); !refusal.isEmpty())
         findings.push_back(finding(Finding::CorrectRate, refusal, "\rBitte korrigieren Sie Ihre Eingabe."));
     else if (taxAccountForRate(number, booking.SProzent) != number)
-        findings.push_back(wrongRate(number));
+        findings.push_back(wrongRate(number, booking.SProzent));
     if (number == Accounts::IntraCommunitySupply && booking.UstIdNr.trimmed().isEmpty())
         findings.push_back(finding(Finding::EnterVatId, "USt ID Nr. darf nicht leer sein!",
                                    "\r\rWollen Sie die USt ID Nr. eintragen? "));

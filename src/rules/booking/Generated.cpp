@@ -53,7 +53,7 @@ std::optional<BuchungDTO> generatedBooking(const BuchungDTO& booking, bool isNew
 
     BuchungDTO flat = inputVatBooking(booking, Accounts::FlatRateInputVat, FlatRate, 0, -booking.VSTBetrag,
                                       "abzugsfähige pauschale Vorsteuer 7% von "
-                                          + formatAmount(flatRateTurnover(booking), 0) + " € BMG");
+                                          + formatAmount(taxableTurnover(booking), 0) + " € BMG");
     flat.USTBetrag = 0;
     // The pre-return adds up the input VAT of all bookings on that account, and must not claim it twice.
     if (booking.SKontoNR == Accounts::FlatRateInputVat)

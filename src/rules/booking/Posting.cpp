@@ -3,6 +3,7 @@
 #include "db/DAOFactory_DBX.h"
 #include "domain/ClubInWork.h"
 #include "platform/Decimal.h"
+#include "platform/GermanFormat.h"
 #include "rules/AssetMovements.h"
 #include "rules/BO_BetriebWirtschaft.h"
 #include "rules/BO_Buchung.h"
@@ -43,6 +44,13 @@ int writeGenerated(const BookingChange& change)
     generated->ID = journal.getNextBuchungID(booking.VereinID);
     journal.insertBuchung(*generated);
     return generated->ID;
+}
+
+QString generatedText(const std::optional<BuchungDTO>& generated)
+{
+    if (!generated)
+        return "keine";
+    return QString("%1 auf %2").arg(formatAmount(generated->Betrag)).arg(generated->SKontoNR);
 }
 
 /// Links that were made for the new counter account stay.
@@ -219,4 +227,37 @@ void redistribute(int pVereinID, int pKontoNr, const Shares& shares, const std::
     account.IstManuell = 1;
     journal.updateKonto(account);
     transaction.commit();
+}
+
+QStringList figuresWorkedOutAnew(const BuchungDTO& stored, const std::optional<BuchungDTO>& generated)
+{
+    // A transfer carries no tax, and its other side is no figure of its own.
+    if (Accounts::Financial.contains(stored.GKontoNr) || stored.IsInfo == 1)
+        return {};
+    BuchungDTO now = stored;
+    berechnen(now);
+
+    QStringList changes;
+    const auto compare = [&](const QString& what, double BuchungDTO::*figure) {
+        if (!sameCents(stored.*figure, now.*figure))
+            changes << QString("%1 %2 statt %3").arg(what, formatAmount(stored.*figure), formatAmount(now.*figure));
+    };
+    compare("USt./VSt.Betrag", &BuchungDTO::SBetrag);
+    for (const Sphere& sphere : Spheres) {
+        compare(QString("Betrag %1").arg(sphere.letter), sphere.amount);
+        compare(QString("USt./VSt. %1").arg(sphere.letter), sphere.tax);
+    }
+    compare("Umsatzsteuerbemessungsgrundlage", &BuchungDTO::BemessungsGrundlage);
+    compare("USt Betrag", &BuchungDTO::USTBetrag);
+    compare("abzugsfähige Vorsteuer", &BuchungDTO::VSTBetrag);
+
+    // A booking saved once is worked out as a new one, one saved again as a changed one.
+    const std::optional<BuchungDTO> wanted = generatedBooking(now, !generated);
+    const auto same = [](const BuchungDTO& a, const BuchungDTO& b) {
+        return a.SKontoNR == b.SKontoNR && sameCents(a.Betrag, b.Betrag) && sameCents(a.SBetrag, b.SBetrag)
+               && sameCents(a.VSTBetrag, b.VSTBetrag) && sameCents(a.USTBetrag, b.USTBetrag);
+    };
+    if (generated.has_value() != wanted.has_value() || (generated && !same(*generated, *wanted)))
+        changes << QString("Informationsbuchung %1 statt %2").arg(generatedText(generated), generatedText(wanted));
+    return changes;
 }

@@ -34,6 +34,12 @@ std::vector<AbrechnungDTO> droppedAllocations(const BookingChange& change);
 /// belonged to a former counter account. Returns what the user is to be told, mostly nothing.
 [[nodiscard]] QString storeBooking(BookingChange change);
 
+/// An older version may have stored a booking's figures by another rule; they stay until the booking is saved again
+/// or given new shares, since months already filed must not change unseen. Names each stored figure that saving it
+/// again would change, with both values, and the generated booking where it would change; empty where all agree.
+/// `generated` is what the journal holds as the booking's generated booking.
+[[nodiscard]] QStringList figuresWorkedOutAnew(const BuchungDTO& stored, const std::optional<BuchungDTO>& generated);
+
 /// Deletes the booking with its generated booking, allocations and receipt. A purchase takes its asset along, and with
 /// it all bookings of that asset; any other movement must have been taken back from the asset before.
 void removeBooking(const BuchungDTO& booking);

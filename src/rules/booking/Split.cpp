@@ -93,7 +93,8 @@ std::tuple<double, double, double> declared(const BuchungDTO& booking, TaxAccoun
     const double gross = booking.Betrag;
     const double net = roundToCents(gross - booking.SBetrag);
     const double tax = percentOf(booking.SBetrag, deductibleShare(booking));
-    const double flatInput = percentOf(flatRateTurnover(booking), FlatRate);
+    const double taxable = taxableTurnover(booking);
+    const double flatInput = percentOf(taxable, FlatRate);
 
     switch (declares) {
     case TaxAccount::VatOnly: return {gross, tax, 0};
@@ -107,16 +108,17 @@ std::tuple<double, double, double> declared(const BuchungDTO& booking, TaxAccoun
         // to VAT make turnover. A purchase here, or money back on one, deducts nothing beside the flat rate. The window
         // refuses the account to a booking without the flat rate; one stored so claims no flat-rate input VAT.
         if (isTurnover(booking))
-            return {flatRateTurnover(booking), tax, isFlatRateIncome(booking) ? flatInput : 0};
+            return {taxable, tax, isFlatRateIncome(booking) ? flatInput : 0};
         return {0, 0, 0};
     case TaxAccount::ByTrade: break;
     }
-    // Money paid back on a sale lowers the turnover, and with it the flat-rate input VAT. The tax of a purchase, or of
-    // money back on one, is input VAT, whichever way the money goes.
+    // Money paid back on a sale lowers the turnover, and with it the flat-rate input VAT. The return declares a sale
+    // in the spheres liable to VAT only, its base as its VAT. The tax of a purchase, or of money back on one, is input
+    // VAT, whichever way the money goes.
     if (isFlatRateIncome(booking))
-        return {net, tax, flatInput};
+        return {taxable, tax, flatInput};
     if (Accounts::isSale(tradeOf(booking)))
-        return {net, tax, 0};
+        return {taxable, tax, 0};
     return {net, 0, tax};
 }
 
@@ -219,7 +221,7 @@ void setVatReturnValues(BuchungDTO& booking, const VatReturnValues& values)
     berechnen(booking);
 }
 
-double flatRateTurnover(const BuchungDTO& booking)
+double taxableTurnover(const BuchungDTO& booking)
 {
     return percentOf(roundToCents(booking.Betrag - booking.SBetrag), deductibleShare(booking));
 }

@@ -45,8 +45,9 @@ VatReturnValues vatReturnValuesOf(const BuchungDTO& booking);
 /// Where the values are typed ones, tax and rate follow from the VAT; the rate stays where that would divide by zero.
 void setVatReturnValues(BuchungDTO& booking, const VatReturnValues& values);
 
-/// What the flat-rate input VAT of §§ 23, 23a UStG is worked out from: the net amount of the spheres whose VAT counts.
-double flatRateTurnover(const BuchungDTO& booking);
+/// The net amount of the spheres whose VAT counts: the base that the return declares of a sale, and what the flat-rate
+/// input VAT of §§ 23, 23a UStG is worked out from.
+double taxableTurnover(const BuchungDTO& booking);
 
 /// The amount without the tax it holds. Where the club owes the tax itself, on top of the price, the amount holds none.
 double netAmount(const BuchungDTO& booking);

@@ -57,6 +57,8 @@ constexpr AccountsByRate RateFamilies[] = {{910, 911, 909}, {913, 914, 915}};
 
 const TaxAccount& taxAccount(int number)
 {
+    if (!mayBeTaxAccount(number))
+        return AnyOther;
     for (const TaxAccount& account : TaxAccounts) {
         if (account.numbers.contains(number))
             return account;

@@ -64,7 +64,15 @@ struct TaxAccount {
     int counterIfChanged = counterIfNew;
 };
 
-/// A number that is no tax account has `Invalid` as its caution.
+/// What the tax account of a booking, and the VAT and input-VAT account of an account of the chart, may be: none (0),
+/// none allowed (-1), or a tax account that a booking can carry. The booking window, the chart editor and the account
+/// picker all go by it.
+constexpr bool mayBeTaxAccount(int number)
+{
+    return number == Accounts::NoTax || number == Accounts::TaxExcluded || Accounts::isBookableTaxAccount(number);
+}
+
+/// A number that may be no tax account has `Invalid` as its caution.
 const TaxAccount& taxAccount(int number);
 
 /// Some turnover has an account for each rate. The one for `rate` beside account `number`; else `number` itself.

@@ -151,14 +151,15 @@ TEST_F(AccountWindows, TheChartEditorRefusesWhatCannotBeBooked)
             click("btnSpeichern");
         }
         type("Bus");
-        enter("editUSteuerNr", "934\n");
-        EXPECT_FALSE(isMarkedAsError(&control("editUSteuerNr")));
-        expectMessage("\"934\" ist kein gültiges USt Konto!");
+        // 929 stands in the chart, but carries no booking.
+        enter("editUSteuerNr", "929\n");
+        EXPECT_TRUE(isMarkedAsError(&control("editUSteuerNr")));
+        expectMessage("\"929\" ist kein gültiges USt Konto!");
         click("btnOK");
         type("0");
-        enter("editVStNr", "934\n");
+        enter("editVStNr", "929\n");
         EXPECT_TRUE(isMarkedAsError(&control("editVStNr")));
-        expectMessage("\"934\" ist kein gültiges VSt Konto!");
+        expectMessage("\"929\" ist kein gültiges VSt Konto!");
         click("btnOK");
         type("930\n");
         for (const char* rate : {"-19", "119"}) {
@@ -343,8 +344,8 @@ TEST_F(AccountWindows, TheOwnChartIsMarkedByHandAndByUse)
 
 TEST_F(AccountWindows, ThePickerListsItsKindAndCreatesTheTypedAccount)
 {
-    const std::tuple<AccountKind, QString, QString> kinds[] = {{AccountKind::Vat, "940", "930"},
-                                                               {AccountKind::InputVat, "940", "939"},
+    const std::tuple<AccountKind, QString, QString> kinds[] = {{AccountKind::Vat, "930", "929"},
+                                                               {AccountKind::InputVat, "910", "929"},
                                                                {AccountKind::Counter, "100", "999"},
                                                                {AccountKind::Nominal, "990", "100"}};
     for (const auto& [kind, listed, unlisted] : kinds) {

@@ -1,6 +1,8 @@
 #include "BookingWindow.h"
 
+#include "base/controls/FieldMarks.h"
 #include "elster/VatReturn.h"
+#include "platform/widgets/EntryField.h"
 #include "rules/BO_BetriebWirtschaft.h"
 
 #include <QClipboard>
@@ -610,6 +612,85 @@ TEST_F(BookingWindow, TaxAccountAndRateFollowEachOther)
         // A rate of its own leads to 909, and a point before one digit is its decimal comma.
         enter("EditSPOZENT", "7.5\n");
         EXPECT_EQ(tax(), "909 7,50");
+    });
+}
+
+TEST_F(BookingWindow, TheTaxAccountFieldThePickerAndTheChartEditorTakeTheSameTaxAccounts)
+{
+    // By hand: the tax accounts that the chart holds and a booking can carry. 929 stands in the chart too, but carries
+    // no booking; 927, 941 and 949 are no accounts at all.
+    QStringList taken;
+    for (const auto& [first, last] : {std::pair{909, 926}, {930, 940}, {944, 948}, {950, 954}}) {
+        for (int number = first; number <= last; ++number)
+            taken << QString::number(number);
+    }
+    const QStringList refused{"929", "927", "941", "949"};
+    const auto refusedAsTaxAccount = [](const char* field) {
+        const QString mark = markOf(&control(field));
+        return mark.contains("kein gültiges") || mark.contains("existiert noch nicht");
+    };
+
+    inJournal([&] {
+        // The picker offers the same list whichever kind of tax the booking has: VAT for a sale, input VAT for a
+        // purchase.
+        for (const auto& [amount, counter] : {std::pair{"119", "500"}, {"-119", "610"}}) {
+            SCOPED_TRACE(amount);
+            begin("0103", amount, counter);
+            expectWindow("frmKontenauswaehlen", [&] {
+                EXPECT_EQ(gridColumn(0), taken);
+                screenshot("tax-account-picker");
+                click("btnAbbrechen");
+            });
+            click("sbtSKonto");
+            click("btnVerwerfen");
+        }
+        begin("0103", "-119", "610");
+        for (const QString& number : taken + refused) {
+            enter("EditSKONTONR", number + '\t');
+            EXPECT_EQ(refusedAsTaxAccount("EditSKONTONR"), refused.contains(number)) << number.toStdString();
+        }
+        click("btnVerwerfen");
+
+        expectWindow("frmKontenplan", [&] {
+            selectRow(0, "610");
+            click("btnAendern");
+            for (const QString& number : taken + refused) {
+                for (const char* field : {"editUSteuerNr", "editVStNr"}) {
+                    enter(field, number + '\t');
+                    EXPECT_EQ(isMarkedAsError(&control(field)), refused.contains(number))
+                        << field << ' ' << number.toStdString();
+                }
+            }
+            click("btnVerwerfen");
+        });
+        click("btnFunction2");
+    });
+}
+
+TEST_F(BookingWindow, TheAccountForOtherRatesIsNotStoredAtSevenOrNineteenPercent)
+{
+    inJournal([&] {
+        // The rate typed first, then the account for other rates chosen from the picker: 909 keeps the 7 %. (Leaving
+        // the rate field would have led to 911.)
+        begin("0103", "107", "500");
+        enter("EditSPOZENT", "7\n");
+        expectWindow("frmKontenauswaehlen", [] {
+            selectRow(0, "909");
+            click("btnOK");
+        });
+        click("sbtSKonto");
+        EXPECT_EQ(textOf("EditSKONTONR") + ' ' + textOf("EditSPOZENT"), "909 7,00");
+        for (const int answer : {mrNo, mrYes}) {
+            expectMessage("Ein Steuersatz von 7 % gehört auf das Konto 911, das Konto 909 ist für andere Steuersätze.",
+                          answer);
+            click("btnSpeichern");
+            EXPECT_THAT(bookings(), IsEmpty());
+        }
+        EXPECT_EQ(focusedName(), "EditSPOZENT");
+        type("5\n");
+        save();
+        const BuchungDTO stored = bookings().back();
+        EXPECT_EQ(std::tuple(stored.SKontoNR, stored.SProzent, stored.SBetrag), std::tuple(909, 5.0, 5.1));
     });
 }
 

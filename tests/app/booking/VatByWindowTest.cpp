@@ -21,6 +21,8 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
+constexpr int AmountColumn = 4;
+
 class VatByWindow : public BookingWindow {
 protected:
     /// Types the booking: the counter account proposes, then the tax account and its rate are typed. Every message
@@ -56,6 +58,8 @@ protected:
             if (control("EditSPOZENT").isEnabled())
                 enter("EditSPOZENT", rate + '\n');
             click("btnSpeichern");
+            // What was just saved is what saving it again would make of it.
+            EXPECT_FALSE(control("lblAlteWerte").isVisible()) << textOf("lblAlteWerte").toStdString();
         });
     }
 
@@ -83,6 +87,128 @@ protected:
 
     QString said;
 };
+
+TEST_F(VatByWindow, TheWindowShowsTheBaseOfASharedSaleThatTheReturnDeclares)
+{
+    // By hand: +1.190,00 at 19 % hold 1.000,00 and 190,00. Half lies in I, whose VAT does not count, so the return
+    // declares 500,00 and 95,00; under the flat rate 7 % of 500,00 beside it.
+    for (const int flatRate : {0, 1}) {
+        SCOPED_TRACE(flatRate);
+        database().execute("DELETE FROM BUCHUNG WHERE G_KONTO_NR <> " + QString::number(Accounts::OpeningBalance));
+        changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = flatRate; });
+        inJournal([&] {
+            begin("0103", "1190", "881");
+            enter("EditIANTEIL", "50\n0\n0\n50\n");
+            enter("EditSKONTONR", "910\n");
+            EXPECT_EQ(control("grbAuslaendischBuchung").isVisible(), flatRate == 1);
+            if (flatRate == 1) {
+                EXPECT_EQ(textOf("EditBemessungsGrundlage") + ' ' + textOf("editUSTBetrag"), "+500,00 +95,00");
+            }
+            expectConfirmation([&] {
+                EXPECT_EQ(textOf("editNetto") + " / " + textOf("editBemessungsgrundlage"), "+ 1.000,00 / + 500,00");
+                screenshot(QString("booking-confirmation-shared-sale-%1").arg(flatRate));
+            });
+            click("btnSpeichern");
+        });
+        const BuchungDTO b = bookings().front();
+        EXPECT_EQ((std::array{b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag}),
+                  (std::array{500.0, 95.0, flatRate == 1 ? 35.0 : 0.0}));
+        EXPECT_EQ(declared(), flatRate == 1 ? "Kz81=500,00 Kz63=35,00 Kz83=60,00" : "Kz81=500,00 Kz83=95,00");
+    }
+    // Wholly in W, base and net are one, and the confirmation shows the net alone.
+    changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = 0; });
+    inJournal([&] {
+        begin("0103", "119", "500");
+        expectConfirmation([] {
+            EXPECT_EQ(textOf("editNetto"), "+ 100,00");
+            EXPECT_EQ(currentWindow().findChild<QWidget*>("editBemessungsgrundlage"), nullptr);
+        });
+        click("btnSpeichern");
+    });
+}
+
+TEST_F(VatByWindow, ABookingStoredByAnOlderRuleSaysSoUntilItIsSavedAgain)
+{
+    struct Case {
+        /// As an older version stored it, and its amount in the journal.
+        BuchungDTO stored;
+        const char* shown;
+        const char* said;
+        /// Base, VAT, input VAT once it is saved again.
+        std::array<double, 3> saved;
+        const char* asked;
+    };
+    const BuchungDTO row{.ID = 1,
+                         .BelegNr = 1,
+                         .Datum = {2013, 3, 1},
+                         .FKontoNr = 100,
+                         .FBuchungID = NoLink,
+                         .InventarID = NoLink,
+                         .SpendenQuittungID = NoLink,
+                         .VereinID = clubID};
+    const auto with = [&](auto change) {
+        BuchungDTO b = row;
+        change(b);
+        return b;
+    };
+    const Case cases[] = {
+        // Money back for a purchase on 930, which an older version took by its sign for a sale: 19,00 of VAT.
+        {with([](BuchungDTO& b) {
+             b.Betrag = b.WBetrag = 119, b.GKontoNr = 500, b.SKontoNR = 930, b.SProzent = 19, b.SBetrag = 19;
+             b.WAnteil = 100, b.WSteuer = 19, b.BemessungsGrundlage = 100, b.USTBetrag = 19;
+         }),
+         "+119,00",
+         "USt Betrag 19,00 statt 0,00; abzugsfähige Vorsteuer 0,00 statt 19,00",
+         {100, 0, 19},
+         "Berichtigung des Vorsteuerabzuges"},
+        // A sale half in I, whose VAT does not count, with the whole net as its base.
+        {with([](BuchungDTO& b) {
+             b.Betrag = 1190, b.GKontoNr = 881, b.SKontoNR = 910, b.SProzent = 19, b.SBetrag = 190;
+             b.IAnteil = b.WAnteil = 50, b.IBetrag = b.WBetrag = 595, b.ISteuer = b.WSteuer = 95;
+             b.BemessungsGrundlage = 1000, b.USTBetrag = 95;
+         }),
+         "+1.190,00",
+         "Umsatzsteuerbemessungsgrundlage 1.000,00 statt 500,00",
+         {500, 95, 0},
+         nullptr},
+        // A purchase within the EU whose deduction of 19 % of 119,00 found no booking of its own on 931.
+        {with([](BuchungDTO& b) {
+             b.Betrag = b.WBetrag = -119, b.GKontoNr = 610, b.SKontoNR = 913, b.SProzent = 19, b.SBetrag = 22.61;
+             b.WAnteil = 100, b.WSteuer = 22.61, b.BemessungsGrundlage = -119, b.USTBetrag = b.VSTBetrag = 22.61;
+         }),
+         "-119,00",
+         "Informationsbuchung keine statt -22,61 auf 931",
+         {-119, 22.61, 22.61},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        database().execute("DELETE FROM BUCHUNG WHERE G_KONTO_NR <> " + QString::number(Accounts::OpeningBalance));
+        BuchungDTO stored = c.stored;
+        stored.ID = BuchungBO::getInstance().getNextBuchungID(clubID);
+        BuchungBO::getInstance().insertBuchung(stored);
+        inJournal([&] {
+            selectRow(AmountColumn, c.shown);
+            EXPECT_TRUE(control("lblAlteWerte").isVisible());
+            EXPECT_THAT(textOf("lblAlteWerte"), AllOf(HasText(c.said), HasText("mit \"Ändern\" und \"Speichern\""),
+                                                      HasText("\"Verteilung ändern\" (Kostenverteilung ändern)")));
+            screenshot(QString("booking-older-figures-%1").arg(stored.SKontoNR));
+            // The opening balance shows none.
+            selectRow(AmountColumn, "+1.000,00");
+            EXPECT_FALSE(control("lblAlteWerte").isVisible());
+            selectRow(AmountColumn, c.shown);
+            click("btnAendern");
+            if (c.asked)
+                expectMessage(c.asked, mrYes);
+            save();
+            EXPECT_FALSE(control("lblAlteWerte").isVisible());
+        });
+        const std::vector<BuchungDTO> saved = bookings();
+        const BuchungDTO& b = saved.front();
+        EXPECT_EQ((std::array{b.BemessungsGrundlage, b.USTBetrag, b.VSTBetrag}), c.saved);
+        EXPECT_EQ(saved.size(), b.SKontoNR == 913 ? 2u : 1u) << "with the deduction on 931";
+    }
+}
 
 TEST_F(VatByWindow, WhatIsTypedIsStoredDeclaredAndListedAsTheReturnMakesIt)
 {
@@ -113,7 +239,7 @@ TEST_F(VatByWindow, WhatIsTypedIsStoredDeclaredAndListedAsTheReturnMakesIt)
         {1, "107",   610, 911, "7", "0\n0\n0\n100\n",  { 100,   7,  7}, 935, "Kz86=100,00 Kz63=7,00 Kz83=0,00",     {  7, 0, 0, 0, 0}, nullptr},
         {1, "-116",  550, 909, "16", "", {-100, -16, -7}, 935, "Kz35=-100,00 Kz36=-16,00 Kz63=-7,00 Kz83=-9,00", {-16, 0, 0, 0, 0}, nullptr},
         // Half in the sphere not liable to VAT: that half is turnover free of VAT, without flat-rate input VAT.
-        {1, "119",   610, 910, "19", "50\n0\n0\n50\n", { 100, 9.5, 3.5}, 935, "Kz81=50,00 Kz63=3,50 Kz83=6,00", {9.5, 0, 0, 0, 59.5}, nullptr},
+        {1, "119",   610, 910, "19", "50\n0\n0\n50\n", {  50, 9.5, 3.5}, 935, "Kz81=50,00 Kz63=3,50 Kz83=6,00", {9.5, 0, 0, 0, 59.5}, nullptr},
         // Money out on a tax account of turnover is money paid back on a sale, not input VAT.
         {0, "-119",  500, 910, "19", "", {-100, -19,  0},   0, "Kz81=-100,00 Kz83=-19,00",            {-19, 0, 0, 0, 0}, Doubt},
         // Money in on an account of input VAT is money back on a purchase, whatever the counter account.
@@ -297,9 +423,9 @@ TEST_F(VatByWindow, NewSharesWorkTheBookingOutAgain)
         const char* declared;
         std::array<double, 5> lists;
     };
-    // By hand: 119,00 at 19 % hold 100,00 and 19,00, half of it in W; the booking keeps the input VAT it deducts.
+    // By hand: 119,00 at 19 % hold 100,00 and 19,00, half of it in W, which the return declares: base 50,00, VAT 9,50.
     const Case cases[] = {
-        {1, "119", 910, {100, 9.5, 3.5}, 1, "Kz81=50,00 Kz63=3,50 Kz83=6,00", {9.5, 0, 0, 0, 59.5}},
+        {1, "119", 910, {50, 9.5, 3.5}, 1, "Kz81=50,00 Kz63=3,50 Kz83=6,00", {9.5, 0, 0, 0, 59.5}},
         {0, "-119", 930, {-100, 0, -9.5}, 0, "Kz66=9,50 Kz83=-9,50", {0, 9.5, 9.5, 9.5, 0}},
     };
     for (const Case& c : cases) {

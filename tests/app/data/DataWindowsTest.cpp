@@ -199,7 +199,7 @@ TEST_F(DataWindows, TakesOverOnlyWhatIsConfirmedAndOfThePreviousYear)
     EXPECT_EQ(QIRVerein->Finanzamt.Adresse.STRASSE, "Behördenstraße");
 }
 
-TEST_F(DataWindows, TakesOverThePreviousYearThatThisProgramKeepsAndAsksWhereTheBackupIsOlder)
+TEST_F(DataWindows, TakesOverAgainOnlyWhatTheOldYearChangedAndAnOlderBackupOnlyWhenTold)
 {
     const VereinDTO previous = importClub(sampleFile());
     VereinBO::getInstance().saveToFile(previous.ID);
@@ -219,32 +219,62 @@ TEST_F(DataWindows, TakesOverThePreviousYearThatThisProgramKeepsAndAsksWhereTheB
         click("btnVereinsVorta");
     });
 
-    // The year in the program has moved on since its backup was written: 2.888,24 + 40,00.
+    // The year in the program has moved on since its backup was written, and the backup has not changed since the
+    // take-over: nothing is to be done.
     BuchungBO& journal = BuchungBO::getInstance();
-    journal.insertBuchung({.ID = journal.getNextBuchungID(previous.ID),
-                           .BelegNr = 901,
-                           .Datum = {2012, 12, 31},
-                           .Betrag = 40,
-                           .GKontoNr = 200,
-                           .FKontoNr = 100,
-                           .VereinID = previous.ID});
-    const QString differs = "Die Schlusssalden der Sicherung weichen von denen des Vorjahres ab, das dieses Programm "
-                            "führt:\r100 Kasse: in der Sicherung 2.888,24, im Programm 2.928,24\r\r"
-                            "Wollen Sie die Salden der Sicherung trotzdem übernehmen?";
+    const auto book = [&](int belegNr, double betrag) {
+        journal.insertBuchung({.ID = journal.getNextBuchungID(previous.ID),
+                               .BelegNr = belegNr,
+                               .Datum = {2012, 12, 31},
+                               .Betrag = betrag,
+                               .GKontoNr = 200,
+                               .FKontoNr = 100,
+                               .VereinID = previous.ID});
+    };
+    book(901, 40);
     inDialog("btnUebernehmen", "frmDatenUebernehmen", [&] {
-        for (const int answer : {mrNo, mrYes}) {
-            expectFileDialog(kept);
-            question();
-            expectMessage(differs, answer);
-            if (answer == mrYes) {
-                expectMessage("Inventarliste prüfen");
-                expectMessage("Datenübernahme wurde erfolgreich durchgeführt\r\rEröffnungssalden der Finanzkonten:\r"
-                              "100 Kasse: 2.888,24 unverändert\r");
-            }
-            click("btnOK");
-        }
+        expectFileDialog(kept);
+        expectMessage("Das Vorjahr hat sich seit der letzten Übernahme nicht geändert. Es ist nichts zu übernehmen.\r\r"
+                      "Datei: "
+                      + kept);
+        click("btnOK");
     });
     EXPECT_EQ(journal.getGesamteSaldo(clubID, 100), 2'888.24);
+
+    // Backed up with the 40,00 (2.888,24 + 40,00), and moved on again by 10,00 in the program (2.938,24): the backup
+    // changed since the take-over, and it is older than the year that the program holds.
+    const qsizetype bookingsBefore = readBackup(kept).BuchungList.size();
+    VereinBO::getInstance().saveToFile(previous.ID);
+    book(902, 10);
+    const QString changed = QString("Das Vorjahr hat sich seit der letzten Übernahme geändert:\r"
+                                    "Buchungen des Vorjahres: %1, bei der letzten Übernahme %2\r"
+                                    "Schlusssaldo 100: von 2.888,24 auf 2.928,24\r\r"
+                                    "Wollen Sie es erneut übernehmen?")
+                                .arg(bookingsBefore + 1)
+                                .arg(bookingsBefore);
+    const QString differs = "Die Schlusssalden der Sicherung weichen von denen des Vorjahres ab, das dieses Programm "
+                            "führt:\r100 Kasse: in der Sicherung 2.928,24, im Programm 2.938,24\r\r"
+                            "Wollen Sie die Salden der Sicherung trotzdem übernehmen?";
+    inDialog("btnUebernehmen", "frmDatenUebernehmen", [&] {
+        // Return answers "Nein" to the older backup.
+        expectFileDialog(kept);
+        expectMessage(changed, mrYes);
+        expectWindow("frmMessage", [&] {
+            EXPECT_THAT(textOf("lblMessage"), HasText(QString(differs).replace('\r', '\n')));
+            type("\n");
+        });
+        click("btnOK");
+        EXPECT_EQ(journal.getGesamteSaldo(clubID, 100), 2'888.24);
+
+        expectFileDialog(kept);
+        expectMessage(changed, mrYes);
+        expectMessage(differs, mrYes);
+        expectMessage("Inventarliste prüfen");
+        expectMessage("Datenübernahme wurde erfolgreich durchgeführt\r\rEröffnungssalden der Finanzkonten:\r"
+                      "100 Kasse: von 2.888,24 auf 2.928,24 geändert\r");
+        click("btnOK");
+    });
+    EXPECT_EQ(journal.getGesamteSaldo(clubID, 100), 2'928.24);
 }
 
 TEST_F(DataWindows, ImportsAYearOnce)

@@ -136,7 +136,11 @@ TEST(BookingEntry, TaxAccountFindings)
         {{910, 913}, 1, 7, {ChangeRate}, "\" darf der Steuersatz nur 19% betragen!\r\rWollen"},
         {{914}, 1, 19, {ChangeRate}, "auf \"914\" darf der Steuersatz nur 7% betragen!"},
         {{915}, 1, 7, {ChangeRate}, "Auf Konto 915 sind Buchungen mit 7%  und 19% nicht"},
-        {{909, 911}, -1, 19, {Confirm, ChangeRateOrKeep}},
+        {{915}, 1, 19, {ChangeRate}, "Ein Steuersatz von 19 % gehört auf das Konto 913, das Konto 915 ist für"},
+        // 909 would keep 7 or 19 %, which the return declares on 911 and 910; 911 is set to its 7 % again.
+        {{909}, 1, 7, {ChangeRate}, "Ein Steuersatz von 7 % gehört auf das Konto 911, das Konto 909 ist für andere"},
+        {{909}, -1, 19, {Confirm, ChangeRate}},
+        {{911}, -1, 19, {Confirm, ChangeRateOrKeep}},
         {{918}, -1, 0, {Confirm, EnterVatId}},
         {{200, 927, 929, 941, 949, 955}, 0, 0, {ChooseTaxAccount}, "USt Konto!\r\rÜber die Umsatzsteuerkonten"},
         {{927}, -1, 0, {ChooseTaxAccount}, "VSt Konto!\r\rÜber die Vorsteuerkonten wird die Vorsteuererstattung"},

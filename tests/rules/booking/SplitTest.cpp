@@ -40,13 +40,14 @@ TEST(Split, TaxAndReturnValuesOfEveryTaxAccount)
         // Half of each booking is in I, whose tax does not count. On an acquisition and under § 13b the club owes
         // the whole tax and deducts half of it.
         {{0},                          119,   19,    0,    0,   119,    0,     0},
-        {{910},                        119,    7,   19,   19,   100,  9.5,     0},
-        {{911},                        107,   19,    7,    7,   100,  3.5,     0},
+        {{910},                        119,    7,   19,   19,    50,  9.5,     0},
+        {{911},                        107,   19,    7,    7,    50,  3.5,     0},
         // The tax of a sale, or of money paid back on one, is VAT; that of a purchase, or money back on one, input VAT,
-        // as the tax account says; without one, as the expense account 610 says.
-        {{909, 927},                   116,   16,   16,   16,   100,    8,     0},
+        // as the tax account says; without one, as the expense account 610 says. The base of a sale is that of the
+        // spheres whose tax counts, as the return declares it.
+        {{909, 927},                   116,   16,   16,   16,    50,    8,     0},
         {{-1, 930, 938},               116,   16,   16,   16,   100,    0,     8},
-        {{909},                       -116,   16,   16,  -16,  -100,   -8,     0},
+        {{909},                       -116,   16,   16,  -16,   -50,   -8,     0},
         {{930, 934, 938, 939},        -116,   16,   16,  -16,  -100,    0,    -8},
         {{930, 931, 932, 936, 937, 939}, -50, 100, 100,  -50,     0,    0,   -25},
         {{934, 938},                   -50,  100,  100,  -25,   -25,    0, -12.5},
@@ -55,7 +56,7 @@ TEST(Split, TaxAndReturnValuesOfEveryTaxAccount)
         {{914},                       -100,    0,    7,    7,  -100,    7,   3.5},
         {{915},                       -100,   10,   10,   10,  -100,   10,     5},
         {{916},                       -100,   10,   10,   10,  -100,   10,     0},
-        {{917, 926},                   100,   10,   10,   10,    90,    5,     0},
+        {{917, 926},                   100,   10,   10,   10,    45,    5,     0},
         {{918, 919, 920, 921, 923},    100,   10,   10,   10,   100,    0,     0},
         {{922, 925},                   110,   10,   10,   10,   110,    0,     0},
         {{924},                        100,   10,   10,   10,   100,    5,     0},
@@ -66,7 +67,7 @@ TEST(Split, TaxAndReturnValuesOfEveryTaxAccount)
         {{940},                        -80,    0,  100,  -80,     0,    0,   -40},
         {{944, 945, 946, 947, 948},   -100,   19,   19,  -19,  -100,   19,   9.5},
         {{950, 951, 952, 953, 954},    -80,   19,   19,  -80,   -80,    0,     0},
-        {{909},                        100, -100, -100,    0,   100,    0,     0},
+        {{909},                        100, -100, -100,    0,    50,    0,     0},
     };
     // clang-format on
     for (const Case& c : cases) {
