@@ -27,7 +27,7 @@ void connectLayers()
     };
     navigator.showEuerNotice = TfrmEUERInfo::DOIT;
     navigator.chooseAccount = TfrmKontenauswaehlen::DoIt;
-    setYearOfShortDates([] { return QIRVerein ? QIRVerein->RegisterJahr : QDate::currentDate().year(); });
+    setYearOfShortDates(yearInWork);
     // The PIN reaches the secret store once its transaction is committed, still within the window where it was typed:
     // the master data, the ELSTER master data or the certificate dialog of a filing, which is told there.
     SecretStore::setNotice([](const QString& text) { showMessage(text); });

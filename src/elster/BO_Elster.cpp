@@ -68,7 +68,8 @@ struct LogLines {
 };
 
 /// Without `encryption` the document is only printed.
-EricCode process(const QByteArray& document, const eric_verschluesselungs_parameter_t* encryption, const LogLines& log)
+EricOutcome process(const QByteArray& document, const eric_verschluesselungs_parameter_t* encryption,
+                    const LogLines& log)
 {
     const QByteArray pdfName = QFile::encodeName(ElsterBO::printFile());
     const QByteArray footer = ("QIR Vorta " + GetProgramFileVersion()).toUtf8();
@@ -83,16 +84,22 @@ EricCode process(const QByteArray& document, const eric_verschluesselungs_parame
     (code == EricOk ? Log::info : Log::error)("Elster RueckgabePuffer: " + result.text());
     Log::error("Elster Server Antwort: " + serverAnswer.text());
     Log::info(log.end);
-    return code;
+    if (code == EricOk)
+        return {};
+    QStringList reasons{result.text().trimmed(), serverAnswer.text().trimmed()};
+    reasons.removeAll({});
+    return {code, reasons.isEmpty() ? QString("Fehlercode %1").arg(code) : reasons.join("\r")};
 }
 
-EricCode transmit(const QByteArray& document, const QString& certificatePath, const QString& pin, const LogLines& log)
+EricOutcome transmit(const QByteArray& document, const QString& certificatePath, const QString& pin,
+                     const LogLines& log)
 {
     Log::info(log.begin);
     const OpenCertificate certificate(certificatePath);
     if (certificate.code != EricOk) {
-        Log::error("Das Zertifikat kann nicht geöffnet werden: " + certificatePath);
-        return certificate.code;
+        const QString reason = "Das Zertifikat kann nicht geöffnet werden: " + certificatePath;
+        Log::error(reason);
+        return {certificate.code, QString("%1 (Fehlercode %2)").arg(reason).arg(certificate.code)};
     }
     const QByteArray pinBytes = pin.toUtf8();
     const eric_verschluesselungs_parameter_t encryption{.zertifikatHandle = certificate.handle,
@@ -190,19 +197,19 @@ QByteArray ElsterBO::CreateTH(const QByteArray& document, const TransferHeaderVa
     return code == EricOk ? result.bytes() : QByteArray();
 }
 
-EricCode ElsterBO::print(const QByteArray& pDaten) const
+EricOutcome ElsterBO::print(const QByteArray& pDaten) const
 {
     constexpr LogLines log{"begin Elster print ... ", Log::info, "end Elster print ..."};
     Log::info(log.begin);
     return process(pDaten, nullptr, log);
 }
 
-EricCode ElsterBO::testAuth(const QByteArray& pDaten, const QString& pZertifikatPfad, const QString& pPin) const
+EricOutcome ElsterBO::testAuth(const QByteArray& pDaten, const QString& pZertifikatPfad, const QString& pPin) const
 {
     return transmit(pDaten, pZertifikatPfad, pPin, {"begin Elster test...", Log::info, "end Elster test"});
 }
 
-EricCode ElsterBO::sendAuth(const QByteArray& pDaten, const QString& pZertifikatPfad, const QString& pPin) const
+EricOutcome ElsterBO::sendAuth(const QByteArray& pDaten, const QString& pZertifikatPfad, const QString& pPin) const
 {
     return transmit(pDaten, pZertifikatPfad, pPin, {"begin Elster send ...", Log::debug, "end Elster send "});
 }

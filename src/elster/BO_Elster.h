@@ -32,6 +32,14 @@ QString elsterListText(const auto& stateOrOffice)
     return stateOrOffice.Nummer + ' ' + stateOrOffice.Name;
 }
 
+/// What the library answered to a document: its code, and where it failed, why, as the treasurer is to read it.
+struct EricOutcome {
+    EricCode code = EricOk;
+    QString reason;
+
+    friend bool operator==(const EricOutcome& outcome, EricCode code) { return outcome.code == code; }
+};
+
 class ElsterBO {
 public:
     static ElsterBO& getInstance();
@@ -56,9 +64,9 @@ public:
 
     /// Each leaves its PDF as `printFile()` when it succeeds. Only the document's marker tells a test from the real
     /// thing.
-    EricCode print(const QByteArray& pDaten) const;
-    EricCode testAuth(const QByteArray& pDaten, const QString& pZertifikatPfad, const QString& pPin) const;
-    EricCode sendAuth(const QByteArray& pDaten, const QString& pZertifikatPfad, const QString& pPin) const;
+    EricOutcome print(const QByteArray& pDaten) const;
+    EricOutcome testAuth(const QByteArray& pDaten, const QString& pZertifikatPfad, const QString& pPin) const;
+    EricOutcome sendAuth(const QByteArray& pDaten, const QString& pZertifikatPfad, const QString& pPin) const;
     static QString printFile();
 
     /// Opens the certificate, tries the PIN if it needs one, and closes it again.

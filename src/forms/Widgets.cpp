@@ -6,12 +6,26 @@ namespace {
 
 constexpr int Spacing = 6;
 
+/// The control that a label in front of the item belongs to.
+QWidget* firstWidget(const LayoutItem& item)
+{
+    if (auto* const* layout = std::get_if<QLayout*>(&item.content))
+        return (*layout)->isEmpty() ? nullptr : (*layout)->itemAt(0)->widget();
+    auto* const* widget = std::get_if<QWidget*>(&item.content);
+    return widget ? *widget : nullptr;
+}
+
 template <class Box>
 Box* box(const std::vector<LayoutItem>& items)
 {
     auto* layout = new Box;
     layout->setSpacing(Spacing);
+    QLabel* caption = nullptr;
     for (const LayoutItem& item : items) {
+        // A text in front of a field is its label, and names it where the field refuses what was typed.
+        if (auto* field = qobject_cast<QLineEdit*>(firstWidget(item)); field && caption && !caption->buddy())
+            caption->setBuddy(field);
+        caption = qobject_cast<QLabel*>(firstWidget(item));
         if (auto* const* widget = std::get_if<QWidget*>(&item.content))
             layout->addWidget(*widget, item.share);
         else if (auto* const* inner = std::get_if<QLayout*>(&item.content))
@@ -20,15 +34,6 @@ Box* box(const std::vector<LayoutItem>& items)
             layout->addStretch(item.share);
     }
     return layout;
-}
-
-/// The control that a label in front of the item belongs to.
-QWidget* firstWidget(const LayoutItem& item)
-{
-    if (auto* const* layout = std::get_if<QLayout*>(&item.content))
-        return (*layout)->isEmpty() ? nullptr : (*layout)->itemAt(0)->widget();
-    auto* const* widget = std::get_if<QWidget*>(&item.content);
-    return widget ? *widget : nullptr;
 }
 
 bool hasFixedWidth(const QWidget* widget)

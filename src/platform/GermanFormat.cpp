@@ -231,22 +231,35 @@ void setYearOfShortDates(std::function<int()> year)
 
 std::optional<QDate> readEnteredDate(QStringView typed)
 {
-    const QList<QStringView> pieces = typed.trimmed().split('.');
-    if (pieces.size() != 3 || !std::ranges::all_of(pieces, allDigits))
-        return {};
-    const auto day = parseInteger(pieces[0]);
-    const auto month = parseInteger(pieces[1]);
-    auto year = parseInteger(pieces[2]);
-    const qsizetype yearDigits = pieces[2].size();
-    if (pieces[0].size() > 2 || pieces[1].size() > 2 || !day || !month || !year || yearDigits == 3 || yearDigits > 4)
-        return {};
-    if (yearDigits <= 2) {
-        const int latest = shortDateYear();
-        *year += latest / 100 * 100;
-        if (*year > latest)
-            *year -= 100;
+    typed = typed.trimmed();
+    QStringView day, month, year;
+    if (allDigits(typed)) {
+        // "0107", "010713" or "01072013"
+        if (typed.size() != 4 && typed.size() != 6 && typed.size() != 8)
+            return {};
+        day = typed.first(2);
+        month = typed.sliced(2, 2);
+        year = typed.sliced(4);
+    } else {
+        // "1.7", "1.7.", "1.7.13" or "1.7.2013"
+        const QList<QStringView> pieces = typed.split('.');
+        if (pieces.size() < 2 || pieces.size() > 3 || !std::ranges::all_of(pieces, allDigits))
+            return {};
+        day = pieces[0];
+        month = pieces[1];
+        year = pieces.size() == 3 ? pieces[2] : QStringView();
     }
-    const QDate date(*year, *month, *day);
+    if (day.isEmpty() || day.size() > 2 || month.isEmpty() || month.size() > 2
+        || (!year.isEmpty() && year.size() != 2 && year.size() != 4))
+        return {};
+    const int latest = shortDateYear();
+    int fullYear = year.isEmpty() ? latest : *parseInteger(year);
+    if (year.size() == 2) {
+        fullYear += latest / 100 * 100;
+        if (fullYear > latest)
+            fullYear -= 100;
+    }
+    const QDate date(fullYear, *parseInteger(month), *parseInteger(day));
     if (!date.isValid() || date.year() < 1900)
         return {};
     return date;

@@ -42,10 +42,11 @@ EnteredNumber readEnteredNumber(QStringView text, int decimals = 2);
 /// A whole number of at most `digits` digits, with an optional minus sign.
 EnteredNumber readEnteredWholeNumber(QStringView text, int digits = 9);
 
-/// Two-digit years of typed dates are taken as the latest such year not after this one.
+/// The year of a typed date without one; two-digit years are taken as the latest such year not after it.
 void setYearOfShortDates(std::function<int()> year);
-/// A typed date: "31.12.2013", or "1.2.13" with the year completed as above. A year of three digits, or a date before
-/// 1900, is no date.
+/// A typed date, the one reading of every date field: "31.12.2013", "1.2.13", "1.2." or "1.2", and the same without
+/// points as "01022013", "010213" or "0102". The year is completed as above. A year of one or three digits, or a date
+/// before 1900, is no date.
 std::optional<QDate> readEnteredDate(QStringView text);
 /// "31.12.2013" or "1.2.13"; a time after a blank is ignored. Null for anything else and for the ZeroDate.
 QDate parseDate(QStringView text);

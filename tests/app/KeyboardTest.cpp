@@ -50,6 +50,8 @@
 #include "modules/inventory/U_Inventarliste.h"
 #include "modules/inventory/U_Inventarplan.h"
 #include "modules/inventory/U_Inventarverteilen.h"
+#include "platform/GermanFormat.h"
+#include "platform/widgets/DataControls.h"
 #include "platform/widgets/EntryField.h"
 #include "reports/centre/U_Auswertung.h"
 #include "reports/centre/U_Drucken.h"
@@ -64,6 +66,7 @@
 #include "reports/statements/U_GVZeitAuswaehlen.h"
 #include "reports/vat/U_VormeldungZeitAuswaehlen.h"
 #include "support/ClubTest.h"
+#include "support/TypedDates.h"
 #include "support/Ui.h"
 
 #include <QDialog>
@@ -144,6 +147,7 @@ const Window windows[] = {
     {"Planung", "frmPlanung", [] { TfrmPlanung::DoIt(number = 0, other = 1); }, [] {}, Qt::Key_E},
     {"PlanungHinzufuegen", "frmPlanungHinzufuegen", [] { TfrmPlanungHinzufuegen::DoIt(1); }},
     {"Spend", "frmSpend", [] { TfrmSpend::DoID(-1); }, [] {}, Qt::Key_E},
+    {"SpendEditing", "frmSpend", [] { TfrmSpend::DoID(-1); }, [] { click("btnNeu"); }, Qt::Key_C},
     {"SpendenVerwalten", "frmSpendenVerwalten", [] { TfrmSpendenVerwalten::DoIt(); }},
     {"Spender", "frmSpender", [] { TfrmSpender::DoIt(number = -1, TfrmSpender::Start::Browse); }},
     {"SpenderListe", "frmSpenderListe", [] { TfrmSpenderListe::DoIt(number = -1); }},
@@ -153,6 +157,7 @@ const Window windows[] = {
     {"EUERKontoZuordnung", "frmEUERKontoZuordnung", [] { TfrmEUERKontoZuordnung::DoIt("6001201"); }},
     {"EuerKonto", "frmEuerKonto", [] { TfrmEuerKonto::DoIt("6001201"); }},
     {"Inventar", "frmInventar", [] { TfrmInventar::DoIt(number = 0); }, [] {}, Qt::Key_E},
+    {"InventarEditing", "frmInventar", [] { TfrmInventar::DoIt(number = 0); }, [] { click("btnNeu"); }, Qt::Key_C},
     {"Inventarliste", "frmInventarliste", [] { TfrmInventarliste::DoIt(number = -1, other = 1, 100); }},
     {"Inventarplan", "frmInventarplan", [] { TfrmInventarplan::DoIt(); }},
     {"Inventarverteilen", "frmInventarverteilen", [] { TfrmInventarverteilen::DoIt(); }},
@@ -214,6 +219,108 @@ TEST_P(EveryWindow, BringsEachUnderlinedCharacterToItsControlByAlt)
                 QApplication::processEvents();
                 EXPECT_THAT(unreachableAccelerators(currentWindow()), IsEmpty()) << pages->tabText(page).toStdString();
             }
+        }
+    });
+    window.open();
+}
+
+/// The letters that a caption underlines.
+QString underlined(QString caption)
+{
+    caption.remove("&&");
+    QString letters;
+    for (qsizetype at = caption.indexOf('&'); at >= 0 && at + 1 < caption.size(); at = caption.indexOf('&', at + 1))
+        letters += caption.at(at + 1).toLower();
+    return letters;
+}
+
+TEST_P(EveryWindow, TypesNothingForTheLetterOfAGreyedButton)
+{
+    const Window& window = GetParam();
+    AnyWindow others([] {});
+    expectWindow(window.name, [&] {
+        window.prepare();
+        QWidget& shown = currentWindow();
+        auto* field = qobject_cast<QLineEdit*>(shown.focusWidget());
+        if (!field || field->isReadOnly()) {
+            for (QLineEdit* edit : shown.findChildren<QLineEdit*>()) {
+                if (!field && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly())
+                    field = edit;
+            }
+        }
+        QString letters;
+        for (const QAbstractButton* button : shown.findChildren<QAbstractButton*>()) {
+            if (button->window() == &shown && button->isVisible() && !button->isEnabled())
+                letters += underlined(button->text());
+        }
+        if (!field || letters.isEmpty())
+            return;
+        field->setFocus();
+        const QString before = field->text();
+        for (const QChar letter : letters) {
+            if (letter.unicode() > 127) // no key of its own; the accelerator test names it
+                continue;
+            press(Qt::Key(letter.toUpper().unicode()), Qt::AltModifier);
+            ASSERT_TRUE(shown.isVisible()) << letter.toLatin1();
+            EXPECT_EQ(field->text(), before) << "Alt+" << letter.toLatin1() << " in " << field->objectName();
+        }
+    });
+    window.open();
+}
+
+TEST_P(EveryWindow, GivesEachButtonThatLeavesOrUndoesAnAccelerator)
+{
+    const Window& window = GetParam();
+    AnyWindow others([] {});
+    expectWindow(window.name, [&] {
+        window.prepare();
+        const QStringList without = withoutAccelerator(currentWindow());
+        QStringList missing;
+        for (const QAbstractButton* button : currentWindow().findChildren<QAbstractButton*>()) {
+            const QString caption = QString(button->text()).remove('&');
+            if ((caption == "Abbrechen" || caption == "Zurücksetzen")
+                && (without.contains(button->objectName()) || without.contains(button->text())))
+                missing << caption;
+        }
+        EXPECT_THAT(missing, IsEmpty());
+    });
+    window.open();
+}
+
+TEST_P(EveryWindow, ReadsEveryDateFieldAsTheOthersDo)
+{
+    const Window& window = GetParam();
+    AnyWindow others([] {});
+    expectWindow(window.name, [&] {
+        window.prepare();
+        QWidget& shown = currentWindow();
+        // The table reads two-digit years as of 2013.
+        setYearOfShortDates([] { return 2013; });
+        const QScopeGuard restore([] { setYearOfShortDates(yearInWork); });
+        for (QLineEdit* edit : shown.findChildren<QLineEdit*>()) {
+            auto* bound = dynamic_cast<DataEdit*>(edit);
+            if (!(bound && bound->holdsDate()) && !dynamic_cast<OptionalDateField*>(edit))
+                continue;
+            if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly())
+                continue;
+            const QString name = edit->objectName();
+            const QString caption = fieldCaption(*edit);
+            EXPECT_FALSE(caption.isEmpty()) << name;
+            for (const auto& [typed, date] : typedDates) {
+                enter(name, typed);
+                type("\t");
+                if (!shown.isVisible())
+                    return;
+                if (date.isValid()) {
+                    EXPECT_EQ(edit->text(), formatDate(date)) << name << ": " << typed;
+                } else {
+                    EXPECT_THAT(markOf(edit),
+                                HasText("\"" + QString(typed) + "\" im Feld \"" + caption + "\" ist kein"))
+                        << name << ": " << typed;
+                }
+            }
+            // Left as it was found: a date of the year.
+            enter(name, "1.7.13\t");
         }
     });
     window.open();

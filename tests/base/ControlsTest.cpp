@@ -1,4 +1,5 @@
 #include "base/controls/FieldMarks.h"
+#include "base/controls/KeyRules.h"
 #include "base/controls/Look.h"
 #include "base/controls/MessageDialog.h"
 #include "base/controls/QIRButton.h"
@@ -153,25 +154,116 @@ TEST_F(Controls, MarksGoOnTextFieldsOnly)
     EXPECT_EQ(text.toolTip(), "");
 }
 
-TEST(MessageDialog, AnswersByKeyboardAndIgnoresEscape)
+TEST(MessageDialog, AnswersByKeyboardAndEscapeNeverSaysYes)
 {
-    const std::pair<std::function<void()>, int> cases[] = {
-        {[] { type("\n"); }, mrYes},
-        {[] { press(Qt::Key_N, Qt::AltModifier); }, mrNo},
-        {[] { gMessageDialog->close(); }, mrCancel},
+    const std::set<MessageButton> question{mbYes, mbNo, mbCancel};
+    const struct {
+        std::set<MessageButton> buttons;
+        std::function<void()> answer;
+        int result;
+    } cases[] = {
+        {question, [] { type("\n"); }, mrYes},
+        {question, [] { press(Qt::Key_N, Qt::AltModifier); }, mrNo},
+        {question, [] { press(Qt::Key_B, Qt::AltModifier); }, mrCancel},
+        {question, [] { gMessageDialog->close(); }, mrCancel},
+        {question, [] { press(Qt::Key_Escape); }, mrCancel},
+        {{mbYes, mbNo}, [] { press(Qt::Key_Escape); }, mrNo},
+        {{mbOK}, [] { press(Qt::Key_Escape); }, mrOk},
+        // Without an answer that says no, Escape leaves the box open.
+        {{mbAbort, mbRetry, mbIgnore},
+         [] {
+             press(Qt::Key_Escape);
+             EXPECT_NE(gMessageDialog, nullptr);
+             press(Qt::Key_W, Qt::AltModifier);
+         },
+         mrRetry},
     };
-    for (const auto& [answer, result] : cases) {
+    for (const auto& [buttons, answer, result] : cases) {
         expectWindow("frmMessage", [&] {
             screenshot("message");
-            press(Qt::Key_Escape);
             EXPECT_EQ(currentWindow().windowTitle(), "Bestätigen");
             answer();
         });
-        EXPECT_EQ(
-            StyledMessageDialog("Das Programm wird beendet!\r\rSichern?", mtConfirmation, {mbYes, mbNo, mbCancel}),
-            result);
+        EXPECT_EQ(StyledMessageDialog("Das Programm wird beendet!\r\rSichern?", mtConfirmation, buttons), result);
         EXPECT_EQ(gMessageDialog, nullptr);
     }
+}
+
+/// Keys as the desktop sends them: stamped when typed, and handed to whatever has the focus when their turn comes.
+class Typist : public QObject {
+public:
+    /// Queues the keys as typed `millisecondsAgo`.
+    void typeAhead(const QString& keys, qint64 millisecondsAgo)
+    {
+        for (const QChar c : keys) {
+            const Qt::Key key = c == '\n' ? Qt::Key_Return : Qt::Key(c.toUpper().unicode());
+            const QString text = c == '\n' ? QString("\r") : QString(c);
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                auto* event = new QKeyEvent(type, key, Qt::NoModifier, text);
+                event->setTimestamp(quint64(momentNow() - millisecondsAgo + Base));
+                QCoreApplication::postEvent(this, event);
+            }
+        }
+    }
+
+private:
+    static constexpr qint64 Base = 1'000'000;
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return QObject::event(event);
+        QWidget* target = QApplication::focusWidget();
+        if (!target) {
+            ADD_FAILURE() << "A key was typed while nothing had the focus.";
+            return true;
+        }
+        std::unique_ptr<QKeyEvent> copy(static_cast<QKeyEvent*>(event)->clone());
+        QSpontaneKeyEvent::setSpontaneous(copy.get());
+        QApplication::sendEvent(target, copy.get());
+        return true;
+    }
+};
+
+TEST_F(Controls, KeysTypedBeforeAMessageShowsGoToTheFieldAndAnswerNothing)
+{
+    auto& field = add<QLineEdit>("field");
+    Typist typist;
+    run([&] {
+        currentWindow();
+        field.setFocus();
+        typist.typeAhead("1", 0); // the desktop's clock, as every key tells it
+        QApplication::processEvents();
+        // "2", Return and "3" were typed before the question came up, and reach the program once it is there. The
+        // Return must not say yes.
+        expectWindow("frmMessage", [&] {
+            currentWindow();
+            typist.typeAhead("2\n3", 50);
+            QApplication::processEvents();
+            ASSERT_TRUE(gMessageDialog && gMessageDialog->isVisible());
+            press(Qt::Key_N, Qt::AltModifier);
+        });
+        EXPECT_FALSE(askYesNo("Weiter?"));
+        currentWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(field.text(), "123");
+    });
+}
+
+TEST_F(Controls, AltAndTheLetterOfAGreyedButtonTypesNothing)
+{
+    auto& field = add<QLineEdit>("field");
+    auto& button = add<TQIRButton>("button", "&Buchen");
+    button.setEnabled(false);
+    run([&] {
+        field.setFocus();
+        type("12");
+        press(Qt::Key_B, Qt::AltModifier);
+        // A letter that no control has, and AltGr's Ctrl and Alt, which types on some keyboards.
+        press(Qt::Key_X, Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_At, "@", Qt::AltModifier | Qt::ControlModifier);
+        EXPECT_EQ(field.text(), "12@");
+    });
 }
 
 TEST(MessageDialog, ALongMessageScrollsAndKeepsItsButtonsOnTheScreen)

@@ -211,13 +211,13 @@ TEST_F(ElsterDialogs, TheCopyOfThePdfSaysWhatBecameOfIt)
     EXPECT_EQ(readFile(saved + ".pdf"), readFile(ElsterBO::printFile()));
 }
 
-TEST_F(ElsterDialogs, WithOurLibraryTestAndSendFailEachUnderItsName)
+TEST_F(ElsterDialogs, WithOurLibraryTestAndSendFailEachUnderItsNameAndWithTheLibrarysReason)
 {
     const auto testAndSend = [](const char* test, const char* send) {
         return [=] {
             for (const auto& [action, failure] : {std::pair(test, TestFailure), {send, SendFailure}}) {
                 expectPin();
-                expectMessage(failure);
+                expectMessage(failure + "\r\rNicht übermittelt");
                 click(action);
             }
         };
@@ -225,6 +225,21 @@ TEST_F(ElsterDialogs, WithOurLibraryTestAndSendFailEachUnderItsName)
     inVatDialog(testAndSend("btnTest", "btnSenden"));
     inPrepaymentDialog(testAndSend("BtnTest", "btnSend"));
     inExtensionDialog(testAndSend("BtnTest", "btnSend"));
+}
+
+TEST_F(ElsterDialogs, ARefusalWithoutAWordNamesItsCode)
+{
+    ScriptedEric eric;
+    eric.refuse(&ElsterQO::BearbeiteVorgang);
+    inExtensionDialog([] {
+        expectPin();
+        expectWindow("frmMessage", [] {
+            screenshot("elster-test-refused");
+            EXPECT_THAT(textOf("lblMessage"), HasText(TestFailure + "\n\nFehlercode 4711"));
+            type("\n");
+        });
+        click("BtnTest");
+    });
 }
 
 TEST_F(ElsterDialogs, NothingIsSentAfterARefusal)
@@ -517,7 +532,7 @@ TEST_F(ElsterDialogs, ThePrepaymentIsKeptInWholeEurosEvenWithoutTheLibrary)
     ASSERT_TRUE(QFile::remove(folder.path("libericapi.so")));
     inPrepaymentDialog([] {
         enter("EditKZX", "13.580,16\n1234.56");
-        control<QCheckBox>("chkKZ26").click();
+        click("chkKZ26");
         expectMessage("ELSTER Telemodul DLL's not found");
         click("btnSend");
         click("btnOK");

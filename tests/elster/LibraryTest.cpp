@@ -112,7 +112,9 @@ TEST_F(ElsterLibrary, HandsOverThePinOnlyWhereItIsNeeded)
     EXPECT_EQ(elster.print(Document), EricOk);
     EXPECT_EQ(elster.sendAuth(Document, testCertificate(), TestPin), EricOk);
     EXPECT_EQ(elster.testAuth(Document, sourcePath("tests/samples/zertifikat-ohne-pin.pfx"), TestPin), EricOk);
-    EXPECT_NE(elster.sendAuth(Document, folder.path("none.pfx"), TestPin), EricOk);
+    const EricOutcome noCertificate = elster.sendAuth(Document, folder.path("none.pfx"), TestPin);
+    EXPECT_NE(noCertificate, EricOk);
+    EXPECT_THAT(noCertificate.reason, HasText("Das Zertifikat kann nicht geöffnet werden: " + folder.path("none.pfx")));
     using testing::_, testing::FieldsAre;
     EXPECT_THAT(eric.calls, ElementsAre(FieldsAre(_, 34, 1, std::nullopt), FieldsAre(_, 50, 0, TestPin),
                                         FieldsAre(_, 50, 0, std::nullopt)));

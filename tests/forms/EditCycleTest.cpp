@@ -124,7 +124,7 @@ TEST_F(Forms, WhatIsMissingOrInvalidKeepsTheDialogEditing)
         click("btnOK");
         enter("editNummer", "7");
         enter("editDatum", "31.02.2013");
-        expectMessage("\"31.02.2013\" ist kein gültiges Datum");
+        expectMessage("\"31.02.2013\" im Feld \"Datum\" ist kein gültiges Datum");
         click("btnOK");
         EXPECT_EQ(focusedName(), "editDatum");
         press(Qt::Key_Escape);

@@ -1,9 +1,11 @@
 // What a user sees after typing or pasting into each kind of entry field: the value meant, or a mark with the reason.
 #include "base/controls/FieldMarks.h"
 #include "base/controls/QIREdit.h"
+#include "domain/ClubInWork.h"
 #include "platform/GermanFormat.h"
 #include "platform/widgets/DataControls.h"
 #include "support/ProgramFolder.h"
+#include "support/TypedDates.h"
 #include "support/Ui.h"
 
 #include <QClipboard>
@@ -40,10 +42,7 @@ protected:
         setYearOfShortDates([] { return 2013; });
         dialog.setObjectName("dialog");
     }
-    ~EntryFields() override
-    {
-        setYearOfShortDates([] { return QDate::currentDate().year(); });
-    }
+    ~EntryFields() override { setYearOfShortDates(yearInWork); }
 
     void add(QLineEdit* edit, const char* name)
     {
@@ -172,14 +171,6 @@ TEST_F(EntryFields, SharesWholeNumbersDatesAndTextsAreTakenAsGivenOrRefused)
         {"NUMMER", Way::Pasted, QString(70, '0') + "42", {"42", 42}},
         {"NUMMER", Way::Typed, "-", {{}, 0, "keine ganze Zahl"}},
         {"NUMMER", Way::Typed, "2x00", {{}, 0, "keine ganze Zahl"}},
-        // The club's year is 2013.
-        {"DATUM", Way::Typed, "1.1.75", {"01.01.1975"}},
-        {"DATUM", Way::Typed, "31.12.13", {"31.12.2013"}},
-        {"DATUM", Way::Typed, "1.1.14", {"01.01.1914"}},
-        {"DATUM", Way::Typed, "1.1.1900", {"01.01.1900"}},
-        {"DATUM", Way::Typed, "1.1.201", {{}, 0, "kein gültiges Datum"}},
-        {"DATUM", Way::Typed, "31.12.1899", {{}, 0, "kein gültiges Datum"}},
-        {"DATUM", Way::Typed, "31.02.2013", {{}, 0, "kein gültiges Datum"}},
         {"BEMERKUNG", Way::Pasted, "Zeile eins\r\nZeile zwei\tEnde", {"Zeile eins Zeile zwei Ende"}},
         {"BEMERKUNG", Way::Pasted, QString(50, 'x'), {QString(50, 'x')}},
         {"BEMERKUNG", Way::Pasted, QString(100, 'x'), {{}, 0, "100 Zeichen lang: das Feld fasst höchstens 50"}},
@@ -187,6 +178,10 @@ TEST_F(EntryFields, SharesWholeNumbersDatesAndTextsAreTakenAsGivenOrRefused)
     run([&] {
         for (const auto& [field, way, text, outcome] : cases)
             check(field, way, text, outcome);
+        // The club's year is 2013.
+        for (const auto& [typed, date] : typedDates)
+            check("DATUM", Way::Typed, typed,
+                  date.isValid() ? Outcome{formatDate(date)} : Outcome{{}, 0, "kein gültiges Datum"});
     });
 }
 

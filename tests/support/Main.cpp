@@ -1,6 +1,8 @@
 // The entry point of every test program: an application without a display.
 
 #include "base/controls/Look.h"
+#include "domain/ClubInWork.h"
+#include "platform/GermanFormat.h"
 #include "platform/SecretStore.h"
 #include "support/Folders.h"
 #include "support/Ui.h"
@@ -24,5 +26,7 @@ int main(int argc, char** argv)
     applyProgramLook();
     installUiDriver();
     SecretStore::useMemoryOnly();
+    // As the program does once it has started.
+    setYearOfShortDates(yearInWork);
     return RUN_ALL_TESTS();
 }

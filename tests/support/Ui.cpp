@@ -207,7 +207,14 @@ void type(const QString& keys)
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    sendKey(key, {}, modifiers);
+    // A desktop gives Alt and a key the character of that key, as it does without Alt.
+    QString text;
+    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) && key >= Qt::Key_Space
+        && key <= Qt::Key_AsciiTilde) {
+        const QChar c(key);
+        text = modifiers.testFlag(Qt::ShiftModifier) ? c.toUpper() : c.toLower();
+    }
+    sendKey(key, text, modifiers);
 }
 
 void enter(const QString& name, const QString& keys)

@@ -41,6 +41,7 @@ Widget& control(const QString& name)
 
 /// Types into whatever has the focus. "\n" is Enter, "\t" is Tab.
 void type(const QString& keys);
+/// With Alt, the key's character comes with it, as a desktop sends it.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 /// Focuses the field and types over its text. Fails for a field that is hidden, disabled or read-only.
 void enter(const QString& name, const QString& keys);

@@ -187,7 +187,10 @@ bool saveWithDialogs(BookingChange& change)
 
 bool deleteWithDialogs(const BuchungDTO& booking)
 {
-    if (!askYesNo("Wollen Sie die gewählte Buchung löschen ?"))
+    // The question names the booking, so that nobody deletes another than the one meant.
+    if (!askYesNo(QString("Wollen Sie die gewählte Buchung löschen ?\r\rBeleg Nr. %1 vom %2 über %3 €\r%4")
+                      .arg(QString::number(booking.BelegNr), formatDate(booking.Datum), formatAmount(booking.Betrag),
+                           booking.Bemerkung)))
         return false;
     if (booking.GKontoNr == Accounts::OpeningBalance) {
         showMessage("Die Eröffnungsbuchung kann nicht gelöscht werden. \rBei Bedarf kann mit der Funktion "

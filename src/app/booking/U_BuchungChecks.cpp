@@ -39,10 +39,11 @@ bool TfrmBuchung::passes(const QString& message, MessageType type, QWidget* cont
 
 QString TfrmBuchung::checkDatum()
 {
-    const QDate date = parseBookingDate(EditDATUM->text(), QIRVerein->RegisterJahr);
-    if (!date.isValid())
-        return QString("Die Eingabe \"%1\" ist kein gültiges Datum. ").arg(EditDATUM->text());
-    cdsDaten.set("DATUM", date);
+    // The field reads the date as every date field does; a booking needs one.
+    if (!EditDATUM->isValid())
+        return EditDATUM->refusal();
+    if (booking().Datum.isNull())
+        return dateRefusal(EditDATUM->text(), *EditDATUM);
     return checkYear(booking(), QIRVerein->RegisterJahr);
 }
 

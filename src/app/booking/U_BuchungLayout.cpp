@@ -118,11 +118,6 @@ QWidget* TfrmBuchung::buildEntryGroup()
     sbtSplitten = speedButton("sbtSplitten", "Betrag splitten", [this] { sbtSplittenClick(); });
     panSplitten = panel("panSplitten", row({label("gesamter Betrag: ", "lblSpllit"), editSplittenBetrag}));
 
-    EditDATUM->setParser([](const QString& text) -> std::optional<Value> {
-        const QDate date = parseBookingDate(text, QIRVerein->RegisterJahr);
-        return date.isValid() ? std::optional<Value>(date) : std::nullopt;
-    });
-
     QLayout* what = labelsAbove(
         {{"Beleg Nr.", digits(EditBELEGNR, 8)},
          {"Datum", digits(EditDATUM, 10)},

@@ -41,24 +41,18 @@ void offer(QComboBox* list, const auto& entries, const QString& number, const QS
 
 } // namespace
 
-MaskedDateField::MaskedDateField()
+std::optional<std::optional<QDate>> OptionalDateField::entered() const
 {
-    setInputMask("00.00.0000;_");
-}
-
-std::optional<std::optional<QDate>> MaskedDateField::entered() const
-{
-    // The mask's own points are there even when nothing is typed.
-    if (QString(text()).remove('.').trimmed().isEmpty())
+    if (text().trimmed().isEmpty())
         return std::optional<QDate>();
     if (const std::optional<QDate> date = readEnteredDate(text()))
         return date;
     return {};
 }
 
-void MaskedDateField::finishEntry()
+void OptionalDateField::finishEntry()
 {
-    showRefusal(entered() ? QString() : QString("Die Eingabe \"%1\" ist kein gültiges Datum.").arg(text()));
+    showRefusal(entered() ? QString() : dateRefusal(text(), *this));
 }
 
 int TfrmStammdaten::DoIt(int& akommvon)
@@ -189,7 +183,7 @@ void TfrmStammdaten::aenderen()
         dataset->edit();
 }
 
-void TfrmStammdaten::takeDate(MaskedDateField* masked, const char* field)
+void TfrmStammdaten::takeDate(OptionalDateField* masked, const char* field)
 {
     if (!editing)
         return;

@@ -7,11 +7,10 @@
 #include "forms/U_CustomMainForm.h"
 #include "platform/widgets/EntryField.h"
 
-/// A date typed over the mask "00.00.0000". A text that is no date stays as it is typed, marked, and saving is refused
-/// until it is corrected; a field left empty stands for no date.
-class MaskedDateField final : public EntryField {
+/// A date that may be left out: a field left empty stands for no date. The text is read as every date field reads it;
+/// one that is no date stays as it is typed, marked, and saving is refused until it is corrected.
+class OptionalDateField final : public EntryField {
 public:
-    MaskedDateField();
     /// What the text stands for: a date, no date (an empty field), or nothing it can take.
     std::optional<std::optional<QDate>> entered() const;
     void finishEntry() override;
@@ -30,7 +29,7 @@ private:
     QWidget* buildClub();
     QWidget* buildReceiptData();
     /// A date that is shown in one field and entered in its masked twin.
-    QLayout* dateField(const char* name, const char* maskedName, const char* field);
+    QLayout* dateField(const char* name, const char* maskedName, const char* field, const QString& caption);
 
     void FormShow() override;
     void Aktualisieren() override;
@@ -46,7 +45,7 @@ private:
     void setPageEditable(bool editable);
     void showTaxOffices();
     void showCertificate();
-    void takeDate(MaskedDateField* masked, const char* field);
+    void takeDate(OptionalDateField* masked, const char* field);
     void cmbBundesLandChange();
     void cmbFinanzamtChange();
     void btnSteuernummerClick();
@@ -60,7 +59,7 @@ private:
     struct DateField {
         const char* field;
         QWidget* shown;
-        MaskedDateField* masked;
+        OptionalDateField* masked;
     };
 
     /// `cdsDaten` is the row of STAMMDATEN. No edit reaches `QIRVerein` before it is saved.

@@ -36,9 +36,9 @@ QWidget* fieldGroup(const char* name, const QString& title, const std::vector<La
 
 QLayout* TfrmStammdaten::buildPage()
 {
-    QLayout* author = row(
-        {"Die vorliegende Gewinnermittlung wurde erstellt am:", dateField("EditDATUM", "medErstelltAm", "ERSTELLT_AM"),
-         "von:", digits(fieldsOf(cdsDaten)("EditERSTELLTER", "ERSTELLT_VOM"), 40), stretch});
+    QLayout* author = row({"Die vorliegende Gewinnermittlung wurde erstellt am:",
+                           dateField("EditDATUM", "medErstelltAm", "ERSTELLT_AM", "erstellt am"),
+                           "von:", digits(fieldsOf(cdsDaten)("EditERSTELLTER", "ERSTELLT_VOM"), 40), stretch});
     QLayout* parties = column({buildTaxOffice(), buildChair()});
     QLayout* club = column({buildClub()});
     return column({author, row({{parties, 1}, {club, 1}}), buildReceiptData(), vatDefaults, stretch});
@@ -109,19 +109,19 @@ QWidget* TfrmStammdaten::buildReceiptData()
     const auto data = fieldsOf(cdsDaten);
     return group("grbZuwendung", "Angaben für Zuwendungsbescheinigungen",
                  row({"Datum vom",
-                      dateField("EditFDATUM", "medFreistellungErstelleVom", "FREISTELLUNG_ERSTELLT_AM"),
+                      dateField("EditFDATUM", "medFreistellungErstelleVom", "FREISTELLUNG_ERSTELLT_AM", "Datum vom"),
                       "für den letzten Veranlagungszeitraum",
                       digits(data("EditFJAHRE", "GUELTIGT_FOR"), 14),
                       "Vereinszweck",
                       {data("editVereinszweck", "VEREINSZWECK"), 1}}));
 }
 
-QLayout* TfrmStammdaten::dateField(const char* name, const char* maskedName, const char* field)
+QLayout* TfrmStammdaten::dateField(const char* name, const char* maskedName, const char* field, const QString& caption)
 {
     QWidget* shown = digits(fieldsOf(cdsDaten)(name, field), 11);
-    auto* masked = digits(named<MaskedDateField>(maskedName), 11);
-    // A masked field types over single digits: "1.1.2013" on 17.02.2011 would give 17.12.2013.
-    onEnter(masked, [masked] { masked->selectAll(); });
+    auto* masked = digits(named<OptionalDateField>(maskedName), 11);
+    // The label belongs to the field that is shown while nothing is edited.
+    masked->setAccessibleName(caption);
     onExit(masked, [this, masked, field] { takeDate(masked, field); });
     dates.push_back({field, shown, masked});
     return row({shown, masked});

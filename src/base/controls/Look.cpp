@@ -1,5 +1,6 @@
 #include "base/controls/Look.h"
 
+#include "base/controls/KeyRules.h"
 #include "base/controls/MessageDialog.h"
 #include "platform/Error.h"
 #include "platform/Log.h"
@@ -48,6 +49,7 @@ void applyProgramLook()
     if (translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
 
+    installKeyRules();
     setErrorBox([](const QString& text) { StyledMessageDialog(text, mtError, {mbOK}); });
     Log::setWriteFailureNotice([](const QString& text) { showMessage(text, mtWarning); });
 }

@@ -9,8 +9,8 @@ constexpr QColor clWindow{255, 255, 255};
 constexpr QColor clRed{255, 0, 0};
 constexpr QColor clYellow{255, 255, 0};
 
-/// Sets style, colours and font, makes Qt's own dialogs speak German, and has failures, and a log that cannot be
-/// written, shown in the program's message box. Called once, right after the application is made.
+/// Sets style, colours, font and the rules of the keys, makes Qt's own dialogs speak German, and has failures, and a
+/// log that cannot be written, shown in the program's message box. Called once, right after the application is made.
 void applyProgramLook();
 
 /// The picture resources/glyphs/<name>.svg as a button's strip of two cells: enabled and disabled.

@@ -1,5 +1,6 @@
 #include "base/controls/MessageDialog.h"
 
+#include "base/controls/KeyRules.h"
 #include "base/controls/Look.h"
 #include "base/controls/QIRButton.h"
 #include "platform/widgets/FileDialogs.h"
@@ -12,6 +13,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -28,7 +33,7 @@ constexpr ButtonPreset buttonPresets[] = {
     {"&Ja", mrYes},
     {"&Nein", mrNo},
     {"OK", mrOk},
-    {"Abbrechen", mrCancel},
+    {"A&bbrechen", mrCancel},
     {"&Abbrechen", mrAbort},
     {"&Wiederholen", mrRetry},
     {"&Ignorieren", mrIgnore},
@@ -88,10 +93,15 @@ protected:
             focused->setFocus();
     }
 
-    /// Escape does nothing, so that no question is answered by habit. The keys that page a text scroll a long one,
-    /// while the focus stays on the buttons.
+    /// Escape answers as Cancel does, or else No, or OK where that is the only answer; it never says yes. The keys
+    /// that page a text scroll a long one, while the focus stays on the buttons.
     void keyPressEvent(QKeyEvent* event) override
     {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            if (TQIRButton* answer = escapeAnswer())
+                answer->click();
+            return;
+        }
         static const std::pair<int, QAbstractSlider::SliderAction> paging[] = {
             {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
             {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
@@ -109,6 +119,18 @@ protected:
 
 private:
     QPointer<QWidget> focused;
+
+    TQIRButton* escapeAnswer() const
+    {
+        const QList<TQIRButton*> buttons = findChildren<TQIRButton*>();
+        for (const int result : {mrCancel, mrNo}) {
+            for (TQIRButton* button : buttons) {
+                if (button->ModalResult() == result)
+                    return button;
+            }
+        }
+        return buttons.size() == 1 && buttons.front()->ModalResult() == mrOk ? buttons.front() : nullptr;
+    }
 
     static QLabel* messageLabel(QString text)
     {
@@ -162,6 +184,68 @@ private:
     }
 };
 
+/// Keys that were typed before the box showed were meant for the window behind it, not as an answer: the box passes
+/// them over, and once it is closed they go to the control of that window that then has the focus, in the order typed.
+class TypedAhead : public QObject {
+public:
+    explicit TypedAhead(QDialog& box) : box(box), typedInto(box.parentWidget()) { qApp->installEventFilter(this); }
+
+    ~TypedAhead() override
+    {
+        qApp->removeEventFilter(this);
+        if (keys.empty() || !typedInto)
+            return;
+        auto* replay = new Replay(typedInto);
+        for (std::unique_ptr<QKeyEvent>& key : keys)
+            QCoreApplication::postEvent(replay, key.release());
+        replay->deleteLater();
+    }
+
+private:
+    /// Hands each key to the control of the window that has the focus when it comes, as the desktop does.
+    class Replay : public QObject {
+    public:
+        explicit Replay(QWidget* window) : QObject(qApp), window(window) {}
+
+    private:
+        bool event(QEvent* event) override
+        {
+            if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+                return QObject::event(event);
+            if (window) {
+                std::unique_ptr<QKeyEvent> copy(static_cast<QKeyEvent*>(event)->clone());
+                QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window.data(), copy.get());
+            }
+            return true;
+        }
+
+        QPointer<QWidget> window;
+    };
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (object == &box && type == QEvent::Show)
+            shownAt = momentNow();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) || !shownAt
+            || !object->isWidgetType() || static_cast<QWidget*>(object)->window() != &box)
+            return false;
+        const auto& key = static_cast<QKeyEvent&>(*event);
+        if (!stampedBefore(key, *shownAt))
+            return false;
+        // Taken here, so that no accelerator of the box answers it.
+        event->accept();
+        if (type != QEvent::ShortcutOverride)
+            keys.emplace_back(key.clone());
+        return true;
+    }
+
+    QDialog& box;
+    QPointer<QWidget> typedInto;
+    std::optional<qint64> shownAt;
+    std::vector<std::unique_ptr<QKeyEvent>> keys;
+};
+
 } // namespace
 
 int StyledMessageDialog(const QString& text, MessageType type, const std::set<MessageButton>& buttons,
@@ -169,6 +253,7 @@ int StyledMessageDialog(const QString& text, MessageType type, const std::set<Me
 {
     MessageForm form(text, type, buttons, preferred);
     gMessageDialog = &form;
+    const TypedAhead ahead(form);
     return form.exec();
 }
 

@@ -69,27 +69,31 @@ void TfrmElsterFiling::run(Action action)
     if (action != Action::Preview && TfrmZertifkatPasswort::DoIt() != mrOk)
         return;
 
-    if (!process(action, document))
-        showMessage(failureText(action), mtError);
+    if (const std::optional<QString> failure = process(action, document))
+        showMessage(failureText(action) + (failure->isEmpty() ? QString() : "\r\r" + *failure), mtError);
     else if (askYesNo(successNotice(action) + filing.keepQuestion))
         keepPdf();
 }
 
-bool TfrmElsterFiling::process(Action action, std::optional<QByteArray> document)
+std::optional<QString> TfrmElsterFiling::process(Action action, std::optional<QByteArray> document)
 {
     showWaitingPanel();
     const QScopeGuard hidePanel([this] { panWarten->hide(); });
     if (!document)
         document = build(action == Action::Test ? Testmerker::Test : Testmerker::Real);
+    // A document that could not be built has said why already.
     if (document->isEmpty())
-        return false;
+        return QString();
 
     const ElsterBO& elster = ElsterBO::getInstance();
-    if (action == Action::Preview)
-        return elster.print(*document) == EricOk;
     const StammdatenDTO& stored = QIRVerein->Stammdaten;
     const auto transmit = action == Action::Test ? &ElsterBO::testAuth : &ElsterBO::sendAuth;
-    return (elster.*transmit)(*document, stored.ElsterZertifikatPfad, stored.ElsterZertifikatPasswort) == EricOk;
+    const EricOutcome outcome = action == Action::Preview ? elster.print(*document)
+                                                          : (elster.*transmit)(*document, stored.ElsterZertifikatPfad,
+                                                                               stored.ElsterZertifikatPasswort);
+    if (outcome == EricOk)
+        return std::nullopt;
+    return outcome.reason;
 }
 
 void TfrmElsterFiling::showWaitingPanel()

@@ -41,7 +41,8 @@ private:
     enum class Action { Preview, Test, Send };
 
     void run(Action action);
-    bool process(Action action, std::optional<QByteArray> document);
+    /// Nothing when the library took the document; else why it did not, empty where that was said already.
+    std::optional<QString> process(Action action, std::optional<QByteArray> document);
     void showWaitingPanel();
     static QString failureText(Action action);
     QString successNotice(Action action) const;

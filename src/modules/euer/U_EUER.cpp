@@ -63,13 +63,16 @@ TfrmEUER::TfrmEUER()
     // The asset register needs the whole width.
     panLeft->hide();
     TabEuer->setDrawBase(false);
-    lblAfaVerteilung->setTextFormat(Qt::PlainText);
-    lblAfaVerteilung->setWordWrap(true);
     QPalette warning = lblAfaVerteilung->palette();
     warning.setColor(QPalette::WindowText, Qt::darkRed);
-    lblAfaVerteilung->setPalette(warning);
+    for (QLabel* notice : {lblKeinBereich, lblAfaVerteilung}) {
+        notice->setTextFormat(Qt::PlainText);
+        notice->setWordWrap(true);
+        notice->setPalette(warning);
+    }
     QVBoxLayout* tabs = column(
         {row({TabEuer, stretch, "Strg+Tab: nächste Seite    Eingabe: ändern, speichern    Esc: verwerfen  ", sbtHilfe}),
+         lblKeinBereich,
          lblAfaVerteilung,
          {scbEUER, 1}});
     tabs->setSpacing(0);
@@ -79,7 +82,7 @@ TfrmEUER::TfrmEUER()
     btnSend->setText("Senden an FA ");
     btnSend->setEnabled(false);
     addButtons({button(
-                    "btnzuruecksetzen", "Zurücksetzen", [this] { btnzuruecksetzenClick(); }, "discard"),
+                    "btnzuruecksetzen", "&Zurücksetzen", [this] { btnzuruecksetzenClick(); }, "discard"),
                 BtnTest, btnSend, btnSeitenansicht, btnDrucken});
     moUpDn = true;
     resize(WindowSize);
@@ -198,6 +201,15 @@ void TfrmEUER::TabEuerChange()
 
 void TfrmEUER::refreshPanels()
 {
+    // A new club counts no sphere yet, and its EÜR would be empty without a word.
+    const bool countsNone =
+        std::ranges::none_of(Spheres, [](const Sphere& sphere) { return QIRVerein->Stammdaten.*sphere.inEuer == 1; });
+    lblKeinBereich->setText(countsNone ? QString("Die EÜR rechnet keinen Vereinsbereich mit und bleibt daher leer. Die "
+                                                 "Bereiche I, V, Z und W wählen Sie unter \"Vereinsbereiche in der "
+                                                 "EÜR\" im Fenster \"EÜR Info\", das sich vor der EÜR öffnet "
+                                                 "(Elster, \"EÜR - Einnahmenüberschussrechnung\").")
+                                       : QString());
+    lblKeinBereich->setVisible(countsNone);
     const QString notice = unsharedDepreciationNotice(*QIRVerein);
     lblAfaVerteilung->setText(notice);
     lblAfaVerteilung->setVisible(!notice.isEmpty());

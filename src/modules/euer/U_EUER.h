@@ -54,5 +54,6 @@ private:
     QTabBar* TabEuer = named<QTabBar>("TabEuer");
     /// Where the depreciation is not shared over the spheres in full.
     QLabel* lblAfaVerteilung = named<QLabel>("lblAfaVerteilung");
+    QLabel* lblKeinBereich = named<QLabel>("lblKeinBereich");
     QScrollArea* scbEUER;
 };

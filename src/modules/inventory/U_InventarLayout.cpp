@@ -31,8 +31,10 @@ public:
         text->setBuddy(amount);
         addWidget(text, line, 0);
         addWidget(digits(amount, AmountDigits), line, 1);
-        if (date)
+        if (date) {
+            date->setAccessibleName(QString(caption) + ", Datum");
             addWidget(digits(date, DateDigits), line, 2);
+        }
     }
 };
 
@@ -140,11 +142,6 @@ QLayout* TfrmInventar::buildValues()
     movements->addWidget(lblTeilverkaufText, sold, 0);
     movements->addWidget(lblTeilverkauf, sold, 1);
     movements->addWidget(lblTeilverkaufDatum, sold, 2);
-    for (const AssetField date : {AcquisitionDate, AdditionDate, SpecialDate, DisposalDate})
-        edits[date]->setUnreadableReason(
-            QString("Die Eingabe \"%1\"ist ungültig, es können nur Zahlen als %2 eingegeben "
-                    "werden.")
-                .arg("%1", date == AcquisitionDate ? "Anschaffungsdatum" : "Datum"));
 
     auto* year = new ValueTable;
     year->addLine("Jahresbeginn", input(StartValue, "B_BETRAG"), result("B_DATUM"));

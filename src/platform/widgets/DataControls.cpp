@@ -99,15 +99,20 @@ void DataEdit::takeText()
     dataset->set(field, typed.value.value_or(valueOnEntry));
 }
 
+bool DataEdit::holdsDate() const
+{
+    return dataset && !parser && dataset->field(field).kind == Value::Kind::Date;
+}
+
 DataEdit::Reading DataEdit::parse(const QString& typed) const
 {
     const ColumnInfo& column = dataset->field(field);
     if (typed.isEmpty())
         return {column.kind == Value::Kind::Text ? Value(typed) : Value(), {}};
-    const QString invalid = (!unreadableForm.isEmpty()          ? unreadableForm
-                             : column.kind == Value::Kind::Date ? QString("Die Eingabe \"%1\" ist kein gültiges Datum.")
-                                                                : QString("Die Eingabe \"%1\" ist nicht gültig."))
-                                .arg(typed);
+    const QString invalid = !unreadableForm.isEmpty() ? unreadableForm.arg(typed)
+                            : column.kind == Value::Kind::Date
+                                ? dateRefusal(typed, *this)
+                                : QString("Die Eingabe \"%1\" ist nicht gültig.").arg(typed);
     if (parser) {
         const std::optional<Value> value = parser(typed);
         return {value, value ? QString() : invalid};
@@ -172,7 +177,30 @@ DataRadioButton::DataRadioButton(Dataset& source, std::string name, int ownValue
         setAutoExclusive(selected);
         setChecked(selected);
         setAutoExclusive(true);
+        reachByTab();
     });
+}
+
+void DataRadioButton::reachByTab()
+{
+    // Tab goes to the chosen button of a group, or to each of a group without one, and the arrows to the others. Qt
+    // has it so, but a radio button that takes the focus takes Tab from the buttons of every group below the same
+    // parent, and Tab would then pass over them: so each group is set again.
+    const auto buttons = window()->findChildren<DataRadioButton*>();
+    for (DataRadioButton* button : buttons) {
+        const bool noneChosen = std::ranges::none_of(buttons, [button](const DataRadioButton* other) {
+            return other->parentWidget() == button->parentWidget() && other->field == button->field
+                   && other->isChecked();
+        });
+        const bool reached = noneChosen || button->isChecked();
+        button->setFocusPolicy(reached ? Qt::StrongFocus : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
+    }
+}
+
+void DataRadioButton::focusInEvent(QFocusEvent* event)
+{
+    QRadioButton::focusInEvent(event);
+    reachByTab();
 }
 
 void DataRadioButton::nextCheckState()

@@ -31,6 +31,8 @@ public:
     bool isValid() const { return refusalText.isEmpty(); }
     /// Why the text is not valid.
     QString refusal() const { return refusalText; }
+    /// Whether the field holds a date, which the control reads as every date field does.
+    bool holdsDate() const;
     /// Shows the field's value again, or marks the control when its text is not valid.
     void finishEntry() override;
     /// Gives the field the value back that it had when the control was entered.
@@ -89,8 +91,11 @@ public:
 
 protected:
     void nextCheckState() override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void reachByTab();
+
     QPointer<Dataset> dataset;
     std::string field;
     int value;

@@ -1,6 +1,8 @@
 #include "platform/widgets/EntryField.h"
 
 #include <QFocusEvent>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QValidator>
 
@@ -65,6 +67,25 @@ QString lengthRefusal(const QString& text, int limit)
     if (const qsizetype length = text.toUcs4().size(); limit > 0 && length > limit)
         return QString("Der Text ist %1 Zeichen lang: das Feld fasst höchstens %2 Zeichen.").arg(length).arg(limit);
     return {};
+}
+
+QString fieldCaption(const QWidget& field)
+{
+    if (!field.accessibleName().isEmpty())
+        return field.accessibleName();
+    for (const QLabel* label : field.window()->findChildren<QLabel*>()) {
+        if (label->buddy() == &field)
+            return label->text().remove(QRegularExpression("&(?!&)")).remove(QRegularExpression("[\\s:]+$")).trimmed();
+    }
+    return {};
+}
+
+QString dateRefusal(const QString& typed, const QWidget& field)
+{
+    const QString caption = fieldCaption(field);
+    return caption.isEmpty()
+               ? QString("Die Eingabe \"%1\" ist kein gültiges Datum.").arg(typed)
+               : QString("Die Eingabe \"%1\" im Feld \"%2\" ist kein gültiges Datum.").arg(typed, caption);
 }
 
 void EntryField::finishEntry()

@@ -43,5 +43,9 @@ QString markOf(const QWidget* control);
 /// A sign typed after the digits of a number becomes its sign, in place of one that stands in front: "+12,50-" is
 /// "-12,50". Every number field moves it at once.
 QString withSignInFront(QString text);
+/// The name of the field as the window shows it: its accessible name, or else the text of the label that belongs to it.
+QString fieldCaption(const QWidget& field);
+/// Why a text that `readEnteredDate` cannot read is refused, naming the field.
+QString dateRefusal(const QString& typed, const QWidget& field);
 /// Why a text of more than `limit` characters cannot be taken; empty when it fits or `limit` is 0.
 QString lengthRefusal(const QString& text, int limit);

@@ -4,8 +4,6 @@
 #include "rules/booking/Split.h"
 #include "rules/booking/TaxAccounts.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 /// An expense on it never carries input VAT.
@@ -45,21 +43,6 @@ BuchungDTO copyOfBooking(BuchungDTO booking, int pID)
 QDate sameDayIn(int year, QDate day)
 {
     return day.addYears(year - day.year());
-}
-
-QDate parseBookingDate(const QString& text, int year)
-{
-    static const QRegularExpression form(R"(^(?|(\d\d)(\d\d)(\d\d|\d{4})?|(\d\d?)\.(\d\d?)(?:\.(\d\d|\d{4})?)?)$)");
-    const QRegularExpressionMatch typed = form.match(text);
-    if (!typed.hasMatch())
-        return {};
-    // A year typed with two digits is of this century; one typed with another year is kept, for the check to refuse.
-    const QString typedYear = typed.captured(3);
-    if (typedYear.size() == 2)
-        year = 2000 + typedYear.toInt();
-    else if (!typedYear.isEmpty())
-        year = typedYear.toInt();
-    return {year, typed.captured(2).toInt(), typed.captured(1).toInt()};
 }
 
 void proposeForCounterAccount(BuchungDTO& booking, const KontoDTO& account)

@@ -11,9 +11,6 @@ BuchungDTO copyOfBooking(BuchungDTO booking, int pID);
 
 /// That day and month in another year; 29 February becomes the 28th where the year has none.
 QDate sameDayIn(int year, QDate day);
-/// "0103", "1.3" or "01.03.": that day and month in `year`. "01032012", "010312" or "1.3.2012": that date, whose year
-/// may be another. Null for no date.
-QDate parseBookingDate(const QString& text, int year);
 
 /// Shares, tax account and rate for a counter account that was just entered.
 void proposeForCounterAccount(BuchungDTO& booking, const KontoDTO& account);

@@ -239,6 +239,23 @@ TEST_F(BookingWindow, ATransferIsChangedAndDeletedFromEitherSide)
     EXPECT_THAT(bookings(), IsEmpty());
 }
 
+TEST_F(BookingWindow, TheQuestionBeforeDeletingNamesTheBooking)
+{
+    inJournal([&] {
+        begin("0104", "-12,5", "610");
+        enter("EditBEMERKUNG", "Porto");
+        save();
+        // Escape says no, as the No button does.
+        expectWindow("frmMessage", [] {
+            screenshot("delete-question");
+            EXPECT_THAT(textOf("lblMessage"), HasText("löschen ?\n\nBeleg Nr. 7 vom 01.04.2013 über -12,50 €\nPorto"));
+            press(Qt::Key_Escape);
+        });
+        click("btnLoeschen");
+    });
+    EXPECT_EQ(bookings().size(), 1u);
+}
+
 TEST_F(BookingWindow, ASplitAmountIsBookedToTheLastCent)
 {
     inJournal([&] {
@@ -687,7 +704,7 @@ TEST_F(BookingWindow, RefusalsNameTheFaultAndLeadToItsField)
     };
     const Refusal refusals[] = {
         {"EditBELEGNR", "-1", "1", "Belegnummer ist nicht gültig", mrOk},
-        {"EditDATUM", "3102", "2802", "Die Eingabe \"3102\" ist kein gültiges Datum.", mrOk},
+        {"EditDATUM", "3102", "2802", "Die Eingabe \"3102\" im Feld \"Datum\" ist kein gültiges Datum.", mrOk},
         {"EditBETRAG", "1234567890123", "-10", "Der Betrag 1234567890123 hat zu viele Stellen", mrOk},
         {"EditBETRAG", "1.2.3", "-10", "Die Eingabe \"1.2.3\" ist keine Zahl.", mrOk, true},
         {"EditBELEGNR", "1234567890", "1", "Die Zahl 1234567890 hat zu viele Stellen", mrOk, true},

@@ -96,9 +96,9 @@ TEST_F(Stammdaten, KeepsADateThatIsNoneAsTypedAndSavesNothing)
 {
     whileEditing([] {
         // A three-digit year, and one before 1900, are no slip of a short year.
-        for (const QString typed : {"31.02.2013", "1.1.201", "31.12.1899", "1.1."}) {
+        for (const QString typed : {"31.02.2013", "1.1.201", "31.12.1899"}) {
             enter("medFreistellungErstelleVom", typed + '\n');
-            const QString reason = "Die Eingabe \"" + typed + "\" ist kein gültiges Datum.";
+            const QString reason = "Die Eingabe \"" + typed + "\" im Feld \"Datum vom\" ist kein gültiges Datum.";
             EXPECT_EQ(markOf(&control("medFreistellungErstelleVom")), reason);
             EXPECT_EQ(textOf("medFreistellungErstelleVom"), typed);
             expectMessage(reason);

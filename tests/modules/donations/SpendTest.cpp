@@ -273,8 +273,9 @@ TEST_F(Spend, ATickedStatementNeedsItsBlanksAndAnOldNoticeIsNamed)
 TEST_F(Spend, AnEmptiedNoticeDateIsNamedAsMissingAndAnUnreadableOneAsUnreadable)
 {
     const SpendQuittungDTO stored = storeReceipt(adam, 20);
-    for (const auto& [typed, refusal] : {std::pair{"", "doch es fehlt: Datum des Bescheids."},
-                                         {"1.1.201", "Die Eingabe \"1.1.201\" ist kein gültiges"}}) {
+    for (const auto& [typed, refusal] :
+         {std::pair{"", "doch es fehlt: Datum des Bescheids."},
+          {"1.1.201", "Die Eingabe \"1.1.201\" im Feld \"Datum vom\" ist kein gültiges"}}) {
         expectWindow("frmSpend", [typed, refusal] {
             click("btnAendern");
             enter("editFreistellungAm", QString(typed) + "\n");

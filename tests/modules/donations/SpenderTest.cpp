@@ -92,7 +92,7 @@ TEST_F(Spender, ThePickerSearchesByNameOrNumber)
     const auto search = [](const QString& keys, bool byNumber = false) {
         expectWindow("frmSpenderSuchen", [=] {
             if (byNumber)
-                control<QRadioButton>("rbtNummer").click();
+                click("rbtNummer");
             enter(byNumber ? "editNummer" : "editName", keys);
             screenshot("spender-suchen");
             click("btnOK");

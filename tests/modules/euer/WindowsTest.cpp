@@ -476,6 +476,33 @@ TEST_F(EuerWindows, ASphereSwitchedOffInTheNoticeLeavesAClubWithVatOffTheSmallBu
     });
 }
 
+TEST_F(EuerWindows, AnEuerThatCountsNoSphereSaysWhyItIsEmptyAndWhereTheSpheresAreChosen)
+{
+    book(200, 9'000, 0, {100, 0, 0, 0});
+    for (const Sphere& sphere : Spheres)
+        QIRVerein->Stammdaten.*sphere.inEuer = 0;
+    VereinBO::getInstance().updateVerein(*QIRVerein);
+    inWindow([] {
+        screenshot("euer-no-sphere");
+        EXPECT_TRUE(control("lblKeinBereich").isVisible());
+        EXPECT_THAT(textOf("lblKeinBereich"), HasText("keinen Vereinsbereich"));
+        EXPECT_THAT(textOf("lblKeinBereich"), HasText("\"Vereinsbereiche in der EÜR\" im Fenster \"EÜR Info\""));
+        expectShown({{"6001201", "0,00"}});
+    });
+    // Once a sphere counts, the notice goes.
+    expectWindow("frmEUERInfo", [] {
+        control("chbIBereich").setFocus();
+        type(" ");
+        expectMessage("Vereinsbereiche der EÜR ändern?", mrYes);
+        click("btnOK");
+    });
+    TfrmEUERInfo::DOIT();
+    inWindow([] {
+        EXPECT_FALSE(control("lblKeinBereich").isVisible());
+        expectShown({{"6001201", "9.000,00"}});
+    });
+}
+
 TEST_F(EuerWindows, TheNoticeAsksBeforeASwitchOfSpheresClearsWhatTheTreasurerEntered)
 {
     book(591, -300);

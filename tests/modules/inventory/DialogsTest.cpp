@@ -71,7 +71,7 @@ TEST_F(InventoryDialogs, TheOwnChartHoldsExactlyTheClassesInUse)
     expectWindow("frmInventarplan", [&] {
         selectRow(0, "130");
         EXPECT_FALSE(control("rbtDegressiv").isVisible());
-        control<QCheckBox>("chbSollDrucken").click();
+        click("chbSollDrucken");
         EXPECT_THAT(marked(), Not(testing::Contains(130)));
         click("btnEigenerPlan");
     });

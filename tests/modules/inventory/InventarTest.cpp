@@ -166,7 +166,7 @@ TEST_F(Inventar, WrongEntriesAreMarkedAndRefused)
         {"EditABETRAG", "-5", "Anschaffungsbetrag darf kein Minusbetrag"},
         {"EditABETRAG", "1234567890123", "höchstens 999.999.999.999,99"},
         {"EditADATUM", "01.01.2014", "nicht höcher"},
-        {"EditADATUM", "31.02.2012", "nur Zahlen als Anschaffungsdatum eingegeben"},
+        {"EditADATUM", "31.02.2012", "im Feld \"Anschaffung, Datum\" ist kein gültiges Datum"},
         {"EditZBETRAG", "-5000", "Zugangsbetrag darf kein Minusbetrag"},
         {"EditSBETRAG", "960,01", "nicht höher als der Buchwert"},
         {"EditSBETRAG", "5000", "nicht höher als der Buchwert"},
@@ -249,9 +249,7 @@ TEST_F(Inventar, ARefusedEntryChangesNothingElseUntilItIsCorrected)
             EXPECT_EQ(textOf(slip.field), refused);
             EXPECT_TRUE(isMarkedAsError(&control(slip.field)));
             if (slip.field.endsWith("DATUM")) {
-                EXPECT_EQ(markOf(&control(slip.field)),
-                          QString("Die Eingabe \"%1\"ist ungültig, es können nur Zahlen als %2 eingegeben werden.")
-                              .arg(slip.wrong, slip.field == "EditADATUM" ? "Anschaffungsdatum" : "Datum"));
+                EXPECT_EQ(markOf(&control(slip.field)), dateRefusal(slip.wrong, control(slip.field)));
             }
             enter(slip.field, slip.correct + "\n");
         });

@@ -84,14 +84,8 @@ TEST(BookingEntry, ProposalsByCounterAccount)
     EXPECT_EQ(std::tuple(b.SKontoNR, b.SProzent, mayChooseTaxAccount(b, untaxed)), std::tuple(-1, 0, false));
 }
 
-TEST(BookingEntry, ADateWithoutItsYearLiesInTheClubYearAndOneWithAnotherIsRefused)
+TEST(BookingEntry, ADateOfAnotherYearIsRefused)
 {
-    for (const char* text : {"0103", "1.3", "01.03.", "010313", "01032013", "1.3.13", "01.03.2013"})
-        EXPECT_EQ(parseBookingDate(text, 2013), QDate(2013, 3, 1)) << text;
-    for (const char* text : {"010312", "01032012", "1.3.2012"})
-        EXPECT_EQ(parseBookingDate(text, 2013), QDate(2012, 3, 1)) << text;
-    for (const char* text : {"", "103", "01031", "3102", "2902", "1.13.", "1..3", "1.3.201"})
-        EXPECT_FALSE(parseBookingDate(text, 2013).isValid()) << text;
     EXPECT_EQ(checkYear({.Datum = {2013, 3, 1}}, 2013), "");
     EXPECT_THAT(checkYear({.Datum = {2012, 3, 1}}, 2013), HasText("liegt nicht im aktuellen Jahr."));
     EXPECT_EQ(sameDayIn(2013, {2024, 2, 29}), QDate(2013, 2, 28));
