@@ -84,7 +84,7 @@ void KontoDAO::updateKontoTable(int pVereinID, int pDateiVersion)
 {
     sql::Transaction transaction(db);
     // Only an account that still carries the template's name gets the new one: what the club named itself (it is
-    // then marked as the user's) is the club's.
+    // then marked as the user's) is the club's, in both steps.
     if (pDateiVersion < 21) {
         for (const auto& [nummer, bezeichnung] : namesOfVersion21)
             db.execute("UPDATE KONTO SET BEZEICHNUNG = ? WHERE VEREIN_ID = ? AND NUMMER = ? AND "
@@ -94,8 +94,10 @@ void KontoDAO::updateKontoTable(int pVereinID, int pDateiVersion)
     if (pDateiVersion < 22) {
         const QString bezeichnung = "Kranz und Grabgebinde";
         if (auto konto = getKontoByNummer(pVereinID, 718)) {
-            konto->Bezeichnung = bezeichnung;
-            update(*konto);
+            if (konto->IstManuell == 0) {
+                konto->Bezeichnung = bezeichnung;
+                update(*konto);
+            }
         } else if (auto model = getKontoByNummer(pVereinID, 716)) {
             model->ID = getID(pVereinID);
             model->Nummer = 718;

@@ -74,6 +74,14 @@ TEST_F(KontoTable, OldChartsGetTheirNewNamesWhereTheyStillCarryTheTemplatesName)
                                                   fromTemplate(1, 1, 716, "Bewirt. §4Abs.5 Nr.2 S. 1 EStG"),
                                                   fromTemplate(1, 4, 718, "Kranz und Grabgebinde")));
     EXPECT_THAT(dao.getKontoListe(2), ElementsAre(fromTemplate(2, 1, 716)));
+
+    // Where the club has 718 under a name of its own, that name stays too.
+    createGenerator("KONTO", 3);
+    dao.insert(
+        std::vector{fromTemplate(3, 1, 716, "Bewirtungskosten"), konto(3, 2, 718, "Ehrungen langjähriger Mitglieder")});
+    dao.updateKontoTable(3, 20);
+    EXPECT_THAT(dao.getKontoListe(3), ElementsAre(fromTemplate(3, 1, 716, "Bewirt. §4Abs.5 Nr.2 S. 1 EStG"),
+                                                  konto(3, 2, 718, "Ehrungen langjähriger Mitglieder")));
 }
 
 } // namespace

@@ -1192,6 +1192,38 @@ TEST_F(Backup, AFileOfAnEarlierVersionTakesTheNewProposalsWhereTheUserChangedNot
     }
 }
 
+TEST_F(Backup, AFileOfVersion20RenamesOnlyTheAccountsThatStillCarryTheTemplatesName)
+{
+    VereinDatenDTO books = clubs.getVereinDaten(clubID);
+    const auto expense = [&](int id, int nummer, const char* bezeichnung, int byClub) {
+        books.KontoList.push_back({.ID = id,
+                                   .Nummer = nummer,
+                                   .Bezeichnung = bezeichnung,
+                                   .WAnteil = 100,
+                                   .KontoGroup = {6},
+                                   .IstManuell = byClub,
+                                   .VereinID = clubID});
+    };
+    expense(9001, 713, "Präsente für Ehrenamtliche", 1);
+    expense(9002, 716, "Bewirtungskosten", 0);
+    expense(9003, 718, "Ehrungen langjähriger Mitglieder", 1);
+    writeBackup(books, backup);
+    const QString path = write("v20.xqir", asWrittenBy(20, readFile(backup)));
+    const int next = createClub().ID;
+
+    ASSERT_EQ(clubs.loadFromFile(clubID, path), "");
+    ASSERT_EQ(clubs.uebernameFromFile(next, path), "");
+    for (const int club : {clubID, next}) {
+        SCOPED_TRACE(club);
+        const auto nameOf = [&](int nummer) {
+            return BuchungBO::getInstance().getKontoByNummer(club, nummer).value().Bezeichnung;
+        };
+        EXPECT_EQ(nameOf(713), "Präsente für Ehrenamtliche");
+        EXPECT_EQ(nameOf(716), "Bewirt. §4Abs.5 Nr.2 S. 1 EStG");
+        EXPECT_EQ(nameOf(718), "Ehrungen langjähriger Mitglieder");
+    }
+}
+
 TEST_F(Backup, OldFilesAreImported)
 {
     clubs.findTaxOffice = [](const QString& land, const QString& office) { return land + '/' + office; };
