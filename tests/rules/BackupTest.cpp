@@ -526,6 +526,9 @@ TEST_F(Backup, AValueOfAnOldFileThatCannotBeReadRefusesTheFileAndNamesIt)
         {"|||2011|||", "|||0|||", "RegisterJahr: 0 ist kein Jahr"},
         {"|||2011|||", "|||10000|||", "RegisterJahr: 10000 ist kein Jahr"},
         {"|||2011|||", "|||-2147483648|||", "RegisterJahr: -2147483648 ist kein Jahr"},
+        {"|||Plan|||1|||7|||", "|||Plan|||17|||", "Planung in Zeile 1: Feld 9 ist \"17\" statt 1 (Planzeile) oder 0."},
+        {"|||Fest|||-1|||", "|||Fest|||-1",
+         "Kostenstelle in Zeile 1: Der Datensatz endet mit \"-1\" ohne \"|||\": ein Trennzeichen fehlt."},
     };
     const auto before = allBooks();
     for (const auto& [from, to, named] : damages) {
@@ -795,6 +798,17 @@ TEST_F(Backup, TheReaderRefusesAnOldRecordWithPiecesTooManyOrEmptyAndNamesRecord
         {"2|||2|||06.03.2011", "1|||2|||06.03.2011", "Buchung in Zeile 2 hat dieselbe ID 1 wie Buchung in Zeile 1."},
         {"2|||0|||0|||200|||0|||0|||80|||Fremd|||1|||8", "1|||0|||0|||200|||0|||0|||80|||Fremd|||1|||7",
          "Planung in Zeile 2 hat dieselbe ID 1 wie Planung in Zeile 1."},
+        // A separator lost: text after the last one, or a plan line whose mark took a neighbour.
+        {"|||123|||", "|||123|||Verein",
+         "Verein in Zeile 1: Der Datensatz endet mit \"Verein\" ohne \"|||\": ein Trennzeichen fehlt."},
+        {"|||Fest|||-1|||", "|||Fest|||-1",
+         "Kostenstelle in Zeile 1: Der Datensatz endet mit \"-1\" ohne \"|||\": ein Trennzeichen fehlt."},
+        {"|||Fest|||-1|||", "|||Fest|||-1||||",
+         "Kostenstelle in Zeile 1: Der Datensatz endet mit \"|\" ohne \"|||\": ein Trennzeichen fehlt."},
+        {"|||Plan|||1|||7|||", "|||Plan|||1|||7",
+         "Planung in Zeile 1: Der Datensatz endet mit \"7\" ohne \"|||\": ein Trennzeichen fehlt."},
+        {"|||Plan|||1|||7|||", "|||Plan|||17|||", "Planung in Zeile 1: Feld 9 ist \"17\" statt 1 (Planzeile) oder 0."},
+        {"|||Plan|||1|||7|||", "|||Plan1|||7|||", "Planung in Zeile 1: Feld 9 ist \"7\" statt 1 (Planzeile) oder 0."},
     };
     for (const int version : {13, 14}) {
         for (const auto& [from, to, named] : damages) {
