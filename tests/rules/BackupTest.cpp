@@ -627,6 +627,43 @@ TEST_F(Backup, TheReaderRefusesARecordThatLacksAValueWhichItsVersionWritesAndNam
         HasText("EuerKonto Nr. 2 hat dieselbe Kennzahl " + books.EuerKontoList[0].Kennzahl + " wie EuerKonto Nr. 1."));
 }
 
+TEST_F(Backup, AFileInWhichAPartyHasTheAddressOfAnotherIsRefusedNamingBoth)
+{
+    const VereinDatenDTO books = clubs.getVereinDaten(clubID);
+    ASSERT_EQ(books.SpenderList.at(1).AdresseID, 5);
+    const struct {
+        std::function<void(VereinDTO&)> share;
+        QString named;
+    } shared[] = {
+        {[](VereinDTO& club) { club.Finanzamt.Adresse.ID = 5; },
+         "Die Anschrift des Finanzamts (Verein, Finanzamt/Address) hat dieselbe ID 5 wie die Anschrift von Spender Nr. 2 "
+         "(ID 2)."},
+        {[](VereinDTO& club) { club.Berater.Adresse.ID = 5; },
+         "Die Anschrift des Beraters (Verein, Berater/Adresse) hat dieselbe ID 5 wie die Anschrift von Spender Nr. 2 (ID "
+         "2)."},
+        {[](VereinDTO& club) { club.Vorsetzende.Adresse.ID = 0; },
+         "Die Anschrift der Vorsitzenden (Verein, Vorsitzend/Adresse) hat dieselbe ID 0 wie die Anschrift des Vereins."},
+        {[](VereinDTO& club) { club.Berater.Adresse.ID = 1; },
+         "Die Anschrift des Beraters (Verein, Berater/Adresse) hat dieselbe ID 1 wie die Anschrift des Finanzamts "
+         "(Verein, Finanzamt/Address)."},
+    };
+    const int nextYear = createClub().ID;
+    const auto before = allBooks();
+    for (const auto& [share, named] : shared) {
+        SCOPED_TRACE(named.toStdString());
+        VereinDatenDTO damaged = books;
+        share(damaged.Verein);
+        writeBackup(damaged, folder.path("shared.xqir"));
+        for (const QString& refusal :
+             {clubs.loadFromFile(clubID, folder.path("shared.xqir")), clubs.importFromFile(folder.path("shared.xqir")),
+              clubs.uebernameFromFile(nextYear, folder.path("shared.xqir"))}) {
+            EXPECT_THAT(refusal, HasText("Es wurde nichts geändert"));
+            EXPECT_THAT(refusal, HasText("Die Sicherung ist beschädigt. " + named));
+        }
+    }
+    EXPECT_TRUE(allBooks() == before);
+}
+
 TEST_F(Backup, ARestoreRefusesAClubElementThatStandsTwiceOrThatItsVersionWroteAndTheFileLacks)
 {
     writeBackup(clubs.getVereinDaten(clubID), backup);
