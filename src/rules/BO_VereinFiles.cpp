@@ -249,12 +249,19 @@ QString VereinBO::getSicherungsDateiName(const VereinDTO& club)
 void VereinBO::exportToFile(int pVereinID, const QString& pFilename)
 {
     const QStringList lines = BuchungBO::getInstance().getBuchungCSVList(pVereinID);
-    replaceFile(pFilename, [&](QIODevice& file) {
-        for (const QString& line : lines) {
-            const QByteArray bytes = encodeText(line, Encoding::Windows1252) + "\r\n";
-            writeAll(file, bytes.constData(), bytes.size());
+    // Spreadsheets on German systems read a file without a mark in Windows-1252, which keeps the journal where it holds
+    // every character. A text beyond it, in Polish or Greek letters or with an emoji, makes the whole file UTF-8 with
+    // its byte-order mark, which they read as such, rather than lose a character to a "?".
+    QByteArray content;
+    for (const QString& line : lines) {
+        const auto bytes = encodeWhole(line, Encoding::Windows1252);
+        if (!bytes) {
+            content = "\xEF\xBB\xBF" + lines.join("\r\n").toUtf8() + "\r\n";
+            break;
         }
-    });
+        content += *bytes + "\r\n";
+    }
+    replaceFile(pFilename, content);
 }
 
 RestoreCheck VereinBO::checkRestoreFile(int pVereinID, const QString& pFileName)
