@@ -285,13 +285,16 @@ RestoreCheck VereinBO::checkRestoreFile(int pVereinID, const QString& pFileName)
     return check;
 }
 
-QString VereinBO::loadFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent)
+QString VereinBO::loadFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent,
+                               QStringList* pHinweise)
 {
-    return applyFile(pFileName, [&](const VereinDatenDTO& data) {
+    return applyFile(pFileName, [&](VereinDatenDTO& data) {
         const VereinDTO club = existingClub(pVereinID);
         if (!isYearOf(data.Verein, club, club.RegisterJahr))
             return notThisYear(data.Verein, club);
-        loadFromDaten(pVereinID, data, pProzent);
+        const QStringList notices = loadFromDaten(pVereinID, data, pProzent);
+        if (pHinweise)
+            *pHinweise = notices;
         if (isXmlBackup(pFileName))
             updateVerein(pVereinID, data.DateiVersion);
         return QString();
@@ -365,7 +368,7 @@ QString VereinBO::uebernameKontenFromFile(int pVereinID, const QString& pFileNam
         });
 }
 
-QString VereinBO::importFromFile(const QString& pFilename, const Progress& pProzent)
+QString VereinBO::importFromFile(const QString& pFilename, const Progress& pProzent, QStringList* pHinweise)
 {
     return applyFile(pFilename, [&](VereinDatenDTO& data) {
         VereinDTO& club = data.Verein;
@@ -384,7 +387,9 @@ QString VereinBO::importFromFile(const QString& pFilename, const Progress& pProz
         club.Importiert = 1;
         insertVerein(club);
         bringBackFiles(club);
-        loadFromDaten(club.ID, data, pProzent);
+        const QStringList notices = loadFromDaten(club.ID, data, pProzent);
+        if (pHinweise)
+            *pHinweise = notices;
         return QString();
     });
 }

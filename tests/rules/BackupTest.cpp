@@ -21,6 +21,7 @@
 
 #include <csignal>
 #include <random>
+#include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -627,41 +628,83 @@ TEST_F(Backup, TheReaderRefusesARecordThatLacksAValueWhichItsVersionWritesAndNam
         HasText("EuerKonto Nr. 2 hat dieselbe Kennzahl " + books.EuerKontoList[0].Kennzahl + " wie EuerKonto Nr. 1."));
 }
 
-TEST_F(Backup, AFileInWhichAPartyHasTheAddressOfAnotherIsRefusedNamingBoth)
+TEST_F(Backup, APartyWhoseAddressIsTheRowOfAnotherGetsARowOfItsOwn)
 {
+    // Books that an earlier version restored from such a file share the row, and so does their backup: the party
+    // carries the number and the content of the other's address.
     const VereinDatenDTO books = clubs.getVereinDaten(clubID);
+    const auto row = [&](int id) { return *std::ranges::find(books.AdresseList, id, &AdresseDTO::ID); };
     ASSERT_EQ(books.SpenderList.at(1).AdresseID, 5);
+    const int nextRow = std::ranges::max(books.AdresseList, {}, &AdresseDTO::ID).ID + 1;
     const struct {
-        std::function<void(VereinDTO&)> share;
+        std::function<AdresseDTO&(VereinDatenDTO&)> party;
+        int held;
+        int own;
         QString named;
     } shared[] = {
-        {[](VereinDTO& club) { club.Finanzamt.Adresse.ID = 5; },
-         "Die Anschrift des Finanzamts (Verein, Finanzamt/Address) hat dieselbe ID 5 wie die Anschrift von Spender Nr. 2 "
-         "(ID 2)."},
-        {[](VereinDTO& club) { club.Berater.Adresse.ID = 5; },
-         "Die Anschrift des Beraters (Verein, Berater/Adresse) hat dieselbe ID 5 wie die Anschrift von Spender Nr. 2 (ID "
-         "2)."},
-        {[](VereinDTO& club) { club.Vorsetzende.Adresse.ID = 0; },
-         "Die Anschrift der Vorsitzenden (Verein, Vorsitzend/Adresse) hat dieselbe ID 0 wie die Anschrift des Vereins."},
-        {[](VereinDTO& club) { club.Berater.Adresse.ID = 1; },
-         "Die Anschrift des Beraters (Verein, Berater/Adresse) hat dieselbe ID 1 wie die Anschrift des Finanzamts "
-         "(Verein, Finanzamt/Address)."},
+        {[](VereinDatenDTO& data) -> AdresseDTO& { return data.Verein.Finanzamt.Adresse; }, 5, 1,
+         "Die Anschrift des Finanzamts (Verein, Finanzamt/Address) hatte in der Sicherung dieselbe ID 5 wie die "
+         "Anschrift von Spender Nr. 2 (ID 2)."},
+        {[](VereinDatenDTO& data) -> AdresseDTO& { return data.Verein.Berater.Adresse; }, 5, 2,
+         "Die Anschrift des Beraters (Verein, Berater/Adresse) hatte in der Sicherung dieselbe ID 5 wie die Anschrift "
+         "von Spender Nr. 2 (ID 2)."},
+        {[](VereinDatenDTO& data) -> AdresseDTO& { return data.Verein.Vorsetzende.Adresse; }, 0, 3,
+         "Die Anschrift der Vorsitzenden (Verein, Vorsitzend/Adresse) hatte in der Sicherung dieselbe ID 0 wie die "
+         "Anschrift des Vereins."},
+        {[](VereinDatenDTO& data) -> AdresseDTO& { return data.Verein.Berater.Adresse; }, 1, 2,
+         "Die Anschrift des Beraters (Verein, Berater/Adresse) hatte in der Sicherung dieselbe ID 1 wie die Anschrift "
+         "des Finanzamts (Verein, Finanzamt/Address)."},
+        // The other way round: a donor on the row of a party.
+        {[](VereinDatenDTO& data) -> AdresseDTO& {
+             data.SpenderList.at(1).AdresseID = 3;
+             return data.AdresseList.emplace_back();
+         },
+         3, nextRow,
+         "Die Anschrift von Spender Nr. 2 (ID 2) hatte in der Sicherung dieselbe ID 3 wie die Anschrift der "
+         "Vorsitzenden (Verein, Vorsitzend/Adresse)."},
     };
-    const int nextYear = createClub().ID;
-    const auto before = allBooks();
-    for (const auto& [share, named] : shared) {
+    const QString path = folder.path("shared.xqir");
+    for (const auto& [party, held, own, named] : shared) {
         SCOPED_TRACE(named.toStdString());
         VereinDatenDTO damaged = books;
-        share(damaged.Verein);
-        writeBackup(damaged, folder.path("shared.xqir"));
-        for (const QString& refusal :
-             {clubs.loadFromFile(clubID, folder.path("shared.xqir")), clubs.importFromFile(folder.path("shared.xqir")),
-              clubs.uebernameFromFile(nextYear, folder.path("shared.xqir"))}) {
-            EXPECT_THAT(refusal, HasText("Es wurde nichts geändert"));
-            EXPECT_THAT(refusal, HasText("Die Sicherung ist beschädigt. " + named));
-        }
+        party(damaged) = row(held);
+        if (own == nextRow)
+            damaged.AdresseList.pop_back();
+        writeBackup(damaged, path);
+
+        // What the books then hold: the same, with the party's (or the donor's) own copy of the address it shared.
+        VereinDatenDTO expected = books;
+        AdresseDTO copy = row(held);
+        copy.ID = own;
+        party(expected) = copy;
+        if (own == nextRow)
+            expected.SpenderList.at(1).AdresseID = own;
+        else
+            *std::ranges::find(expected.AdresseList, own, &AdresseDTO::ID) = copy;
+
+        QStringList notices;
+        ASSERT_EQ(clubs.loadFromFile(clubID, path, {}, &notices), "");
+        EXPECT_THAT(notices, ElementsAre(HasText(named)));
+        EXPECT_TRUE(clubs.getVereinDaten(clubID) == expected);
+
+        clubs.deleteVerein(clubID);
+        ASSERT_EQ(clubs.importFromFile(path, {}, &notices), "");
+        EXPECT_THAT(notices, ElementsAre(HasText(named)));
+        EXPECT_TRUE(clubs.getVereinDaten(clubID) == expected);
+
+        const VereinDTO nextYear = createClub();
+        ASSERT_EQ(clubs.uebernameFromFile(nextYear.ID, path), "");
+        // The take-over writes every party into its own row, as the new year's values may keep it.
+        const VereinDTO taken = clubs.getVerein(nextYear.ID).value();
+        EXPECT_THAT((std::vector{taken.Finanzamt.Adresse.ID, taken.Berater.Adresse.ID, taken.Vorsetzende.Adresse.ID}),
+                    ElementsAre(1, 2, 3));
+        std::set<int> rows{FixedIDs::ClubAddress, FixedIDs::TaxOfficeAddress, FixedIDs::AdviserAddress,
+                           FixedIDs::ChairAddress};
+        for (const SpenderDTO& donor : clubs.getVereinDaten(nextYear.ID).SpenderList)
+            EXPECT_TRUE(rows.insert(donor.AdresseID).second) << donor.AdresseID;
+        clubs.deleteVerein(nextYear.ID);
+        ASSERT_EQ(clubs.loadFromFile(clubID, sampleFile()), "");
     }
-    EXPECT_TRUE(allBooks() == before);
 }
 
 TEST_F(Backup, ARestoreRefusesAClubElementThatStandsTwiceOrThatItsVersionWroteAndTheFileLacks)

@@ -17,8 +17,6 @@
 
 #include <QFile>
 
-#include <map>
-
 namespace {
 
 const QString RootName = "Verein";
@@ -106,39 +104,6 @@ const List lists[] = {
     {"EuerKontoMaps", "EuerKontoMap", &Data::EuerKontoMapList, 95, EUERKontoMapDTOA::toEUERKontoMapXMLNode,
      EUERKontoMapDTOA::toEUERKontoMapDTO},
 };
-
-/// The club's three parties each have an address row of their own. A party whose address carries the number of the
-/// club's, a donor's or another party's would share that row, a change to one being a change to the other, and the
-/// file cannot tell whose the row is.
-void refuseSharedAddresses(const VereinDatenDTO& data)
-{
-    const VereinDTO& club = data.Verein;
-    // As the restore numbers them: the club's own address has its fixed row, a party without a number gets its own.
-    std::map<int, QString> holderOf{{FixedIDs::ClubAddress, "des Vereins"}};
-    for (qsizetype index = 0; index < std::ssize(data.SpenderList); ++index) {
-        const SpenderDTO& donor = data.SpenderList[index];
-        if (donor.AdresseID >= 0)
-            holderOf.emplace(donor.AdresseID, "von " + nameOf("Spender", index, idOf(donor)));
-    }
-    const struct {
-        const char* party;
-        const AdresseDTO& address;
-        int fixed;
-    } parties[] = {
-        {"des Finanzamts (Verein, Finanzamt/Address)", club.Finanzamt.Adresse, FixedIDs::TaxOfficeAddress},
-        {"des Beraters (Verein, Berater/Adresse)", club.Berater.Adresse, FixedIDs::AdviserAddress},
-        {"der Vorsitzenden (Verein, Vorsitzend/Adresse)", club.Vorsetzende.Adresse, FixedIDs::ChairAddress},
-    };
-    for (const auto& [party, address, fixed] : parties) {
-        const int row = address.ID < 0 ? fixed : address.ID;
-        if (const auto [holder, isOwn] = holderOf.emplace(row, party); !isOwn)
-            throw Error(
-                QString("Die Sicherung ist beschädigt. Die Anschrift %1 hat dieselbe ID %2 wie die Anschrift %3.")
-                    .arg(party)
-                    .arg(row)
-                    .arg(holder->second));
-    }
-}
 
 int fileVersionOf(const xml::Element& club)
 {
@@ -277,7 +242,6 @@ VereinDatenDTO readBackup(const QString& path)
     data.Version = club.child("Version").text;
     readRecord(unread, "Verein", [&] { data.Verein = VereinDTOA::toVereinDTO(club, data.DateiVersion); });
     refuseYear(data.Verein);
-    refuseSharedAddresses(data);
     if (!data.hasEuer()) {
         data.EuerKontoList.clear();
         data.EuerKontoMapList.clear();

@@ -9,5 +9,6 @@ VereinDatenDTO readLists(int pVereinID);
 /// leave the club's alone.
 void replaceLists(int pVereinID, const VereinDatenDTO& data, const Progress& progress = {});
 
-/// The same, and the master data, tax office, adviser and chairperson. The club's own row stays as it is.
-void loadFromDaten(int pVereinID, const VereinDatenDTO& data, const Progress& progress);
+/// The same, and the master data, tax office, adviser and chairperson. The club's own row stays as it is. A party whose
+/// address in the data is the row of another gets a row of its own; the notices name each address that shared one.
+QStringList loadFromDaten(int pVereinID, VereinDatenDTO& data, const Progress& progress);
