@@ -707,6 +707,25 @@ TEST_F(Backup, APartyWhoseAddressIsTheRowOfAnotherGetsARowOfItsOwn)
     }
 }
 
+TEST_F(Backup, BooksThatShareARowComeBackFromTheirOwnBackupWithARowForEach)
+{
+    // As an earlier version left the books after restoring a file in which the chair's address was a donor's.
+    const AdresseDTO donors = clubs.getAdresse(clubID, 5).value();
+    database().execute("UPDATE VORSITZENDE SET ADRESSE_ID = 5 WHERE VEREIN_ID = ?", {clubID});
+    clubs.saveToFile(clubID);
+    QStringList notices;
+    ASSERT_EQ(clubs.loadFromFile(clubID, backup, {}, &notices), "");
+    EXPECT_THAT(notices, ElementsAre(HasText("dieselbe ID 5 wie die Anschrift von Spender Nr. 2 (ID 2)")));
+
+    VorsitzendeDTO chair = clubs.getVerein(clubID).value().Vorsetzende;
+    AdresseDTO expected = donors;
+    expected.ID = FixedIDs::ChairAddress;
+    EXPECT_EQ(chair.Adresse, expected);
+    chair.Adresse.STRASSE = "Am Anger";
+    clubs.updateVorsizende(clubID, chair);
+    EXPECT_EQ(clubs.getAdresse(clubID, 5), donors);
+}
+
 TEST_F(Backup, ARestoreRefusesAClubElementThatStandsTwiceOrThatItsVersionWroteAndTheFileLacks)
 {
     writeBackup(clubs.getVereinDaten(clubID), backup);
