@@ -1320,6 +1320,7 @@ TEST_F(Backup, AFileOfVersion20RenamesOnlyTheAccountsThatStillCarryTheTemplatesN
     expense(9001, 713, "Präsente für Ehrenamtliche", 1);
     expense(9002, 716, "Bewirtungskosten", 0);
     expense(9003, 718, "Ehrungen langjähriger Mitglieder", 1);
+    books.KontoList.push_back({.ID = 9004, .Nummer = 947, .Bezeichnung = "Bauleistungen an uns", .IstManuell = 1});
     writeBackup(books, backup);
     const QString path = write("v20.xqir", asWrittenBy(20, readFile(backup)));
     const int next = createClub().ID;
@@ -1335,6 +1336,7 @@ TEST_F(Backup, AFileOfVersion20RenamesOnlyTheAccountsThatStillCarryTheTemplatesN
         EXPECT_EQ(nameOf(716), "Bewirt. §4Abs.5 Nr.2 S. 1 EStG");
         EXPECT_EQ(nameOf(718), "Ehrungen langjähriger Mitglieder");
     }
+    EXPECT_EQ(BuchungBO::getInstance().getKontoByNummer(clubID, 947).value().Bezeichnung, "Bauleistungen an uns");
 }
 
 TEST_F(Backup, OldFilesAreImported)

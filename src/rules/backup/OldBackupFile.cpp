@@ -182,6 +182,7 @@ VereinDatenDTO readOldBackup(const QString& path, const TaxOfficeLookup& findTax
     readList("Abrechnung", data.AbrechnungList, AbrechnungDTOA::toAbrechnungDTO);
     readList("Buchung", data.BuchungList, BuchungDTOA::toBuchungDTO);
     readList("Inventar", data.InventarList, InventarDTOA::toInventarDTO);
+    // Their records do not mark an account that the club named itself, so the chart keeps the names it has.
     readList("Konto", data.KontoList, KontoDTOA::toKontoDTO);
     readList("Kostenstelle", data.KostenstelleList, KostenstelleDTOA::toKostenstelleDTO);
     readPlans(blocks.lines(), data, unread);
