@@ -13,6 +13,7 @@
 #include "rules/BO_Verein.h"
 #include "rules/ChartRules.h"
 #include "rules/Depreciation.h"
+#include "rules/backup/Restore.h"
 #include "rules/booking/Posting.h"
 #include "support/ClubTest.h"
 #include "support/OldRecord.h"
@@ -724,6 +725,31 @@ TEST_F(Backup, BooksThatShareARowComeBackFromTheirOwnBackupWithARowForEach)
     chair.Adresse.STRASSE = "Am Anger";
     clubs.updateVorsizende(clubID, chair);
     EXPECT_EQ(clubs.getAdresse(clubID, 5), donors);
+}
+
+TEST_F(Backup, BooksThatShareARowGetARowForEachPartyAtStart)
+{
+    database().execute("UPDATE VORSITZENDE SET ADRESSE_ID = 5 WHERE VEREIN_ID = ?", {clubID});
+    database().execute("UPDATE BERATER SET ADRESSE_ID = 0 WHERE VEREIN_ID = ?", {clubID});
+    const VereinDTO other = createClub();
+    std::vector<VereinDatenDTO> expected = allBooks();
+    VereinDatenDTO& books =
+        *std::ranges::find(expected, clubID, [](const VereinDatenDTO& data) { return data.Verein.ID; });
+    for (AdresseDTO* party : {&books.Verein.Vorsetzende.Adresse, &books.Verein.Berater.Adresse}) {
+        party->ID = party == &books.Verein.Vorsetzende.Adresse ? FixedIDs::ChairAddress : FixedIDs::AdviserAddress;
+        *std::ranges::find(books.AdresseList, party->ID, &AdresseDTO::ID) = *party;
+    }
+
+    giveEachPartyItsAddress();
+    EXPECT_TRUE(allBooks() == expected);
+    giveEachPartyItsAddress();
+    EXPECT_TRUE(allBooks() == expected);
+
+    VorsitzendeDTO chair = clubs.getVerein(clubID).value().Vorsetzende;
+    chair.Adresse.STRASSE = "Am Anger";
+    clubs.updateVorsizende(clubID, chair);
+    EXPECT_EQ(clubs.getAdresse(clubID, 5), *std::ranges::find(books.AdresseList, 5, &AdresseDTO::ID));
+    EXPECT_EQ(clubs.getVerein(other.ID)->Adresse, other.Adresse);
 }
 
 TEST_F(Backup, ARestoreRefusesAClubElementThatStandsTwiceOrThatItsVersionWroteAndTheFileLacks)

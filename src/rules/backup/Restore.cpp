@@ -1,6 +1,8 @@
 #include "rules/backup/Restore.h"
 
 #include "db/DAOFactory_DBX.h"
+#include "platform/Log.h"
+#include "rules/BO_Verein.h"
 
 #include <map>
 
@@ -112,6 +114,15 @@ QStringList giveOwnAddresses(VereinDatenDTO& data)
     return notices;
 }
 
+/// Tax office, adviser and chairperson with the addresses that they carry.
+void writeParties(int pVereinID, VereinDTO& club)
+{
+    club.Finanzamt.ID = club.Berater.ID = club.Vorsetzende.ID = FixedIDs::SubRecord;
+    DBXDAOFacotry->getFinanzamtDAO().update(pVereinID, club.Finanzamt);
+    DBXDAOFacotry->getBeraterDAO().update(pVereinID, club.Berater);
+    DBXDAOFacotry->getVorsitzendDAO().update(pVereinID, club.Vorsetzende);
+}
+
 } // namespace
 
 VereinDatenDTO readLists(int pVereinID)
@@ -146,14 +157,43 @@ QStringList loadFromDaten(int pVereinID, VereinDatenDTO& data, const Progress& p
     replaceLists(pVereinID, data, progress);
 
     VereinDTO& club = data.Verein;
-    FinanzamtDTO& office = club.Finanzamt;
-    BeraterDTO& adviser = club.Berater;
-    VorsitzendeDTO& chair = club.Vorsetzende;
-    office.ID = adviser.ID = chair.ID = club.Stammdaten.ID = FixedIDs::SubRecord;
-    DBXDAOFacotry->getFinanzamtDAO().update(pVereinID, office);
-    DBXDAOFacotry->getBeraterDAO().update(pVereinID, adviser);
-    DBXDAOFacotry->getVorsitzendDAO().update(pVereinID, chair);
+    writeParties(pVereinID, club);
+    club.Stammdaten.ID = FixedIDs::SubRecord;
     DBXDAOFacotry->getStammdatenDAO().updateStammDaten(pVereinID, club.Stammdaten);
     progress(100);
     return notices;
+}
+
+void giveEachPartyItsAddress()
+{
+    sql::Connection& db = database();
+    // Asked at every start, and cheap: only books that an earlier version restored from such a file have any.
+    const std::vector<int> sharing =
+        db.list(QString("SELECT VEREIN_ID FROM FINANZAMT WHERE ADRESSE_ID IS DISTINCT FROM %1 UNION "
+                        "SELECT VEREIN_ID FROM BERATER WHERE ADRESSE_ID IS DISTINCT FROM %2 UNION "
+                        "SELECT VEREIN_ID FROM VORSITZENDE WHERE ADRESSE_ID IS DISTINCT FROM %3 UNION "
+                        "SELECT VEREIN_ID FROM SPENDER WHERE ADRESSE_ID BETWEEN %4 AND %3")
+                    .arg(FixedIDs::TaxOfficeAddress)
+                    .arg(FixedIDs::AdviserAddress)
+                    .arg(FixedIDs::ChairAddress)
+                    .arg(FixedIDs::ClubAddress),
+                {}, [](const Row& row) { return row.integer("VEREIN_ID"); });
+    if (sharing.empty())
+        return;
+    sql::Transaction transaction(db);
+    for (const int id : sharing) {
+        const auto club = VereinBO::getInstance().getVerein(id);
+        if (!club)
+            continue;
+        SpenderDAO& donors = DBXDAOFacotry->getSpenderDAO();
+        AdresseDAO& addresses = DBXDAOFacotry->getAdresseDAO();
+        VereinDatenDTO data{.Verein = *club, .SpenderList = donors.list(id), .AdresseList = addresses.list(id)};
+        for (const QString& notice : giveOwnAddresses(data))
+            Log::info(club->listText() + ": " + notice);
+        addresses.deleteAll(id);
+        addresses.insert(id, data.AdresseList);
+        donors.update(id, data.SpenderList);
+        writeParties(id, data.Verein);
+    }
+    transaction.commit();
 }
