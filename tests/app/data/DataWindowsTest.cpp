@@ -2,6 +2,7 @@
 #include "platform/Files.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Verein.h"
+#include "rules/backup/BackupFile.h"
 #include "support/ClubTest.h"
 #include "support/Ui.h"
 
@@ -94,6 +95,28 @@ TEST_F(DataWindows, BacksUpAndRestoresTheYear)
         }
     });
     EXPECT_EQ(QIRVerein, saved);
+}
+
+TEST_F(DataWindows, TheRestoreNamesAnAddressThatSharedTheRowOfAnother)
+{
+    VereinDatenDTO shared = VereinBO::getInstance().getVereinDaten(clubID);
+    shared.Verein.Berater.Adresse = shared.Verein.Adresse;
+    const QString file = folder.path("geteilt.xqir");
+    writeBackup(shared, file);
+    inDialog("btnZuruecksichern", "frmDatenzuruecksichern", [&] {
+        expectFileDialog(file);
+        expectMessage("Wollen Sie die Daten wirklich zurückspeichern?", mrYes);
+        expectWindow("frmMessage", [&] {
+            EXPECT_EQ(textOf("lblMessage"),
+                      "Daten zurückspeichern wurde erfolgreich durchgeführt!\n\nDie Anschrift des Beraters (Verein, "
+                      "Berater/Adresse) hatte in der Sicherung dieselbe ID 0 wie die Anschrift des Vereins. Sie hat "
+                      "nun eine eigene, die Änderung der einen ändert die andere nicht mehr.\n\nDatei: "
+                          + file);
+            screenshot("restore-shared-address");
+        });
+        type("\n");
+    });
+    EXPECT_EQ(QIRVerein->Berater.Adresse.ID, FixedIDs::AdviserAddress);
 }
 
 TEST_F(DataWindows, RestoresAndImportsTheYearsOfAClubThatMovedToThisComputer)
