@@ -14,5 +14,6 @@ void replaceLists(int pVereinID, const VereinDatenDTO& data, const Progress& pro
 QStringList loadFromDaten(int pVereinID, VereinDatenDTO& data, const Progress& progress);
 
 /// Books that earlier versions restored from a file in which a party's address was the row of another share that row,
-/// a change to one being a change to the other: each party gets its own, as a restore now gives it. All or nothing.
+/// a change to one being a change to the other: each party gets its own, as a restore now gives it. It holds its own
+/// transaction: all clubs or none.
 void giveEachPartyItsAddress();
