@@ -52,11 +52,12 @@ const FieldTable<KontoDTO> templateFields{
 // clang-format on
 
 /// The names that later charts gave accounts of the template, with the first file version that carries them.
-constexpr struct {
+struct LaterName {
     int version;
     int nummer;
     const char* bezeichnung;
-} laterNames[] = {
+};
+constexpr LaterName laterNames[] = {
     {21, 614, "Freibeträge § 3 Nr.26,26a /26b EStG"},
     {21, 713, "Geschenke §4Abs.5 Nr.1 S. 1 EStG"},
     {21, 714, "Geschenke §4Abs.5 Nr.1 S. 2"},
@@ -100,7 +101,7 @@ void KontoDTOA::takeLaterNames(std::vector<KontoDTO>& chart, int pVersion)
     KontoDTO wreaths = *hospitality;
     wreaths.ID = std::ranges::max(chart, {}, &KontoDTO::ID).ID + 1;
     wreaths.Nummer = Wreaths;
-    wreaths.Bezeichnung = "Kranz und Grabgebinde";
+    wreaths.Bezeichnung = std::ranges::find(laterNames, Wreaths, &LaterName::nummer)->bezeichnung;
     chart.insert(std::ranges::find_if(chart, [](const KontoDTO& konto) { return konto.Nummer > Wreaths; }), wreaths);
 }
 
