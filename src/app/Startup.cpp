@@ -13,6 +13,7 @@
 #include "reports/centre/U_Drucken.h"
 #include "reports/vat/UD_USteuerVoranmeldung.h"
 #include "rules/BO_Verein.h"
+#include "rules/backup/Restore.h"
 
 void connectLayers()
 {
@@ -39,6 +40,7 @@ void connectLayers()
 void openBooks()
 {
     DBXDAOFacotry = std::make_unique<TDBXDAOFacotry>();
+    giveEachPartyItsAddress();
     const ClubKey& last = DBXDAOFacotry->lastClub;
     QIRVerein = VereinBO::getInstance().getVerein(last.nummer, last.vereinTypeID, last.jahr);
 }

@@ -3,21 +3,6 @@
 #include "domain/Accounts.h"
 #include "domain/DTOA_Konto.h"
 
-namespace {
-
-struct Renaming {
-    int nummer;
-    const char* bezeichnung;
-};
-
-constexpr Renaming namesOfVersion21[] = {
-    {614, "Freibeträge § 3 Nr.26,26a /26b EStG"}, {713, "Geschenke §4Abs.5 Nr.1 S. 1 EStG"},
-    {714, "Geschenke §4Abs.5 Nr.1 S. 2"},         {716, "Bewirt. §4Abs.5 Nr.2 S. 1 EStG"},
-    {717, "Bewirt. §4Abs.5 Nr.2 S. 1 EStG"},      {724, "Bewirt. §4Abs. 5 .Nr5 EStG"},
-};
-
-} // namespace
-
 KontoDAO::KontoDAO(sql::Connection& db) : Table(db, "KONTO", KontoDTOA::toKontoDTO, KontoDTOA::toKontoEO) {}
 
 std::optional<KontoDTO> KontoDAO::getKontoByNummer(int pVereinID, int pNummer) const
@@ -78,32 +63,6 @@ QString KontoDAO::isFinancialOfYearSql(const QString& konto)
         .arg(konto)
         .arg(Accounts::Financial.first)
         .arg(Accounts::Financial.last);
-}
-
-void KontoDAO::updateKontoTable(int pVereinID, int pDateiVersion)
-{
-    sql::Transaction transaction(db);
-    // Only an account that still carries the template's name gets the new one: what the club named itself (it is
-    // then marked as the user's) is the club's.
-    if (pDateiVersion < 21) {
-        for (const auto& [nummer, bezeichnung] : namesOfVersion21)
-            db.execute("UPDATE KONTO SET BEZEICHNUNG = ? WHERE VEREIN_ID = ? AND NUMMER = ? AND "
-                       "COALESCE(IST_MANUELL, 0) = 0",
-                       {bezeichnung, pVereinID, nummer});
-    }
-    if (pDateiVersion < 22) {
-        const QString bezeichnung = "Kranz und Grabgebinde";
-        if (auto konto = getKontoByNummer(pVereinID, 718)) {
-            konto->Bezeichnung = bezeichnung;
-            update(*konto);
-        } else if (auto model = getKontoByNummer(pVereinID, 716)) {
-            model->ID = getID(pVereinID);
-            model->Nummer = 718;
-            model->Bezeichnung = bezeichnung;
-            insert(*model);
-        }
-    }
-    transaction.commit();
 }
 
 std::vector<KontoDTO> KontoPlanDAO::getKontoListe(int pVereinID, int pVereinTypeID) const

@@ -27,9 +27,6 @@ public:
     /// A financial account row of KONTO under that name that is open, or that carries money of the year all the same.
     static QString isFinancialOfYearSql(const QString& konto);
 
-    /// Brings the account names of a club whose data came from a file of that version up to date.
-    void updateKontoTable(int pVereinID, int pDateiVersion);
-
 private:
     std::vector<int> usedNumbers(int pVereinID, const QString& column) const;
 };

@@ -51,6 +51,24 @@ const FieldTable<KontoDTO> templateFields{
 };
 // clang-format on
 
+/// The names that later charts gave accounts of the template, with the first file version that carries them.
+struct LaterName {
+    int version;
+    int nummer;
+    const char* bezeichnung;
+};
+constexpr LaterName laterNames[] = {
+    {21, 614, "Freibeträge § 3 Nr.26,26a /26b EStG"},
+    {21, 713, "Geschenke §4Abs.5 Nr.1 S. 1 EStG"},
+    {21, 714, "Geschenke §4Abs.5 Nr.1 S. 2"},
+    {21, 716, "Bewirt. §4Abs.5 Nr.2 S. 1 EStG"},
+    {21, 717, "Bewirt. §4Abs.5 Nr.2 S. 1 EStG"},
+    {21, 724, "Bewirt. §4Abs. 5 .Nr5 EStG"},
+    {22, 718, "Kranz und Grabgebinde"},
+    // After a later wording of § 13b UStG.
+    {25, 947, "And.Leist.e.i.Inl. ans Un §13bAbs.2Nr.4,5Bb+6-9"},
+};
+
 } // namespace
 
 KontoDTO KontoDTOA::toKontoDTO(const Row& pKontoEO)
@@ -60,11 +78,31 @@ KontoDTO KontoDTOA::toKontoDTO(const Row& pKontoEO)
 
 KontoDTO KontoDTOA::toKontoDTO(const xml::Element& pXMLNode, int pVersion)
 {
-    KontoDTO konto = kontoFields.fromElement(pXMLNode, pVersion);
-    // Older files name this tax account after an earlier wording of § 13b UStG.
-    if (pVersion < 25 && konto.Nummer == 947)
-        konto.Bezeichnung = "And.Leist.e.i.Inl. ans Un §13bAbs.2Nr.4,5Bb+6-9";
-    return konto;
+    return kontoFields.fromElement(pXMLNode, pVersion);
+}
+
+void KontoDTOA::takeLaterNames(std::vector<KontoDTO>& chart, int pVersion)
+{
+    // An account that the club made or changed is marked as the user's; any other carries the template's name.
+    const auto fromTemplate = [](const KontoDTO& konto) { return konto.IstManuell == 0; };
+    for (KontoDTO& konto : chart) {
+        for (const auto& [version, nummer, bezeichnung] : laterNames) {
+            if (pVersion < version && konto.Nummer == nummer && fromTemplate(konto))
+                konto.Bezeichnung = bezeichnung;
+        }
+    }
+    // The chart of version 22 added 718 beside 716, with its shares and taxes.
+    constexpr int Wreaths = 718;
+    if (pVersion >= 22 || std::ranges::find(chart, Wreaths, &KontoDTO::Nummer) != chart.end())
+        return;
+    const auto hospitality = std::ranges::find(chart, 716, &KontoDTO::Nummer);
+    if (hospitality == chart.end())
+        return;
+    KontoDTO wreaths = *hospitality;
+    wreaths.ID = std::ranges::max(chart, {}, &KontoDTO::ID).ID + 1;
+    wreaths.Nummer = Wreaths;
+    wreaths.Bezeichnung = std::ranges::find(laterNames, Wreaths, &LaterName::nummer)->bezeichnung;
+    chart.insert(std::ranges::find_if(chart, [](const KontoDTO& konto) { return konto.Nummer > Wreaths; }), wreaths);
 }
 
 KontoDTO KontoDTOA::toKontoDTO(int pVereinID, const QString& pKontoString)

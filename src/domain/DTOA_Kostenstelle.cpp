@@ -1,6 +1,5 @@
 #include "domain/DTOA_Kostenstelle.h"
 
-#include "base/QIRUtils.h"
 #include "domain/FieldTable.h"
 #include "platform/Error.h"
 #include "platform/GermanFormat.h"
@@ -59,7 +58,7 @@ KostenstelleDTO KostenstelleDTOA::toKostenstelleDTO(int pVereinID, const QString
 {
     KostenstelleDTO centre = kostenstelleFields.fromRecord(pVereinID, pString);
     // Old club IDs begin with the two digits of their year; the reference holds that year in full.
-    const QString reference = SplitTripleBar(pString)[3];
+    const QString reference = recordPieces(pString)[3];
     const auto club = reference == "-1" ? -1 : parseInteger(reference.mid(2, 2) + QString::number(pVereinID).mid(2));
     if (!club)
         throw Error(QString("\"%1\" ist kein gültiger Verweis einer Kostenstelle.").arg(reference));
@@ -127,10 +126,18 @@ void AbrechnungDTOA::toAbrechnungXMLNode(const AbrechnungDTO& pAbrechnung, xml::
 std::optional<PlanungDTO> PlanungDTOA::toPlanungDTO(int pVereinID, const QString& pString, int pPlanungJahr)
 {
     constexpr int IsPlanLine = 8;
-    const QStringList pieces = SplitTripleBar(pString);
+    const QStringList pieces = recordPieces(pString);
     planungFields.refuseLongerRecord(pieces);
-    if (pieces.size() > IsPlanLine && parseInteger(pieces[IsPlanLine]) != 1)
-        return {};
+    // The mark tells the plan lines from the other lines of the block. Any other text is a separator lost nearby,
+    // which would drop the plan line without a word.
+    if (pieces.size() > IsPlanLine) {
+        const QString mark = pieces[IsPlanLine].trimmed();
+        if (mark.isEmpty() || mark == "0")
+            return {};
+        if (mark != "1")
+            throw Error(
+                QString("Feld %1 ist \"%2\" statt 1 (Planzeile) oder 0.").arg(IsPlanLine + 1).arg(mark.left(40)));
+    }
     PlanungDTO line = planungFields.fromRecord(pVereinID, pString);
     line.Jahr = pPlanungJahr;
     return line;

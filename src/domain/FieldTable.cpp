@@ -334,9 +334,22 @@ void AnyTable::refuseLongerRecord(const QStringList& pieces) const
             QString("Der Datensatz hat %1 Felder statt %2.").arg(pieces.size()).arg(recordSizeText(recordSize)));
 }
 
+QStringList recordPieces(const QString& record)
+{
+    static const QString separator = "|||";
+    QStringList pieces = SplitTripleBar(record);
+    qsizetype read = 0;
+    for (const QString& piece : pieces)
+        read += piece.size() + separator.size();
+    if (const QString rest = record.mid(read); !rest.trimmed().isEmpty())
+        throw Error(QString("Der Datensatz endet mit \"%1\" ohne \"%2\": ein Trennzeichen fehlt.")
+                        .arg(rest.left(40), separator));
+    return pieces;
+}
+
 void AnyTable::readRecord(void* entity, const QString& record) const
 {
-    const QStringList pieces = SplitTripleBar(record);
+    const QStringList pieces = recordPieces(record);
     refuseLongerRecord(pieces);
     if (pieces.size() < recordSize.least)
         throw Error(

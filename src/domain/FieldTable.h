@@ -10,7 +10,7 @@
 // So is a number or date that a file leaves empty although its version writes one, an element that such a file lacks
 // (a text's too) and an element that stands twice: only a text may be empty, and only a field that the file's version
 // did not yet write takes its default. The exceptions are fields marked strict, and
-// records with too few or too many pieces, which fail the read.
+// records with too few or too many pieces or with text after the last separator, which fail the read.
 #pragma once
 
 #include "platform/Value.h"
@@ -83,6 +83,10 @@ struct RecordSize {
     int most = 0;
 };
 inline constexpr RecordSize PartOfRecord{0, std::numeric_limits<int>::max()};
+
+/// The pieces of an old record, each of which ends with "|||". Text after the last one is a piece whose separator was
+/// lost, and fails the read: dropped, it would take a value, or shift every later one, without a word.
+QStringList recordPieces(const QString& record);
 
 /// The children of an entity's element that its reader reads itself, beside the table: each of them, too, stands once.
 struct ReadBeside {

@@ -36,7 +36,11 @@ std::optional<char> encodeCharacter(char32_t character, Encoding encoding)
     return found == page.end() ? std::nullopt : std::optional(static_cast<char>(found - page.begin()));
 }
 
-QByteArray encodeText(const QString& text, Encoding encoding)
+namespace {
+
+/// Puts `missing` for a character that the encoding lacks, one for a pair of surrogates; without it such a text has no
+/// bytes.
+std::optional<QByteArray> encode(const QString& text, Encoding encoding, std::optional<char> missing)
 {
     if (encoding == Encoding::Utf8)
         return text.toUtf8();
@@ -45,10 +49,29 @@ QByteArray encodeText(const QString& text, Encoding encoding)
     QByteArray bytes;
     bytes.reserve(text.size());
     for (const QChar c : text) {
-        if (!c.isLowSurrogate())
-            bytes += encodeCharacter(c.unicode(), encoding).value_or('?');
+        if (c.isLowSurrogate() && missing)
+            continue;
+        const auto byte = encodeCharacter(c.unicode(), encoding);
+        if (byte)
+            bytes += *byte;
+        else if (missing)
+            bytes += *missing;
+        else
+            return std::nullopt;
     }
     return bytes;
+}
+
+} // namespace
+
+QByteArray encodeText(const QString& text, Encoding encoding)
+{
+    return *encode(text, encoding, '?');
+}
+
+std::optional<QByteArray> encodeWhole(const QString& text, Encoding encoding)
+{
+    return encode(text, encoding, std::nullopt);
 }
 
 QString decodeText(QByteArrayView bytes, Encoding encoding)

@@ -12,6 +12,8 @@ enum class Encoding { Utf8, Windows1252, Iso8859_15 };
 std::optional<char> encodeCharacter(char32_t character, Encoding encoding);
 /// Characters that the encoding lacks become "?".
 QByteArray encodeText(const QString& text, Encoding encoding);
+/// None where the encoding lacks a character of the text.
+std::optional<QByteArray> encodeWhole(const QString& text, Encoding encoding);
 QString decodeText(QByteArrayView bytes, Encoding encoding);
 /// For text files that do not say their encoding: UTF-8 where the bytes are valid as such, else Windows-1252.
 QString decodeUnmarkedText(QByteArrayView bytes);

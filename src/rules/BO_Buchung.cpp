@@ -36,10 +36,18 @@ const QString CsvQuery = R"(
            I_STEUER, V_STEUER, W_STEUER, Z_STEUER, BETRAG
     FROM BUCHUNG WHERE VEREIN_ID = ? AND F_KONTO_NR IS DISTINCT FROM ? ORDER BY VEREIN_ID, ID)";
 
-/// A text that holds a semicolon, a quote or a line break is quoted, its quotes doubled, so that every booking stays
-/// one record with all its fields.
+/// A spreadsheet runs a field that begins with one of these as a formula.
+constexpr QStringView FormulaStarts = u"=+-@";
+/// Marks a text as such in a spreadsheet.
+constexpr QChar TextMark = u'\'';
+
+/// A text that a spreadsheet would run as a formula gets the mark in front; so does one that begins with the mark, so
+/// that a reader takes one mark away and has the text as it was. A text that holds a semicolon, a quote or a line break
+/// is quoted, its quotes doubled, so that every booking stays one record with all its fields.
 QString csvText(QString text)
 {
+    if (!text.isEmpty() && (FormulaStarts.contains(text.front()) || text.front() == TextMark))
+        text.prepend(TextMark);
     static const QRegularExpression needsQuotes(R"([;"\r\n])");
     if (!text.contains(needsQuotes))
         return text;

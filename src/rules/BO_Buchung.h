@@ -41,7 +41,6 @@ public:
     }
     void updateKonto(const KontoDTO& pKonto) { accounts().update(pKonto); }
     void updateKonto(std::span<const KontoDTO> pKontoList) { accounts().update(pKontoList); }
-    void updateKontoTable(int pVereinID, int pDateiVersion) { accounts().updateKontoTable(pVereinID, pDateiVersion); }
     void deleteKonto(int pVereinID) { accounts().deleteAll(pVereinID); }
     void deleteKontoByNummer(int pVereinID, int pKontoNummer) { accounts().deleteByNummer(pVereinID, pKontoNummer); }
 

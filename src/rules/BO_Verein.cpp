@@ -214,7 +214,6 @@ void VereinBO::updateBerater(int pVereinID, const BeraterDTO& pBerater)
 void VereinBO::updateVerein(int pVereinID, int pDateiVersion)
 {
     Log::info(QString("call updateVersion begin----> DateiVersion: %1").arg(pDateiVersion));
-    BuchungBO::getInstance().updateKontoTable(pVereinID, pDateiVersion);
     InventarBO::getInstance().updateInventarKontoPlanTable(pDateiVersion);
     InventarBO::getInstance().updateInventarKontoTable(clubs().getVereinDTO(pVereinID).value(), pDateiVersion);
     updateTableDate(database(), pDateiVersion, pVereinID);

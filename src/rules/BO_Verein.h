@@ -99,8 +99,10 @@ public:
 
     /// Reads the file and tells whether it is a backup of this very club year, and what a restore would replace.
     RestoreCheck checkRestoreFile(int pVereinID, const QString& pFileName);
-    /// Restore: the backup of this very club year replaces its data.
-    QString loadFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent = {});
+    /// Restore: the backup of this very club year replaces its data. `pHinweise`, where given, gets what the user is to
+    /// be told beside the success: each address that shared its row with another in the file and now has its own.
+    QString loadFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent = {},
+                         QStringList* pHinweise = nullptr);
     /// Reads the file and tells whether it is the previous year of the club, without taking anything over.
     QString checkUebernameFile(int pVereinID, const QString& pFileName);
     /// Take-over: the backup of the previous year seeds this one. After it, show the TakeOverNotice.
@@ -120,8 +122,8 @@ public:
     QString closingBalancesBesideHeldYear(int pVereinID, const QString& pFileName);
     /// Only the names and print flags of the accounts.
     QString uebernameKontenFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent = {});
-    /// Import: the backup becomes a club year of its own.
-    QString importFromFile(const QString& pFilename, const Progress& pProzent = {});
+    /// Import: the backup becomes a club year of its own. `pHinweise` as for the restore.
+    QString importFromFile(const QString& pFilename, const Progress& pProzent = {}, QStringList* pHinweise = nullptr);
 
     /// The name of a tax office, which old files lack. Set by the application; without it the name stays empty.
     TaxOfficeLookup findTaxOffice;

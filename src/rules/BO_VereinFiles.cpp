@@ -250,12 +250,19 @@ QString VereinBO::getSicherungsDateiName(const VereinDTO& club)
 void VereinBO::exportToFile(int pVereinID, const QString& pFilename)
 {
     const QStringList lines = BuchungBO::getInstance().getBuchungCSVList(pVereinID);
-    replaceFile(pFilename, [&](QIODevice& file) {
-        for (const QString& line : lines) {
-            const QByteArray bytes = encodeText(line, Encoding::Windows1252) + "\r\n";
-            writeAll(file, bytes.constData(), bytes.size());
+    // Spreadsheets on German systems read a file without a mark in Windows-1252, which keeps the journal where it holds
+    // every character. A text beyond it, in Polish or Greek letters or with an emoji, makes the whole file UTF-8 with
+    // its byte-order mark, which they read as such, rather than lose a character to a "?".
+    QByteArray content;
+    for (const QString& line : lines) {
+        const auto bytes = encodeWhole(line, Encoding::Windows1252);
+        if (!bytes) {
+            content = "\xEF\xBB\xBF" + lines.join("\r\n").toUtf8() + "\r\n";
+            break;
         }
-    });
+        content += *bytes + "\r\n";
+    }
+    replaceFile(pFilename, content);
 }
 
 RestoreCheck VereinBO::checkRestoreFile(int pVereinID, const QString& pFileName)
@@ -279,13 +286,16 @@ RestoreCheck VereinBO::checkRestoreFile(int pVereinID, const QString& pFileName)
     return check;
 }
 
-QString VereinBO::loadFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent)
+QString VereinBO::loadFromFile(int pVereinID, const QString& pFileName, const Progress& pProzent,
+                               QStringList* pHinweise)
 {
-    return applyFile(pFileName, [&](const VereinDatenDTO& data) {
+    return applyFile(pFileName, [&](VereinDatenDTO& data) {
         const VereinDTO club = existingClub(pVereinID);
         if (!isYearOf(data.Verein, club, club.RegisterJahr))
             return notThisYear(data.Verein, club);
-        loadFromDaten(pVereinID, data, pProzent);
+        const QStringList notices = loadFromDaten(pVereinID, data, pProzent);
+        if (pHinweise)
+            *pHinweise = notices;
         if (isXmlBackup(pFileName))
             updateVerein(pVereinID, data.DateiVersion);
         return QString();
@@ -397,7 +407,7 @@ QString VereinBO::uebernameKontenFromFile(int pVereinID, const QString& pFileNam
         });
 }
 
-QString VereinBO::importFromFile(const QString& pFilename, const Progress& pProzent)
+QString VereinBO::importFromFile(const QString& pFilename, const Progress& pProzent, QStringList* pHinweise)
 {
     return applyFile(pFilename, [&](VereinDatenDTO& data) {
         VereinDTO& club = data.Verein;
@@ -416,7 +426,9 @@ QString VereinBO::importFromFile(const QString& pFilename, const Progress& pProz
         club.Importiert = 1;
         insertVerein(club);
         bringBackFiles(club);
-        loadFromDaten(club.ID, data, pProzent);
+        const QStringList notices = loadFromDaten(club.ID, data, pProzent);
+        if (pHinweise)
+            *pHinweise = notices;
         return QString();
     });
 }

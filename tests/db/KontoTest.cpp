@@ -55,25 +55,4 @@ TEST_F(KontoTable, IDsStayUniqueAfterARestoreWasRolledBack)
     EXPECT_EQ(dao.getID(1), 10);
 }
 
-TEST_F(KontoTable, OldChartsGetTheirNewNamesWhereTheyStillCarryTheTemplatesName)
-{
-    const auto fromTemplate = [](int club, int id, int nummer, const QString& bezeichnung = "Konto") {
-        KontoDTO made = konto(club, id, nummer, bezeichnung);
-        made.IstManuell = 0;
-        return made;
-    };
-    dao.insert(std::vector{fromTemplate(1, 1, 716), konto(1, 3, 713, "Präsente für Ehrenamtliche")});
-    dao.insert(std::vector{fromTemplate(2, 1, 716)});
-
-    dao.updateKontoTable(1, 22);
-    EXPECT_THAT(dao.getKontoListe(1),
-                ElementsAre(konto(1, 3, 713, "Präsente für Ehrenamtliche"), fromTemplate(1, 1, 716)));
-    dao.updateKontoTable(1, 20);
-    // The club's own name of 713 stays; 718 is made from 716 as it stands.
-    EXPECT_THAT(dao.getKontoListe(1), ElementsAre(konto(1, 3, 713, "Präsente für Ehrenamtliche"),
-                                                  fromTemplate(1, 1, 716, "Bewirt. §4Abs.5 Nr.2 S. 1 EStG"),
-                                                  fromTemplate(1, 4, 718, "Kranz und Grabgebinde")));
-    EXPECT_THAT(dao.getKontoListe(2), ElementsAre(fromTemplate(2, 1, 716)));
-}
-
 } // namespace

@@ -80,7 +80,9 @@ TEST(Adapters, OldRecordsAreReadByPlace)
                           16, 17, 18,  19,    20, 0, 21, 22, "23", 26, 27, 28, 24, 25, -1, 99}));
     EXPECT_EQ(AbrechnungDTOA::toAbrechnungDTO(99, numbered(6)), (AbrechnungDTO{0, 2, "5", 1, 4, 99}));
     EXPECT_EQ(PlanungDTOA::toPlanungDTO(99, numbered(10, {{8, "1"}}), 2012), (PlanungDTO{0, 2012, 3, 9, 6, "7", 99}));
-    EXPECT_EQ(PlanungDTOA::toPlanungDTO(99, numbered(9), 2012), std::nullopt);
+    // Lines that are no plan lines say so; any other mark is damage (the files' tests show it refused).
+    EXPECT_EQ(PlanungDTOA::toPlanungDTO(99, numbered(9, {{8, "0"}}), 2012), std::nullopt);
+    EXPECT_EQ(PlanungDTOA::toPlanungDTO(99, numbered(10, {{8, ""}}), 2012), std::nullopt);
     EXPECT_EQ(KostenstelleDTOA::toKostenstelleDTO(4711, numbered(4, {{3, "2013"}})),
               (KostenstelleDTO{0, 1, "2", {}, {}, 2013, 1311, 4711}));
     EXPECT_EQ(KostenstelleDTOA::toKostenstelleDTO(4711, numbered(4, {{3, "-1"}})).GVereinID, -1);

@@ -13,6 +13,7 @@
 #include "rules/BO_Verein.h"
 #include "rules/ChartRules.h"
 #include "rules/Depreciation.h"
+#include "rules/backup/Restore.h"
 #include "rules/booking/Posting.h"
 #include "support/ClubTest.h"
 #include "support/OldRecord.h"
@@ -21,6 +22,7 @@
 
 #include <csignal>
 #include <random>
+#include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -529,6 +531,9 @@ TEST_F(Backup, AValueOfAnOldFileThatCannotBeReadRefusesTheFileAndNamesIt)
         {"|||2011|||", "|||0|||", "RegisterJahr: 0 ist kein Jahr"},
         {"|||2011|||", "|||10000|||", "RegisterJahr: 10000 ist kein Jahr"},
         {"|||2011|||", "|||-2147483648|||", "RegisterJahr: -2147483648 ist kein Jahr"},
+        {"|||Plan|||1|||7|||", "|||Plan|||17|||", "Planung in Zeile 1: Feld 9 ist \"17\" statt 1 (Planzeile) oder 0."},
+        {"|||Fest|||-1|||", "|||Fest|||-1",
+         "Kostenstelle in Zeile 1: Der Datensatz endet mit \"-1\" ohne \"|||\": ein Trennzeichen fehlt."},
     };
     const auto before = allBooks();
     for (const auto& [from, to, named] : damages) {
@@ -625,6 +630,129 @@ TEST_F(Backup, TheReaderRefusesARecordThatLacksAValueWhichItsVersionWritesAndNam
     EXPECT_THAT(
         failureOf([&] { readBackup(backup); }),
         HasText("EuerKonto Nr. 2 hat dieselbe Kennzahl " + books.EuerKontoList[0].Kennzahl + " wie EuerKonto Nr. 1."));
+}
+
+TEST_F(Backup, APartyWhoseAddressIsTheRowOfAnotherGetsARowOfItsOwn)
+{
+    // Books that an earlier version restored from such a file share the row, and so does their backup: the party
+    // carries the number and the content of the other's address.
+    const VereinDatenDTO books = clubs.getVereinDaten(clubID);
+    const auto row = [&](int id) { return *std::ranges::find(books.AdresseList, id, &AdresseDTO::ID); };
+    ASSERT_EQ(books.SpenderList.at(1).AdresseID, 5);
+    const int nextRow = std::ranges::max(books.AdresseList, {}, &AdresseDTO::ID).ID + 1;
+    const struct {
+        std::function<AdresseDTO&(VereinDatenDTO&)> party;
+        int held;
+        int own;
+        QString named;
+    } shared[] = {
+        {[](VereinDatenDTO& data) -> AdresseDTO& { return data.Verein.Finanzamt.Adresse; }, 5, 1,
+         "Die Anschrift des Finanzamts (Verein, Finanzamt/Address) hatte in der Sicherung dieselbe ID 5 wie die "
+         "Anschrift von Spender Nr. 2 (ID 2)."},
+        {[](VereinDatenDTO& data) -> AdresseDTO& { return data.Verein.Berater.Adresse; }, 5, 2,
+         "Die Anschrift des Beraters (Verein, Berater/Adresse) hatte in der Sicherung dieselbe ID 5 wie die Anschrift "
+         "von Spender Nr. 2 (ID 2)."},
+        {[](VereinDatenDTO& data) -> AdresseDTO& { return data.Verein.Vorsetzende.Adresse; }, 0, 3,
+         "Die Anschrift der Vorsitzenden (Verein, Vorsitzend/Adresse) hatte in der Sicherung dieselbe ID 0 wie die "
+         "Anschrift des Vereins."},
+        {[](VereinDatenDTO& data) -> AdresseDTO& { return data.Verein.Berater.Adresse; }, 1, 2,
+         "Die Anschrift des Beraters (Verein, Berater/Adresse) hatte in der Sicherung dieselbe ID 1 wie die Anschrift "
+         "des Finanzamts (Verein, Finanzamt/Address)."},
+        // The other way round: a donor on the row of a party.
+        {[](VereinDatenDTO& data) -> AdresseDTO& {
+             data.SpenderList.at(1).AdresseID = 3;
+             return data.AdresseList.emplace_back();
+         },
+         3, nextRow,
+         "Die Anschrift von Spender Nr. 2 (ID 2) hatte in der Sicherung dieselbe ID 3 wie die Anschrift der "
+         "Vorsitzenden (Verein, Vorsitzend/Adresse)."},
+    };
+    const QString path = folder.path("shared.xqir");
+    for (const auto& [party, held, own, named] : shared) {
+        SCOPED_TRACE(named.toStdString());
+        VereinDatenDTO damaged = books;
+        party(damaged) = row(held);
+        if (own == nextRow)
+            damaged.AdresseList.pop_back();
+        writeBackup(damaged, path);
+
+        // What the books then hold: the same, with the party's (or the donor's) own copy of the address it shared.
+        VereinDatenDTO expected = books;
+        AdresseDTO copy = row(held);
+        copy.ID = own;
+        party(expected) = copy;
+        if (own == nextRow)
+            expected.SpenderList.at(1).AdresseID = own;
+        else
+            *std::ranges::find(expected.AdresseList, own, &AdresseDTO::ID) = copy;
+
+        QStringList notices;
+        ASSERT_EQ(clubs.loadFromFile(clubID, path, {}, &notices), "");
+        EXPECT_THAT(notices, ElementsAre(HasText(named)));
+        EXPECT_TRUE(clubs.getVereinDaten(clubID) == expected);
+
+        clubs.deleteVerein(clubID);
+        ASSERT_EQ(clubs.importFromFile(path, {}, &notices), "");
+        EXPECT_THAT(notices, ElementsAre(HasText(named)));
+        EXPECT_TRUE(clubs.getVereinDaten(clubID) == expected);
+
+        const VereinDTO nextYear = createClub();
+        ASSERT_EQ(clubs.uebernameFromFile(nextYear.ID, path), "");
+        // The take-over writes every party into its own row, as the new year's values may keep it.
+        const VereinDTO taken = clubs.getVerein(nextYear.ID).value();
+        EXPECT_THAT((std::vector{taken.Finanzamt.Adresse.ID, taken.Berater.Adresse.ID, taken.Vorsetzende.Adresse.ID}),
+                    ElementsAre(1, 2, 3));
+        std::set<int> rows{FixedIDs::ClubAddress, FixedIDs::TaxOfficeAddress, FixedIDs::AdviserAddress,
+                           FixedIDs::ChairAddress};
+        for (const SpenderDTO& donor : clubs.getVereinDaten(nextYear.ID).SpenderList)
+            EXPECT_TRUE(rows.insert(donor.AdresseID).second) << donor.AdresseID;
+        clubs.deleteVerein(nextYear.ID);
+        ASSERT_EQ(clubs.loadFromFile(clubID, sampleFile()), "");
+    }
+}
+
+TEST_F(Backup, BooksThatShareARowComeBackFromTheirOwnBackupWithARowForEach)
+{
+    // As an earlier version left the books after restoring a file in which the chair's address was a donor's.
+    const AdresseDTO donors = clubs.getAdresse(clubID, 5).value();
+    database().execute("UPDATE VORSITZENDE SET ADRESSE_ID = 5 WHERE VEREIN_ID = ?", {clubID});
+    clubs.saveToFile(clubID);
+    QStringList notices;
+    ASSERT_EQ(clubs.loadFromFile(clubID, backup, {}, &notices), "");
+    EXPECT_THAT(notices, ElementsAre(HasText("dieselbe ID 5 wie die Anschrift von Spender Nr. 2 (ID 2)")));
+
+    VorsitzendeDTO chair = clubs.getVerein(clubID).value().Vorsetzende;
+    AdresseDTO expected = donors;
+    expected.ID = FixedIDs::ChairAddress;
+    EXPECT_EQ(chair.Adresse, expected);
+    chair.Adresse.STRASSE = "Am Anger";
+    clubs.updateVorsizende(clubID, chair);
+    EXPECT_EQ(clubs.getAdresse(clubID, 5), donors);
+}
+
+TEST_F(Backup, BooksThatShareARowGetARowForEachPartyAtStart)
+{
+    database().execute("UPDATE VORSITZENDE SET ADRESSE_ID = 5 WHERE VEREIN_ID = ?", {clubID});
+    database().execute("UPDATE BERATER SET ADRESSE_ID = 0 WHERE VEREIN_ID = ?", {clubID});
+    const VereinDTO other = createClub();
+    std::vector<VereinDatenDTO> expected = allBooks();
+    VereinDatenDTO& books =
+        *std::ranges::find(expected, clubID, [](const VereinDatenDTO& data) { return data.Verein.ID; });
+    for (AdresseDTO* party : {&books.Verein.Vorsetzende.Adresse, &books.Verein.Berater.Adresse}) {
+        party->ID = party == &books.Verein.Vorsetzende.Adresse ? FixedIDs::ChairAddress : FixedIDs::AdviserAddress;
+        *std::ranges::find(books.AdresseList, party->ID, &AdresseDTO::ID) = *party;
+    }
+
+    giveEachPartyItsAddress();
+    EXPECT_TRUE(allBooks() == expected);
+    giveEachPartyItsAddress();
+    EXPECT_TRUE(allBooks() == expected);
+
+    VorsitzendeDTO chair = clubs.getVerein(clubID).value().Vorsetzende;
+    chair.Adresse.STRASSE = "Am Anger";
+    clubs.updateVorsizende(clubID, chair);
+    EXPECT_EQ(clubs.getAdresse(clubID, 5), *std::ranges::find(books.AdresseList, 5, &AdresseDTO::ID));
+    EXPECT_EQ(clubs.getVerein(other.ID)->Adresse, other.Adresse);
 }
 
 TEST_F(Backup, ARestoreRefusesAClubElementThatStandsTwiceOrThatItsVersionWroteAndTheFileLacks)
@@ -798,6 +926,17 @@ TEST_F(Backup, TheReaderRefusesAnOldRecordWithPiecesTooManyOrEmptyAndNamesRecord
         {"2|||2|||06.03.2011", "1|||2|||06.03.2011", "Buchung in Zeile 2 hat dieselbe ID 1 wie Buchung in Zeile 1."},
         {"2|||0|||0|||200|||0|||0|||80|||Fremd|||1|||8", "1|||0|||0|||200|||0|||0|||80|||Fremd|||1|||7",
          "Planung in Zeile 2 hat dieselbe ID 1 wie Planung in Zeile 1."},
+        // A separator lost: text after the last one, or a plan line whose mark took a neighbour.
+        {"|||123|||", "|||123|||Verein",
+         "Verein in Zeile 1: Der Datensatz endet mit \"Verein\" ohne \"|||\": ein Trennzeichen fehlt."},
+        {"|||Fest|||-1|||", "|||Fest|||-1",
+         "Kostenstelle in Zeile 1: Der Datensatz endet mit \"-1\" ohne \"|||\": ein Trennzeichen fehlt."},
+        {"|||Fest|||-1|||", "|||Fest|||-1||||",
+         "Kostenstelle in Zeile 1: Der Datensatz endet mit \"|\" ohne \"|||\": ein Trennzeichen fehlt."},
+        {"|||Plan|||1|||7|||", "|||Plan|||1|||7",
+         "Planung in Zeile 1: Der Datensatz endet mit \"7\" ohne \"|||\": ein Trennzeichen fehlt."},
+        {"|||Plan|||1|||7|||", "|||Plan|||17|||", "Planung in Zeile 1: Feld 9 ist \"17\" statt 1 (Planzeile) oder 0."},
+        {"|||Plan|||1|||7|||", "|||Plan1|||7|||", "Planung in Zeile 1: Feld 9 ist \"7\" statt 1 (Planzeile) oder 0."},
     };
     for (const int version : {13, 14}) {
         for (const auto& [from, to, named] : damages) {
@@ -1557,6 +1696,40 @@ TEST_F(Backup, AFileOfAnEarlierVersionTakesTheNewProposalsWhereTheUserChangedNot
         EXPECT_EQ(proposal(262), rents);
         EXPECT_EQ(proposal(300), 925);
     }
+}
+
+TEST_F(Backup, AFileOfVersion20RenamesOnlyTheAccountsThatStillCarryTheTemplatesName)
+{
+    VereinDatenDTO books = clubs.getVereinDaten(clubID);
+    const auto expense = [&](int id, int nummer, const char* bezeichnung, int byClub) {
+        books.KontoList.push_back({.ID = id,
+                                   .Nummer = nummer,
+                                   .Bezeichnung = bezeichnung,
+                                   .WAnteil = 100,
+                                   .KontoGroup = {6},
+                                   .IstManuell = byClub,
+                                   .VereinID = clubID});
+    };
+    expense(9001, 713, "Präsente für Ehrenamtliche", 1);
+    expense(9002, 716, "Bewirtungskosten", 0);
+    expense(9003, 718, "Ehrungen langjähriger Mitglieder", 1);
+    books.KontoList.push_back({.ID = 9004, .Nummer = 947, .Bezeichnung = "Bauleistungen an uns", .IstManuell = 1});
+    writeBackup(books, backup);
+    const QString path = write("v20.xqir", asWrittenBy(20, readFile(backup)));
+    const int next = createClub().ID;
+
+    ASSERT_EQ(clubs.loadFromFile(clubID, path), "");
+    ASSERT_EQ(clubs.uebernameFromFile(next, path), "");
+    for (const int club : {clubID, next}) {
+        SCOPED_TRACE(club);
+        const auto nameOf = [&](int nummer) {
+            return BuchungBO::getInstance().getKontoByNummer(club, nummer).value().Bezeichnung;
+        };
+        EXPECT_EQ(nameOf(713), "Präsente für Ehrenamtliche");
+        EXPECT_EQ(nameOf(716), "Bewirt. §4Abs.5 Nr.2 S. 1 EStG");
+        EXPECT_EQ(nameOf(718), "Ehrungen langjähriger Mitglieder");
+    }
+    EXPECT_EQ(BuchungBO::getInstance().getKontoByNummer(clubID, 947).value().Bezeichnung, "Bauleistungen an uns");
 }
 
 TEST_F(Backup, OldFilesAreImported)

@@ -103,7 +103,9 @@ void TfrmDatenImportieren::importFile(const QString& year, const QString& file)
 {
     const QScopeGuard idle([this] { stbBottom->showIdle(); });
     stbBottom->setText(year + " wird importiert...");
+    QStringList notices;
     const QString refusal = stbBottom->gauge->follow(
-        [&](const auto& progress) { return VereinBO::getInstance().importFromFile(file, progress); });
-    showMessage(refusal.isEmpty() ? namingFile("Daten importieren wurde erfolgreich durchgeführt!", file) : refusal);
+        [&](const auto& progress) { return VereinBO::getInstance().importFromFile(file, progress, &notices); });
+    notices.prepend("Daten importieren wurde erfolgreich durchgeführt!");
+    showMessage(refusal.isEmpty() ? namingFile(notices.join("\r\r"), file) : refusal);
 }

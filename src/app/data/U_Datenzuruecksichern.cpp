@@ -40,10 +40,13 @@ void TfrmDatenzuruecksichern::btnOKClick()
                                       QString::number(check.bookingsNow), QString::number(check.bookingsInFile));
     if (!askYesNo(question, mtWarning))
         return;
-    const QString refusal = gagZuruecksichern->follow(
-        [&](const auto& progress) { return VereinBO::getInstance().loadFromFile(QIRVerein->ID, file, progress); });
+    QStringList notices;
+    const QString refusal = gagZuruecksichern->follow([&](const auto& progress) {
+        return VereinBO::getInstance().loadFromFile(QIRVerein->ID, file, progress, &notices);
+    });
     if (!refusal.isEmpty())
         return showMessage(refusal);
     reloadClubInWork();
-    showMessage(namingFile("Daten zurückspeichern wurde erfolgreich durchgeführt!", file));
+    notices.prepend("Daten zurückspeichern wurde erfolgreich durchgeführt!");
+    showMessage(namingFile(notices.join("\r\r"), file));
 }

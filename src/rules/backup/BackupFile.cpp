@@ -280,6 +280,7 @@ VereinDatenDTO readBackup(const QString& path)
     data.Version = club.child("Version").text;
     readRecord(unread, "Verein", [&] { data.Verein = VereinDTOA::toVereinDTO(club, data.DateiVersion); });
     refuseYear(data.Verein);
+    KontoDTOA::takeLaterNames(data.KontoList, data.DateiVersion);
     if (!data.hasEuer()) {
         data.EuerKontoList.clear();
         data.EuerKontoMapList.clear();

@@ -1,6 +1,5 @@
 // Reads the backup files of older programs: blocks of text, each after its length as 32 bits, low byte first.
 
-#include "base/QIRUtils.h"
 #include "db/DAOFactory_DBX.h"
 #include "domain/DTOA_Konto.h"
 #include "domain/DTOA_Stammdaten.h"
@@ -63,11 +62,12 @@ int wholeNumber(const QString& text, const QString& place)
     throw Error(QString("Die Sicherung ist beschädigt. %1: \"%2\" ist keine ganze Zahl.").arg(place, text.left(40)));
 }
 
-void readClub(const QStringList& lines, VereinDatenDTO& data)
+void readClub(const QStringList& lines, VereinDatenDTO& data, fields::UnreadTexts& unread)
 {
     enum { Name = 1, NumberHead = 2, Year = 5, NumberTail = 6, Type = 7, NumberMiddle = 8, Pieces };
     const QString club0 = lineOf("Verein", 0);
-    const QStringList record = SplitTripleBar(lines.value(0));
+    QStringList record;
+    readRecord(unread, club0, [&] { record = fields::recordPieces(lines.value(0)); });
     if (record.size() != Pieces)
         throw Error(QString("Die Sicherung ist beschädigt. %1: Der Datensatz hat %2 Felder statt %3.")
                         .arg(club0)
@@ -178,10 +178,11 @@ VereinDatenDTO readOldBackup(const QString& path, const TaxOfficeLookup& findTax
         }
     };
 
-    readClub(blocks.lines(), data);
+    readClub(blocks.lines(), data, unread);
     readList("Abrechnung", data.AbrechnungList, AbrechnungDTOA::toAbrechnungDTO);
     readList("Buchung", data.BuchungList, BuchungDTOA::toBuchungDTO);
     readList("Inventar", data.InventarList, InventarDTOA::toInventarDTO);
+    // Their records do not mark an account that the club named itself, so the chart keeps the names it has.
     readList("Konto", data.KontoList, KontoDTOA::toKontoDTO);
     readList("Kostenstelle", data.KostenstelleList, KostenstelleDTOA::toKostenstelleDTO);
     readPlans(blocks.lines(), data, unread);

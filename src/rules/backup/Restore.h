@@ -9,5 +9,11 @@ VereinDatenDTO readLists(int pVereinID);
 /// leave the club's alone.
 void replaceLists(int pVereinID, const VereinDatenDTO& data, const Progress& progress = {});
 
-/// The same, and the master data, tax office, adviser and chairperson. The club's own row stays as it is.
-void loadFromDaten(int pVereinID, const VereinDatenDTO& data, const Progress& progress);
+/// The same, and the master data, tax office, adviser and chairperson. The club's own row stays as it is. A party whose
+/// address in the data is the row of another gets a row of its own; the notices name each address that shared one.
+QStringList loadFromDaten(int pVereinID, VereinDatenDTO& data, const Progress& progress);
+
+/// Books that earlier versions restored from a file in which a party's address was the row of another share that row,
+/// a change to one being a change to the other: each party gets its own, as a restore now gives it. It holds its own
+/// transaction: all clubs or none.
+void giveEachPartyItsAddress();

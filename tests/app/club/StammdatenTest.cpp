@@ -5,6 +5,7 @@
 #include "forms/Navigator.h"
 #include "platform/SecretStore.h"
 #include "rules/BO_Verein.h"
+#include "rules/backup/BackupFile.h"
 #include "support/ClubTest.h"
 #include "support/ScriptedEric.h"
 #include "support/Ui.h"
@@ -70,6 +71,31 @@ TEST_F(Stammdaten, SavesWhatIsEnteredAndKeepsTheRest)
     EXPECT_EQ(club.Vorsetzende.Adresse.STRASSE, "Am Anger");
     EXPECT_EQ(club.Adresse, before.Adresse);
     EXPECT_EQ(QIRVerein, club);
+}
+
+TEST_F(Stammdaten, TheChairsStreetIsNoLongerTheDonorsOnceABackupThatSharedTheRowIsRestored)
+{
+    // The backup of books in which an earlier version let the chairperson's address be a donor's row.
+    VereinBO& clubs = VereinBO::getInstance();
+    VereinDatenDTO shared = clubs.getVereinDaten(clubID);
+    const AdresseDTO donors{.ID = 9, .STRASSE = "Spenderweg", .ORT = "Spenderhausen", .VereinID = clubID};
+    shared.SpenderList.push_back({.ID = 1, .Name = "Gönner", .AdresseID = donors.ID, .VereinID = clubID});
+    shared.AdresseList.push_back(donors);
+    shared.Verein.Vorsetzende.Adresse = donors;
+    const QString path = ProgramPaths::dataFile("geteilt.xqir");
+    writeBackup(shared, path);
+    QStringList notices;
+    ASSERT_EQ(clubs.loadFromFile(clubID, path, {}, &notices), "");
+    EXPECT_THAT(notices, ElementsAre(HasText("dieselbe ID 9 wie die Anschrift von Spender Nr. 1 (ID 1)")));
+    QIRVerein = stored();
+
+    whileEditing([] {
+        EXPECT_EQ(textOf("EditVorsitzendeSTRASSE"), "Spenderweg");
+        enter("EditVorsitzendeSTRASSE", "Am Anger");
+        press(Qt::Key_S, Qt::AltModifier);
+    });
+    EXPECT_EQ(stored().Vorsetzende.Adresse.STRASSE, "Am Anger");
+    EXPECT_EQ(clubs.getAdresse(clubID, donors.ID), donors);
 }
 
 TEST_F(Stammdaten, DiscardsEverythingIncludingTheTaxOffice)

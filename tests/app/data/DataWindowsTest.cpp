@@ -2,6 +2,7 @@
 #include "platform/Files.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Verein.h"
+#include "rules/backup/BackupFile.h"
 #include "support/ClubTest.h"
 #include "support/Ui.h"
 
@@ -94,6 +95,28 @@ TEST_F(DataWindows, BacksUpAndRestoresTheYear)
         }
     });
     EXPECT_EQ(QIRVerein, saved);
+}
+
+TEST_F(DataWindows, TheRestoreNamesAnAddressThatSharedTheRowOfAnother)
+{
+    VereinDatenDTO shared = VereinBO::getInstance().getVereinDaten(clubID);
+    shared.Verein.Berater.Adresse = shared.Verein.Adresse;
+    const QString file = folder.path("geteilt.xqir");
+    writeBackup(shared, file);
+    inDialog("btnZuruecksichern", "frmDatenzuruecksichern", [&] {
+        expectFileDialog(file);
+        expectMessage("Wollen Sie die Daten wirklich zurückspeichern?", mrYes);
+        expectWindow("frmMessage", [&] {
+            EXPECT_EQ(textOf("lblMessage"),
+                      "Daten zurückspeichern wurde erfolgreich durchgeführt!\n\nDie Anschrift des Beraters (Verein, "
+                      "Berater/Adresse) hatte in der Sicherung dieselbe ID 0 wie die Anschrift des Vereins. Sie hat "
+                      "nun eine eigene, die Änderung der einen ändert die andere nicht mehr.\n\nDatei: "
+                          + file);
+            screenshot("restore-shared-address");
+        });
+        type("\n");
+    });
+    EXPECT_EQ(QIRVerein->Berater.Adresse.ID, FixedIDs::AdviserAddress);
 }
 
 TEST_F(DataWindows, RestoresAndImportsTheYearsOfAClubThatMovedToThisComputer)
@@ -340,12 +363,82 @@ TEST_F(DataWindows, EveryBookingOfTheExportIsOneRecordWithAllItsFields)
         {"Halle \"Nord\"", "\"Halle \"\"Nord\"\"\""},
         {"Zeile 1\r\nZeile 2", "\"Zeile 1\r\nZeile 2\""},
         {"Zeile 1\nZeile 2", "\"Zeile 1\nZeile 2\""},
+        // A spreadsheet would run these as formulas; the mark in front makes them text.
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"+49 171 555", "'+49 171 555"},
+        {"-5 % Rabatt", "'-5 % Rabatt"},
+        {"@Kassenwart", "'@Kassenwart"},
+        {"'Kasse'", "''Kasse'"},
+        {"Summe =1+1", "Summe =1+1"},
     };
     for (const auto& [remark, written] : remarks) {
         database().execute("UPDATE BUCHUNG SET BEMERKUNG = ? WHERE VEREIN_ID = ?", {remark, clubID});
         VereinBO::getInstance().exportToFile(clubID, file);
         EXPECT_EQ(readFile(file).split('\n').mid(1).join('\n'), fields + written + rest) << remark.toStdString();
     }
+}
+
+/// Reads the export as a spreadsheet does: fields between ";;;", a quoted one whole with its quotes undoubled, records
+/// ended by CR LF; the mark in front of a text is taken away.
+std::vector<QStringList> readExport(const QString& text)
+{
+    std::vector<QStringList> records{{}};
+    for (qsizetype at = 0; at < text.size();) {
+        QString field;
+        if (text[at] == '"') {
+            for (++at; !(text[at] == '"' && text.mid(at + 1, 1) != "\""); ++at)
+                field += text[text[at] == '"' ? ++at : at];
+            ++at;
+        } else {
+            while (at < text.size() && !text.mid(at).startsWith(";;;") && !text.mid(at).startsWith("\r\n"))
+                field += text[at++];
+        }
+        records.back() << (field.startsWith('\'') ? field.mid(1) : field);
+        if (text.mid(at).startsWith(";;;")) {
+            at += 3;
+        } else {
+            EXPECT_TRUE(text.mid(at).startsWith("\r\n")) << text.mid(at, 20).toStdString();
+            at += 2;
+            if (at < text.size())
+                records.emplace_back();
+        }
+    }
+    return records;
+}
+
+TEST_F(DataWindows, TheExportGivesBackEveryCharacterOfTheTextsAndNoFormula)
+{
+    openAccount(100, 47.11);
+    BuchungBO& journal = BuchungBO::getInstance();
+    const QString remarks[] = {"=Zając, Łódź; Ωμέγα 😀", "'-1 İstanbul\r\n\"Çay\""};
+    for (const QString& remark : remarks)
+        journal.insertBuchung({.ID = journal.getNextBuchungID(clubID),
+                               .BelegNr = 2,
+                               .Datum = {2013, 2, 1},
+                               .Betrag = -12.5,
+                               .GKontoNr = 610,
+                               .FKontoNr = 100,
+                               .WAnteil = 100,
+                               .WBetrag = -12.5,
+                               .Bemerkung = remark,
+                               .VereinID = clubID});
+    const QString file = folder.path("journal.csv");
+    VereinBO::getInstance().exportToFile(clubID, file);
+
+    // Windows-1252 lacks these letters; the file says that it is UTF-8.
+    const QByteArray bytes = readFile(file);
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const std::vector<QStringList> records = readExport(QString::fromUtf8(bytes.mid(3)));
+    ASSERT_EQ(records.size(), 4U);
+    EXPECT_EQ(records[0].value(10), "% Vermögen");
+    EXPECT_EQ(records[1].value(13), "Konto Eröffnung");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(records[i + 2].size(), 22);
+        EXPECT_EQ(records[i + 2].value(13), remarks[i]);
+        // Amounts are numbers, also negative ones.
+        EXPECT_EQ(records[i + 2].value(21), "-12,5");
+    }
+    EXPECT_TRUE(bytes.contains(";;;\"'=Zając, Łódź; Ωμέγα 😀\";;;"));
 }
 
 } // namespace
