@@ -1171,6 +1171,15 @@ protected:
         address.PLZ.clear();
         clubs.updateAdresse(next.ID, address);
 
+        // The goals are renamed; the tractor goes, as the notice after a take-over asks for an item of an old number,
+        // and so does a cost centre.
+        InventarBO& inventory = InventarBO::getInstance();
+        InventarDTO goals = inventory.getInventarByAltID(next.ID, 2).value();
+        goals.Beschreibung = "Fußballtore Kunstrasen";
+        inventory.updateInventar(goals);
+        inventory.deleteInventar(next.ID, inventory.getInventarByAltID(next.ID, 4).value().ID);
+        costs.deleteKostenstelle(next.ID, costs.getKostenstelleByNummer(next.ID, 7).value().ID);
+
         // Moved in the window of the other expenses.
         EuerKontoDAO& euer = DBXDAOFacotry->getEuerKontoDAO();
         euer.deleteEuerKontoMap({"6003301", 610, next.ID});
@@ -1189,6 +1198,13 @@ protected:
         std::ranges::find(previous.PlanungList, 900, &PlanungDTO::ID)->Bemerkung = "Porto";
         const SpenderDTO donor = *std::ranges::find(previous.SpenderList, "O'Brien", &SpenderDTO::Name);
         std::ranges::find(previous.AdresseList, donor.AdresseID, &AdresseDTO::ID)->ORT = "Altstadt";
+        // The club house's depreciation corrected, without a booking; the tractor's life, which is gone in the new
+        // year.
+        InventarDTO& house = *std::ranges::find(previous.InventarList, 1, &InventarDTO::ID);
+        house.Beschreibung = "Vereinsheim mit Anbau";
+        house.EBetrag = 88700;
+        std::ranges::find(previous.InventarList, 4, &InventarDTO::ID)->Jahre = 8;
+        std::ranges::find(previous.KostenstelleList, 7, &KostenstelleDTO::Nummer)->Bezeichnung = "Sommerfest 2012";
         writeBackup(previous, backup);
     }
 
@@ -1239,6 +1255,14 @@ protected:
         EXPECT_EQ(address.PLZ, "");
         EXPECT_EQ(address.ORT, "Altstadt");
 
+        InventarBO& inventory = InventarBO::getInstance();
+        EXPECT_EQ(inventory.getInventarByAltID(next.ID, 2).value().Beschreibung, "Fußballtore Kunstrasen");
+        const InventarDTO house = inventory.getInventarByAltID(next.ID, 1).value();
+        EXPECT_EQ(house.Beschreibung, "Vereinsheim mit Anbau");
+        EXPECT_EQ(house.BBetrag, 88700);
+        EXPECT_EQ(inventory.getInventarByAltID(next.ID, 4), std::nullopt);
+        EXPECT_EQ(costs.getKostenstelleByNummer(next.ID, 7), std::nullopt);
+
         EXPECT_FALSE(report.unrecorded);
         const InventarKontoDTO& oldClass = previous.InventarKontoList.front();
         EXPECT_THAT(
@@ -1270,6 +1294,10 @@ protected:
                 "Planung 2013, Kostenstelle 1, Konto 620, Planbetrag: 0,00 (Vorjahr: 300,00)",
                 "Spender Sören O'Brien, Straße: \"Neue Gasse\" (Vorjahr: \"Lindenstraße\")",
                 "Spender Sören O'Brien, PLZ: \"\" (Vorjahr: \"" + donorAddress().PLZ + "\")",
+                "Inventar 200 / 1 Fußballtore Kunstrasen, Beschreibung: \"Fußballtore Kunstrasen\" (Vorjahr: "
+                "\"Fußballtore\")",
+                "Inventar 300 / 1 \"Rasentraktor\": im neuen Jahr nicht mehr vorhanden, wird nicht wieder angelegt",
+                "Kostenstelle 7 \"Sommerfest 2012\": im neuen Jahr nicht mehr vorhanden, wird nicht wieder angelegt",
             }));
     }
 
@@ -1290,7 +1318,8 @@ TEST_F(TakeOverAgain, KeepsEveryChangeOfTheNewYearAlsoBackToAStartValueAndTakesT
     // Asked before, the take-over names what the old year changed since, and changes nothing.
     const VereinDatenDTO before = clubs.getVereinDaten(next.ID);
     EXPECT_THAT(clubs.changesSinceTakeOver(next.ID, backup).value_or(QStringList{"kein Eintrag"}),
-                UnorderedElementsAre("Konto 620: USt. %", "Planung 2013, Kostenstelle 1, Konto 620: Bemerkung",
+                UnorderedElementsAre("Konto 620: USt. %", "Inventar 130 / 1: Beschreibung, Wert Jahresbeginn",
+                                     "Planung 2013, Kostenstelle 1, Konto 620: Bemerkung",
                                      "Spender Sören O'Brien, Anschrift: Ort", "Stammdaten: Vereinszweck",
                                      "Vorsitzende: Vorname"));
     EXPECT_TRUE(clubs.getVereinDaten(next.ID) == before);

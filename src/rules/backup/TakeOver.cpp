@@ -128,6 +128,17 @@ public:
     }
 
     bool isRecorded() const { return earlier; }
+
+    /// Whether the last take-over wrote the entity whose keys begin with `entity`. Where the year has no counterpart of
+    /// it now, the year deleted it since.
+    bool wasWritten(const QString& entity) const
+    {
+        if (!earlier)
+            return false;
+        const QString prefix = entity + '|';
+        const auto found = earlier->lower_bound(prefix);
+        return found != earlier->end() && found->first.startsWith(prefix);
+    }
     void write(const QString& key, const QString& value) { written[key] = value; }
 
     /// What a take-over did not write again this time, it still wrote last.
@@ -137,6 +148,17 @@ public:
 private:
     const std::map<QString, QString>* earlier;
 };
+
+/// An entity of the old year that an earlier take-over brought and that the new year deleted since (or gave another
+/// number or name, by which it is found) is not made again, and the report says so. Where no record tells, it comes
+/// again, as before.
+bool deletedHere(const QString& key, const QString& what, Judge& judge)
+{
+    if (!judge.wasWritten(key))
+        return false;
+    judge.report.kept << what + ": im neuen Jahr nicht mehr vorhanden, wird nicht wieder angelegt";
+    return true;
+}
 
 /// Records each value of the old year that the take-over writes under `key` and the field's label. Where the new year
 /// holds a value that differs from what the last take-over wrote there, the club set it in the new year: it stays, and
@@ -233,6 +255,14 @@ const Labelled<InventarKontoDTO> assetClassFields[] = {
     {"Bezeichnung", &InventarKontoDTO::Bezeichnung}, {"AfA %", &InventarKontoDTO::AFA},
     {"Jahre", &InventarKontoDTO::Jahre}, {"Art", &InventarKontoDTO::Art}, {"Drucken", &InventarKontoDTO::SollDrucken},
 };
+const Labelled<InventarDTO> assetFields[] = {
+    {"Inventar Nr.", &InventarDTO::Nummer}, {"Beschreibung", &InventarDTO::Beschreibung},
+    {"AfA", &InventarDTO::AFA}, {"Jahre", &InventarDTO::Jahre}, {"Anschaffungsdatum", &InventarDTO::ADatum},
+    {"Gebraucht", &InventarDTO::Gebraucht}, {"Geändert", &InventarDTO::Geaendert},
+    {"Abschreibungsart", &InventarDTO::AbschreibungArt}, {"Gruppe", &InventarDTO::InventarGroupID},
+};
+/// Copied only where it is typed: else the year's depreciation is computed anew.
+const Labelled<InventarDTO> typedDepreciationField[] = {{"Abschreibung", &InventarDTO::Abschreibung}};
 const Labelled<SpenderDTO> donorFields[] = {
     {"Nummer", &SpenderDTO::SpenderNr}, {"Namensvorsatz", &SpenderDTO::NameVorsatz},
     {"Namenszusatz", &SpenderDTO::NameZusatz}, {"Geburtsdatum", &SpenderDTO::Geburtsdatum},
@@ -377,16 +407,30 @@ void takeBalances(const VereinDTO& club, const Data& previous, Judge& judge)
     }
 }
 
-void takeAssets(const VereinDTO& club, const Data& previous, Judge&)
+void takeAssets(const VereinDTO& club, const Data& previous, Judge& judge)
 {
     InventarDAO& assets = DBXDAOFacotry->getInventarDAO();
     for (const InventarDTO& old : previous.InventarList) {
         if (old.Verkauft >= 1)
             continue;
         const auto own = assets.getInventarByAltID(club.ID, old.ID);
+        // Known by its number in the old year, which the new year's item may have left.
+        const QString key = QString("Inventar %1 / %2").arg(old.Nummer).arg(old.TeilNr);
+        const QString what =
+            own ? QString("Inventar %1 / %2 %3").arg(own->Nummer).arg(own->TeilNr).arg(own->Beschreibung) : key;
+        // An item that the new year replaced by one of another number and deleted, as the notice after the take-over
+        // asks, would else come back and be depreciated twice.
+        if (!own && deletedHere(key, key + ' ' + shown(old.Beschreibung), judge))
+            continue;
         // What has happened to the asset in the new year stays.
         const InventarDTO thisYear = own.value_or(InventarDTO{.TeilNr = old.TeilNr});
         InventarDTO asset = old;
+        keepOwn(asset, own ? &*own : nullptr, assetFields, key, what, judge, false);
+        if (asset.Gebraucht == 1 || asset.AbschreibungArt == ManualDepreciation)
+            keepOwn(asset, own ? &*own : nullptr, typedDepreciationField, key, what, judge, false);
+        // Not the new year's to set: they carry the old year's figures on. Recorded, so that a change is told.
+        judge.write(key + "|Anschaffungsbetrag", recorded(old.ABetrag));
+        judge.write(key + "|Wert Jahresbeginn", recorded(old.EBetrag));
         asset.InventarAltID = old.ID;
         asset.TeilNr = thisYear.TeilNr;
         asset.ABetrag = old.ABetrag + thisYear.ZBetrag - thisYear.SBetrag;
@@ -424,6 +468,8 @@ void takeCostCentres(const VereinDTO& club, const Data& previous, Judge& judge)
     for (KostenstelleDTO old : previous.KostenstelleList) {
         const auto own = centres.getKostenstelleByNummer(club.ID, old.Nummer);
         const QString what = QString("Kostenstelle %1").arg(old.Nummer);
+        if (!own && deletedHere(what, what + ' ' + shown(old.Bezeichnung), judge))
+            continue;
         keepOwn(old, own ? &*own : nullptr, costCentreFields, what, what, judge);
         store(centres, club, old, own);
     }
@@ -453,8 +499,10 @@ void takePlans(const VereinDTO& club, const Data& previous, Judge& judge)
                                  .arg(old.KontoNummer);
         // The second line of an account is recorded apart from the first.
         const int line = ++taken[{old.KostenstelleNummer, old.KontoNummer, old.Jahr}];
-        keepOwn(old, counterpart ? &*counterpart : nullptr, planFields,
-                line == 1 ? what : what + QString(", Zeile %1").arg(line), what, judge);
+        const QString key = line == 1 ? what : what + QString(", Zeile %1").arg(line);
+        if (!counterpart && deletedHere(key, key, judge))
+            continue;
+        keepOwn(old, counterpart ? &*counterpart : nullptr, planFields, key, what, judge);
         store(plans, club, old, counterpart);
     }
 }
@@ -484,6 +532,8 @@ void takeDonors(const VereinDTO& club, const Data& previous, Judge& judge)
         // Namesakes are two people, recorded apart by their order.
         const int namesake = ++taken[{old.Name, old.Vorname}];
         const QString key = namesake == 1 ? what : what + QString(", %1.").arg(namesake);
+        if (!own && deletedHere(key, key, judge))
+            continue;
         keepOwn(old, own ? &*own : nullptr, donorFields, key, what, judge, false);
         keepOwn(address, ownAddress ? &*ownAddress : nullptr, addressFields, key + ", Anschrift", what, judge);
         old.AdresseID = address.ID = ownAddress ? ownAddress->ID : addresses.getID(club.ID);
