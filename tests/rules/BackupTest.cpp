@@ -1443,6 +1443,49 @@ TEST_F(Backup, TakingOverTheAccountsCopiesOnlyNamesAndPrintFlags)
     EXPECT_TRUE(clubs.getVereinDaten(next) == expected);
 }
 
+TEST_F(Backup, BeforeARepeatedTakeOverEachKindOfChangeOfTheOldYearIsNamedAlsoWhereItIsTheOnlyOne)
+{
+    const VereinDatenDTO taken = clubs.getVereinDaten(clubID);
+    writeBackup(taken, backup);
+    const int next = createClub().ID;
+    ASSERT_EQ(clubs.uebernameFromFile(next, backup), "");
+    EXPECT_THAT(clubs.changesSinceTakeOver(next, backup), Optional(IsEmpty()));
+
+    const PlanungDTO plan = *std::ranges::find(taken.PlanungList, 2013, &PlanungDTO::Jahr);
+    const std::pair<QString, std::function<void(VereinDatenDTO&)>> cases[] = {
+        {"Inventar 200 / 1: AfA, Jahre",
+         [](VereinDatenDTO& data) {
+             InventarDTO& goals = *std::ranges::find(data.InventarList, 2, &InventarDTO::ID);
+             goals.AFA = 25;
+             goals.Jahre = 4;
+         }},
+        {"Spender Sören O'Brien: Nummer",
+         [](VereinDatenDTO& data) {
+             std::ranges::find(data.SpenderList, 101, &SpenderDTO::SpenderNr)->SpenderNr = 150;
+         }},
+        {QString("Planung 2013, Kostenstelle %1, Konto %2: Planbetrag")
+             .arg(plan.KostenstelleNummer)
+             .arg(plan.KontoNummer),
+         [&](VereinDatenDTO& data) { std::ranges::find(data.PlanungList, plan.ID, &PlanungDTO::ID)->PlanBetrag += 1; }},
+        {"EÜR, Konto 610: von 6003301 auf 6004901",
+         [](VereinDatenDTO& data) {
+             std::ranges::find_if(data.EuerKontoMapList, [](const EUERKontoMapDTO& assignment) {
+                 return assignment.KontoNummer == 610;
+             })->Kennzahl = "6004901";
+         }},
+        {"Kostenstelle 1: Bezeichnung",
+         [](VereinDatenDTO& data) {
+             std::ranges::find(data.KostenstelleList, 1, &KostenstelleDTO::Nummer)->Bezeichnung = "Herren";
+         }},
+    };
+    for (const auto& [named, change] : cases) {
+        VereinDatenDTO changed = taken;
+        change(changed);
+        writeBackup(changed, backup);
+        EXPECT_THAT(clubs.changesSinceTakeOver(next, backup), Optional(QStringList{named}));
+    }
+}
+
 TEST_F(Backup, TheNamesThatTheAccountTakeOverWritesAreTakenAgainByTheNextTakeOver)
 {
     // The old year renames 620 after each take-over; the new year leaves each name as it was written.

@@ -542,6 +542,14 @@ void takeDonors(const VereinDTO& club, const Data& previous, Judge& judge)
     }
 }
 
+/// The record names an account's EÜR lines, for each kind of reckoning, under "EÜR Konto 610|Zeile 3".
+const QString EuerKeyStart = "EÜR Konto ";
+
+QString shownLines(const QString& recordedLines)
+{
+    return recordedLines.isEmpty() ? QString("keine Zeile") : recordedLines.split(',').join(", ");
+}
+
 void takeEuerAssignments(const VereinDTO& club, const Data& previous, Judge& judge)
 {
     // The old year's choice takes the place of the new year's, for each account and kind of reckoning at once: on two
@@ -565,14 +573,13 @@ void takeEuerAssignments(const VereinDTO& club, const Data& previous, Judge& jud
         }
         lines.sort();
         ownLines.sort();
-        const QString key = QString("EÜR Konto %1|Zeile %2").arg(nummer).arg(kind);
+        const QString key = QString("%1%2|Zeile %3").arg(EuerKeyStart).arg(nummer).arg(kind);
         judge.write(key, lines.join(','));
         // Moved to another line in the new year, the account stays there; where no record tells, as before, not.
         if (ownLines != lines && judge.setHere(key, ownLines.join(','), false)) {
             judge.report.kept << QString("EÜR, Konto %1: %2 (Vorjahr: %3)")
                                      .arg(nummer)
-                                     .arg(ownLines.isEmpty() ? QString("keine Zeile") : ownLines.join(", "),
-                                          lines.join(", "));
+                                     .arg(shownLines(ownLines.join(',')), shownLines(lines.join(',')));
             continue;
         }
         for (const EUERKontoMapDTO& assignment : own)
@@ -713,7 +720,7 @@ QStringList changedSince(const std::map<QString, QString>& earlier, const std::m
         for (const auto& [key, value] : *record)
             keys.insert(key);
     }
-    QStringList bookings, balances, masterData;
+    QStringList bookings, balances, masterData, assignments;
     std::map<QString, QStringList> fieldsOf;
     std::vector<QString> order;
     for (const QString& key : keys) {
@@ -732,6 +739,11 @@ QStringList changedSince(const std::map<QString, QString>& earlier, const std::m
                                      valueIn(earlier, "Buchungen|Anzahl").value_or("0"));
         } else if (what == "Saldo") {
             balances << QString("Schlusssaldo %1: von %2 auf %3").arg(field, amount(before), amount(after));
+        } else if (what.startsWith(EuerKeyStart)) {
+            // The kind of reckoning in the key is no line of the form.
+            assignments << QString("EÜR, Konto %1: von %2 auf %3")
+                               .arg(what.mid(EuerKeyStart.size()), shownLines(before.value_or(QString())),
+                                    shownLines(after.value_or(QString())));
         } else {
             if (!fieldsOf.contains(what))
                 order.push_back(what);
@@ -740,7 +752,7 @@ QStringList changedSince(const std::map<QString, QString>& earlier, const std::m
     }
     for (const QString& what : order)
         masterData << QString("%1: %2").arg(what, fieldsOf[what].join(", "));
-    return bookings + balances + masterData;
+    return bookings + balances + masterData + assignments;
 }
 
 void uebernameKonten(const VereinDTO& club, const VereinDatenDTO& previous, const Progress& progress)
