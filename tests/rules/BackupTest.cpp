@@ -1296,8 +1296,8 @@ protected:
                 "Spender Sören O'Brien, PLZ: \"\" (Vorjahr: \"" + donorAddress().PLZ + "\")",
                 "Inventar 200 / 1 Fußballtore Kunstrasen, Beschreibung: \"Fußballtore Kunstrasen\" (Vorjahr: "
                 "\"Fußballtore\")",
-                "Inventar 300 / 1 \"Rasentraktor\": im neuen Jahr nicht mehr vorhanden, wird nicht wieder angelegt",
-                "Kostenstelle 7 \"Sommerfest 2012\": im neuen Jahr nicht mehr vorhanden, wird nicht wieder angelegt",
+                "Inventar 300 / 1 Rasentraktor: im neuen Jahr nicht mehr vorhanden, wird nicht wieder angelegt",
+                "Kostenstelle 7 Sommerfest 2012: im neuen Jahr nicht mehr vorhanden, wird nicht wieder angelegt",
             }));
     }
 

@@ -420,7 +420,7 @@ void takeAssets(const VereinDTO& club, const Data& previous, Judge& judge)
             own ? QString("Inventar %1 / %2 %3").arg(own->Nummer).arg(own->TeilNr).arg(own->Beschreibung) : key;
         // An item that the new year replaced by one of another number and deleted, as the notice after the take-over
         // asks, would else come back and be depreciated twice.
-        if (!own && deletedHere(key, key + ' ' + shown(old.Beschreibung), judge))
+        if (!own && deletedHere(key, key + ' ' + old.Beschreibung, judge))
             continue;
         // What has happened to the asset in the new year stays.
         const InventarDTO thisYear = own.value_or(InventarDTO{.TeilNr = old.TeilNr});
@@ -468,7 +468,7 @@ void takeCostCentres(const VereinDTO& club, const Data& previous, Judge& judge)
     for (KostenstelleDTO old : previous.KostenstelleList) {
         const auto own = centres.getKostenstelleByNummer(club.ID, old.Nummer);
         const QString what = QString("Kostenstelle %1").arg(old.Nummer);
-        if (!own && deletedHere(what, what + ' ' + shown(old.Bezeichnung), judge))
+        if (!own && deletedHere(what, what + ' ' + old.Bezeichnung, judge))
             continue;
         keepOwn(old, own ? &*own : nullptr, costCentreFields, what, what, judge);
         store(centres, club, old, own);
