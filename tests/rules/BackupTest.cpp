@@ -1486,6 +1486,25 @@ TEST_F(Backup, BeforeARepeatedTakeOverEachKindOfChangeOfTheOldYearIsNamedAlsoWhe
     }
 }
 
+TEST_F(Backup, AnItemThatTheNewYearDeletedStaysDeletedAndALaterOneUnderItsNumberComes)
+{
+    VereinDatenDTO previous = clubs.getVereinDaten(clubID);
+    writeBackup(previous, backup);
+    const int next = createClub().ID;
+    ASSERT_EQ(clubs.uebernameFromFile(next, backup), "");
+    InventarBO& inventory = InventarBO::getInstance();
+    inventory.deleteInventar(next, inventory.getInventarByAltID(next, 2).value().ID);
+
+    // The old year gives the goals' number 200 / 1 to the nets that replace them.
+    InventarDTO& goals = *std::ranges::find(previous.InventarList, 2, &InventarDTO::ID);
+    goals.ID = 50;
+    goals.Beschreibung = "Tornetze";
+    writeBackup(previous, backup);
+    ASSERT_EQ(clubs.uebernameFromFile(next, backup), "");
+    EXPECT_EQ(inventory.getInventarByAltID(next, 2), std::nullopt);
+    EXPECT_EQ(inventory.getInventarByAltID(next, 50).value().Beschreibung, "Tornetze");
+}
+
 TEST_F(Backup, TheNamesThatTheAccountTakeOverWritesAreTakenAgainByTheNextTakeOver)
 {
     // The old year renames 620 after each take-over; the new year leaves each name as it was written.

@@ -49,6 +49,9 @@ namespace {
 
 using Data = VereinDatenDTO;
 
+/// What follows it in the name of an entity in the record tells the entity apart, and is not shown to the user.
+const QChar Unshown = '#';
+
 /// A value of an entity that the new year may have set itself, with the name under which the user knows it.
 template <class Entity>
 struct Labelled {
@@ -414,13 +417,15 @@ void takeAssets(const VereinDTO& club, const Data& previous, Judge& judge)
         if (old.Verkauft >= 1)
             continue;
         const auto own = assets.getInventarByAltID(club.ID, old.ID);
-        // Known by its number in the old year, which the new year's item may have left.
-        const QString key = QString("Inventar %1 / %2").arg(old.Nummer).arg(old.TeilNr);
+        // Shown by its number in the old year, which the new year's item may have left; told apart by its ID, which
+        // no later item of the old year takes, as a later one may take its number.
+        const QString number = QString("Inventar %1 / %2").arg(old.Nummer).arg(old.TeilNr);
+        const QString key = number + Unshown + QString::number(old.ID);
         const QString what =
-            own ? QString("Inventar %1 / %2 %3").arg(own->Nummer).arg(own->TeilNr).arg(own->Beschreibung) : key;
+            own ? QString("Inventar %1 / %2 %3").arg(own->Nummer).arg(own->TeilNr).arg(own->Beschreibung) : number;
         // An item that the new year replaced by one of another number and deleted, as the notice after the take-over
         // asks, would else come back and be depreciated twice.
-        if (!own && deletedHere(key, key + ' ' + old.Beschreibung, judge))
+        if (!own && deletedHere(key, number + ' ' + old.Beschreibung, judge))
             continue;
         // What has happened to the asset in the new year stays.
         const InventarDTO thisYear = own.value_or(InventarDTO{.TeilNr = old.TeilNr});
@@ -728,7 +733,7 @@ QStringList changedSince(const std::map<QString, QString>& earlier, const std::m
         if (before == after)
             continue;
         const qsizetype bar = key.lastIndexOf('|');
-        const QString what = key.left(bar), field = key.mid(bar + 1);
+        const QString what = key.left(bar).section(Unshown, 0, 0), field = key.mid(bar + 1);
         const auto amount = [](const std::optional<QString>& cents) {
             return cents ? formatAmount(cents->toLongLong() / 100.0) : QString("keiner");
         };
