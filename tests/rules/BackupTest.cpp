@@ -1171,11 +1171,14 @@ protected:
         address.PLZ.clear();
         clubs.updateAdresse(next.ID, address);
 
-        // The goals are renamed; the tractor goes, as the notice after a take-over asks for an item of an old number,
-        // and so does a cost centre.
+        // The goals are renamed and depreciated by hand: 605,57 - 100,00 = 505,57. The tractor goes, as the notice
+        // after a take-over asks for an item of an old number, and so does a cost centre.
         InventarBO& inventory = InventarBO::getInstance();
         InventarDTO goals = inventory.getInventarByAltID(next.ID, 2).value();
         goals.Beschreibung = "Fußballtore Kunstrasen";
+        goals.AbschreibungArt = ManualDepreciation;
+        goals.Abschreibung = 100;
+        goals.EBetrag = 505.57;
         inventory.updateInventar(goals);
         inventory.deleteInventar(next.ID, inventory.getInventarByAltID(next.ID, 4).value().ID);
         costs.deleteKostenstelle(next.ID, costs.getKostenstelleByNummer(next.ID, 7).value().ID);
@@ -1256,7 +1259,10 @@ protected:
         EXPECT_EQ(address.ORT, "Altstadt");
 
         InventarBO& inventory = InventarBO::getInstance();
-        EXPECT_EQ(inventory.getInventarByAltID(next.ID, 2).value().Beschreibung, "Fußballtore Kunstrasen");
+        const InventarDTO goals = inventory.getInventarByAltID(next.ID, 2).value();
+        EXPECT_EQ(goals.Beschreibung, "Fußballtore Kunstrasen");
+        EXPECT_EQ(goals.Abschreibung, 100);
+        EXPECT_EQ(goals.EBetrag, 505.57);
         const InventarDTO house = inventory.getInventarByAltID(next.ID, 1).value();
         EXPECT_EQ(house.Beschreibung, "Vereinsheim mit Anbau");
         EXPECT_EQ(house.BBetrag, 88700);
@@ -1296,6 +1302,8 @@ protected:
                 "Spender Sören O'Brien, PLZ: \"\" (Vorjahr: \"" + donorAddress().PLZ + "\")",
                 "Inventar 200 / 1 Fußballtore Kunstrasen, Beschreibung: \"Fußballtore Kunstrasen\" (Vorjahr: "
                 "\"Fußballtore\")",
+                "Inventar 200 / 1 Fußballtore Kunstrasen, Abschreibungsart: 3 (Vorjahr: 1)",
+                "Inventar 200 / 1 Fußballtore Kunstrasen, Abschreibung: 100,00 (Vorjahr: 279,50)",
                 "Inventar 300 / 1 Rasentraktor: im neuen Jahr nicht mehr vorhanden, wird nicht wieder angelegt",
                 "Kostenstelle 7 Sommerfest 2012: im neuen Jahr nicht mehr vorhanden, wird nicht wieder angelegt",
             }));

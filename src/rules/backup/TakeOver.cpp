@@ -264,7 +264,7 @@ const Labelled<InventarDTO> assetFields[] = {
     {"Gebraucht", &InventarDTO::Gebraucht}, {"Geändert", &InventarDTO::Geaendert},
     {"Abschreibungsart", &InventarDTO::AbschreibungArt}, {"Gruppe", &InventarDTO::InventarGroupID},
 };
-/// Copied only where it is typed: else the year's depreciation is computed anew.
+/// Taken only where it is typed: else the year's depreciation is computed.
 const Labelled<InventarDTO> typedDepreciationField[] = {{"Abschreibung", &InventarDTO::Abschreibung}};
 const Labelled<SpenderDTO> donorFields[] = {
     {"Nummer", &SpenderDTO::SpenderNr}, {"Namensvorsatz", &SpenderDTO::NameVorsatz},
@@ -431,7 +431,10 @@ void takeAssets(const VereinDTO& club, const Data& previous, Judge& judge)
         const InventarDTO thisYear = own.value_or(InventarDTO{.TeilNr = old.TeilNr});
         InventarDTO asset = old;
         keepOwn(asset, own ? &*own : nullptr, assetFields, key, what, judge, false);
-        if (asset.Gebraucht == 1 || asset.AbschreibungArt == ManualDepreciation)
+        // The old year's depreciation is recorded also where it was computed, so that one which the new year types
+        // after it gave the asset a typed depreciation is known as its own.
+        judge.write(key + "|Abschreibung", recorded(old.Abschreibung));
+        if (isDepreciationTyped(asset))
             keepOwn(asset, own ? &*own : nullptr, typedDepreciationField, key, what, judge, false);
         // Not the new year's to set: they carry the old year's figures on. Recorded, so that a change is told.
         judge.write(key + "|Anschaffungsbetrag", recorded(old.ABetrag));
