@@ -1,5 +1,7 @@
 // What the last take-over of the previous year wrote into a club year, value by value, so that the next one can tell
-// what the year changed since.
+// what the year changed since. This table leads: a backup of the year carries a copy, which a restore or an import
+// puts in its place. The year's own rows lead over the record, which only says which of their values came from the
+// old year.
 #pragma once
 
 #include <QString>

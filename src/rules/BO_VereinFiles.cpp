@@ -356,9 +356,12 @@ std::optional<QStringList> VereinBO::changesSinceTakeOver(int pVereinID, const Q
         const std::map<QString, QString> earlier = TakeOverRecordDAO::read(pVereinID);
         if (!takeOverRefusal(club, data.Verein).isEmpty())
             return QString();
+        // Its stages are logged as those of a take-over would be, so the log says that it is undone.
+        Log::debug("Start Übernahme zur Probe, die zurückgenommen wird");
         sql::Transaction trial(database());
         uebernameFromDaten(club, data, {});
         changes = changedSince(earlier, TakeOverRecordDAO::read(pVereinID));
+        Log::debug("Ende Übernahme zur Probe");
         return QString();
     });
     return changes;

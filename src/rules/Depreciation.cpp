@@ -166,9 +166,14 @@ double valueBeforeDepreciation(const InventarDTO& asset, int year)
     return roundToCents(isNew ? asset.ABetrag : asset.BBetrag + asset.ZBetrag - asset.SBetrag);
 }
 
+bool isDepreciationTyped(const InventarDTO& asset)
+{
+    return asset.Gebraucht == 1 || asset.AbschreibungArt == ManualDepreciation;
+}
+
 void calculateInventar(InventarDTO& asset, int year, const PartsSold& partsSold)
 {
-    const bool typed = asset.Gebraucht == 1 || asset.AbschreibungArt == ManualDepreciation;
+    const bool typed = isDepreciationTyped(asset);
     if (!typed) {
         const double acquisition = acquisitionValue(asset);
         if (asset.InventarAltID == -1)

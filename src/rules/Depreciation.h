@@ -44,6 +44,8 @@ double getBeginnWert(InventarDTO asset, double pAnschaffungsBetrag, int pAktJahr
 
 /// Low-value assets: their class writes them off at 100 % a year.
 bool isWrittenOffAtOnce(const InventarDTO& asset);
+/// A second-hand asset or one depreciated by hand: its depreciation is typed, not computed.
+bool isDepreciationTyped(const InventarDTO& asset);
 
 /// What the asset cost before this year's addition and special depreciation; 0 in the year of the acquisition.
 double acquisitionValue(const InventarDTO& asset);

@@ -1385,6 +1385,18 @@ protected:
         address.PLZ.clear();
         clubs.updateAdresse(next.ID, address);
 
+        // The goals are renamed and depreciated by hand: 605,57 - 100,00 = 505,57. The tractor goes, as the notice
+        // after a take-over asks for an item of an old number, and so does a cost centre.
+        InventarBO& inventory = InventarBO::getInstance();
+        InventarDTO goals = inventory.getInventarByAltID(next.ID, 2).value();
+        goals.Beschreibung = "Fußballtore Kunstrasen";
+        goals.AbschreibungArt = ManualDepreciation;
+        goals.Abschreibung = 100;
+        goals.EBetrag = 505.57;
+        inventory.updateInventar(goals);
+        inventory.deleteInventar(next.ID, inventory.getInventarByAltID(next.ID, 4).value().ID);
+        costs.deleteKostenstelle(next.ID, costs.getKostenstelleByNummer(next.ID, 7).value().ID);
+
         // Moved in the window of the other expenses.
         EuerKontoDAO& euer = DBXDAOFacotry->getEuerKontoDAO();
         euer.deleteEuerKontoMap({"6003301", 610, next.ID});
@@ -1403,6 +1415,13 @@ protected:
         std::ranges::find(previous.PlanungList, 900, &PlanungDTO::ID)->Bemerkung = "Porto";
         const SpenderDTO donor = *std::ranges::find(previous.SpenderList, "O'Brien", &SpenderDTO::Name);
         std::ranges::find(previous.AdresseList, donor.AdresseID, &AdresseDTO::ID)->ORT = "Altstadt";
+        // The club house's depreciation corrected, without a booking; the tractor's life, which is gone in the new
+        // year.
+        InventarDTO& house = *std::ranges::find(previous.InventarList, 1, &InventarDTO::ID);
+        house.Beschreibung = "Vereinsheim mit Anbau";
+        house.EBetrag = 88700;
+        std::ranges::find(previous.InventarList, 4, &InventarDTO::ID)->Jahre = 8;
+        std::ranges::find(previous.KostenstelleList, 7, &KostenstelleDTO::Nummer)->Bezeichnung = "Sommerfest 2012";
         writeBackup(previous, backup);
     }
 
@@ -1453,6 +1472,17 @@ protected:
         EXPECT_EQ(address.PLZ, "");
         EXPECT_EQ(address.ORT, "Altstadt");
 
+        InventarBO& inventory = InventarBO::getInstance();
+        const InventarDTO goals = inventory.getInventarByAltID(next.ID, 2).value();
+        EXPECT_EQ(goals.Beschreibung, "Fußballtore Kunstrasen");
+        EXPECT_EQ(goals.Abschreibung, 100);
+        EXPECT_EQ(goals.EBetrag, 505.57);
+        const InventarDTO house = inventory.getInventarByAltID(next.ID, 1).value();
+        EXPECT_EQ(house.Beschreibung, "Vereinsheim mit Anbau");
+        EXPECT_EQ(house.BBetrag, 88700);
+        EXPECT_EQ(inventory.getInventarByAltID(next.ID, 4), std::nullopt);
+        EXPECT_EQ(costs.getKostenstelleByNummer(next.ID, 7), std::nullopt);
+
         EXPECT_FALSE(report.unrecorded);
         const InventarKontoDTO& oldClass = previous.InventarKontoList.front();
         EXPECT_THAT(
@@ -1484,6 +1514,12 @@ protected:
                 "Planung 2013, Kostenstelle 1, Konto 620, Planbetrag: 0,00 (Vorjahr: 300,00)",
                 "Spender Sören O'Brien, Straße: \"Neue Gasse\" (Vorjahr: \"Lindenstraße\")",
                 "Spender Sören O'Brien, PLZ: \"\" (Vorjahr: \"" + donorAddress().PLZ + "\")",
+                "Inventar 200 / 1 Fußballtore Kunstrasen, Beschreibung: \"Fußballtore Kunstrasen\" (Vorjahr: "
+                "\"Fußballtore\")",
+                "Inventar 200 / 1 Fußballtore Kunstrasen, Abschreibungsart: 3 (Vorjahr: 1)",
+                "Inventar 200 / 1 Fußballtore Kunstrasen, Abschreibung: 100,00 (Vorjahr: 279,50)",
+                "Inventar 300 / 1 Rasentraktor: im neuen Jahr nicht mehr vorhanden, wird nicht wieder angelegt",
+                "Kostenstelle 7 Sommerfest 2012: im neuen Jahr nicht mehr vorhanden, wird nicht wieder angelegt",
             }));
     }
 
@@ -1504,7 +1540,8 @@ TEST_F(TakeOverAgain, KeepsEveryChangeOfTheNewYearAlsoBackToAStartValueAndTakesT
     // Asked before, the take-over names what the old year changed since, and changes nothing.
     const VereinDatenDTO before = clubs.getVereinDaten(next.ID);
     EXPECT_THAT(clubs.changesSinceTakeOver(next.ID, backup).value_or(QStringList{"kein Eintrag"}),
-                UnorderedElementsAre("Konto 620: USt. %", "Planung 2013, Kostenstelle 1, Konto 620: Bemerkung",
+                UnorderedElementsAre("Konto 620: USt. %", "Inventar 130 / 1: Beschreibung, Wert Jahresbeginn",
+                                     "Planung 2013, Kostenstelle 1, Konto 620: Bemerkung",
                                      "Spender Sören O'Brien, Anschrift: Ort", "Stammdaten: Vereinszweck",
                                      "Vorsitzende: Vorname"));
     EXPECT_TRUE(clubs.getVereinDaten(next.ID) == before);
@@ -1626,6 +1663,68 @@ TEST_F(Backup, TakingOverTheAccountsCopiesOnlyNamesAndPrintFlags)
     EXPECT_THAT(clubs.uebernameKontenFromFile(clubID, backup), HasText("Jahr 2011"));
     ASSERT_EQ(clubs.uebernameKontenFromFile(next, backup), "");
     EXPECT_TRUE(clubs.getVereinDaten(next) == expected);
+}
+
+TEST_F(Backup, BeforeARepeatedTakeOverEachKindOfChangeOfTheOldYearIsNamedAlsoWhereItIsTheOnlyOne)
+{
+    const VereinDatenDTO taken = clubs.getVereinDaten(clubID);
+    writeBackup(taken, backup);
+    const int next = createClub().ID;
+    ASSERT_EQ(clubs.uebernameFromFile(next, backup), "");
+    EXPECT_THAT(clubs.changesSinceTakeOver(next, backup), Optional(IsEmpty()));
+
+    const PlanungDTO plan = *std::ranges::find(taken.PlanungList, 2013, &PlanungDTO::Jahr);
+    const std::pair<QString, std::function<void(VereinDatenDTO&)>> cases[] = {
+        {"Inventar 200 / 1: AfA, Jahre",
+         [](VereinDatenDTO& data) {
+             InventarDTO& goals = *std::ranges::find(data.InventarList, 2, &InventarDTO::ID);
+             goals.AFA = 25;
+             goals.Jahre = 4;
+         }},
+        {"Spender Sören O'Brien: Nummer",
+         [](VereinDatenDTO& data) {
+             std::ranges::find(data.SpenderList, 101, &SpenderDTO::SpenderNr)->SpenderNr = 150;
+         }},
+        {QString("Planung 2013, Kostenstelle %1, Konto %2: Planbetrag")
+             .arg(plan.KostenstelleNummer)
+             .arg(plan.KontoNummer),
+         [&](VereinDatenDTO& data) { std::ranges::find(data.PlanungList, plan.ID, &PlanungDTO::ID)->PlanBetrag += 1; }},
+        {"EÜR, Konto 610: von 6003301 auf 6004901",
+         [](VereinDatenDTO& data) {
+             std::ranges::find_if(data.EuerKontoMapList, [](const EUERKontoMapDTO& assignment) {
+                 return assignment.KontoNummer == 610;
+             })->Kennzahl = "6004901";
+         }},
+        {"Kostenstelle 1: Bezeichnung",
+         [](VereinDatenDTO& data) {
+             std::ranges::find(data.KostenstelleList, 1, &KostenstelleDTO::Nummer)->Bezeichnung = "Herren";
+         }},
+    };
+    for (const auto& [named, change] : cases) {
+        VereinDatenDTO changed = taken;
+        change(changed);
+        writeBackup(changed, backup);
+        EXPECT_THAT(clubs.changesSinceTakeOver(next, backup), Optional(QStringList{named}));
+    }
+}
+
+TEST_F(Backup, AnItemThatTheNewYearDeletedStaysDeletedAndALaterOneUnderItsNumberComes)
+{
+    VereinDatenDTO previous = clubs.getVereinDaten(clubID);
+    writeBackup(previous, backup);
+    const int next = createClub().ID;
+    ASSERT_EQ(clubs.uebernameFromFile(next, backup), "");
+    InventarBO& inventory = InventarBO::getInstance();
+    inventory.deleteInventar(next, inventory.getInventarByAltID(next, 2).value().ID);
+
+    // The old year gives the goals' number 200 / 1 to the nets that replace them.
+    InventarDTO& goals = *std::ranges::find(previous.InventarList, 2, &InventarDTO::ID);
+    goals.ID = 50;
+    goals.Beschreibung = "Tornetze";
+    writeBackup(previous, backup);
+    ASSERT_EQ(clubs.uebernameFromFile(next, backup), "");
+    EXPECT_EQ(inventory.getInventarByAltID(next, 2), std::nullopt);
+    EXPECT_EQ(inventory.getInventarByAltID(next, 50).value().Beschreibung, "Tornetze");
 }
 
 TEST_F(Backup, TheNamesThatTheAccountTakeOverWritesAreTakenAgainByTheNextTakeOver)

@@ -86,22 +86,8 @@ QStringList previousYearFolders(const VereinDTO& club)
 
 void takeOver(int pVereinID, const QString& file, const QString& success, Gauge& gauge, const QString& question)
 {
-    // A year that a take-over seeded already is asked about only where the old year changed since.
-    if (const auto changes = VereinBO::getInstance().changesSinceTakeOver(pVereinID, file); !changes) {
-        if (!question.isEmpty() && !askYesNo(namingFile(question, file)))
-            return;
-    } else if (changes->isEmpty()) {
-        return showMessage(namingFile("Das Vorjahr hat sich seit der letzten Übernahme nicht geändert. Es ist nichts "
-                                      "zu übernehmen.",
-                                      file));
-    } else if (!askYesNo(namingFile("Das Vorjahr hat sich seit der letzten Übernahme geändert:\r" + changes->join('\r')
-                                        + "\r\rWollen Sie es erneut übernehmen? Was das neue Jahr seither selbst "
-                                          "geändert hat, bleibt.",
-                                    file))) {
-        return;
-    }
     // An older copy of a year that the program still holds would open the new year with what that year no longer
-    // closes with.
+    // closes with. Asked first: that the copy is unchanged since the last take-over says nothing about the year.
     if (const QString differing = VereinBO::getInstance().closingBalancesBesideHeldYear(pVereinID, file);
         !differing.isEmpty()
         && !askYesNo(namingFile("Die Schlusssalden der Sicherung weichen von denen des Vorjahres ab, das dieses "
@@ -112,6 +98,20 @@ void takeOver(int pVereinID, const QString& file, const QString& success, Gauge&
                                 file),
                      mtConfirmation, mbNo))
         return;
+    // A year that a take-over seeded already is asked about only where the old year changed since.
+    if (const auto changes = VereinBO::getInstance().changesSinceTakeOver(pVereinID, file); !changes) {
+        if (!question.isEmpty() && !askYesNo(namingFile(question, file)))
+            return;
+    } else if (changes->isEmpty()) {
+        return showMessage(namingFile("Die Sicherung des Vorjahres hat sich seit der letzten Übernahme nicht geändert. "
+                                      "Es ist nichts zu übernehmen.",
+                                      file));
+    } else if (!askYesNo(namingFile("Das Vorjahr hat sich seit der letzten Übernahme geändert:\r" + changes->join('\r')
+                                        + "\r\rWollen Sie es erneut übernehmen? Was das neue Jahr seither selbst "
+                                          "geändert hat, bleibt.",
+                                    file))) {
+        return;
+    }
     TakeOverReport report;
     const QString refusal = gauge.follow([&](const Progress& progress) {
         return VereinBO::getInstance().uebernameFromFile(pVereinID, file, progress, &report);

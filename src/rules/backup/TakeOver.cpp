@@ -49,6 +49,9 @@ namespace {
 
 using Data = VereinDatenDTO;
 
+/// What follows it in the name of an entity in the record tells the entity apart, and is not shown to the user.
+const QChar Unshown = '#';
+
 /// A value of an entity that the new year may have set itself, with the name under which the user knows it.
 template <class Entity>
 struct Labelled {
@@ -128,6 +131,17 @@ public:
     }
 
     bool isRecorded() const { return earlier; }
+
+    /// Whether the last take-over wrote the entity whose keys begin with `entity`. Where the year has no counterpart of
+    /// it now, the year deleted it since.
+    bool wasWritten(const QString& entity) const
+    {
+        if (!earlier)
+            return false;
+        const QString prefix = entity + '|';
+        const auto found = earlier->lower_bound(prefix);
+        return found != earlier->end() && found->first.startsWith(prefix);
+    }
     void write(const QString& key, const QString& value) { written[key] = value; }
 
     /// What a take-over did not write again this time, it still wrote last.
@@ -137,6 +151,17 @@ public:
 private:
     const std::map<QString, QString>* earlier;
 };
+
+/// An entity of the old year that an earlier take-over brought and that the new year deleted since (or gave another
+/// number or name, by which it is found) is not made again, and the report says so. Where no record tells, it comes
+/// again, as before.
+bool deletedHere(const QString& key, const QString& what, Judge& judge)
+{
+    if (!judge.wasWritten(key))
+        return false;
+    judge.report.kept << what + ": im neuen Jahr nicht mehr vorhanden, wird nicht wieder angelegt";
+    return true;
+}
 
 /// Records each value of the old year that the take-over writes under `key` and the field's label. Where the new year
 /// holds a value that differs from what the last take-over wrote there, the club set it in the new year: it stays, and
@@ -233,6 +258,14 @@ const Labelled<InventarKontoDTO> assetClassFields[] = {
     {"Bezeichnung", &InventarKontoDTO::Bezeichnung}, {"AfA %", &InventarKontoDTO::AFA},
     {"Jahre", &InventarKontoDTO::Jahre}, {"Art", &InventarKontoDTO::Art}, {"Drucken", &InventarKontoDTO::SollDrucken},
 };
+const Labelled<InventarDTO> assetFields[] = {
+    {"Inventar Nr.", &InventarDTO::Nummer}, {"Beschreibung", &InventarDTO::Beschreibung},
+    {"AfA", &InventarDTO::AFA}, {"Jahre", &InventarDTO::Jahre}, {"Anschaffungsdatum", &InventarDTO::ADatum},
+    {"Gebraucht", &InventarDTO::Gebraucht}, {"Geändert", &InventarDTO::Geaendert},
+    {"Abschreibungsart", &InventarDTO::AbschreibungArt}, {"Gruppe", &InventarDTO::InventarGroupID},
+};
+/// Taken only where it is typed: else the year's depreciation is computed.
+const Labelled<InventarDTO> typedDepreciationField[] = {{"Abschreibung", &InventarDTO::Abschreibung}};
 const Labelled<SpenderDTO> donorFields[] = {
     {"Nummer", &SpenderDTO::SpenderNr}, {"Namensvorsatz", &SpenderDTO::NameVorsatz},
     {"Namenszusatz", &SpenderDTO::NameZusatz}, {"Geburtsdatum", &SpenderDTO::Geburtsdatum},
@@ -377,7 +410,7 @@ void takeBalances(const VereinDTO& club, const Data& previous, Judge& judge)
     }
 }
 
-void takeAssets(const VereinDTO& club, const Data& previous, Judge&)
+void takeAssets(const VereinDTO& club, const Data& previous, Judge& judge)
 {
     InventarDAO& assets = DBXDAOFacotry->getInventarDAO();
     const auto partsSold = InventarBO::getGebuchteSonderabgaenge(previous.BuchungList);
@@ -385,9 +418,28 @@ void takeAssets(const VereinDTO& club, const Data& previous, Judge&)
         if (old.Verkauft >= 1)
             continue;
         const auto own = assets.getInventarByAltID(club.ID, old.ID);
+        // Shown by its number in the old year, which the new year's item may have left; told apart by its ID, which
+        // no later item of the old year takes, as a later one may take its number.
+        const QString number = QString("Inventar %1 / %2").arg(old.Nummer).arg(old.TeilNr);
+        const QString key = number + Unshown + QString::number(old.ID);
+        const QString what =
+            own ? QString("Inventar %1 / %2 %3").arg(own->Nummer).arg(own->TeilNr).arg(own->Beschreibung) : number;
+        // An item that the new year replaced by one of another number and deleted, as the notice after the take-over
+        // asks, would else come back and be depreciated twice.
+        if (!own && deletedHere(key, number + ' ' + old.Beschreibung, judge))
+            continue;
         // What has happened to the asset in the new year stays.
         const InventarDTO thisYear = own.value_or(InventarDTO{.TeilNr = old.TeilNr});
         InventarDTO asset = old;
+        keepOwn(asset, own ? &*own : nullptr, assetFields, key, what, judge, false);
+        // The old year's depreciation is recorded also where it was computed, so that one which the new year types
+        // after it gave the asset a typed depreciation is known as its own.
+        judge.write(key + "|Abschreibung", recorded(old.Abschreibung));
+        if (isDepreciationTyped(asset))
+            keepOwn(asset, own ? &*own : nullptr, typedDepreciationField, key, what, judge, false);
+        // Not the new year's to set: they carry the old year's figures on. Recorded, so that a change is told.
+        judge.write(key + "|Anschaffungsbetrag", recorded(old.ABetrag));
+        judge.write(key + "|Wert Jahresbeginn", recorded(old.EBetrag));
         asset.InventarAltID = old.ID;
         asset.TeilNr = thisYear.TeilNr;
         // A special depreciation (§ 7g EStG) lessens the book value, not the cost, from which the straight-line
@@ -433,6 +485,8 @@ void takeCostCentres(const VereinDTO& club, const Data& previous, Judge& judge)
     for (KostenstelleDTO old : previous.KostenstelleList) {
         const auto own = centres.getKostenstelleByNummer(club.ID, old.Nummer);
         const QString what = QString("Kostenstelle %1").arg(old.Nummer);
+        if (!own && deletedHere(what, what + ' ' + old.Bezeichnung, judge))
+            continue;
         keepOwn(old, own ? &*own : nullptr, costCentreFields, what, what, judge);
         store(centres, club, old, own);
     }
@@ -462,8 +516,10 @@ void takePlans(const VereinDTO& club, const Data& previous, Judge& judge)
                                  .arg(old.KontoNummer);
         // The second line of an account is recorded apart from the first.
         const int line = ++taken[{old.KostenstelleNummer, old.KontoNummer, old.Jahr}];
-        keepOwn(old, counterpart ? &*counterpart : nullptr, planFields,
-                line == 1 ? what : what + QString(", Zeile %1").arg(line), what, judge);
+        const QString key = line == 1 ? what : what + QString(", Zeile %1").arg(line);
+        if (!counterpart && deletedHere(key, key, judge))
+            continue;
+        keepOwn(old, counterpart ? &*counterpart : nullptr, planFields, key, what, judge);
         store(plans, club, old, counterpart);
     }
 }
@@ -493,12 +549,22 @@ void takeDonors(const VereinDTO& club, const Data& previous, Judge& judge)
         // Namesakes are two people, recorded apart by their order.
         const int namesake = ++taken[{old.Name, old.Vorname}];
         const QString key = namesake == 1 ? what : what + QString(", %1.").arg(namesake);
+        if (!own && deletedHere(key, key, judge))
+            continue;
         keepOwn(old, own ? &*own : nullptr, donorFields, key, what, judge, false);
         keepOwn(address, ownAddress ? &*ownAddress : nullptr, addressFields, key + ", Anschrift", what, judge);
         old.AdresseID = address.ID = ownAddress ? ownAddress->ID : addresses.getID(club.ID);
         ownAddress ? addresses.update(club.ID, address) : addresses.insert(club.ID, address);
         store(donors, club, old, own);
     }
+}
+
+/// The record names an account's EÜR lines, for each kind of reckoning, under "EÜR Konto 610|Zeile 3".
+const QString EuerKeyStart = "EÜR Konto ";
+
+QString shownLines(const QString& recordedLines)
+{
+    return recordedLines.isEmpty() ? QString("keine Zeile") : recordedLines.split(',').join(", ");
 }
 
 void takeEuerAssignments(const VereinDTO& club, const Data& previous, Judge& judge)
@@ -524,14 +590,13 @@ void takeEuerAssignments(const VereinDTO& club, const Data& previous, Judge& jud
         }
         lines.sort();
         ownLines.sort();
-        const QString key = QString("EÜR Konto %1|Zeile %2").arg(nummer).arg(kind);
+        const QString key = QString("%1%2|Zeile %3").arg(EuerKeyStart).arg(nummer).arg(kind);
         judge.write(key, lines.join(','));
         // Moved to another line in the new year, the account stays there; where no record tells, as before, not.
         if (ownLines != lines && judge.setHere(key, ownLines.join(','), false)) {
             judge.report.kept << QString("EÜR, Konto %1: %2 (Vorjahr: %3)")
                                      .arg(nummer)
-                                     .arg(ownLines.isEmpty() ? QString("keine Zeile") : ownLines.join(", "),
-                                          lines.join(", "));
+                                     .arg(shownLines(ownLines.join(',')), shownLines(lines.join(',')));
             continue;
         }
         for (const EUERKontoMapDTO& assignment : own)
@@ -672,7 +737,7 @@ QStringList changedSince(const std::map<QString, QString>& earlier, const std::m
         for (const auto& [key, value] : *record)
             keys.insert(key);
     }
-    QStringList bookings, balances, masterData;
+    QStringList bookings, balances, masterData, assignments;
     std::map<QString, QStringList> fieldsOf;
     std::vector<QString> order;
     for (const QString& key : keys) {
@@ -680,7 +745,7 @@ QStringList changedSince(const std::map<QString, QString>& earlier, const std::m
         if (before == after)
             continue;
         const qsizetype bar = key.lastIndexOf('|');
-        const QString what = key.left(bar), field = key.mid(bar + 1);
+        const QString what = key.left(bar).section(Unshown, 0, 0), field = key.mid(bar + 1);
         const auto amount = [](const std::optional<QString>& cents) {
             return cents ? formatAmount(cents->toLongLong() / 100.0) : QString("keiner");
         };
@@ -691,6 +756,11 @@ QStringList changedSince(const std::map<QString, QString>& earlier, const std::m
                                      valueIn(earlier, "Buchungen|Anzahl").value_or("0"));
         } else if (what == "Saldo") {
             balances << QString("Schlusssaldo %1: von %2 auf %3").arg(field, amount(before), amount(after));
+        } else if (what.startsWith(EuerKeyStart)) {
+            // The kind of reckoning in the key is no line of the form.
+            assignments << QString("EÜR, Konto %1: von %2 auf %3")
+                               .arg(what.mid(EuerKeyStart.size()), shownLines(before.value_or(QString())),
+                                    shownLines(after.value_or(QString())));
         } else {
             if (!fieldsOf.contains(what))
                 order.push_back(what);
@@ -699,7 +769,7 @@ QStringList changedSince(const std::map<QString, QString>& earlier, const std::m
     }
     for (const QString& what : order)
         masterData << QString("%1: %2").arg(what, fieldsOf[what].join(", "));
-    return bookings + balances + masterData;
+    return bookings + balances + masterData + assignments;
 }
 
 void uebernameKonten(const VereinDTO& club, const VereinDatenDTO& previous, const Progress& progress)

@@ -21,7 +21,7 @@ struct TakeOverReport {
 TakeOverReport uebernameFromDaten(const VereinDTO& club, const VereinDatenDTO& previous, const Progress& progress);
 
 /// What the old year changed between the take-overs that wrote these records: a line for the bookings, one for each
-/// closing balance and one for each record of master data, with the fields that changed.
+/// closing balance, one for each entity with the fields that changed, and one for each account's EÜR lines.
 QStringList changedSince(const std::map<QString, QString>& earlier, const std::map<QString, QString>& now);
 
 /// Only the names and print flags of the accounts that the club has.

@@ -242,8 +242,17 @@ TEST_F(DataWindows, TakesOverAgainOnlyWhatTheOldYearChangedAndAnOlderBackupOnlyW
         click("btnVereinsVorta");
     });
 
-    // The year in the program has moved on since its backup was written, and the backup has not changed since the
-    // take-over: nothing is to be done.
+    // Asked again at once: neither the backup nor the year that the program holds has changed.
+    inDialog("btnUebernehmen", "frmDatenUebernehmen", [&] {
+        expectMessage(
+            "Die Sicherung des Vorjahres hat sich seit der letzten Übernahme nicht geändert. Es ist nichts zu "
+            "übernehmen.\r\rDatei: "
+            + kept);
+        click("btnVereinsVorta");
+    });
+
+    // The year in the program has moved on since its backup was written (2.888,24 + 40,00), while the backup has not
+    // changed since the take-over: the year did change, so the user is asked about the older backup.
     BuchungBO& journal = BuchungBO::getInstance();
     const auto book = [&](int belegNr, double betrag) {
         journal.insertBuchung({.ID = journal.getNextBuchungID(previous.ID),
@@ -254,18 +263,27 @@ TEST_F(DataWindows, TakesOverAgainOnlyWhatTheOldYearChangedAndAnOlderBackupOnlyW
                                .FKontoNr = 100,
                                .VereinID = previous.ID});
     };
+    const auto differs = [](const QString& inFile, const QString& inProgram) {
+        return QString(
+                   "Die Schlusssalden der Sicherung weichen von denen des Vorjahres ab, das dieses Programm führt:\r"
+                   "100 Kasse: in der Sicherung %1, im Programm %2\r\r"
+                   "Wollen Sie die Salden der Sicherung trotzdem übernehmen?")
+            .arg(inFile, inProgram);
+    };
     book(901, 40);
     inDialog("btnUebernehmen", "frmDatenUebernehmen", [&] {
+        // Return answers "Nein" to the older backup.
         expectFileDialog(kept);
-        expectMessage("Das Vorjahr hat sich seit der letzten Übernahme nicht geändert. Es ist nichts zu übernehmen.\r\r"
-                      "Datei: "
-                      + kept);
+        expectWindow("frmMessage", [&] {
+            EXPECT_THAT(textOf("lblMessage"), HasText(differs("2.888,24", "2.928,24").replace('\r', '\n')));
+            type("\n");
+        });
         click("btnOK");
     });
     EXPECT_EQ(journal.getGesamteSaldo(clubID, 100), 2'888.24);
 
-    // Backed up with the 40,00 (2.888,24 + 40,00), and moved on again by 10,00 in the program (2.938,24): the backup
-    // changed since the take-over, and it is older than the year that the program holds.
+    // Backed up with the 40,00, and moved on again by 10,00 in the program (2.938,24): the backup changed since the
+    // take-over, and it is older than the year that the program holds.
     const qsizetype bookingsBefore = readBackup(kept).BuchungList.size();
     VereinBO::getInstance().saveToFile(previous.ID);
     book(902, 10);
@@ -275,23 +293,10 @@ TEST_F(DataWindows, TakesOverAgainOnlyWhatTheOldYearChangedAndAnOlderBackupOnlyW
                                     "Wollen Sie es erneut übernehmen?")
                                 .arg(bookingsBefore + 1)
                                 .arg(bookingsBefore);
-    const QString differs = "Die Schlusssalden der Sicherung weichen von denen des Vorjahres ab, das dieses Programm "
-                            "führt:\r100 Kasse: in der Sicherung 2.928,24, im Programm 2.938,24\r\r"
-                            "Wollen Sie die Salden der Sicherung trotzdem übernehmen?";
     inDialog("btnUebernehmen", "frmDatenUebernehmen", [&] {
-        // Return answers "Nein" to the older backup.
         expectFileDialog(kept);
+        expectMessage(differs("2.928,24", "2.938,24"), mrYes);
         expectMessage(changed, mrYes);
-        expectWindow("frmMessage", [&] {
-            EXPECT_THAT(textOf("lblMessage"), HasText(QString(differs).replace('\r', '\n')));
-            type("\n");
-        });
-        click("btnOK");
-        EXPECT_EQ(journal.getGesamteSaldo(clubID, 100), 2'888.24);
-
-        expectFileDialog(kept);
-        expectMessage(changed, mrYes);
-        expectMessage(differs, mrYes);
         expectMessage("Inventarliste prüfen");
         expectMessage("Datenübernahme wurde erfolgreich durchgeführt\r\rEröffnungssalden der Finanzkonten:\r"
                       "100 Kasse: von 2.888,24 auf 2.928,24 geändert\r");
