@@ -825,6 +825,42 @@ TEST_F(Backup, TheReaderRefusesAFileThatLacksAListWhichItsVersionWrites)
     EXPECT_EQ(failureOf([&] { readBackup(write("v25.xqir", earlier)); }), "");
 }
 
+TEST_F(Backup, ARestoreRefusesAnEntityOfAnotherNameAndAFileOfALaterVersion)
+{
+    const QByteArray written = readFile(writeAsVersion(clubs.getVereinDaten(clubID), CurrentDateiVersion));
+    const auto renamed = [&](const QByteArray& from, const QByteArray& to) {
+        QByteArray file = written;
+        const qsizetype open = file.indexOf("<" + from + ">");
+        file.replace(file.indexOf("</" + from + ">", open), from.size() + 3, "</" + to + ">");
+        return file.replace(open, from.size() + 2, "<" + to + ">");
+    };
+    const struct {
+        QByteArray file;
+        QString named;
+    } foreign[] = {
+        // A booking with every field of one, under the name of an account.
+        {renamed("Buchung", "Konto"),
+         "Die Sicherung ist beschädigt. In der Liste Buchungs steht an Stelle 1 \"Konto\" statt \"Buchung\"."},
+        {QByteArray(written).replace("<DateiVersion>" + QByteArray::number(CurrentDateiVersion) + "<",
+                                     "<DateiVersion>" + QByteArray::number(CurrentDateiVersion + 1) + "<"),
+         QString("Die Sicherung hat die Dateiversion %1 und ist von einer neueren Programmversion geschrieben. Dieses "
+                 "Programm liest Sicherungen bis zur Dateiversion %2.")
+             .arg(CurrentDateiVersion + 1)
+             .arg(CurrentDateiVersion)},
+    };
+    const auto before = allBooks();
+    for (const auto& [file, named] : foreign) {
+        SCOPED_TRACE(named.toStdString());
+        ASSERT_NE(file, written);
+        const QString path = write("foreign.xqir", file);
+        for (const QString& refusal : {clubs.loadFromFile(clubID, path), clubs.importFromFile(path)}) {
+            EXPECT_THAT(refusal, HasText("Es wurde nichts geändert"));
+            EXPECT_THAT(refusal, HasText(named));
+        }
+    }
+    EXPECT_TRUE(allBooks() == before);
+}
+
 TEST_F(Backup, TheReaderGivesTheirDefaultOnlyToElementsThatTheFileVersionDidNotWrite)
 {
     VereinDatenDTO books = clubs.getVereinDaten(clubID);

@@ -1,4 +1,5 @@
 #include "app/data/U_Daten.h"
+#include "base/QIRVariable.h"
 #include "platform/Files.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Verein.h"
@@ -78,6 +79,18 @@ TEST_F(DataWindows, BacksUpAndRestoresTheYear)
         expectMessage(damaged
                       + " konnte nicht eingelesen werden. Es wurde nichts geändert.\r\rDie Sicherung ist "
                         "beschädigt. Verein, RegisterJahr: 99999 ist kein Jahr");
+        type("\n");
+        // So is one that a later version wrote: it may hold what this one would drop.
+        const QString later = folder.path("neuer.xqir");
+        const QByteArray version = "<DateiVersion>" + QByteArray::number(CurrentDateiVersion) + '<';
+        replaceFile(later, readFile(file).replace(version, "<DateiVersion>99<"));
+        expectFileDialog(later);
+        expectWindow("frmMessage", [] {
+            EXPECT_THAT(textOf("lblMessage"), HasText("Es wurde nichts geändert.\n\nDie Sicherung hat die "
+                                                      "Dateiversion 99 und ist von einer neueren Programmversion"));
+            screenshot("restore-later-version");
+            press(Qt::Key_Return);
+        });
         type("\n");
         EXPECT_NE(QIRVerein, saved);
 
