@@ -732,8 +732,11 @@ TEST_F(Backup, BooksThatShareARowComeBackFromTheirOwnBackupWithARowForEach)
 
 TEST_F(Backup, BooksThatShareARowGetARowForEachPartyAtStart)
 {
-    database().execute("UPDATE VORSITZENDE SET ADRESSE_ID = 5 WHERE VEREIN_ID = ?", {clubID});
-    database().execute("UPDATE BERATER SET ADRESSE_ID = 0 WHERE VEREIN_ID = ?", {clubID});
+    const auto share = [&] {
+        database().execute("UPDATE VORSITZENDE SET ADRESSE_ID = 5 WHERE VEREIN_ID = ?", {clubID});
+        database().execute("UPDATE BERATER SET ADRESSE_ID = 0 WHERE VEREIN_ID = ?", {clubID});
+    };
+    share();
     const VereinDTO other = createClub();
     std::vector<VereinDatenDTO> expected = allBooks();
     VereinDatenDTO& books =
@@ -743,9 +746,19 @@ TEST_F(Backup, BooksThatShareARowGetARowForEachPartyAtStart)
         *std::ranges::find(books.AdresseList, party->ID, &AdresseDTO::ID) = *party;
     }
 
-    giveEachPartyItsAddress();
+    // Told once, with the club, for the treasurer to check both addresses.
+    const QString club = clubs.getVerein(clubID)->listText() + ": Die Anschrift ";
+    EXPECT_THAT(giveEachPartyItsAddress(),
+                ElementsAre(club
+                                + "des Beraters (Verein, Berater/Adresse) hatte in den Büchern dieselbe ID 0 wie die "
+                                  "Anschrift des Vereins. Sie hat nun eine eigene, die Änderung der einen ändert die "
+                                  "andere nicht mehr.",
+                            club
+                                + "der Vorsitzenden (Verein, Vorsitzend/Adresse) hatte in den Büchern dieselbe ID 5 "
+                                  "wie die Anschrift von Spender Nr. 2 (ID 2). Sie hat nun eine eigene, die Änderung "
+                                  "der einen ändert die andere nicht mehr."));
     EXPECT_TRUE(allBooks() == expected);
-    giveEachPartyItsAddress();
+    EXPECT_THAT(giveEachPartyItsAddress(), IsEmpty());
     EXPECT_TRUE(allBooks() == expected);
 
     VorsitzendeDTO chair = clubs.getVerein(clubID).value().Vorsetzende;
@@ -753,6 +766,23 @@ TEST_F(Backup, BooksThatShareARowGetARowForEachPartyAtStart)
     clubs.updateVorsizende(clubID, chair);
     EXPECT_EQ(clubs.getAdresse(clubID, 5), *std::ranges::find(books.AdresseList, 5, &AdresseDTO::ID));
     EXPECT_EQ(clubs.getVerein(other.ID)->Adresse, other.Adresse);
+
+    // A start killed while it parts them leaves the books wholly shared or wholly parted.
+    const auto shareAgain = [&] {
+        ASSERT_EQ(clubs.loadFromFile(clubID, sampleFile()), "");
+        share();
+    };
+    shareAgain();
+    const auto sharedAgain = allBooks();
+    giveEachPartyItsAddress();
+    const auto parted = allBooks();
+    ASSERT_FALSE(parted == sharedAgain);
+    for (int round = 0; round < 6; ++round) {
+        shareAgain();
+        runAndKill([] { giveEachPartyItsAddress(); }, std::chrono::milliseconds(round * 2));
+        const auto now = allBooks();
+        EXPECT_TRUE(now == sharedAgain || now == parted) << "round " << round;
+    }
 }
 
 TEST_F(Backup, ARestoreRefusesAClubElementThatStandsTwiceOrThatItsVersionWroteAndTheFileLacks)
