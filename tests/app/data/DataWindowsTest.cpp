@@ -347,7 +347,7 @@ TEST_F(DataWindows, ExportsTheJournal)
 
         expectFileDialog(file);
         expectMessage("existiert bereits", mrYes);
-        expectMessage("Datensichern wird erfolgreich durchgeführt\r\rDatei: " + file);
+        expectMessage("Datensichern wird erfolgreich durchgeführt\r\rDatei: " + file + "\rZeichensatz: Windows-1252");
         type("\n");
 
         // A figure that the file cannot hold, as books of earlier versions may have stored it, is refused, and the
@@ -436,9 +436,9 @@ TEST_F(DataWindows, TheExportGivesBackEveryCharacterOfTheTextsAndNoFormula)
                                .Bemerkung = remark,
                                .VereinID = clubID});
     const QString file = folder.path("journal.csv");
-    VereinBO::getInstance().exportToFile(clubID, file);
+    // Windows-1252 lacks these letters; the file says that it is UTF-8, and so does the export.
+    EXPECT_EQ(VereinBO::getInstance().exportToFile(clubID, file), "UTF-8 mit Byte-Order-Mark");
 
-    // Windows-1252 lacks these letters; the file says that it is UTF-8.
     const QByteArray bytes = readFile(file);
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const std::vector<QStringList> records = readExport(QString::fromUtf8(bytes.mid(3)));
