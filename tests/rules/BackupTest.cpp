@@ -1003,6 +1003,9 @@ TEST_F(Backup, TheReaderRefusesAnOldRecordWithPiecesTooManyOrEmptyAndNamesRecord
          "Planung in Zeile 1: Der Datensatz endet mit \"7\" ohne \"|||\": ein Trennzeichen fehlt."},
         {"|||Plan|||1|||7|||", "|||Plan|||17|||", "Planung in Zeile 1: Feld 9 ist \"17\" statt 1 (Planzeile) oder 0."},
         {"|||Plan|||1|||7|||", "|||Plan1|||7|||", "Planung in Zeile 1: Feld 9 ist \"7\" statt 1 (Planzeile) oder 0."},
+        // Lines that no reader takes.
+        {"0.9\r\n", "0.9\r\n1.0\r\n", "Der Block Verein hat 4 Zeilen statt 3."},
+        {"|||40|||0|||1|||\r\n", "|||40|||0|||1|||\r\nOrt|||\r\n", "Der Block Stammdaten hat 2 Zeilen statt 1."},
     };
     for (const int version : {13, 14}) {
         for (const auto& [from, to, named] : damages) {
@@ -1014,6 +1017,8 @@ TEST_F(Backup, TheReaderRefusesAnOldRecordWithPiecesTooManyOrEmptyAndNamesRecord
                 write("damaged.qir", oldBackup(version, isDonor ? from : latin1(from), isDonor ? to : latin1(to)));
             EXPECT_EQ(failureOf([&] { readOldBackup(path, {}); }), "Die Sicherung ist beschädigt. " + named);
         }
+        EXPECT_EQ(failureOf([&] { readOldBackup(write("longer.qir", oldBackup(version) + "|||"), {}); }),
+                  "Die Sicherung ist beschädigt. Nach dem letzten Block folgen noch 3 Bytes.");
     }
 }
 
