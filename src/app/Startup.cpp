@@ -40,7 +40,11 @@ void connectLayers()
 void openBooks()
 {
     DBXDAOFacotry = std::make_unique<TDBXDAOFacotry>();
-    giveEachPartyItsAddress();
+    // Until now a change to one of these addresses changed the other: the treasurer checks both.
+    if (const QStringList notices = giveEachPartyItsAddress(); !notices.isEmpty())
+        showMessage("Beim Start wurden Anschriften getrennt, die sich eine Zeile teilten:\r\r" + notices.join("\r\r")
+                        + "\r\rBis jetzt änderte die Änderung der einen auch die andere: Bitte prüfen Sie beide.",
+                    mtWarning);
     const ClubKey& last = DBXDAOFacotry->lastClub;
     QIRVerein = VereinBO::getInstance().getVerein(last.nummer, last.vereinTypeID, last.jahr);
 }

@@ -91,8 +91,8 @@ public:
     /// The ELSTER document of that kind that an earlier version saved for the club year under the name that it gave,
     /// while it lies there and is the year's; empty otherwise.
     QString earlierDocument(const VereinDTO& club, const QString& suffix);
-    /// The journal as CSV.
-    void exportToFile(int pVereinID, const QString& pFilename);
+    /// The journal as CSV. Returns the character set that the file is written in, for the tax auditor's import.
+    QString exportToFile(int pVereinID, const QString& pFilename);
 
     // Reading files of either format. Each returns the message for the user when it refuses the file or fails, and then
     // has changed nothing; on success the text is empty, and the caller reloads the club in work.

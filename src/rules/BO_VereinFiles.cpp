@@ -247,22 +247,25 @@ QString VereinBO::getSicherungsDateiName(const VereinDTO& club)
     return ProgramPaths::dataFile(sicherungsName({club.Nummer, club.VereinType.ID, club.RegisterJahr}));
 }
 
-void VereinBO::exportToFile(int pVereinID, const QString& pFilename)
+QString VereinBO::exportToFile(int pVereinID, const QString& pFilename)
 {
     const QStringList lines = BuchungBO::getInstance().getBuchungCSVList(pVereinID);
     // Spreadsheets on German systems read a file without a mark in Windows-1252, which keeps the journal where it holds
     // every character. A text beyond it, in Polish or Greek letters or with an emoji, makes the whole file UTF-8 with
     // its byte-order mark, which they read as such, rather than lose a character to a "?".
     QByteArray content;
+    QString characterSet = "Windows-1252";
     for (const QString& line : lines) {
         const auto bytes = encodeWhole(line, Encoding::Windows1252);
         if (!bytes) {
             content = "\xEF\xBB\xBF" + lines.join("\r\n").toUtf8() + "\r\n";
+            characterSet = "UTF-8 mit Byte-Order-Mark";
             break;
         }
         content += *bytes + "\r\n";
     }
     replaceFile(pFilename, content);
+    return characterSet;
 }
 
 RestoreCheck VereinBO::checkRestoreFile(int pVereinID, const QString& pFileName)

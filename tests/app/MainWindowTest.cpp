@@ -177,6 +177,25 @@ TEST_F(FirstStart, FindsTheBackupOrTheInstallationThatTheUserPointsAt)
               folder.path("alt/DATA/2012_1_101-21-1_sicherung.xqir"));
 }
 
+TEST_F(SampleClubTest, SaysAtStartWhichAddressesOfTheBooksSharedARow)
+{
+    // As an earlier version left the books after restoring a file in which the chair's address was a donor's.
+    database().execute("UPDATE VORSITZENDE SET ADRESSE_ID = 5 WHERE VEREIN_ID = ?", {clubID});
+    const QString club = QIRVerein->listText();
+    expectWindow("frmMessage", [=] {
+        EXPECT_THAT(textOf("lblMessage"),
+                    HasText(club
+                            + ": Die Anschrift der Vorsitzenden (Verein, Vorsitzend/Adresse) hatte in den "
+                              "Büchern dieselbe ID 5 wie die Anschrift von Spender Nr. 2 (ID 2)."));
+        EXPECT_THAT(textOf("lblMessage"), HasText("Bitte prüfen Sie beide."));
+        screenshot("start-shared-address");
+        press(Qt::Key_Return);
+    });
+    openBooks();
+    // The next start finds nothing to part, and says nothing.
+    openBooks();
+}
+
 TEST_F(MainWindow, BacksUpTheClubThatIsLeft)
 {
     gHitergrundBilder = true;

@@ -732,8 +732,11 @@ TEST_F(Backup, BooksThatShareARowComeBackFromTheirOwnBackupWithARowForEach)
 
 TEST_F(Backup, BooksThatShareARowGetARowForEachPartyAtStart)
 {
-    database().execute("UPDATE VORSITZENDE SET ADRESSE_ID = 5 WHERE VEREIN_ID = ?", {clubID});
-    database().execute("UPDATE BERATER SET ADRESSE_ID = 0 WHERE VEREIN_ID = ?", {clubID});
+    const auto share = [&] {
+        database().execute("UPDATE VORSITZENDE SET ADRESSE_ID = 5 WHERE VEREIN_ID = ?", {clubID});
+        database().execute("UPDATE BERATER SET ADRESSE_ID = 0 WHERE VEREIN_ID = ?", {clubID});
+    };
+    share();
     const VereinDTO other = createClub();
     std::vector<VereinDatenDTO> expected = allBooks();
     VereinDatenDTO& books =
@@ -743,9 +746,19 @@ TEST_F(Backup, BooksThatShareARowGetARowForEachPartyAtStart)
         *std::ranges::find(books.AdresseList, party->ID, &AdresseDTO::ID) = *party;
     }
 
-    giveEachPartyItsAddress();
+    // Told once, with the club, for the treasurer to check both addresses.
+    const QString club = clubs.getVerein(clubID)->listText() + ": Die Anschrift ";
+    EXPECT_THAT(giveEachPartyItsAddress(),
+                ElementsAre(club
+                                + "des Beraters (Verein, Berater/Adresse) hatte in den Büchern dieselbe ID 0 wie die "
+                                  "Anschrift des Vereins. Sie hat nun eine eigene, die Änderung der einen ändert die "
+                                  "andere nicht mehr.",
+                            club
+                                + "der Vorsitzenden (Verein, Vorsitzend/Adresse) hatte in den Büchern dieselbe ID 5 "
+                                  "wie die Anschrift von Spender Nr. 2 (ID 2). Sie hat nun eine eigene, die Änderung "
+                                  "der einen ändert die andere nicht mehr."));
     EXPECT_TRUE(allBooks() == expected);
-    giveEachPartyItsAddress();
+    EXPECT_THAT(giveEachPartyItsAddress(), IsEmpty());
     EXPECT_TRUE(allBooks() == expected);
 
     VorsitzendeDTO chair = clubs.getVerein(clubID).value().Vorsetzende;
@@ -753,6 +766,23 @@ TEST_F(Backup, BooksThatShareARowGetARowForEachPartyAtStart)
     clubs.updateVorsizende(clubID, chair);
     EXPECT_EQ(clubs.getAdresse(clubID, 5), *std::ranges::find(books.AdresseList, 5, &AdresseDTO::ID));
     EXPECT_EQ(clubs.getVerein(other.ID)->Adresse, other.Adresse);
+
+    // A start killed while it parts them leaves the books wholly shared or wholly parted.
+    const auto shareAgain = [&] {
+        ASSERT_EQ(clubs.loadFromFile(clubID, sampleFile()), "");
+        share();
+    };
+    shareAgain();
+    const auto sharedAgain = allBooks();
+    giveEachPartyItsAddress();
+    const auto parted = allBooks();
+    ASSERT_FALSE(parted == sharedAgain);
+    for (int round = 0; round < 6; ++round) {
+        shareAgain();
+        runAndKill([] { giveEachPartyItsAddress(); }, std::chrono::milliseconds(round * 2));
+        const auto now = allBooks();
+        EXPECT_TRUE(now == sharedAgain || now == parted) << "round " << round;
+    }
 }
 
 TEST_F(Backup, ARestoreRefusesAClubElementThatStandsTwiceOrThatItsVersionWroteAndTheFileLacks)
@@ -823,6 +853,42 @@ TEST_F(Backup, TheReaderRefusesAFileThatLacksAListWhichItsVersionWrites)
                                    .replace("<EuerKontoMaps></EuerKontoMaps>", "");
     ASSERT_FALSE(earlier.contains("EuerKonten"));
     EXPECT_EQ(failureOf([&] { readBackup(write("v25.xqir", earlier)); }), "");
+}
+
+TEST_F(Backup, ARestoreRefusesAnEntityOfAnotherNameAndAFileOfALaterVersion)
+{
+    const QByteArray written = readFile(writeAsVersion(clubs.getVereinDaten(clubID), CurrentDateiVersion));
+    const auto renamed = [&](const QByteArray& from, const QByteArray& to) {
+        QByteArray file = written;
+        const qsizetype open = file.indexOf("<" + from + ">");
+        file.replace(file.indexOf("</" + from + ">", open), from.size() + 3, "</" + to + ">");
+        return file.replace(open, from.size() + 2, "<" + to + ">");
+    };
+    const struct {
+        QByteArray file;
+        QString named;
+    } foreign[] = {
+        // A booking with every field of one, under the name of an account.
+        {renamed("Buchung", "Konto"),
+         "Die Sicherung ist beschädigt. In der Liste Buchungs steht an Stelle 1 \"Konto\" statt \"Buchung\"."},
+        {QByteArray(written).replace("<DateiVersion>" + QByteArray::number(CurrentDateiVersion) + "<",
+                                     "<DateiVersion>" + QByteArray::number(CurrentDateiVersion + 1) + "<"),
+         QString("Die Sicherung hat die Dateiversion %1 und ist von einer neueren Programmversion geschrieben. Dieses "
+                 "Programm liest Sicherungen bis zur Dateiversion %2.")
+             .arg(CurrentDateiVersion + 1)
+             .arg(CurrentDateiVersion)},
+    };
+    const auto before = allBooks();
+    for (const auto& [file, named] : foreign) {
+        SCOPED_TRACE(named.toStdString());
+        ASSERT_NE(file, written);
+        const QString path = write("foreign.xqir", file);
+        for (const QString& refusal : {clubs.loadFromFile(clubID, path), clubs.importFromFile(path)}) {
+            EXPECT_THAT(refusal, HasText("Es wurde nichts geändert"));
+            EXPECT_THAT(refusal, HasText(named));
+        }
+    }
+    EXPECT_TRUE(allBooks() == before);
 }
 
 TEST_F(Backup, TheReaderGivesTheirDefaultOnlyToElementsThatTheFileVersionDidNotWrite)
@@ -937,6 +1003,9 @@ TEST_F(Backup, TheReaderRefusesAnOldRecordWithPiecesTooManyOrEmptyAndNamesRecord
          "Planung in Zeile 1: Der Datensatz endet mit \"7\" ohne \"|||\": ein Trennzeichen fehlt."},
         {"|||Plan|||1|||7|||", "|||Plan|||17|||", "Planung in Zeile 1: Feld 9 ist \"17\" statt 1 (Planzeile) oder 0."},
         {"|||Plan|||1|||7|||", "|||Plan1|||7|||", "Planung in Zeile 1: Feld 9 ist \"7\" statt 1 (Planzeile) oder 0."},
+        // Lines that no reader takes.
+        {"0.9\r\n", "0.9\r\n1.0\r\n", "Der Block Verein hat 4 Zeilen statt 3."},
+        {"|||40|||0|||1|||\r\n", "|||40|||0|||1|||\r\nOrt|||\r\n", "Der Block Stammdaten hat 2 Zeilen statt 1."},
     };
     for (const int version : {13, 14}) {
         for (const auto& [from, to, named] : damages) {
@@ -948,6 +1017,8 @@ TEST_F(Backup, TheReaderRefusesAnOldRecordWithPiecesTooManyOrEmptyAndNamesRecord
                 write("damaged.qir", oldBackup(version, isDonor ? from : latin1(from), isDonor ? to : latin1(to)));
             EXPECT_EQ(failureOf([&] { readOldBackup(path, {}); }), "Die Sicherung ist beschädigt. " + named);
         }
+        EXPECT_EQ(failureOf([&] { readOldBackup(write("longer.qir", oldBackup(version) + "|||"), {}); }),
+                  "Die Sicherung ist beschädigt. Nach dem letzten Block folgen noch 3 Bytes.");
     }
 }
 

@@ -31,6 +31,8 @@ void TfrmDatenExportieren::btnOKClick()
     if (QFile::exists(file)
         && !askYesNo("Die CSV-Datei existiert bereits!\rWollen Sie diese CSV-Datei überschreiben?", mtWarning))
         return;
-    VereinBO::getInstance().exportToFile(QIRVerein->ID, file);
-    showMessage(namingFile("Datensichern wird erfolgreich durchgeführt", file), mtConfirmation);
+    // The auditor's program asks for it when it reads the file.
+    const QString characterSet = VereinBO::getInstance().exportToFile(QIRVerein->ID, file);
+    showMessage(namingFile("Datensichern wird erfolgreich durchgeführt", file) + "\rZeichensatz: " + characterSet,
+                mtConfirmation);
 }

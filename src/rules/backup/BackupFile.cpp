@@ -1,5 +1,6 @@
 #include "rules/backup/BackupFile.h"
 
+#include "base/QIRVariable.h"
 #include "domain/DTOA_Adresse.h"
 #include "domain/DTOA_Buchung.h"
 #include "domain/DTOA_EUERKonto.h"
@@ -94,6 +95,13 @@ struct List {
                 return;
             std::vector<Entity>& list = data.*entities;
             const QString id = item.child("ID").text;
+            // Read as this list's entity, another one would take what fields it shares and lose the rest.
+            if (item.name != itemName)
+                throw Error(QString("Die Sicherung ist beschädigt. In der Liste %1 steht an Stelle %2 \"%3\" statt "
+                                    "\"%4\".")
+                                .arg(name)
+                                .arg(list.size() + 1)
+                                .arg(item.name.left(40), itemName));
             readRecord(unread, nameOf(itemName, list.size(), id),
                        [&] { list.push_back(fromElement(item, data.DateiVersion)); });
             keys.addLast(list, [&](qsizetype index) {
@@ -139,6 +147,12 @@ int fileVersionOf(const xml::Element& club)
     const auto version = parseInteger(club.child("DateiVersion").text);
     if (!version || *version < 0)
         throw Error("Die Datei nennt keine gültige Dateiversion.");
+    // A later program may write what this one does not know, and would lose it without a word.
+    if (*version > CurrentDateiVersion)
+        throw Error(QString("Die Sicherung hat die Dateiversion %1 und ist von einer neueren Programmversion "
+                            "geschrieben. Dieses Programm liest Sicherungen bis zur Dateiversion %2.")
+                        .arg(*version)
+                        .arg(CurrentDateiVersion));
     return *version;
 }
 

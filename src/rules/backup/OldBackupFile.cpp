@@ -27,6 +27,26 @@ public:
 
     QByteArray bytes() { return take(qFromLittleEndian<quint32>(take(sizeof(quint32)).constData())); }
 
+    /// The lines of a block that holds no more than `most`; `record` names it.
+    QStringList lines(const char* record, qsizetype most)
+    {
+        const QStringList read = lines();
+        if (read.size() > most)
+            throw Error(QString("Die Sicherung ist beschädigt. Der Block %1 hat %2 Zeilen statt %3.")
+                            .arg(record)
+                            .arg(read.size())
+                            .arg(most));
+        return read;
+    }
+
+    /// Bytes after the last block are none that the program wrote, and would be passed by.
+    void refuseRest() const
+    {
+        if (position < content.size())
+            throw Error(QString("Die Sicherung ist beschädigt. Nach dem letzten Block folgen noch %1 Bytes.")
+                            .arg(content.size() - position));
+    }
+
     QStringList lines()
     {
         static const QRegularExpression lineEnd("\r\n|\r|\n");
@@ -178,7 +198,8 @@ VereinDatenDTO readOldBackup(const QString& path, const TaxOfficeLookup& findTax
         }
     };
 
-    readClub(blocks.lines(), data, unread);
+    // The club's record, its data version and the program version.
+    readClub(blocks.lines("Verein", 3), data, unread);
     readList("Abrechnung", data.AbrechnungList, AbrechnungDTOA::toAbrechnungDTO);
     readList("Buchung", data.BuchungList, BuchungDTOA::toBuchungDTO);
     readList("Inventar", data.InventarList, InventarDTOA::toInventarDTO);
@@ -187,11 +208,12 @@ VereinDatenDTO readOldBackup(const QString& path, const TaxOfficeLookup& findTax
     readList("Kostenstelle", data.KostenstelleList, KostenstelleDTOA::toKostenstelleDTO);
     readPlans(blocks.lines(), data, unread);
     readList("SpendQuittung", data.SpendQuittungList, SpendQuittungDTOA::toSpendQuittungDTO);
-    readMasterData(blocks.lines().value(0), data, unread);
+    readMasterData(blocks.lines("Stammdaten", 1).value(0), data, unread);
     readList("InventarKonto", data.InventarKontoList, InventarKontoDTOA::toInventarKontoDTO);
     readDonors(blocks.lines(), data, unread);
     if (data.DateiVersion > LastVersionWithoutXml)
         readParties(blocks.bytes(), data, findTaxOffice, unread);
+    blocks.refuseRest();
 
     data.Verein.giveFixedIDs();
     const VereinDTO& club = data.Verein;

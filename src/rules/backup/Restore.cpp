@@ -50,8 +50,8 @@ void putAddress(std::vector<AdresseDTO>& addresses, const AdresseDTO& address)
 /// edits them. A file may give one of them the number of the club's, a donor's or another party's address: earlier
 /// versions restored such files, and the backups of those books carry the shared row. The party then gets its own
 /// row, a copy of the address that the file states for it, and the other keeps its row, so that a change to one is no
-/// change to the other. Returns a notice for each address that shared a row.
-QStringList giveOwnAddresses(VereinDatenDTO& data)
+/// change to the other. Returns a notice for each address that shared a row; `where` says where it did.
+QStringList giveOwnAddresses(VereinDatenDTO& data, const QString& where)
 {
     VereinDTO& club = data.Verein;
     club.Adresse.ID = FixedIDs::ClubAddress;
@@ -69,10 +69,10 @@ QStringList giveOwnAddresses(VereinDatenDTO& data)
             party.address.ID = party.row;
         holders.emplace(party.address.ID, party.name);
     }
-    const auto shared = [](const QString& whose, int row, const QString& holder) {
-        return QString("Die Anschrift %1 hatte in der Sicherung dieselbe ID %2 wie die Anschrift %3. Sie hat nun eine "
-                       "eigene, die Änderung der einen ändert die andere nicht mehr.")
-            .arg(whose)
+    const auto shared = [&](const QString& whose, int row, const QString& holder) {
+        return QString("Die Anschrift %1 hatte %2 dieselbe ID %3 wie die Anschrift %4. Sie hat nun eine eigene, die "
+                       "Änderung der einen ändert die andere nicht mehr.")
+            .arg(whose, where)
             .arg(row)
             .arg(holder);
     };
@@ -157,7 +157,7 @@ void replaceLists(int pVereinID, const VereinDatenDTO& data, const Progress& pro
 QStringList loadFromDaten(int pVereinID, VereinDatenDTO& data, const Progress& progress)
 {
     progress(0);
-    const QStringList notices = giveOwnAddresses(data);
+    const QStringList notices = giveOwnAddresses(data, "in der Sicherung");
     replaceLists(pVereinID, data, progress);
 
     VereinDTO& club = data.Verein;
@@ -168,7 +168,7 @@ QStringList loadFromDaten(int pVereinID, VereinDatenDTO& data, const Progress& p
     return notices;
 }
 
-void giveEachPartyItsAddress()
+QStringList giveEachPartyItsAddress()
 {
     sql::Connection& db = database();
     // Asked at every start, and cheap: only books that an earlier version restored from such a file have any.
@@ -183,7 +183,8 @@ void giveEachPartyItsAddress()
                     .arg(FixedIDs::ClubAddress),
                 {}, [](const Row& row) { return row.integer("VEREIN_ID"); });
     if (sharing.empty())
-        return;
+        return {};
+    QStringList notices;
     sql::Transaction transaction(db);
     for (const int id : sharing) {
         const auto club = VereinBO::getInstance().getVerein(id);
@@ -192,12 +193,15 @@ void giveEachPartyItsAddress()
         SpenderDAO& donors = DBXDAOFacotry->getSpenderDAO();
         AdresseDAO& addresses = DBXDAOFacotry->getAdresseDAO();
         VereinDatenDTO data{.Verein = *club, .SpenderList = donors.list(id), .AdresseList = addresses.list(id)};
-        for (const QString& notice : giveOwnAddresses(data))
-            Log::info(club->listText() + ": " + notice);
+        for (const QString& notice : giveOwnAddresses(data, "in den Büchern")) {
+            notices << club->listText() + ": " + notice;
+            Log::info(notices.back());
+        }
         addresses.deleteAll(id);
         addresses.insert(id, data.AdresseList);
         donors.update(id, data.SpenderList);
         writeParties(id, data.Verein);
     }
     transaction.commit();
+    return notices;
 }

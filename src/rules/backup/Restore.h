@@ -15,5 +15,5 @@ QStringList loadFromDaten(int pVereinID, VereinDatenDTO& data, const Progress& p
 
 /// Books that earlier versions restored from a file in which a party's address was the row of another share that row,
 /// a change to one being a change to the other: each party gets its own, as a restore now gives it. It holds its own
-/// transaction: all clubs or none.
-void giveEachPartyItsAddress();
+/// transaction: all clubs or none. Returns a notice for each address that shared a row, naming its club.
+QStringList giveEachPartyItsAddress();

@@ -1,4 +1,5 @@
 #include "app/data/U_Daten.h"
+#include "base/QIRVariable.h"
 #include "platform/Files.h"
 #include "rules/BO_Buchung.h"
 #include "rules/BO_Verein.h"
@@ -78,6 +79,18 @@ TEST_F(DataWindows, BacksUpAndRestoresTheYear)
         expectMessage(damaged
                       + " konnte nicht eingelesen werden. Es wurde nichts geändert.\r\rDie Sicherung ist "
                         "beschädigt. Verein, RegisterJahr: 99999 ist kein Jahr");
+        type("\n");
+        // So is one that a later version wrote: it may hold what this one would drop.
+        const QString later = folder.path("neuer.xqir");
+        const QByteArray version = "<DateiVersion>" + QByteArray::number(CurrentDateiVersion) + '<';
+        replaceFile(later, readFile(file).replace(version, "<DateiVersion>99<"));
+        expectFileDialog(later);
+        expectWindow("frmMessage", [] {
+            EXPECT_THAT(textOf("lblMessage"), HasText("Es wurde nichts geändert.\n\nDie Sicherung hat die "
+                                                      "Dateiversion 99 und ist von einer neueren Programmversion"));
+            screenshot("restore-later-version");
+            press(Qt::Key_Return);
+        });
         type("\n");
         EXPECT_NE(QIRVerein, saved);
 
@@ -339,7 +352,7 @@ TEST_F(DataWindows, ExportsTheJournal)
 
         expectFileDialog(file);
         expectMessage("existiert bereits", mrYes);
-        expectMessage("Datensichern wird erfolgreich durchgeführt\r\rDatei: " + file);
+        expectMessage("Datensichern wird erfolgreich durchgeführt\r\rDatei: " + file + "\rZeichensatz: Windows-1252");
         type("\n");
 
         // A figure that the file cannot hold, as books of earlier versions may have stored it, is refused, and the
@@ -428,9 +441,9 @@ TEST_F(DataWindows, TheExportGivesBackEveryCharacterOfTheTextsAndNoFormula)
                                .Bemerkung = remark,
                                .VereinID = clubID});
     const QString file = folder.path("journal.csv");
-    VereinBO::getInstance().exportToFile(clubID, file);
+    // Windows-1252 lacks these letters; the file says that it is UTF-8, and so does the export.
+    EXPECT_EQ(VereinBO::getInstance().exportToFile(clubID, file), "UTF-8 mit Byte-Order-Mark");
 
-    // Windows-1252 lacks these letters; the file says that it is UTF-8.
     const QByteArray bytes = readFile(file);
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const std::vector<QStringList> records = readExport(QString::fromUtf8(bytes.mid(3)));
