@@ -202,11 +202,13 @@ public:
             const QString text = c == '\n' ? QString("\r") : QString(c);
             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
                 auto* event = new QKeyEvent(type, key, Qt::NoModifier, text);
-                event->setTimestamp(quint64(momentNow() - millisecondsAgo + Base));
+                event->setTimestamp(quint64(momentNow() - millisecondsAgo + base));
                 QCoreApplication::postEvent(this, event);
             }
         }
     }
+    /// As the desktop's clock does after 49 days: it starts again from 0.
+    void restartClock() { base = 100 - momentNow(); }
     /// Queues the keys for the window in front now.
     void typeInto(const QString& keys)
     {
@@ -215,7 +217,7 @@ public:
     }
 
 private:
-    static constexpr qint64 Base = 1'000'000;
+    qint64 base = 1'000'000;
     QPointer<QWindow> windowInFront;
 
     bool event(QEvent* event) override
@@ -283,6 +285,28 @@ TEST_F(Controls, KeysQueuedForTheWindowWhileTheProgramWorksGoToTheFieldThoughAMe
         currentWindow();
         QApplication::processEvents();
         EXPECT_EQ(field.text(), "23");
+    });
+}
+
+TEST_F(Controls, AKeyTypedAfterAMessageShowsAnswersItAlsoOnceTheDesktopsClockHasStartedAgain)
+{
+    auto& field = add<QLineEdit>("field");
+    Typist typist;
+    run([&] {
+        currentWindow();
+        field.setFocus();
+        typist.typeAhead("1", 0);
+        QApplication::processEvents();
+        typist.restartClock();
+        typist.typeAhead("2", 0);
+        QApplication::processEvents();
+        expectWindow("frmMessage", [&] {
+            currentWindow();
+            typist.typeAhead("\n", 0);
+            QApplication::processEvents();
+        });
+        EXPECT_TRUE(askYesNo("Weiter?"));
+        EXPECT_EQ(field.text(), "12");
     });
 }
 
