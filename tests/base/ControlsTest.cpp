@@ -189,7 +189,9 @@ TEST(MessageDialog, AnswersByKeyboardAndEscapeNeverSaysYes)
     }
 }
 
-/// Keys as the desktop sends them: stamped when typed, and handed to whatever has the focus when their turn comes.
+/// Keys as the desktop sends them: stamped when typed, and handed to whatever has the focus when their turn comes, or
+/// else, as a desktop that addresses a key to the window in front when it is typed, to that window, which a modal box
+/// blocks.
 class Typist : public QObject {
 public:
     /// Queues the keys as typed `millisecondsAgo`.
@@ -200,19 +202,34 @@ public:
             const QString text = c == '\n' ? QString("\r") : QString(c);
             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
                 auto* event = new QKeyEvent(type, key, Qt::NoModifier, text);
-                event->setTimestamp(quint64(momentNow() - millisecondsAgo + Base));
+                event->setTimestamp(quint64(momentNow() - millisecondsAgo + base));
                 QCoreApplication::postEvent(this, event);
             }
         }
     }
+    /// As the desktop's clock does after 49 days: it starts again from 0.
+    void restartClock() { base = 100 - momentNow(); }
+    /// Queues the keys for the window in front now.
+    void typeInto(const QString& keys)
+    {
+        windowInFront = QGuiApplication::focusWindow();
+        typeAhead(keys, 0);
+    }
 
 private:
-    static constexpr qint64 Base = 1'000'000;
+    qint64 base = 1'000'000;
+    QPointer<QWindow> windowInFront;
 
     bool event(QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return QObject::event(event);
+        if (windowInFront) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            QTest::sendKeyEvent(event->type() == QEvent::KeyPress ? QTest::Press : QTest::Release, windowInFront,
+                                Qt::Key(key.key()), key.text(), key.modifiers());
+            return true;
+        }
         QWidget* target = QApplication::focusWidget();
         if (!target) {
             ADD_FAILURE() << "A key was typed while nothing had the focus.";
@@ -247,6 +264,49 @@ TEST_F(Controls, KeysTypedBeforeAMessageShowsGoToTheFieldAndAnswerNothing)
         currentWindow();
         QApplication::processEvents();
         EXPECT_EQ(field.text(), "123");
+    });
+}
+
+TEST_F(Controls, KeysQueuedForTheWindowWhileTheProgramWorksGoToTheFieldThoughAMessageThenShows)
+{
+    // "2", Return and "3" typed while the program worked on what raises the question: the desktop has them for the
+    // window in front, which the question then blocks.
+    auto& field = add<QLineEdit>("field");
+    Typist typist;
+    run([&] {
+        currentWindow();
+        field.setFocus();
+        typist.typeInto("2\n3");
+        expectWindow("frmMessage", [&] {
+            ASSERT_TRUE(gMessageDialog && gMessageDialog->isVisible());
+            press(Qt::Key_N, Qt::AltModifier);
+        });
+        EXPECT_FALSE(askYesNo("Weiter?"));
+        currentWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(field.text(), "23");
+    });
+}
+
+TEST_F(Controls, AKeyTypedAfterAMessageShowsAnswersItAlsoOnceTheDesktopsClockHasStartedAgain)
+{
+    auto& field = add<QLineEdit>("field");
+    Typist typist;
+    run([&] {
+        currentWindow();
+        field.setFocus();
+        typist.typeAhead("1", 0);
+        QApplication::processEvents();
+        typist.restartClock();
+        typist.typeAhead("2", 0);
+        QApplication::processEvents();
+        expectWindow("frmMessage", [&] {
+            currentWindow();
+            typist.typeAhead("\n", 0);
+            QApplication::processEvents();
+        });
+        EXPECT_TRUE(askYesNo("Weiter?"));
+        EXPECT_EQ(field.text(), "12");
     });
 }
 

@@ -13,6 +13,9 @@ qint64 momentNow()
 
 namespace {
 
+/// Longer than any event waits to be handled.
+constexpr qint64 ClockRestart = 10 * 60 * 1000;
+
 class KeyRules : public QObject {
 public:
     using QObject::QObject;
@@ -26,10 +29,12 @@ private:
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress)
             return false;
         // An event reaches us some time after the desktop stamped it, never before: the largest difference seen is
-        // the closest to that between the two clocks.
+        // the closest to that between the two clocks. The desktop's clock counts milliseconds in 32 bits and starts
+        // again from 0 after 49 days; a difference far below that seen is its new start, or every key would seem
+        // typed before whatever shows next.
         if (const quint64 stamp = static_cast<QInputEvent*>(event)->timestamp(); stamp != 0) {
             const qint64 difference = qint64(stamp) - momentNow();
-            if (!offset || difference > *offset)
+            if (!offset || difference > *offset || difference < *offset - ClockRestart)
                 offset = difference;
         }
         if (type != QEvent::KeyPress || !object->isWidgetType())

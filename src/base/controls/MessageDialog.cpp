@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -190,6 +191,16 @@ class TypedAhead : public QObject {
 public:
     explicit TypedAhead(QDialog& box) : box(box), typedInto(box.parentWidget()) { qApp->installEventFilter(this); }
 
+    /// What the desktop has queued for the window in front while the program worked is addressed to that window, which
+    /// drops it once the box blocks it: the keys would be lost. So it is taken in before the box shows, the keys to be
+    /// handed on, and clicks and a request to close left out, as the blocked window would leave them.
+    void takeQueuedInput()
+    {
+        takingQueued = true;
+        QCoreApplication::processEvents();
+        takingQueued = false;
+    }
+
     ~TypedAhead() override
     {
         qApp->removeEventFilter(this);
@@ -227,15 +238,27 @@ private:
         const QEvent::Type type = event->type();
         if (object == &box && type == QEvent::Show)
             shownAt = momentNow();
-        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) || !shownAt
-            || !object->isWidgetType() || static_cast<QWidget*>(object)->window() != &box)
+        const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+        if (takingQueued && event->spontaneous() && object->isWidgetType()) {
+            static constexpr QEvent::Type leftOut[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                                       QEvent::MouseButtonDblClick, QEvent::Wheel, QEvent::Close};
+            if (isKey)
+                return take(static_cast<QKeyEvent&>(*event));
+            return std::ranges::find(leftOut, type) != std::end(leftOut);
+        }
+        if (!isKey || !shownAt || !object->isWidgetType() || static_cast<QWidget*>(object)->window() != &box)
             return false;
-        const auto& key = static_cast<QKeyEvent&>(*event);
+        auto& key = static_cast<QKeyEvent&>(*event);
         if (!stampedBefore(key, *shownAt))
             return false;
+        return take(key);
+    }
+
+    bool take(QKeyEvent& key)
+    {
         // Taken here, so that no accelerator of the box answers it.
-        event->accept();
-        if (type != QEvent::ShortcutOverride)
+        key.accept();
+        if (key.type() != QEvent::ShortcutOverride)
             keys.emplace_back(key.clone());
         return true;
     }
@@ -243,6 +266,7 @@ private:
     QDialog& box;
     QPointer<QWidget> typedInto;
     std::optional<qint64> shownAt;
+    bool takingQueued = false;
     std::vector<std::unique_ptr<QKeyEvent>> keys;
 };
 
@@ -253,7 +277,8 @@ int StyledMessageDialog(const QString& text, MessageType type, const std::set<Me
 {
     MessageForm form(text, type, buttons, preferred);
     gMessageDialog = &form;
-    const TypedAhead ahead(form);
+    TypedAhead ahead(form);
+    ahead.takeQueuedInput();
     return form.exec();
 }
 

@@ -135,8 +135,9 @@ QLayout* TfrmInventar::buildValues()
     movements->addLine("Zugang", input(AdditionAmount, "Z_BETRAG"), input(AdditionDate, "Z_DATUM"));
     movements->addLine("Sonderabschreibung", input(SpecialAmount, "S_BETRAG"), input(SpecialDate, "S_DATUM"));
     movements->addLine("Abgang", input(DisposalAmount, "V_BETRAG"), input(DisposalDate, "V_DATUM"));
-    // A part sold is booked as a special disposal, but the statements file it with the disposals.
-    lblTeilverkaufText->setText("Teilverkauf");
+    // A part sold is booked as a special disposal and so held in the amount above, but the statements file it with
+    // the disposals: the line says how much of that amount it is.
+    lblTeilverkaufText->setText("davon Teilverkauf");
     lblTeilverkauf->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const int sold = movements->rowCount();
     movements->addWidget(lblTeilverkaufText, sold, 0);

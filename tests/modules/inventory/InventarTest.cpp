@@ -338,16 +338,18 @@ TEST_F(Inventar, APartSoldShowsAsTheDisposalThatTheStatementsFile)
 {
     const int id = storeOlderAsset().ID;
     const auto shown = [] {
-        return control("lblTeilverkauf").isVisible() ? textOf("lblTeilverkauf") + " " + textOf("lblTeilverkaufDatum")
-                                                     : QString("-");
+        return control("lblTeilverkauf").isVisible()
+                   ? QStringList{textOf("lblTeilverkaufText"), textOf("lblTeilverkauf"), textOf("lblTeilverkaufDatum")}
+                         .join(' ')
+                   : QString("-");
     };
     inModule([&] { EXPECT_EQ(shown(), "-"); });
     book(AssetSpecialDisposal, 100, {2013, 8, 1}, id, [&] {
-        EXPECT_EQ(shown(), "100,00 01.08.2013");
+        EXPECT_EQ(shown(), "davon Teilverkauf 100,00 01.08.2013");
         ok();
     });
     inModule([&] {
-        EXPECT_EQ(shown(), "100,00 01.08.2013");
+        EXPECT_EQ(shown(), "davon Teilverkauf 100,00 01.08.2013");
         screenshot("inventar-teilverkauf");
     });
     const InventarDTO filed = inventory.getInventarListAsFiled(clubID).at(0);
