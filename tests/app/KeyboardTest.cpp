@@ -309,8 +309,8 @@ TEST_P(EveryWindow, ReadsEveryDateFieldAsTheOthersDo)
             for (const auto& [typed, date] : typedDates) {
                 enter(name, typed);
                 type("\t");
-                if (!shown.isVisible())
-                    return;
+                // A date typed and left must not close the window, or the fields after it would go unchecked.
+                ASSERT_TRUE(shown.isVisible()) << name << ": " << typed;
                 if (date.isValid()) {
                     EXPECT_EQ(edit->text(), formatDate(date)) << name << ": " << typed;
                 } else {
