@@ -243,6 +243,7 @@ TEST_F(VatByWindow, WhatIsTypedIsStoredDeclaredAndListedAsTheReturnMakesIt)
         EXPECT_EQ(stored.size() > 1 ? stored.at(1).SKontoNR : 0, c.generated);
         EXPECT_EQ(declared(), QString(c.declared));
         EXPECT_EQ(lists(), c.lists);
+        EXPECT_EQ(euerVat(), c.euer);
         EXPECT_EQ((std::array{roundToCents(-totalOf(TfdSKontoJournal(0, true).totals->vSteuer)),
                               roundToCents(-totalOf(totalOf(TfdKostenverteilung().accounts).vSteuer))}),
                   c.deducted);
