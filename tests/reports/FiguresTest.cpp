@@ -605,6 +605,7 @@ TEST_F(VatFigures, EveryFigureOfABookingFollowsWhatTheReturnMakesOfIt)
                   c.lists);
         EXPECT_EQ(journalOutputVat(), outputVat(figures));
         EXPECT_EQ(statementsDeducted(), c.deducted);
+        EXPECT_EQ(euerVat(), c.euer);
     }
 }
 

@@ -63,10 +63,10 @@ void layoutVatTable(print::Listing& page)
                    "Voranmeldung steht. Der Kontenplan schlägt es für jedes Sachkonto vor. Im wirtschaftlichen "
                    "Geschäftsbetrieb zählt die Steuer immer, in den anderen Bereichen nur, wenn die Buchung es sagt.");
     const std::pair<const char*, AccountRange> groups[] = {
-        {"Umsatzsteuer", {909, 929}},
-        {"Vorsteuer", {930, 943}},
-        {"Der Verein schuldet die Steuer des Leistenden", {944, 949}},
-        {"Umsätze ohne eigene Umsatzsteuer", {950, 954}}};
+        {"Umsatzsteuer", Accounts::TurnoverTax},
+        {"Vorsteuer", Accounts::InputVatAndPrepayment},
+        {"Der Verein schuldet die Steuer des Leistenden", Accounts::ReverseCharge},
+        {"Umsätze ohne eigene Umsatzsteuer", Accounts::WithoutOwnVat}};
     page.space(8);
     page.table({{"Konto", 56}, {"Bezeichnung"}});
     for (const auto& [caption, numbers] : groups) {

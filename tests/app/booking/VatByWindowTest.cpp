@@ -11,6 +11,7 @@
 #include "reports/journals/UD_SteuerfreiUmsaetze.h"
 #include "reports/journals/UD_UKontoJournal.h"
 #include "reports/journals/UD_VKontoJournal.h"
+#include "reports/vat/UD_USteuerVoranmeldung.h"
 #include "support/Declared.h"
 #include "support/Pdf.h"
 #include "support/VatCases.h"
@@ -242,6 +243,7 @@ TEST_F(VatByWindow, WhatIsTypedIsStoredDeclaredAndListedAsTheReturnMakesIt)
         EXPECT_EQ(stored.size() > 1 ? stored.at(1).SKontoNR : 0, c.generated);
         EXPECT_EQ(declared(), QString(c.declared));
         EXPECT_EQ(lists(), c.lists);
+        EXPECT_EQ(euerVat(), c.euer);
         EXPECT_EQ((std::array{roundToCents(-totalOf(TfdSKontoJournal(0, true).totals->vSteuer)),
                               roundToCents(-totalOf(totalOf(TfdKostenverteilung().accounts).vSteuer))}),
                   c.deducted);
@@ -359,6 +361,7 @@ TEST_F(VatByWindow, AChangedBookingIsWhatItsNewValuesMakeIt)
                     for (const auto& [field, keys] : step.typed)
                         enter(field, QString(keys) + '\n');
                     click("btnSpeichern");
+                    EXPECT_FALSE(control("lblAlteWerte").isVisible()) << textOf("lblAlteWerte").toStdString();
                 });
             }
             const std::vector<BuchungDTO> stored = bookings();
@@ -399,7 +402,7 @@ TEST_F(VatByWindow, NewSharesWorkTheBookingOutAgain)
         changeStammdaten([&](StammdatenDTO& data) { data.IsPauschal = c.flatRate; });
         book(c.amount, 610, c.tax, "19", "0\n0\n0\n100\n");
         AnyWindow answer([] { ::type("\n"); });
-        inJournal([] {
+        inJournal([&] {
             expectWindow("frmKostenverteilen", [] {
                 selectRow(0, "610");
                 click("btnAendern");
@@ -408,6 +411,11 @@ TEST_F(VatByWindow, NewSharesWorkTheBookingOutAgain)
                 click("btnOK");
             });
             click("btnFunction3");
+            // The journal shows the booking as the new shares made it.
+            selectRow(AmountColumn, "+1.000,00");
+            const QString amount(c.amount);
+            selectRow(AmountColumn, (amount.startsWith('-') ? amount : '+' + amount) + ",00");
+            EXPECT_FALSE(control("lblAlteWerte").isVisible()) << textOf("lblAlteWerte").toStdString();
         });
         const std::vector<BuchungDTO> stored = bookings();
         ASSERT_FALSE(stored.empty());
@@ -524,6 +532,10 @@ TEST_F(VatByWindow, TheSpecialPrepaymentIsCreditedWholeInDecember)
         EXPECT_EQ(::declared(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 12))),
                   "Kz39=500,00 Kz83=-500,00");
         EXPECT_EQ(::declared(computeVatReturn(clubID, ComputeZeitraum(2013, ZeitType::Month, 2))), "Kz83=0,00");
+        const QString printed =
+            pdfText(TfdUSteuerVoranmeldung(true, ComputeZeitraum(2013, ZeitType::Month, 12)).GetDruckReport(),
+                    QString("vat-return-december-prepayment-%1-%2").arg(c.flatRate).arg(c.zLiable));
+        EXPECT_THAT(printed.simplified().toStdString(), AllOf(HasSubstr("39 500,00"), HasSubstr("83 -500,00")));
         const TfdVKontoJournal february(0, ZeitType::Month, ComputeZeitraum(2013, ZeitType::Month, 2));
         pdfText(february.GetDruckReport(),
                 QString("input-vat-journal-prepayment-%1-%2").arg(c.flatRate).arg(c.zLiable));
