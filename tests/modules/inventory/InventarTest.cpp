@@ -1,8 +1,11 @@
 #include "InventoryTest.h"
 #include "base/controls/FieldMarks.h"
+#include "elster/XDBA_Einnahmenueberschussrechnung.h"
 #include "modules/inventory/U_Inventar.h"
 #include "platform/print/Viewer.h"
+#include "reports/inventory/UD_Inventar.h"
 #include "rules/BO_Buchung.h"
+#include "rules/BO_Verein.h"
 #include "support/Pdf.h"
 
 namespace {
@@ -543,3 +546,69 @@ TEST(AssetDates, TheLeapDayIsProposedOnlyInALeapYear)
 }
 
 } // namespace
+
+TEST_F(Inventar, ASpecialDepreciationGoesBesideTheStraightLineThroughEveryYearThatIsTakenOver)
+{
+    // 1.200,00 from January 2011 over ten years, each year taken over from the backup of the one before, 100,00
+    // special in 2013. By hand: 120,00 a year from the cost through 2015, the fifth year, 120,00 + 100,00 in 2013;
+    // then the 500,00 left over the 60 months left, 100,00.
+    const auto classOf400 = [this](int club) {
+        inventory.insertInventarKonto({.ID = inventory.getNextInventarKontoID(club),
+                                       .InventarNr = 400,
+                                       .Bezeichnung = "Sportgeräte",
+                                       .AFA = 10,
+                                       .Jahre = 10,
+                                       .Art = LinearDepreciation,
+                                       .InventarGroup = {7},
+                                       .VereinID = club});
+    };
+    // Another club than the fixture's, whose year 2013 has no asset.
+    const QString number = "101-21-2";
+    QIRVerein = createClub(number, 2011);
+    classOf400(QIRVerein->ID);
+    inModule([] {
+        click("btnNeu");
+        type("400\nBarren\n");
+        enter("EditABETRAG", "1200\n01.01.2011\n");
+        click("btnOK");
+    });
+    std::vector<std::array<QString, 4>> window;
+    std::vector<std::array<double, 4>> listed, registered;
+    for (int year = 2011; year <= 2016; ++year) {
+        if (year > 2011) {
+            const QString backup = folder.path(QString("%1.xqir").arg(year - 1));
+            VereinBO::getInstance().savetoFile(QIRVerein->ID, backup);
+            const int next = createClub(number, year).ID;
+            ASSERT_EQ(VereinBO::getInstance().uebernameFromFile(next, backup), "") << year;
+            QIRVerein = VereinBO::getInstance().getVerein(next);
+        }
+        inModule([&] {
+            if (year == 2013) {
+                click("btnAendern");
+                enter("EditSBETRAG", "100\n");
+                click("btnSpeichern");
+            }
+            window.push_back(
+                {textOf("EditBBETRAG"), textOf("EditABSCHREIBUNG"), textOf("EditSBETRAG"), textOf("EditEBETRAG")});
+            click("btnOK");
+        });
+        const TfdInventar list;
+        ASSERT_EQ(list.items.size(), 1U) << year;
+        const TfdInventar::Item& item = list.items.front();
+        listed.push_back({item.BBetrag, item.Abschreibung, item.SBetrag, item.EBetrag});
+        // The register of the EÜR: "Andere" of the movable assets, with the special depreciation on a line of its own.
+        auto& register_ = EinnahmenueberschussrechnungXDBA::getInstance();
+        register_.initAVEUER();
+        registered.push_back(
+            {register_.get(6007355), register_.get(6007361), register_.get(6007359), register_.get(6007365)});
+    }
+    EXPECT_THAT(
+        window,
+        ElementsAre(ElementsAre("0,00", "120,00", "", "1.080,00"), ElementsAre("1.080,00", "120,00", "", "960,00"),
+                    ElementsAre("960,00", "120,00", "100,00", "740,00"), ElementsAre("740,00", "120,00", "", "620,00"),
+                    ElementsAre("620,00", "120,00", "", "500,00"), ElementsAre("500,00", "100,00", "", "400,00")));
+    EXPECT_THAT(listed, ElementsAre(ElementsAre(0, 120, 0, 1080), ElementsAre(1080, 120, 0, 960),
+                                    ElementsAre(960, 120, 100, 740), ElementsAre(740, 120, 0, 620),
+                                    ElementsAre(620, 120, 0, 500), ElementsAre(500, 100, 0, 400)));
+    EXPECT_EQ(registered, listed);
+}
