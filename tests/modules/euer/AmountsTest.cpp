@@ -627,19 +627,23 @@ TEST_F(EuerAmountsTest, TaxOwedOnAnAssetAndItsMoneyBackCountOnceWhereverItIsDedu
         const char* what;
         Shares shares;
         int flatRate;
-        bool moneyBack;
+        int backOn; // the tax account of the money back, or 0
         double cost, part, depreciation, paidToTaxOffice, vatPaid, profit;
     } cases[] = {
-        {"W", {0, 0, 0, 100}, 0, false, 1000, 0, 116.67, 0, 0, 26'793.33},
-        {"W, flat rate", {0, 0, 0, 100}, 1, false, 1190, 0, 138.83, 190, 0, 26'771.17},
-        {"I", onlyI(), 0, false, 1190, 0, 138.83, 190, 0, 26'771.17},
-        {"I, flat rate", onlyI(), 1, false, 1190, 0, 138.83, 190, 0, 26'771.17},
+        {"W", {0, 0, 0, 100}, 0, 0, 1000, 0, 116.67, 0, 0, 26'793.33},
+        {"W, flat rate", {0, 0, 0, 100}, 1, 0, 1190, 0, 138.83, 190, 0, 26'771.17},
+        {"I", onlyI(), 0, 0, 1190, 0, 138.83, 190, 0, 26'771.17},
+        {"I, flat rate", onlyI(), 1, 0, 1190, 0, 138.83, 190, 0, 26'771.17},
         // 26.910,00 - 114,82 - 100,00 + 100,00
-        {"W, money back", {0, 0, 0, 100}, 0, true, 1000, 100, 114.82, 0, 0, 26'795.18},
+        {"W, money back", {0, 0, 0, 100}, 0, 944, 1000, 100, 114.82, 0, 0, 26'795.18},
         // 26.910,00 - 136,63 - 119,00 + 100,00 + 19,00
-        {"W, flat rate, money back", {0, 0, 0, 100}, 1, true, 1190, 119, 136.63, 171, -19, 26'773.37},
-        {"I, money back", onlyI(), 0, true, 1190, 119, 136.63, 171, -19, 26'773.37},
-        {"I, flat rate, money back", onlyI(), 1, true, 1190, 119, 136.63, 171, -19, 26'773.37},
+        {"W, flat rate, money back", {0, 0, 0, 100}, 1, 944, 1190, 119, 136.63, 171, -19, 26'773.37},
+        {"I, money back", onlyI(), 0, 944, 1190, 119, 136.63, 171, -19, 26'773.37},
+        {"I, flat rate, money back", onlyI(), 1, 944, 1190, 119, 136.63, 171, -19, 26'773.37},
+        // 26.910,00 - 114,82 - 100,00 + 119,00 - 19,00
+        {"W, money back with 910", {0, 0, 0, 100}, 0, 910, 1000, 100, 114.82, 19, 19, 26'795.18},
+        // 26.910,00 - 136,63 - 119,00 + 119,00
+        {"I, money back with 910", onlyI(), 0, 910, 1190, 119, 136.63, 190, 0, 26'773.37},
     };
     BuchungBO& journal = BuchungBO::getInstance();
     const auto lastBooking = [&] { return std::ranges::max(journal.getBuchungList(clubID), {}, &BuchungDTO::ID); };
@@ -658,16 +662,17 @@ TEST_F(EuerAmountsTest, TaxOwedOnAnAssetAndItsMoneyBackCountOnceWhereverItIsDedu
         fence.ADatum = fence.ZDatum = {2013, 6, 1};
         fence.InventarGroupID = InventarBO::getInventarGroupID(152);
         PartsSold parts;
-        if (one.moneyBack) {
-            book(990, 100, 944, one.shares, 0, one.flatRate);
-            BuchungDTO back = lastBooking();
-            back.InventarZweck = AssetSpecialDisposal;
-            back.InventarBetrag = netAssetAmount(back);
-            back.InventarID = fence.ID;
-            journal.updateBuchung(back);
-            EXPECT_EQ(back.InventarBetrag, one.part);
-            parts.push_back({back.InventarBetrag, {2013, 12, 1}});
-            applyMovement(fence, {AssetBookingMode::Book, AssetSpecialDisposal, back.InventarBetrag, {2013, 12, 1}},
+        const double back = one.backOn == 910 ? 119 : 100;
+        if (one.backOn != 0) {
+            book(990, back, one.backOn, one.shares, 0, one.flatRate);
+            BuchungDTO refund = lastBooking();
+            refund.InventarZweck = AssetSpecialDisposal;
+            refund.InventarBetrag = netAssetAmount(refund);
+            refund.InventarID = fence.ID;
+            journal.updateBuchung(refund);
+            EXPECT_EQ(refund.InventarBetrag, one.part);
+            parts.push_back({refund.InventarBetrag, {2013, 12, 1}});
+            applyMovement(fence, {AssetBookingMode::Book, AssetSpecialDisposal, refund.InventarBetrag, {2013, 12, 1}},
                           2013);
         }
         calculateInventar(fence, 2013, parts);
@@ -676,7 +681,7 @@ TEST_F(EuerAmountsTest, TaxOwedOnAnAssetAndItsMoneyBackCountOnceWhereverItIsDedu
         if (one.paidToTaxOffice > 0)
             book(596, -one.paidToTaxOffice);
 
-        for (const auto& [kennzahl, amount] : Expected{{"6001201", one.moneyBack ? 28'900.0 : 28'800.0},
+        for (const auto& [kennzahl, amount] : Expected{{"6001201", 28'800 + (one.backOn != 0 ? back : 0)},
                                                        {"6002101", 400 + one.depreciation},
                                                        {"6005101", one.vatPaid},
                                                        {"6007202", one.profit}})
