@@ -612,3 +612,90 @@ TEST_F(EuerAmountsTest, AnAccountCountsOnOneLineOfReceiptsAndOnOneOfExpenses)
 }
 
 } // namespace
+
+TEST_F(EuerAmountsTest, TaxOwedOnAnAssetAndItsMoneyBackCountOnceWhereverItIsDeductedOrNot)
+{
+    // 1.000,00 paid on 990 with 944 (§ 13b UStG), 190,00 owed on top. Deducted, in W without the flat rate, the tax
+    // leaves no trace and the asset costs 1.000,00. Not deducted, under the flat rate or in I, it is part of the cost,
+    // 1.190,00, and the club pays 190,00 to the tax office, which is no VAT paid in the EÜR since the depreciation
+    // holds it. From June over five years 7/60 of the cost are written off: 116,67 and 138,83. Money back, 100,00 on
+    // 990 with 944 and 19,00 less owed, leaves the asset as a part sold on 1 December: 100,00 deducted, 119,00 not, of
+    // which 1/54 of the months left is no longer written off (1,85 and 2,20). The money back is a receipt; the part's
+    // value goes off as a disposal; of the tax, only the 171,00 paid to the tax office are in the cost, and the 19,00
+    // in the part's value come back as VAT paid less. Left: what went out less what came back.
+    const struct {
+        const char* what;
+        Shares shares;
+        int flatRate;
+        int backOn; // the tax account of the money back, or 0
+        double cost, part, depreciation, paidToTaxOffice, vatPaid, profit;
+    } cases[] = {
+        {"W", {0, 0, 0, 100}, 0, 0, 1000, 0, 116.67, 0, 0, 26'793.33},
+        {"W, flat rate", {0, 0, 0, 100}, 1, 0, 1190, 0, 138.83, 190, 0, 26'771.17},
+        {"I", onlyI(), 0, 0, 1190, 0, 138.83, 190, 0, 26'771.17},
+        {"I, flat rate", onlyI(), 1, 0, 1190, 0, 138.83, 190, 0, 26'771.17},
+        // 26.910,00 - 114,82 - 100,00 + 100,00
+        {"W, money back", {0, 0, 0, 100}, 0, 944, 1000, 100, 114.82, 0, 0, 26'795.18},
+        // 26.910,00 - 136,63 - 119,00 + 100,00 + 19,00
+        {"W, flat rate, money back", {0, 0, 0, 100}, 1, 944, 1190, 119, 136.63, 171, -19, 26'773.37},
+        {"I, money back", onlyI(), 0, 944, 1190, 119, 136.63, 171, -19, 26'773.37},
+        {"I, flat rate, money back", onlyI(), 1, 944, 1190, 119, 136.63, 171, -19, 26'773.37},
+        // 26.910,00 - 114,82 - 100,00 + 119,00 - 19,00
+        {"W, money back with 910", {0, 0, 0, 100}, 0, 910, 1000, 100, 114.82, 19, 19, 26'795.18},
+        // 26.910,00 - 136,63 - 119,00 + 119,00
+        {"I, money back with 910", onlyI(), 0, 910, 1190, 119, 136.63, 190, 0, 26'773.37},
+    };
+    BuchungBO& journal = BuchungBO::getInstance();
+    const auto lastBooking = [&] { return std::ranges::max(journal.getBuchungList(clubID), {}, &BuchungDTO::ID); };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.what);
+        const sql::Transaction undone(database());
+        bookYear();
+        book(990, -1'000, 944, one.shares, 0, one.flatRate);
+        const double cost = -netAssetAmount(lastBooking());
+        EXPECT_EQ(cost, one.cost);
+        InventarDTO fence = newAsset(*QIRVerein);
+        fence.Nummer = 152;
+        fence.Jahre = 5;
+        fence.AbschreibungArt = LinearDepreciation;
+        fence.ABetrag = fence.ZBetrag = cost;
+        fence.ADatum = fence.ZDatum = {2013, 6, 1};
+        fence.InventarGroupID = InventarBO::getInventarGroupID(152);
+        PartsSold parts;
+        const double back = one.backOn == 910 ? 119 : 100;
+        if (one.backOn != 0) {
+            book(990, back, one.backOn, one.shares, 0, one.flatRate);
+            BuchungDTO refund = lastBooking();
+            refund.InventarZweck = AssetSpecialDisposal;
+            refund.InventarBetrag = netAssetAmount(refund);
+            refund.InventarID = fence.ID;
+            journal.updateBuchung(refund);
+            EXPECT_EQ(refund.InventarBetrag, one.part);
+            parts.push_back({refund.InventarBetrag, {2013, 12, 1}});
+            applyMovement(fence, {AssetBookingMode::Book, AssetSpecialDisposal, refund.InventarBetrag, {2013, 12, 1}},
+                          2013);
+        }
+        calculateInventar(fence, 2013, parts);
+        EXPECT_EQ(fence.Abschreibung, one.depreciation);
+        InventarBO::getInstance().insertInventar(fence);
+        if (one.paidToTaxOffice > 0)
+            book(596, -one.paidToTaxOffice);
+
+        for (const auto& [kennzahl, amount] : Expected{{"6001201", 28'800 + (one.backOn != 0 ? back : 0)},
+                                                       {"6002101", 400 + one.depreciation},
+                                                       {"6005101", one.vatPaid},
+                                                       {"6007202", one.profit}})
+            EXPECT_NEAR(euer.getEuerSumme(kennzahl), amount, 0.005) << kennzahl;
+        // The annual statement of the spheres comes to the same.
+        double spheres = 0;
+        for (const SphereResult& sphere : sphereResults(clubYear()))
+            spheres += sphere.result();
+        EXPECT_NEAR(spheres, one.profit, 0.005);
+        // The register files the asset at its cost, "Andere" of the movable assets.
+        auto& register_ = EinnahmenueberschussrechnungXDBA::getInstance();
+        register_.initAVEUER();
+        EXPECT_EQ(
+            std::tuple(register_.get(6007357), register_.get(6007361), register_.get(6007363), register_.get(6007365)),
+            std::tuple(one.cost, one.depreciation, one.part, roundToCents(one.cost - one.depreciation - one.part)));
+    }
+}

@@ -1,8 +1,11 @@
 #include "InventoryTest.h"
 #include "base/controls/FieldMarks.h"
+#include "elster/XDBA_Einnahmenueberschussrechnung.h"
 #include "modules/inventory/U_Inventar.h"
 #include "platform/print/Viewer.h"
+#include "reports/inventory/UD_Inventar.h"
 #include "rules/BO_Buchung.h"
+#include "rules/BO_Verein.h"
 #include "support/Pdf.h"
 
 namespace {
@@ -20,14 +23,14 @@ protected:
     /// Takes a new movement through the window and stores its booking, as the booking window does.
     BuchungDTO book(AssetMovement movement, double amount, QDate date, int assetID, std::function<void()> drive = ok)
     {
-        BuchungDTO booking{.ID = journal.getNextBuchungID(clubID),
+        BuchungDTO booking{.ID = journal.getNextBuchungID(QIRVerein->ID),
                            .Datum = date,
                            .GKontoNr = Accounts::Inventory,
                            .Bemerkung = "Trampolin",
                            .InventarZweck = movement,
                            .InventarBetrag = amount,
                            .InventarID = assetID,
-                           .VereinID = clubID};
+                           .VereinID = QIRVerein->ID};
         expectWindow("frmInventar", std::move(drive));
         if (TfrmInventar::DoIt(AssetBookingMode::Book, booking.InventarID, movement, booking.InventarBetrag, date,
                                booking.Bemerkung)
@@ -543,3 +546,100 @@ TEST(AssetDates, TheLeapDayIsProposedOnlyInALeapYear)
 }
 
 } // namespace
+
+TEST_F(Inventar, ASpecialDepreciationAndAPartSoldGoBesideTheStraightLineThroughEveryYearThatIsTakenOver)
+{
+    // 1.200,00 from January 2011 over ten years, each year taken over from the backup of the one before, 100,00
+    // special in 2013. By hand: 120,00 a year from the cost through 2015, the fifth year, 120,00 + 100,00 in 2013;
+    // then the 500,00 left over the 60 months left, 100,00.
+    // A part sold for its book value of 100,00 on 1 July 2013 beside it leaves the cost from its day: of its value
+    // 100,00 × 6 / 90 months left are no longer written off, 6,67, and 113,33 remain. From then on the straight line
+    // goes from the 1.100,00 left of the cost, 120,00 less the part's 100,00 × 12 / 90, 106,67: 646,67 + 100,00
+    // special over the 84 months left of 2014 and 540,00 + 100,00 over the 72 of 2015. Afterwards 433,33 over 60
+    // months, 86,67.
+    using Year = std::array<double, 5>; // start, depreciation, special, part sold, end
+    const struct {
+        const char* what;
+        QString number;
+        bool partSold;
+        std::vector<QString> window;
+        std::vector<Year> years;
+    } cases[] = {
+        {"special depreciation",
+         "101-21-2",
+         false,
+         {"0,00 120,00  1.080,00", "1.080,00 120,00  960,00", "960,00 120,00 100,00 740,00", "740,00 120,00  620,00",
+          "620,00 120,00  500,00", "500,00 100,00  400,00"},
+         {{0, 120, 0, 0, 1080},
+          {1080, 120, 0, 0, 960},
+          {960, 120, 100, 0, 740},
+          {740, 120, 0, 0, 620},
+          {620, 120, 0, 0, 500},
+          {500, 100, 0, 0, 400}}},
+        {"special depreciation and part sold",
+         "101-21-3",
+         true,
+         {"0,00 120,00  1.080,00", "1.080,00 120,00  960,00", "960,00 113,33 200,00 646,67", "646,67 106,67  540,00",
+          "540,00 106,67  433,33", "433,33 86,67  346,66"},
+         {{0, 120, 0, 0, 1080},
+          {1080, 120, 0, 0, 960},
+          {960, 113.33, 100, 100, 646.67},
+          {646.67, 106.67, 0, 0, 540},
+          {540, 106.67, 0, 0, 433.33},
+          {433.33, 86.67, 0, 0, 346.66}}},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.what);
+        QIRVerein = createClub(one.number, 2011);
+        inventory.insertInventarKonto({.ID = inventory.getNextInventarKontoID(QIRVerein->ID),
+                                       .InventarNr = 400,
+                                       .Bezeichnung = "Sportgeräte",
+                                       .AFA = 10,
+                                       .Jahre = 10,
+                                       .Art = LinearDepreciation,
+                                       .InventarGroup = {7},
+                                       .VereinID = QIRVerein->ID});
+        inModule([] {
+            click("btnNeu");
+            type("400\nBarren\n");
+            enter("EditABETRAG", "1200\n01.01.2011\n");
+            click("btnOK");
+        });
+        std::vector<QString> window;
+        std::vector<Year> listed, registered;
+        for (int year = 2011; year <= 2016; ++year) {
+            if (year > 2011) {
+                const QString backup = folder.path(QString("%1-%2.xqir").arg(one.number).arg(year - 1));
+                VereinBO::getInstance().savetoFile(QIRVerein->ID, backup);
+                const int next = createClub(one.number, year).ID;
+                ASSERT_EQ(VereinBO::getInstance().uebernameFromFile(next, backup), "") << year;
+                QIRVerein = VereinBO::getInstance().getVerein(next);
+            }
+            if (year == 2013 && one.partSold)
+                book(AssetSpecialDisposal, 100, {2013, 7, 1}, inventory.getInventarList(QIRVerein->ID).at(0).ID);
+            inModule([&] {
+                if (year == 2013) {
+                    click("btnAendern");
+                    enter("EditSBETRAG", one.partSold ? "200\n" : "100\n");
+                    click("btnSpeichern");
+                }
+                window.push_back(QStringList{textOf("EditBBETRAG"), textOf("EditABSCHREIBUNG"), textOf("EditSBETRAG"),
+                                             textOf("EditEBETRAG")}
+                                     .join(' '));
+                click("btnOK");
+            });
+            const TfdInventar list;
+            ASSERT_EQ(list.items.size(), 1U) << year;
+            const TfdInventar::Item& item = list.items.front();
+            listed.push_back({item.BBetrag, item.Abschreibung, item.SBetrag, item.VBetrag, item.EBetrag});
+            // The register of the EÜR: "Andere" of the movable assets.
+            auto& register_ = EinnahmenueberschussrechnungXDBA::getInstance();
+            register_.initAVEUER();
+            registered.push_back({register_.get(6007355), register_.get(6007361), register_.get(6007359),
+                                  register_.get(6007363), register_.get(6007365)});
+        }
+        EXPECT_EQ(window, one.window);
+        EXPECT_EQ(listed, one.years);
+        EXPECT_EQ(registered, one.years);
+    }
+}
