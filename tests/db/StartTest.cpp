@@ -1,7 +1,7 @@
 #include "base/ProgramPaths.h"
 #include "base/QIRUtils.h"
-#include "db/DAO_Uebernahme.h"
 #include "db/DAO_Inventar.h"
+#include "db/DAO_Uebernahme.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "support/ClubTest.h"
