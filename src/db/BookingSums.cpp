@@ -8,16 +8,6 @@
 
 namespace {
 
-const QString OutputTaxAccounts = "BETWEEN 909 AND 929";
-
-QString between(AccountRange range)
-{
-    return QString("S_KONTO_NR BETWEEN %1 AND %2").arg(range.first).arg(range.last);
-}
-
-const QString SelfAssessed =
-    '(' + between(Accounts::IntraCommunityAcquisition) + " OR " + between(Accounts::ReverseCharge) + ')';
-
 QString amount(const Sphere& s)
 {
     return s.column("BETRAG");
@@ -78,11 +68,6 @@ Sum counters(Sum sum, int first, int account)
     return account == BookingSums::AllAccounts ? sum.counterFrom(first) : sum.counter(account);
 }
 
-Sum taxAccounts(Sum sum, const QString& all, int account)
-{
-    return account == BookingSums::AllAccounts ? sum.where("S_KONTO_NR " + all) : sum.taxAccount(account);
-}
-
 /// Any value but 19, 7 and OtherRates leaves the rate free.
 Sum rate(Sum sum, double percent)
 {
@@ -118,27 +103,6 @@ Sum euer(int pVereinID, QDate from, QDate to)
     return Sum(pVereinID).period(from, to).finance().noInfo();
 }
 
-// The EÜR reads of its bookings only the columns that its rule asks, grouped, and the sums of the spheres' amounts
-// and taxes beside them; the rule itself, and the weighing of the spheres, are worked out here once per group, not
-// once per sphere and per term in the statement.
-const QStringList KindColumns = [] {
-    QStringList columns{"G_KONTO_NR", "S_KONTO_NR", "SIGN(BETRAG)", "S_PROZENT", "IS_PAUSCHAL"};
-    for (const Sphere& sphere : Spheres) {
-        if (sphere.deductibleFlag)
-            columns << QString("IS_%1_ABZUGFAEHIG").arg(sphere.letter);
-    }
-    return columns;
-}();
-
-const QStringList SphereSums = [] {
-    QStringList columns;
-    for (const char* suffix : {"BETRAG", "STEUER"}) {
-        for (const Sphere& sphere : Spheres)
-            columns << sphere.column(suffix);
-    }
-    return columns;
-}();
-
 /// What the EÜR makes of a booking. It is a receipt where it is a sale or money paid back on one, by the one rule of
 /// the VAT; on an account that counts its receipts on a line of its own, money that comes in is a receipt there too.
 /// Anything else is an expense, or money back on one. Its tax is stated apart from the amount only where it is VAT of
@@ -149,37 +113,17 @@ struct EuerRow {
     PerSphere<double> amount{}, tax{};
     BookingFigures figures;
 
-    /// The kind columns first, then the sums.
-    explicit EuerRow(const std::vector<double>& values)
+    explicit EuerRow(const std::vector<double>& values) : booking(figureGroupOf(values))
     {
-        int column = 0;
-        booking.GKontoNr = static_cast<int>(values.at(column++));
-        booking.SKontoNR = static_cast<int>(values.at(column++));
-        booking.Betrag = values.at(column++); // its sign
-        booking.SProzent = values.at(column++);
-        booking.IsPauschal = static_cast<int>(values.at(column++));
         for (const Sphere& sphere : Spheres) {
-            if (sphere.deductibleFlag)
-                booking.*sphere.deductibleFlag = static_cast<int>(values.at(column++));
+            amount[sphere.index()] = booking.*sphere.amount;
+            tax[sphere.index()] = booking.*sphere.tax;
         }
-        for (PerSphere<double>* sums : {&amount, &tax}) {
-            for (const Sphere& sphere : Spheres)
-                (*sums)[sphere.index()] = values.at(column++);
-        }
-        for (const Sphere& sphere : Spheres) {
-            booking.*sphere.amount = amount[sphere.index()];
-            booking.*sphere.tax = tax[sphere.index()];
-        }
-
         figures = figuresOf(booking);
         sale = figures.isSale();
     }
 
-    /// What the EÜR's lines count the row under: its counter account, but for the special prepayment.
-    int account() const
-    {
-        return booking.SKontoNR == Accounts::SpecialPrepayment ? Accounts::SpecialPrepayment : booking.GKontoNr;
-    }
+    int account() const { return figures.euerAccount; }
     bool isReceipt(const std::vector<int>& receiptsByAccount) const
     {
         return sale || (booking.Betrag > 0 && std::ranges::count(receiptsByAccount, account()) > 0);
@@ -192,7 +136,7 @@ struct EuerRow {
     {
         if (account() != Accounts::Inventory || sale || booking.Betrag >= 0)
             return 0;
-        return -taxOwedNotDeducted(booking, sphere, tax[sphere.index()]);
+        return -figures.spheres[sphere.index()].taxOwedNotDeducted;
     }
     double vatApartOf(const Sphere& sphere) const
     {
@@ -206,7 +150,7 @@ struct EuerRow {
 std::vector<EuerRow> euerRows(const Sum& sum)
 {
     std::vector<EuerRow> rows;
-    for (const std::vector<double>& values : sum.rowsBy(KindColumns, SphereSums))
+    for (const std::vector<double>& values : sum.rowsBy(FigureKinds, FigureSums))
         rows.emplace_back(values);
     return rows;
 }
@@ -215,7 +159,7 @@ std::vector<EuerRow> euerRows(const Sum& sum)
 std::map<int, EuerRow> euerBookingRows(const Sum& sum)
 {
     std::map<int, EuerRow> rows;
-    for (const auto& [id, values] : sum.groupedBy("ID", KindColumns + SphereSums))
+    for (const auto& [id, values] : sum.groupedBy("ID", FigureKinds + FigureSums))
         rows.emplace(id, EuerRow(values));
     return rows;
 }
@@ -296,6 +240,45 @@ bool takesAccount(BookingSums::EuerSum kind, int account, const std::set<int>& c
 
 } // namespace
 
+const QStringList FigureKinds = [] {
+    QStringList columns{"G_KONTO_NR", "S_KONTO_NR", "SIGN(BETRAG)", "S_PROZENT", "IS_PAUSCHAL", "COALESCE(IS_INFO, 0)"};
+    for (const Sphere& sphere : Spheres) {
+        if (sphere.deductibleFlag)
+            columns << QString("IS_%1_ABZUGFAEHIG").arg(sphere.letter);
+    }
+    return columns;
+}();
+
+const QStringList FigureSums = [] {
+    QStringList columns;
+    for (const char* suffix : {"BETRAG", "STEUER"}) {
+        for (const Sphere& sphere : Spheres)
+            columns << sphere.column(suffix);
+    }
+    return columns;
+}();
+
+BuchungDTO figureGroupOf(const std::vector<double>& values)
+{
+    BuchungDTO booking;
+    auto value = values.begin();
+    booking.GKontoNr = static_cast<int>(*value++);
+    booking.SKontoNR = static_cast<int>(*value++);
+    booking.Betrag = *value++;
+    booking.SProzent = *value++;
+    booking.IsPauschal = static_cast<int>(*value++);
+    booking.IsInfo = static_cast<int>(*value++);
+    for (const Sphere& sphere : Spheres) {
+        if (sphere.deductibleFlag)
+            booking.*sphere.deductibleFlag = static_cast<int>(*value++);
+    }
+    for (double BuchungDTO::*Sphere::*column : {&Sphere::amount, &Sphere::tax}) {
+        for (const Sphere& sphere : Spheres)
+            booking.*(sphere.*column) = *value++;
+    }
+    return booking;
+}
+
 double BookingSums::getFinanzKontoSaldo(int pVereinID, int pKontoNummer)
 {
     return Sum(pVereinID).where("F_KONTO_NR = ?", {pKontoNummer}).noInfo().of("BETRAG");
@@ -350,9 +333,7 @@ double BookingSums::getSteuerVonSKontoNr(int pVereinID, int pSKontoNr, QDate fro
 
 double BookingSums::AbzugsfaehigVorsteuerVonSKontoNr(int pVereinID, int aSKontoNr, QDate from, QDate to)
 {
-    return taxAccounts(Sum(pVereinID).period(from, to).finance(), "BETWEEN 930 AND 938 AND S_KONTO_NR <> 933",
-                       aSKontoNr)
-        .of(deductibleTax());
+    return Sum(pVereinID).period(from, to).finance().taxAccount(aSKontoNr).of(deductibleTax());
 }
 
 double BookingSums::getUSTBetragVonSKontoNr(int pVereinID, int pSKontoNr, double pProzent, QDate from, QDate to)
@@ -372,15 +353,14 @@ double BookingSums::getBemessungsGrundlageVonSKontoNr(int pVereinID, int pSKonto
 }
 
 BookingSums::Turnover BookingSums::SteuerPflichtigUmsatz(int pVereinID, int aSKontoNr, double aSPozent, QDate from,
-                                                         QDate to, const std::vector<int>& pGKontoNr)
+                                                         QDate to)
 {
-    return turnover(taxAccounts(Sum(pVereinID)
-                                    .period(from, to)
-                                    .finance()
-                                    .noInfo()
-                                    .where("G_KONTO_NR + 0 > 199")
-                                    .oneOf("G_KONTO_NR", pGKontoNr),
-                                OutputTaxAccounts, aSKontoNr)
+    return turnover(Sum(pVereinID)
+                        .period(from, to)
+                        .finance()
+                        .noInfo()
+                        .where("G_KONTO_NR + 0 > 199")
+                        .taxAccount(aSKontoNr)
                         .where("S_PROZENT <> 0"),
                     aSPozent, deductibleTax());
 }
@@ -392,13 +372,6 @@ BookingSums::Turnover BookingSums::FlatRateSales(int pVereinID, double aSPozent,
         rate(Sum(pVereinID).period(from, to).finance().noInfo().taxAccount(Accounts::FlatRateInputVat), aSPozent);
     sales.where("S_PROZENT <> 0");
     return {sales.of("BEMESSUNGS_GRUNDLAGE"), sales.of("UST_BETRAG")};
-}
-
-double BookingSums::SteuerFreiUmsatz(int pVereinID, QDate from, QDate to)
-{
-    return taxAccounts(Sum(pVereinID).period(from, to).finance().noInfo().where("G_KONTO_NR + 0 > 199"),
-                       OutputTaxAccounts, AllAccounts)
-        .of("IIF(S_PROZENT = 0, BETRAG, " + overSpheres(onlyWhere(false, "BETRAG")) + ')');
 }
 
 double BookingSums::getEUERSumme(EuerSum kind, int pVereinID, QDate from, QDate to, const PerSphere<int>& weights,

@@ -61,7 +61,7 @@ public:
     // By tax account, information bookings included
     static double BetragVonSKontoNr(int pVereinID, int aSKontoNr, QDate from, QDate to);
     static double getSteuerVonSKontoNr(int pVereinID, int pSKontoNr, QDate from, QDate to);
-    /// AllAccounts are 930 to 938 without 933.
+    /// The tax of the spheres whose tax counts.
     static double AbzugsfaehigVorsteuerVonSKontoNr(int pVereinID, int aSKontoNr, QDate from, QDate to);
     // The values that bookings hold for the VAT pre-return; the rate is 19, 7, OtherRates or AllRates
     static double getUSTBetragVonSKontoNr(int pVereinID, int pSKontoNr, double pProzent, QDate from, QDate to);
@@ -70,12 +70,10 @@ public:
                                                     QDate to);
 
     // Turnover. The base is worked back from the tax, so a rate of 0 has none.
-    /// Only the spheres whose tax counts; AllAccounts are 909 to 929.
-    static Turnover SteuerPflichtigUmsatz(int pVereinID, int aSKontoNr, double aSPozent, QDate from, QDate to,
-                                          const std::vector<int>& pGKontoNr = {});
+    /// Only the spheres whose tax counts.
+    static Turnover SteuerPflichtigUmsatz(int pVereinID, int aSKontoNr, double aSPozent, QDate from, QDate to);
     /// Sales on the flat-rate account 935 at that rate: their net amounts and the whole VAT they declare.
     static Turnover FlatRateSales(int pVereinID, double aSPozent, QDate from, QDate to);
-    static double SteuerFreiUmsatz(int pVereinID, QDate from, QDate to);
 
     // The sums of the EÜR. A sphere's weight is 1 when the EÜR counts it, else 0. A booking is a receipt where it is a
     // sale or money paid back on one (`Accounts::tradeOf`), and on the accounts `receiptsByAccount`, which count their
@@ -102,3 +100,11 @@ public:
                                                                const PerSphere<int>& weights,
                                                                const std::vector<int>& receiptsByAccount = {});
 };
+
+/// Bookings are read grouped by what `figuresOf` asks of them, with the sums of the spheres' amounts and taxes
+/// beside, so that the rule is worked out once per group and not once per booking or per sphere in the statement:
+/// `Sum::rowsBy(FigureKinds, FigureSums)`.
+extern const QStringList FigureKinds;
+extern const QStringList FigureSums;
+/// Such a row as a booking: the kind columns, its amount by its sign only, then the sums.
+BuchungDTO figureGroupOf(const std::vector<double>& values);

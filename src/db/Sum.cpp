@@ -72,22 +72,6 @@ Sum& Sum::where(const QString& condition, const sql::Params& values)
     return *this;
 }
 
-Sum& Sum::oneOf(const QString& column, const std::vector<int>& numbers)
-{
-    if (numbers.empty())
-        return *this;
-    return where(column + " IN (" + QStringList(std::ssize(numbers), "?").join(", ") + ')',
-                 {numbers.begin(), numbers.end()});
-}
-
-Sum& Sum::noneOf(const QString& column, const std::vector<int>& numbers)
-{
-    if (numbers.empty())
-        return *this;
-    return where(column + " NOT IN (" + QStringList(std::ssize(numbers), "?").join(", ") + ')',
-                 {numbers.begin(), numbers.end()});
-}
-
 std::vector<double> Sum::of(const QStringList& expressions) const
 {
     return run(select("0", expressions, conditions), params).at(0);

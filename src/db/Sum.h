@@ -34,10 +34,6 @@ public:
     Sum& counterFrom(int first) { return where("G_KONTO_NR + 0 >= ? AND G_KONTO_NR <> 999", {first}); }
     Sum& counter(int number) { return where("G_KONTO_NR = ?", {number}); }
     Sum& taxAccount(int number) { return where("S_KONTO_NR = ?", {number}); }
-    /// An empty list leaves the column free.
-    Sum& oneOf(const QString& column, const std::vector<int>& numbers);
-    /// An empty list leaves out nothing.
-    Sum& noneOf(const QString& column, const std::vector<int>& numbers);
 
     /// The sum of each expression; 0 without rows.
     std::vector<double> of(const QStringList& expressions) const;

@@ -70,11 +70,26 @@ constexpr int FlatRateInputVat = 935;
 constexpr int NonDeductibleInputVat = 939;
 /// The accounts of input VAT that an expense account can propose.
 constexpr AccountRange InputVat{930, NonDeductibleInputVat};
+/// Minderung der Vorsteuer and Sonstige Vorsteuer, "ohne Kz": the return has no field for them and deducts none of
+/// their tax. Where a changed booking on 938 gives its input VAT to 930, the booking generated there deducts it.
+constexpr int InputVatReduction = 934;
+constexpr int OtherInputVat = 938;
+constexpr bool hasNoReturnField(int taxAccount)
+{
+    return taxAccount == InputVatReduction || taxAccount == OtherInputVat;
+}
 /// Sondervorauszahlung (§ 18 Abs. 6 UStG, § 47 UStDV): VAT paid ahead to the tax office, which the return for December
 /// credits. It is no turnover, whatever its counter account.
 constexpr int SpecialPrepayment = 940;
 /// What the input-VAT journal lists.
 constexpr AccountRange InputVatAndPrepayment{InputVat.first, SpecialPrepayment};
+/// Whether the return deducts the tax on this account of input VAT under a field of its own, or credits it, as the
+/// special prepayment. What stands on 939, or on an account "ohne Kz", is kept in the books only.
+constexpr bool isDeductedByTheReturn(int taxAccount)
+{
+    return InputVatAndPrepayment.contains(taxAccount) && taxAccount != NonDeductibleInputVat
+           && !hasNoReturnField(taxAccount);
+}
 /// Turnover on which the club owes no VAT of its own: the customer owes it, or it is not taxable here.
 constexpr AccountRange WithoutOwnVat{950, 954};
 /// Unberechtigt ausgewiesene Steuer (§ 14c UStG), the last tax account of turnover that a booking can carry.
@@ -109,6 +124,12 @@ constexpr bool isPurchaseAccount(int taxAccount)
            || taxAccount == SpecialPrepayment;
 }
 
+/// The information booking beside a sale under the flat rate, of no amount, which carries the flat-rate input VAT.
+constexpr bool isFlatRateInformation(int taxAccount, double amount)
+{
+    return taxAccount == FlatRateInputVat && amount == 0;
+}
+
 /// What a booking is to the VAT: a sale, money paid back on one, which lowers the turnover (§ 17 UStG), a purchase,
 /// or money back on one, which lowers the input VAT deducted on it (§ 17 Abs. 1 Satz 2 UStG).
 enum class Trade { Sale, SalePaidBack, Purchase, PurchaseRefunded };
@@ -124,7 +145,7 @@ constexpr Trade tradeOf(int taxAccount, int counterAccount, double amount)
         return amount < 0 ? Trade::SalePaidBack : Trade::Sale;
     if (isPurchaseAccount(taxAccount))
         return amount > 0 ? Trade::PurchaseRefunded : Trade::Purchase;
-    if (taxAccount == FlatRateInputVat && amount == 0)
+    if (isFlatRateInformation(taxAccount, amount))
         return Trade::Sale;
     if (isExpense(counterAccount))
         return amount > 0 ? Trade::PurchaseRefunded : Trade::Purchase;
@@ -154,7 +175,8 @@ constexpr int OpeningBalance = 999;
 
 /// Whether a booking's tax is VAT of the club's own, which the EÜR states apart from the amount: the output VAT of a
 /// sale, the input VAT of a purchase. Not so the tax that the club owes itself on a purchase, for which no money moves;
-/// the input VAT that may not be deducted, which is part of the expense (§ 9b EStG); the special prepayment, which is
+/// the input VAT that may not be deducted, which is part of the expense (§ 9b EStG), and so that on an account "ohne
+/// Kz", which the return does not deduct (§ 15 UStG asks it to be claimed there); the special prepayment, which is
 /// VAT paid to the tax office (§ 18 Abs. 6 UStG, § 47 UStDV); nor turnover on which the club owes no VAT of its own.
 /// On the flat-rate account only a sale carries such VAT; a purchase there deducts none.
 constexpr bool isVatOfItsOwn(int taxAccount, Trade trade)
@@ -163,7 +185,7 @@ constexpr bool isVatOfItsOwn(int taxAccount, Trade trade)
         return isSale(trade);
     if (isSelfAssessed(taxAccount))
         return false;
-    return TurnoverTax.contains(taxAccount) || (InputVat.contains(taxAccount) && taxAccount != NonDeductibleInputVat);
+    return TurnoverTax.contains(taxAccount) || (InputVat.contains(taxAccount) && isDeductedByTheReturn(taxAccount));
 }
 
 } // namespace Accounts

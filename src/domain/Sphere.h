@@ -8,7 +8,6 @@
 #include "domain/DTO_Stammdaten.h"
 
 #include <array>
-#include <cmath>
 
 namespace Accounts {
 
@@ -101,16 +100,6 @@ struct Sphere {
     /// SQL that is 1 where the sphere's tax counts, else 0.
     QString deductibleSql() const { return "IIF(" + deductsNoInputVatSql() + ", 0, " + liableSql() + ')'; }
 };
-
-/// The sphere's `tax` of a purchase on which the club owes the tax itself (§ 1a, § 13b UStG), where the sphere may not
-/// deduct it. Of an asset it is part of the cost (§ 9b Abs. 1 EStG), paid to the tax office with the VAT return. With
-/// the sign of the amount; 0 for any other booking.
-inline double taxOwedNotDeducted(const BuchungDTO& booking, const Sphere& sphere, double tax)
-{
-    if (!Accounts::isSelfAssessed(booking.SKontoNR) || sphere.isDeductible(booking))
-        return 0;
-    return std::copysign(std::abs(tax), booking.Betrag);
-}
 
 inline constexpr std::array<Sphere, 4> Spheres{{
     {2, 'I', "Ideeller Bereich", Accounts::SphereI, &BuchungDTO::IAnteil, &BuchungDTO::IBetrag, &BuchungDTO::ISteuer,

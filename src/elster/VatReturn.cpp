@@ -146,14 +146,6 @@ const VatRow& VatReturn::row(int kz) const
     return *found;
 }
 
-bool deductsInputVatOf(int taxAccount)
-{
-    constexpr std::array Deductions{InputTax, StoredInputTax, FlatRateInputTax, SpecialPrepayment};
-    return std::ranges::any_of(Kennzahlen, [=](const Kennzahl& kz) {
-        return kz.account == taxAccount && std::ranges::count(Deductions, kz.source);
-    });
-}
-
 VatReturn computeVatReturn(int pVereinID, const Zeitraum& period)
 {
     VatReturn figures;

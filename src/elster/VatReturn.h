@@ -39,6 +39,3 @@ struct VatReturn {
 };
 
 VatReturn computeVatReturn(int pVereinID, const Zeitraum& period);
-/// Whether the return deducts the input VAT on this tax account under a Kennzahl of its own. What stands on an
-/// account "ohne Kz" is kept in the books only.
-bool deductsInputVatOf(int taxAccount);

@@ -8,63 +8,20 @@ namespace {
 constexpr std::array Parts{&AccountSplit::einnahme, &AccountSplit::ausgabe, &AccountSplit::uSteuer,
                            &AccountSplit::vSteuer};
 
-// The bookings are read grouped by what the rule of their figures asks of them, with the sums of the spheres'
-// amounts and taxes beside; the rule is worked out once per group.
-const QStringList KindColumns = [] {
-    QStringList columns{"G_KONTO_NR", "S_KONTO_NR", "SIGN(BETRAG)", "S_PROZENT", "IS_PAUSCHAL", "COALESCE(IS_INFO, 0)"};
-    for (const Sphere& sphere : Spheres) {
-        if (sphere.deductibleFlag)
-            columns << QString("IS_%1_ABZUGFAEHIG").arg(sphere.letter);
-    }
-    return columns;
-}();
-
-const QStringList SphereSums = [] {
-    QStringList columns;
-    for (const char* suffix : {"BETRAG", "STEUER"}) {
-        for (const Sphere& sphere : Spheres)
-            columns << sphere.column(suffix);
-    }
-    return columns;
-}();
-
-struct Group {
-    BuchungDTO booking;
-    bool isInfo = false;
-
-    explicit Group(const std::vector<double>& values)
-    {
-        auto value = values.begin();
-        booking.GKontoNr = static_cast<int>(*value++);
-        booking.SKontoNR = static_cast<int>(*value++);
-        booking.Betrag = *value++; // its sign
-        booking.SProzent = *value++;
-        booking.IsPauschal = static_cast<int>(*value++);
-        isInfo = *value++ != 0;
-        for (const Sphere& sphere : Spheres) {
-            if (sphere.deductibleFlag)
-                booking.*sphere.deductibleFlag = static_cast<int>(*value++);
-        }
-        for (double BuchungDTO::*Sphere::*column : {&Sphere::amount, &Sphere::tax}) {
-            for (const Sphere& sphere : Spheres)
-                booking.*(sphere.*column) = *value++;
-        }
-    }
-};
-
 /// What the group adds to its account: the amounts of money that moved, the VAT that its sales charge and the input
 /// VAT that its purchases deduct, as the return takes them.
-void addTo(AccountSplit& account, const Group& group, InformationBookings information)
+void addTo(AccountSplit& account, const BuchungDTO& group, InformationBookings information)
 {
-    const BookingFigures figures = figuresOf(group.booking);
+    const BookingFigures figures = figuresOf(group);
+    const bool isInfo = group.IsInfo != 0;
     for (const Sphere& sphere : Spheres) {
         const std::size_t i = sphere.index();
         const SphereFigures& part = figures.spheres[i];
-        if (!group.isInfo) {
-            (group.booking.Betrag > 0 ? account.einnahme : account.ausgabe)[i] += part.amount;
+        if (!isInfo) {
+            (group.Betrag > 0 ? account.einnahme : account.ausgabe)[i] += part.amount;
             account.uSteuer[i] += part.vatCharged;
         }
-        if (!group.isInfo || information == InformationBookings::InInputVat)
+        if (!isInfo || information == InformationBookings::InInputVat)
             account.vSteuer[i] += part.inputVatDeducted;
     }
 }
@@ -101,9 +58,9 @@ std::map<int, AccountSplit> splitByAccount(InformationBookings information)
 {
     const ChartOfClub chart;
     std::map<int, AccountSplit> accounts;
-    for (const std::vector<double>& values : Sum(QIRVerein->ID).finance().rowsBy(KindColumns, SphereSums)) {
-        const Group group(values);
-        const int number = group.booking.GKontoNr;
+    for (const std::vector<double>& values : Sum(QIRVerein->ID).finance().rowsBy(FigureKinds, FigureSums)) {
+        const BuchungDTO group = figureGroupOf(values);
+        const int number = group.GKontoNr;
         if (chart.has(number) && isResultAccount(chart.accounts.at(number)))
             addTo(accounts[number], group, information);
     }

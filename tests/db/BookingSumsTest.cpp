@@ -88,14 +88,11 @@ TEST_F(Journal, SumsByTaxAccountAndRate)
     SUM(BetragVonSKontoNr(1, 931, from, to), -19);
     SUM(getSteuerVonSKontoNr(1, 930, from, to), -95);
     SUM(AbzugsfaehigVorsteuerVonSKontoNr(1, 930, from, to), -57);
-    SUM(AbzugsfaehigVorsteuerVonSKontoNr(1, -1, from, to), -76);
     SUM(getUSTBetragVonSKontoNr(1, 913, 19, from, to), 19);
     SUM(getVSTBetragVonSKontoNr(1, 913, S::OtherRates, from, to), 0);
     SUM(getBemessungsGrundlageVonSKontoNr(1, 913, S::AllRates, from, to), -100);
     SUM(SteuerPflichtigUmsatz(1, 910, 19, from, to).betrag, 100);
-    SUM(SteuerPflichtigUmsatz(1, -1, S::OtherRates, from, to).steuer, 16);
-    SUM(SteuerPflichtigUmsatz(1, -1, S::AllRates, from, to, {280, 500}).steuer, 26);
-    SUM(SteuerFreiUmsatz(1, from, to), 169);
+    SUM(SteuerPflichtigUmsatz(1, 909, S::OtherRates, from, to).steuer, 16);
 }
 
 // The return cuts the base off to whole euros, so the least drift below it would cost one.

@@ -679,10 +679,10 @@ TEST_F(VatFigures, TheJournalsAgreeWithTheReturnForEveryTaxAccountAgainstEveryKi
                     EXPECT_EQ(journalInputVat({930, 931, 936}),
                               roundToCents(figures.row(66).tax + figures.row(61).tax + figures.row(67).tax));
                     EXPECT_EQ(journalOutputVat(), outputVat(figures));
-                    // The cost distribution takes as input VAT what the return deducts of it. Of an asset it takes
-                    // only the input VAT paid with its price; 934 and 938 the return keeps "ohne Kz", and the
-                    // statements count them as the EÜR does.
-                    if (counter != Accounts::Inventory && number != 934 && number != 938) {
+                    // The cost distribution takes as input VAT what the return deducts of it, and so nothing of 934
+                    // and 938, which the return keeps "ohne Kz". Of an asset it takes only the input VAT paid with
+                    // its price.
+                    if (counter != Accounts::Inventory) {
                         double deducted = 0;
                         for (const int kz : {66, 61, 62, 67, 59, 64})
                             deducted += figures.row(kz).tax;
@@ -699,6 +699,88 @@ TEST_F(VatFigures, TheJournalsAgreeWithTheReturnForEveryTaxAccountAgainstEveryKi
             }
         }
     }
+}
+
+TEST_F(VatFigures, EachSumThatTheReturnAndTheJournalsReadInSqlIsTheSumOfTheBookingsFigures)
+{
+    // The table of cases, and every tax account against income, a shared expense, the shared income account and an
+    // asset, money in and out, with and without the flat rate, wholly in W and half in I, which is not liable. Money
+    // out is twice money in, so that a fault on either side shows in the sums of the account.
+    for (const VatCase& c : VatCases)
+        enter(c.taxAccount, c.counter, c.amount, c.rate, c.flatRate, {c.inI, 0, 0, 100 - c.inI});
+    for (int number = Accounts::Tax.first; number <= Accounts::Tax.last; ++number) {
+        const TaxAccount& account = taxAccount(number);
+        if (account.caution == TaxAccount::Invalid)
+            continue;
+        const double rate =
+            account.rate.kind == TaxAccount::Rate::Free ? (number == 909 ? 16 : 19) : account.rate.percent;
+        for (const int counter : {500, 610, 881, 990}) {
+            for (const double amount : {119.0, -238.0}) {
+                for (const int flatRate : {0, 1}) {
+                    for (const Shares& shares : {W, Shares{50, 0, 0, 50}}) {
+                        if (number != Accounts::FlatRateInputVat || flatRate == 1)
+                            enter(number, counter, amount, rate, flatRate, shares);
+                    }
+                }
+            }
+        }
+    }
+
+    // What the piece makes of the stored bookings, generated ones included, added up by tax account.
+    std::map<int, SphereFigures> byAccount;
+    std::map<int, double> grossTaxed;
+    double deducted = 0;
+    for (const BuchungDTO& b : BuchungBO::getInstance().getBuchungList(clubID)) {
+        for (const SphereFigures& part : figuresOf(b).spheres) {
+            SphereFigures& sum = byAccount[b.SKontoNR];
+            sum.vatCharged += part.vatCharged;
+            sum.inputVatDeducted += part.inputVatDeducted;
+            grossTaxed[b.SKontoNR] += part.vatCharged != 0 ? part.amount : 0;
+            deducted += b.SKontoNR != Accounts::FlatRateInputVat ? part.inputVatDeducted : 0;
+        }
+    }
+    const auto cents = [](double value) { return roundToCents(value); };
+    const Zeitraum march = ComputeZeitraum(2013, ZeitType::Month, 3);
+    const QDate from = march.begin, to = march.end;
+    using S = BookingSums;
+    for (const int number : {909, 910, 911, 917, 926}) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(cents(S::SteuerPflichtigUmsatz(clubID, number, S::AllRates, from, to).steuer),
+                  cents(byAccount[number].vatCharged));
+        // The output-VAT journal's sums of the account, over the spheres and the rates.
+        double gross = 0, vat = 0;
+        for (const Sphere& sphere : Spheres) {
+            for (const double percent : {19.0, 7.0, S::OtherRates}) {
+                const auto sum = [&](bool tax) {
+                    return S::BereichBruttoSteuerVonSKontoUndSPozent(clubID, sphere.number, number, percent, from, to,
+                                                                     tax, false);
+                };
+                gross += sum(false);
+                vat += sum(true);
+            }
+        }
+        EXPECT_EQ(cents(vat), cents(byAccount[number].vatCharged));
+        EXPECT_EQ(cents(gross), cents(grossTaxed[number]));
+    }
+    EXPECT_EQ(cents(S::FlatRateSales(clubID, S::AllRates, from, to).steuer),
+              cents(byAccount[Accounts::FlatRateInputVat].vatCharged));
+    for (const int number : {930, 931, 932, 936, 937}) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(cents(S::AbzugsfaehigVorsteuerVonSKontoNr(clubID, number, from, to)),
+                  cents(byAccount[number].inputVatDeducted));
+    }
+    EXPECT_EQ(cents(S::getVSTBetragVonSKontoNr(clubID, 933, S::AllRates, from, to)),
+              cents(byAccount[933].inputVatDeducted));
+    // The return deducts what the piece deducts, and on 934, 938 and 939 nothing; the flat rate and the special
+    // prepayment it credits by rows of their own.
+    const VatReturn figures = computeVatReturn(clubID, march);
+    double returned = 0;
+    for (const int kz : {66, 61, 62, 67, 59, 64})
+        returned += figures.row(kz).tax;
+    EXPECT_EQ(cents(returned), cents(-deducted));
+    for (const int number : {934, 938, 939})
+        EXPECT_EQ(byAccount[number].inputVatDeducted, 0) << number;
+    EXPECT_NE(byAccount[930].inputVatDeducted, 0);
 }
 
 namespace {

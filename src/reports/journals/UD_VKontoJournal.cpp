@@ -1,6 +1,5 @@
 #include "reports/journals/UD_VKontoJournal.h"
 
-#include "elster/VatReturn.h"
 #include "reports/Amounts.h"
 #include "reports/journals/JournalBookings.h"
 #include "reports/journals/JournalTitle.h"
@@ -91,7 +90,7 @@ void TfdVKontoJournal::layoutStatement(print::Listing& page) const
         return bookings | std::views::filter([=](const BuchungDTO& b) { return isWanted(b.SKontoNR); });
     };
     // The sums hold what the return deducts; an account "ohne Kz" is shown below them, outside.
-    const auto isDeducted = [](int number) { return number != Prepayment && deductsInputVatOf(number); };
+    const auto isDeducted = [](int number) { return number != Prepayment && Accounts::isDeductedByTheReturn(number); };
     const auto isOrdinary = [=](int number) { return isDeducted(number) && number != InputVatAdjustment; };
 
     page.heading("Abrechnung Vorsteuer");

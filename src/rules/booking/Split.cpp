@@ -1,5 +1,6 @@
 #include "rules/booking/Split.h"
 
+#include "domain/BookingFigures.h"
 #include "platform/Decimal.h"
 #include "rules/booking/Proposals.h"
 #include "rules/booking/TaxAccounts.h"
@@ -252,12 +253,12 @@ double netAssetAmount(const BuchungDTO& booking)
     // The tax that the return deducts, in whichever sphere, is no part of the asset's value. Where the club owes the
     // tax on top of the price, the price holds none, and what of it the club may not deduct adds to the cost.
     const bool onTop = owesTaxOnTop(booking);
+    const BookingFigures figures = figuresOf(booking);
     double cost = booking.Betrag;
     for (const Sphere& sphere : Spheres) {
-        const double tax = booking.*sphere.tax;
         if (!onTop && sphere.isDeductible(booking))
-            cost -= tax;
-        cost += taxOwedNotDeducted(booking, sphere, tax);
+            cost -= booking.*sphere.tax;
+        cost += figures.spheres[sphere.index()].taxOwedNotDeducted;
     }
     return roundToCents(cost);
 }
