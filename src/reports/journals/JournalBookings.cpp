@@ -6,10 +6,12 @@ namespace {
 
 double ofSpheres(const BuchungDTO& booking, double BuchungDTO::*Sphere::*value, bool taxed)
 {
-    // The special prepayment is VAT paid to the tax office, credited whole however the booking is shared.
+    // The special prepayment is VAT paid to the tax office, credited whole however the booking is shared. What stands
+    // on an account of input VAT that the return has no field for is deducted in no sphere.
     const bool whole = booking.SKontoNR == Accounts::SpecialPrepayment;
+    const bool deducted = !Accounts::hasNoReturnField(booking.SKontoNR);
     return sumOf(Spheres, [&](const Sphere& sphere) {
-        return (whole || sphere.isDeductible(booking)) == taxed ? booking.*(sphere.*value) : 0;
+        return (whole || (deducted && sphere.isDeductible(booking))) == taxed ? booking.*(sphere.*value) : 0;
     });
 }
 

@@ -250,13 +250,15 @@ double netAssetAmount(const BuchungDTO& booking)
     if (booking.SKontoNR == Accounts::NonDeductibleInputVat)
         return booking.Betrag;
 
-    // The tax that the return deducts, in whichever sphere, is no part of the asset's value. Where the club owes the
+    // The tax that the return deducts, in whichever sphere, is no part of the asset's value; what stands on an account
+    // of input VAT that the return has no field for is never deducted, so it stays in the cost. Where the club owes the
     // tax on top of the price, the price holds none, and what of it the club may not deduct adds to the cost.
     const bool onTop = owesTaxOnTop(booking);
+    const bool deducted = !Accounts::hasNoReturnField(booking.SKontoNR);
     const BookingFigures figures = figuresOf(booking);
     double cost = booking.Betrag;
     for (const Sphere& sphere : Spheres) {
-        if (!onTop && sphere.isDeductible(booking))
+        if (!onTop && deducted && sphere.isDeductible(booking))
             cost -= booking.*sphere.tax;
         cost += figures.spheres[sphere.index()].taxOwedNotDeducted;
     }

@@ -272,8 +272,8 @@ TEST_F(VatByWindow, TheFlatRateAccountIsRefusedBesideTheFlatRate)
     EXPECT_THAT(bookings(), testing::IsEmpty());
 }
 
-// What stands on an account "ohne Kz" the return does not deduct, so neither do the journal's sums: they equal Kz 66
-// once a changed booking on 938 has given its input VAT to 930.
+// What stands on an account "ohne Kz" the return does not deduct, so the journal lists it as not deductible and its
+// sums leave it out: they equal Kz 66 once a changed booking on 938 has given its input VAT to 930.
 TEST_F(VatByWindow, TheInputVatJournalSumsWhatTheReturnDeducts)
 {
     book("-119", 550, 934, "19");
@@ -283,8 +283,8 @@ TEST_F(VatByWindow, TheInputVatJournalSumsWhatTheReturnDeducts)
         return pdfText(TfdVKontoJournal(0, ZeitType::Year, ComputeZeitraum(2013, ZeitType::Year)).GetDruckReport(),
                        "input-vat-journal-without-kennzahl");
     };
-    EXPECT_THAT(journal(), AllOf(HasText("Summe 0,00 0,00 0,00"), HasText("934 ohne Kz 119,00 19,00 0,00"),
-                                 HasText("938 ohne Kz 238,00 38,00 0,00"),
+    EXPECT_THAT(journal(), AllOf(HasText("Summe 0,00 0,00 0,00"), HasText("934 ohne Kz 119,00 0,00 19,00"),
+                                 HasText("938 ohne Kz 238,00 0,00 38,00"),
                                  HasText("Beträge ohne Kz sind in der Summe nicht mitgerechnet")));
 
     AnyWindow answer([] { ::type("\n"); });
@@ -297,7 +297,7 @@ TEST_F(VatByWindow, TheInputVatJournalSumsWhatTheReturnDeducts)
     EXPECT_EQ(declared(), "Kz66=38,00 Kz83=-38,00");
     EXPECT_THAT(journal(),
                 AllOf(HasText("930 38,00 38,00 0,00\nSumme 38,00 38,00 0,00"),
-                      HasText("\nSumme 38,00 38,00 0,00\n934 ohne Kz"), HasText("938 ohne Kz 238,00 38,00")));
+                      HasText("\nSumme 38,00 38,00 0,00\n934 ohne Kz"), HasText("938 ohne Kz 238,00 0,00 38,00")));
 }
 
 // A booking changed after saving is worked out anew by the same rule: its figures, its generated booking, the return

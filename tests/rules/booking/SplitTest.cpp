@@ -144,6 +144,9 @@ TEST(Split, AnAssetCostsItsPriceWithoutTheTaxThatIsInIt)
     EXPECT_EQ(netAssetAmount(flatRate), -1190);
     // Input VAT that may not be deducted is part of what the asset cost (§ 9b EStG).
     EXPECT_EQ(netAssetAmount(entered(-1190, 990, Accounts::NonDeductibleInputVat, 19, {0, 0, 0, 100})), -1190);
+    // So is what stands on an account of input VAT that the return has no field for, and so deducts nothing.
+    for (const int account : {934, 938})
+        EXPECT_EQ(netAssetAmount(entered(-1190, 990, account, 19, {0, 0, 0, 100})), -1190) << account;
 }
 
 TEST(Split, TaxOwedOnAPurchaseThatMayNotBeDeductedBelongsToTheCost)
