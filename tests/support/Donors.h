@@ -11,6 +11,19 @@ inline const QString WholePurpose =
     "Förderung des Sports (§ 52 Abs. 2 Satz 1 Nr. 21 AO), der Jugendpflege (§ 52 Abs. 2 Satz 1 Nr. 4 AO), der "
     "Erziehung (§ 52 Abs. 2 Satz 1 Nr. 7 AO) und des Heimatgedankens (§ 52 Abs. 2 Satz 1 Nr. 22 AO).";
 
+/// A gift of 250,00 on 210, booked on 15 May, for which a receipt is made from the booking window.
+inline BuchungDTO giftBooking()
+{
+    return {.ID = 77,
+            .BelegNr = 12,
+            .Datum = {2013, 5, 15},
+            .Betrag = 250,
+            .GKontoNr = 210,
+            .FKontoNr = 100,
+            .Bemerkung = "Jugendarbeit",
+            .VereinID = QIRVerein->ID};
+}
+
 /// Returns the donor's ID.
 inline int storeDonor(const QString& vorname, const QString& name, const QString& strasse = "Lindenweg")
 {

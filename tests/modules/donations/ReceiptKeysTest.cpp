@@ -10,14 +10,7 @@ namespace {
 class ReceiptKeys : public ClubTest {
 protected:
     const int adam = storeDonor("Ida", "Adam");
-    BuchungDTO booking{.ID = 77,
-                       .BelegNr = 12,
-                       .Datum = {2013, 5, 15},
-                       .Betrag = 250,
-                       .GKontoNr = 210,
-                       .FKontoNr = 100,
-                       .Bemerkung = "Jugendarbeit",
-                       .VereinID = clubID};
+    BuchungDTO booking = giftBooking();
 };
 
 TEST_F(ReceiptKeys, TabReachesTheWaiverPastTheChosenStatement)

@@ -31,14 +31,7 @@ protected:
 
     const int adam = storeDonor("Ida", "Adam");
     const int zander = storeDonor("Zoe", "Zander");
-    BuchungDTO booking{.ID = 77,
-                       .BelegNr = 12,
-                       .Datum = {2013, 5, 15},
-                       .Betrag = 250,
-                       .GKontoNr = 210,
-                       .FKontoNr = 100,
-                       .Bemerkung = "Jugendarbeit",
-                       .VereinID = clubID};
+    BuchungDTO booking = giftBooking();
 };
 
 TEST_F(Spend, ANewReceiptHasTheClubsDataAndWaitsForADonor)
